@@ -1,0 +1,47 @@
+#include "base/core/kopica.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "platform/heap.h"
+
+namespace {
+std::atomic<plat::HANDLE> ZasebnaKopica{nullptr};
+std::once_flag kopicaUstvarjena;
+}  // namespace
+
+plat::HANDLE VrniKopico() {
+  plat::HANDLE kopica = ZasebnaKopica.load(std::memory_order_acquire);
+  if (kopica) return kopica;
+  std::call_once(kopicaUstvarjena, [] {
+    ZasebnaKopica.store(plat::HeapCreate(0, 0, 0), std::memory_order_release);
+  });
+  return ZasebnaKopica.load(std::memory_order_acquire);
+}
+
+void SprostiPomnilnik(void* blok) {
+  if (blok) plat::HeapFree(VrniKopico(), 0, blok);
+}
+
+void* PrilagodiPomnilnik(void* blok, size_t bajtov) {
+  if (bajtov == 0) {
+    SprostiPomnilnik(blok);
+    return nullptr;
+  }
+  if (!blok) return plat::HeapAlloc(VrniKopico(), 0, bajtov);
+  return plat::HeapReAlloc(VrniKopico(), 0, blok, bajtov);
+}
+
+void* ZagotoviBlok(void* blok, size_t bajtov, bool ohrani) {
+  if (!blok) return plat::HeapAlloc(VrniKopico(), 0, bajtov);
+  const size_t velikost = plat::HeapSize(VrniKopico(), 0, blok);
+  if (velikost != static_cast<size_t>(-1) && velikost >= bajtov) {
+    if (ohrani || velikost == bajtov) return blok;
+    void* manjsi = plat::HeapReAlloc(VrniKopico(), 0, blok, bajtov);
+    return manjsi ? manjsi : blok;  // a refused shrink keeps the larger block
+  }
+  SprostiPomnilnik(blok);
+  return plat::HeapAlloc(VrniKopico(), 0, bajtov);
+}
+
+size_t VelikostBloka(const void* blok) { return plat::HeapSize(VrniKopico(), 0, blok); }
