@@ -1,0 +1,135 @@
+// RNizP: the string template of the whole system, for 8-bit text in a code
+// page (char) and UTF-16 text (char16_t). Up to N-1 characters live in an
+// inline buffer inside the object; longer texts move to a block of the private
+// heap. Capacity grows in steps of 128 characters below 1,024 and by one eighth
+// above, so repeated appends stay linear.
+//
+// Invariants: podatki[dolzina] == 0; dolzina < kapaciteta; podatki points at
+// `notranji` exactly when the string owns no heap block (kapaciteta == N).
+#pragma once
+
+#include <cstdarg>
+#include <cstdint>
+
+#include "base/core/element.h"
+
+namespace plat {
+struct CrtLocale;
+}
+
+template <class T, uint64_t N = 8>
+class RNizP : public RElement {
+  static_assert(N >= 2);
+
+ public:
+  using Znak = T;
+  static constexpr uint64_t VSE = UINT64_MAX;  // "no limit" for counts
+
+  T* podatki;
+  T notranji[N];
+  uint64_t dolzina;
+  uint64_t kapaciteta;
+
+  RNizP() noexcept;
+  // Empty with room for n characters (exact).
+  explicit RNizP(uint64_t n);
+  // The first min(n, its length) characters of another string (a 0 inside
+  // is copied too).
+  RNizP(const RNizP& drugi, uint64_t n);
+  RNizP(const RNizP& drugi) : RNizP(drugi, VSE) {}
+  // The characters of a buffer before its first 0, at most n.
+  RNizP(const T* besedilo, uint64_t n = VSE);
+  // n copies of a character.
+  RNizP(T znak, uint64_t n);
+  // Takes over the other's heap block, or copies its inline text; the other
+  // is left empty.
+  RNizP(RNizP&& drugi) noexcept;
+  ~RNizP() override;
+
+  RNizP& operator=(const RNizP& drugi);
+  RNizP& operator=(RNizP&& drugi) noexcept;
+
+  // Capacity for n characters, content kept. 0, or KODA_NIPOMNILNIKA with the
+  // string unchanged.
+  T_KODA Rezerviraj(uint64_t n, bool tocno);
+  // The same capacity rule, content not kept: the caller overwrites the text.
+  // The length stays (cut below the new capacity) and is terminated.
+  T_KODA Pripravi(uint64_t n, bool tocno);
+
+  // Replaces the content with the characters of a buffer before its first 0,
+  // at most n; returns the length.
+  uint64_t Dodeli(const T* besedilo, uint64_t n = VSE);
+  // Appends a 0-terminated text; returns the data pointer.
+  T* Dodaj(const T* besedilo);
+  // Appends the characters before the first 0, at most n; returns the length.
+  uint64_t DodajN(const T* besedilo, uint64_t n);
+  // Appends one character; returns the data pointer.
+  T* DodajZnak(T znak);
+  // Appends n copies of a character; returns the length.
+  uint64_t DodajZnake(T znak, uint64_t n);
+  // Takes a buffer over as the string's storage: the inline buffer or a block
+  // of the private heap (which the string then owns). With `sprostiStaro` the
+  // block held before is freed. Null makes the string empty. Returns the length.
+  uint64_t Prevzemi(T* blok, uint64_t n, bool sprostiStaro);
+
+  // Appends formatted text (Microsoft printf dialect, explicit locale); returns
+  // the new length.
+  uint64_t DodajFormatV(const T* oblika, const plat::CrtLocale* lokal, va_list argumenti);
+  // Replaces the content with formatted text; returns the length.
+  uint64_t FormatirajV(const T* oblika, const plat::CrtLocale* lokal, va_list argumenti);
+  // The 8-bit name of FormatirajV.
+  uint64_t OblikujV(const T* oblika, const plat::CrtLocale* lokal, va_list argumenti);
+
+  const T* Besedilo() const { return podatki; }
+  uint64_t Dolzina() const { return dolzina; }
+  bool JeVrstici() const { return podatki == notranji; }
+
+ private:
+  void NastaviPrazno() noexcept;
+  bool JeZnotraj(const T* p) const { return p >= podatki && p < podatki + kapaciteta; }
+  void Zamenjaj(RNizP& drugi) noexcept;
+};
+
+// The layers between the template and the two string classes add no behaviour.
+template <class T, uint64_t N>
+using RNizNP = RNizP<T, N>;
+template <class T, uint64_t N>
+using RNizOP = RNizP<T, N>;
+template <class T, uint64_t N>
+using RNizVP = RNizP<T, N>;
+
+extern template class RNizP<char, 8>;
+extern template class RNizP<char16_t, 8>;
+
+// 8-bit string in a code page.
+class RNizA : public RNizP<char, 8> {
+ public:
+  using RNizP::RNizP;
+  RNizA(const RNizP& drugi) : RNizP(drugi) {}
+  RNizA(RNizP&& drugi) noexcept : RNizP(static_cast<RNizP&&>(drugi)) {}
+  RNizA(const RNizA&) = default;
+  RNizA(RNizA&&) noexcept = default;
+  RNizA& operator=(const RNizA&) = default;
+  RNizA& operator=(RNizA&&) noexcept = default;
+};
+
+// UTF-16 string.
+class RNizU : public RNizP<char16_t, 8> {
+ public:
+  using RNizP::RNizP;
+  RNizU(const RNizP& drugi) : RNizP(drugi) {}
+  RNizU(RNizP&& drugi) noexcept : RNizP(static_cast<RNizP&&>(drugi)) {}
+  RNizU(const RNizU&) = default;
+  RNizU(RNizU&&) noexcept = default;
+  RNizU& operator=(const RNizU&) = default;
+  RNizU& operator=(RNizU&&) noexcept = default;
+};
+
+// Characters before the first 0 within at most n characters.
+template <class T>
+uint64_t DolzinaDo(const T* besedilo, uint64_t n) {
+  uint64_t i = 0;
+  if (besedilo)
+    while (i < n && besedilo[i] != 0) ++i;
+  return i;
+}

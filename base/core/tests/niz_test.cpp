@@ -1,0 +1,156 @@
+#include "base/core/niz.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "base/core/kopica.h"
+
+namespace {
+
+std::string Besedilo(const RNizA& s) { return std::string(s.podatki, s.dolzina); }
+
+void PreveriInvariante(const RNizA& s) {
+  EXPECT_LT(s.dolzina, s.kapaciteta);
+  EXPECT_EQ(s.podatki[s.dolzina], 0);
+  EXPECT_EQ(s.JeVrstici(), s.kapaciteta == 8);
+  if (!s.JeVrstici()) {
+    EXPECT_EQ(VelikostBloka(s.podatki), s.kapaciteta);
+  }
+}
+
+TEST(RNizP, ShortTextsStayInline) {
+  RNizA s("abcdefg");
+  EXPECT_TRUE(s.JeVrstici());
+  EXPECT_EQ(s.kapaciteta, 8u);
+  EXPECT_EQ(Besedilo(s), "abcdefg");
+  PreveriInvariante(s);
+}
+
+TEST(RNizP, EighthCharacterMovesToHeapBlockOf128) {
+  RNizA s("abcdefg");
+  s.DodajZnak('h');
+  EXPECT_FALSE(s.JeVrstici());
+  EXPECT_EQ(s.kapaciteta, 128u);
+  EXPECT_EQ(Besedilo(s), "abcdefgh");
+  PreveriInvariante(s);
+}
+
+TEST(RNizP, CapacityRule) {
+  const struct { uint64_t od; uint64_t n; bool tocno; uint64_t pricakovano; } primeri[] = {
+      {8, 200, false, 256},     // 200 + 128 = 328, rounded down
+      {1536, 2000, false, 2176},  // 2000 + 192 = 2192, rounded down
+      {8, 5, false, 8},         // fits inline
+      {256, 100, false, 256},   // below capacity: nothing changes
+      {256, 100, true, 101},    // exact
+      {256, 3, true, 8},        // exact, at least the inline size
+      {1024, 1024, false, 1152},  // 1024 + 128 = 1152
+  };
+  for (const auto& p : primeri) {
+    RNizA s;
+    ASSERT_EQ(s.Rezerviraj(p.od - 1, true), 0);
+    ASSERT_EQ(s.kapaciteta, p.od);
+    EXPECT_EQ(s.Rezerviraj(p.n, p.tocno), 0);
+    EXPECT_EQ(s.kapaciteta, p.pricakovano) << p.od << " " << p.n << " " << p.tocno;
+    PreveriInvariante(s);
+  }
+}
+
+TEST(RNizP, ExactShrinkMovesTextInlineAndCutsIt) {
+  RNizA s("abcdefghijklmnopqrst");
+  ASSERT_EQ(s.dolzina, 20u);
+  EXPECT_EQ(s.Rezerviraj(3, true), 0);
+  EXPECT_TRUE(s.JeVrstici());
+  EXPECT_EQ(s.dolzina, 7u);
+  EXPECT_EQ(Besedilo(s), "abcdefg");
+  PreveriInvariante(s);
+}
+
+TEST(RNizP, PripraviKeepsNoContentButKeepsInvariants) {
+  RNizA s("abcdefghijkl");
+  EXPECT_EQ(s.Pripravi(5000, false), 0);
+  EXPECT_EQ(s.kapaciteta, 5120u);  // 5000 + 128, rounded down
+  PreveriInvariante(s);
+  EXPECT_EQ(s.Pripravi(4, true), 0);
+  EXPECT_TRUE(s.JeVrstici());
+  PreveriInvariante(s);
+}
+
+TEST(RNizP, MoveTakesOverTheBlockAndEmptiesTheSource) {
+  RNizA a("a text long enough for the heap");
+  const char* blok = a.podatki;
+  RNizA b(std::move(a));
+  EXPECT_EQ(b.podatki, blok);
+  EXPECT_TRUE(a.JeVrstici());
+  EXPECT_EQ(a.dolzina, 0u);
+  EXPECT_EQ(a.kapaciteta, 8u);
+  RNizA c("short");
+  RNizA d(std::move(c));
+  EXPECT_EQ(Besedilo(d), "short");
+  EXPECT_TRUE(d.JeVrstici());
+  EXPECT_EQ(d.podatki, d.notranji);
+  c = std::move(d);
+  EXPECT_EQ(Besedilo(c), "short");
+}
+
+TEST(RNizP, CopyConstructorsTakeAtMostN) {
+  RNizA izvor("0123456789");
+  EXPECT_EQ(Besedilo(RNizA(izvor, 0)), "");
+  EXPECT_EQ(Besedilo(RNizA(izvor, 4)), "0123");
+  EXPECT_EQ(Besedilo(RNizA(izvor, 1000)), "0123456789");
+  EXPECT_EQ(Besedilo(RNizA("abc\0def", 7)), "abc");
+  EXPECT_EQ(Besedilo(RNizA('x', 3)), "xxx");
+  RNizA soba(uint64_t{100});
+  EXPECT_EQ(soba.dolzina, 0u);
+  EXPECT_EQ(soba.kapaciteta, 101u);
+}
+
+TEST(RNizP, AppendsFromItsOwnStorageSurviveGrowth) {
+  RNizA s("abcdef");
+  s.Dodaj(s.podatki);  // grows to the heap while reading itself
+  EXPECT_EQ(Besedilo(s), "abcdefabcdef");
+  s.Dodeli(s.podatki + 6);
+  EXPECT_EQ(Besedilo(s), "abcdef");
+  PreveriInvariante(s);
+}
+
+TEST(RNizP, AppendOperationsReturnWhatTheyShould) {
+  RNizA s;
+  EXPECT_EQ(s.DodajN("hello world", 5), 5u);
+  EXPECT_EQ(s.DodajZnake('!', 3), 8u);
+  EXPECT_EQ(s.DodajN("x\0y", 3), 9u);  // stops at the 0
+  EXPECT_EQ(Besedilo(s), "hello!!!x");
+  EXPECT_EQ(s.DodajZnake('-', 0), 9u);
+}
+
+TEST(RNizP, PrevzemiAdoptsHeapBlocksAndInlineBuffer) {
+  RNizA s;
+  EXPECT_EQ(s.Prevzemi(nullptr, 10, true), 0u);
+  EXPECT_TRUE(s.JeVrstici());
+  char* blok = static_cast<char*>(PrilagodiPomnilnik(nullptr, 40));
+  std::memcpy(blok, "adopted", 8);
+  EXPECT_EQ(s.Prevzemi(blok, 100, true), 7u);
+  EXPECT_EQ(s.kapaciteta, 40u);
+  EXPECT_EQ(s.podatki, blok);
+  // A block with no 0 inside is cut so that the terminator fits.
+  char* poln = static_cast<char*>(PrilagodiPomnilnik(nullptr, 16));
+  std::memset(poln, 'z', 16);
+  EXPECT_EQ(s.Prevzemi(poln, 100, true), 15u);  // frees `blok`
+  PreveriInvariante(s);
+  std::memcpy(s.notranji, "inline", 7);
+  EXPECT_EQ(s.Prevzemi(s.notranji, 8, true), 6u);  // frees `poln`
+  EXPECT_TRUE(s.JeVrstici());
+}
+
+TEST(RNizU, WideStringsShareTheRules) {
+  RNizU s(u"čšž");
+  EXPECT_EQ(s.dolzina, 3u);
+  s.DodajZnake(u'ž', 10);
+  EXPECT_EQ(s.kapaciteta, 128u);
+  EXPECT_EQ(s.podatki[12], u'ž');
+  EXPECT_EQ(s.podatki[13], 0);
+  EXPECT_EQ(VelikostBloka(s.podatki), 128u * 2);
+}
+
+}  // namespace
