@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/core/kopica.h"
+#include "platform/bstr.h"
 
 namespace {
 
@@ -249,6 +250,15 @@ uint64_t RNizP<T, N>::Prevzemi(T* blok, uint64_t n, bool sprostiStaro) {
   dolzina = DolzinaDo(blok, std::min(n, kap - 1));
   podatki[dolzina] = 0;
   return dolzina;
+}
+
+template <class T, uint64_t N>
+char16_t* RNizP<T, N>::VrniBSTR(uint64_t n) const
+  requires(sizeof(T) == 2)
+{
+  const uint64_t m = std::min(n, dolzina);
+  if (m > UINT32_MAX) return nullptr;
+  return plat::SysAllocStringLen(podatki, static_cast<uint32_t>(m));
 }
 
 template class RNizP<char, 8>;

@@ -41,6 +41,8 @@ class RNizP : public RElement {
   RNizP(const T* besedilo, uint64_t n = VSE);
   // n copies of a character.
   RNizP(T znak, uint64_t n);
+  // Formatted text (Microsoft printf dialect under the locale; null = "C").
+  RNizP(const T* oblika, const plat::CrtLocale* lokal, ...);
   // Takes over the other's heap block, or copies its inline text; the other
   // is left empty.
   RNizP(RNizP&& drugi) noexcept;
@@ -79,6 +81,11 @@ class RNizP : public RElement {
   uint64_t FormatirajV(const T* oblika, const plat::CrtLocale* lokal, va_list argumenti);
   // The 8-bit name of FormatirajV.
   uint64_t OblikujV(const T* oblika, const plat::CrtLocale* lokal, va_list argumenti);
+
+  // A new automation string with the first min(n, length) characters (UTF-16
+  // strings only); null when memory runs out. The caller frees it.
+  char16_t* VrniBSTR(uint64_t n = VSE) const
+    requires(sizeof(T) == 2);
 
   const T* Besedilo() const { return podatki; }
   uint64_t Dolzina() const { return dolzina; }

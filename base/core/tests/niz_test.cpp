@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/core/kopica.h"
+#include "platform/bstr.h"
 
 namespace {
 
@@ -151,6 +152,22 @@ TEST(RNizU, WideStringsShareTheRules) {
   EXPECT_EQ(s.podatki[12], u'ž');
   EXPECT_EQ(s.podatki[13], 0);
   EXPECT_EQ(VelikostBloka(s.podatki), 128u * 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RNizU, VrniBSTRCopiesAtMostTheLength) {
+  RNizU s(u"besedilo");
+  char16_t* b = s.VrniBSTR(3);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(plat::SysStringLen(b), 3u);
+  EXPECT_EQ(std::u16string(b), u"bes");
+  plat::SysFreeString(b);
+  b = s.VrniBSTR();
+  EXPECT_EQ(plat::SysStringLen(b), 8u);
+  plat::SysFreeString(b);
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#include "platform/bstr.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace plat {
+
+BSTR SysAllocStringLen(const char16_t* text, uint32_t units) {
+  // The byte length must fit the 32-bit prefix.
+  if (units > (UINT32_MAX - sizeof(uint32_t) - sizeof(char16_t)) / sizeof(char16_t)) return nullptr;
+  const size_t bytes = size_t{units} * sizeof(char16_t);
+  auto* block = static_cast<unsigned char*>(std::malloc(sizeof(uint32_t) + bytes + sizeof(char16_t)));
+  if (!block) return nullptr;
+  const uint32_t prefix = static_cast<uint32_t>(bytes);
+  std::memcpy(block, &prefix, sizeof prefix);
+  auto* s = reinterpret_cast<char16_t*>(block + sizeof(uint32_t));
+  if (text) std::memcpy(s, text, bytes);
+  s[units] = 0;
+  return s;
+}
+
+void SysFreeString(BSTR s) {
+  if (s) std::free(reinterpret_cast<unsigned char*>(s) - sizeof(uint32_t));
+}
+
+uint32_t SysStringLen(BSTR s) {
+  if (!s) return 0;
+  uint32_t bytes;
+  std::memcpy(&bytes, reinterpret_cast<unsigned char*>(s) - sizeof(uint32_t), sizeof bytes);
+  return bytes / sizeof(char16_t);
+}
+
+}  // namespace plat

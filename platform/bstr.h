@@ -1,0 +1,17 @@
+// Automation strings: a 32-bit byte length in front of UTF-16 units and a
+// terminating 0. A BSTR points at the first unit.
+#pragma once
+
+#include "platform/types.h"
+
+namespace plat {
+
+using BSTR = char16_t*;
+
+// A new string holding `units` units of `text` (uninitialised when text is
+// null); null when memory runs out or the length does not fit.
+BSTR SysAllocStringLen(const char16_t* text, uint32_t units);
+void SysFreeString(BSTR s);
+uint32_t SysStringLen(BSTR s);
+
+}  // namespace plat
