@@ -1,0 +1,19 @@
+// Modules. The program's own image is the only module there is: its handle is
+// the address where the image starts, as on Windows, and a null module handle
+// stands for it in every call that takes one.
+#pragma once
+
+#include "platform/types.h"
+
+namespace plat {
+
+using HMODULE = void*;
+
+// The program's handle for a null name; a named module (a library) is never
+// loaded here, so any name gives null with ERROR_MOD_NOT_FOUND.
+HMODULE GetModuleHandleW(const WCHAR* name);
+
+// True for null and for the program's own handle.
+bool IsProgramModule(HMODULE module);
+
+}  // namespace plat
