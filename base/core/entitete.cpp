@@ -1,0 +1,146 @@
+#include "base/core/entitete.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace {
+
+using Kode = std::array<char16_t, 3>;
+
+Kode KodeVrstice(uint16_t vrstica) {
+  const char16_t* k = TabelaEntitet[vrstica].kode;
+  return {k[0], k[1], k[2]};
+}
+
+bool JeKombinirajocaOznaka(char16_t c) {
+  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+         (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
+}
+
+// Appends bytes as far as they fit; nothing is written past the size.
+struct Izhod8 {
+  char* p;
+  uint64_t velikost;
+  uint64_t n = 0;
+
+  bool Polno() const { return n >= velikost; }
+  void Znak(char c) {
+    if (n < velikost) p[n++] = c;
+  }
+  void Besedilo(const char* s) {
+    while (*s && n < velikost) p[n++] = *s++;
+  }
+};
+
+// One code unit by itself: "&name;", else "&#x<hex>;" from 0x80 up, else the
+// plain byte.
+void ZapisiEnoto(Izhod8& izhod, char16_t c) {
+  if (const char* ime = NajdiEntitetoPoKodi(&c, 1)) {
+    izhod.Znak('&');
+    izhod.Besedilo(ime);
+    izhod.Znak(';');
+  } else if (c >= 0x80) {
+    static const char kHex[] = "0123456789abcdef";
+    char stevke[5];
+    int k = 0;
+    for (unsigned v = c; v != 0; v >>= 4) stevke[k++] = kHex[v & 0xF];
+    izhod.Besedilo("&#x");
+    while (k > 0) izhod.Znak(stevke[--k]);
+    izhod.Znak(';');
+  } else {
+    izhod.Znak(static_cast<char>(c));
+  }
+}
+
+}  // namespace
+
+uint64_t ZastavicaZnakaEntitete(char16_t znak) {
+  switch (znak) {
+    case u'"': return ENT_NAVEDNICA;
+    case u'\'': return ENT_APOSTROF;
+    case u'&': return ENT_AMPERSAND;
+    case u'<': case u'>': return ENT_MANJVECJE;
+    case u'\\': return ENT_POSEVNICA;
+    case u'$': return ENT_DOLAR;
+    case u'%': return ENT_ODSTOTEK;
+    case u'@': return ENT_AFNA;
+    case u'#': return ENT_LOJTRA;
+    case u'(': case u')': return ENT_OKLEPAJI;
+    case u'{': case u'}': return ENT_ZAVITI;
+    case u'[': case u']': return ENT_OGLATI;
+    default: return 0;
+  }
+}
+
+const char16_t* NajdiEntitetoPoImenu(const char* ime, uint64_t dolzina) {
+  if (!ime) return nullptr;
+  // No name is longer than 11 characters, so a longer one matches no row.
+  uint64_t n = 0;
+  while (n < dolzina && n < 12 && ime[n] != 0) ++n;
+  if (n == 0 || n > 11) return nullptr;
+  // The all-zero row after the last name is not part of the search: it would
+  // sort before every name and hide the last one.
+  uint64_t spodaj = 0, zgoraj = STEVILO_ENTITET;
+  while (spodaj < zgoraj) {
+    const uint64_t sredina = (spodaj + zgoraj) / 2;
+    const T_ENTITETASGML& vrstica = TabelaEntitet[sredina];
+    int r = std::memcmp(ime, vrstica.ime, n);
+    if (r == 0 && vrstica.ime[n] != 0) r = -1;  // the given name ends first
+    if (r == 0) return vrstica.kode;
+    if (r < 0)
+      zgoraj = sredina;
+    else
+      spodaj = sredina + 1;
+  }
+  return nullptr;
+}
+
+const char* NajdiEntitetoPoKodi(const char16_t* kode, uint64_t n) {
+  if (!kode || n == 0) return nullptr;
+  Kode iskane = {kode[0], 0, 0};
+  uint64_t i = 1;
+  for (; i < n && i < 4 && kode[i] != 0; ++i) {
+    if (i == 3) return nullptr;  // four or more units: no row has them
+    iskane[i] = kode[i];
+  }
+  const uint16_t* konec = IndeksEntitetPoKodi + STEVILO_ENTITET;
+  // The first entry with these units is the row that comes first by name.
+  const uint16_t* p = std::lower_bound(
+      IndeksEntitetPoKodi, konec, iskane,
+      [](uint16_t vrstica, const Kode& k) { return KodeVrstice(vrstica) < k; });
+  if (p == konec || KodeVrstice(*p) != iskane) return nullptr;
+  return TabelaEntitet[*p].ime;
+}
+
+uint64_t DolzinaSestavljenegaZnaka(const char16_t* besedilo, uint64_t n) {
+  if (n == 0) return 0;
+  uint64_t r = 1;
+  while (r < n && JeKombinirajocaOznaka(besedilo[r])) ++r;
+  return r;
+}
+
+uint64_t PretvoriUvAZEntitetami(char* izhod, uint64_t velikost, const char16_t* vhod,
+                                uint64_t n, uint32_t zastavice) {
+  if (velikost == 0) return 0;
+  Izhod8 iz{izhod, velikost};
+  uint64_t i = 0;
+  while (!iz.Polno() && vhod && i < n && vhod[i] != 0) {
+    const uint64_t r = DolzinaSestavljenegaZnaka(vhod + i, n - i);
+    const char16_t c = vhod[i];
+    const bool navaden = r == 1 && !(zastavice & ENT_VSE) && c < 0x80 && c != u'&' &&
+                         !(zastavice & ZastavicaZnakaEntitete(c));
+    if (navaden) {
+      iz.Znak(static_cast<char>(c));
+    } else if (const char* ime = NajdiEntitetoPoKodi(vhod + i, r)) {
+      iz.Znak('&');
+      iz.Besedilo(ime);
+      iz.Znak(';');
+    } else {
+      for (uint64_t k = 0; k < r; ++k) ZapisiEnoto(iz, vhod[i + k]);
+    }
+    i += r;
+  }
+  if (!iz.Polno()) izhod[iz.n] = 0;
+  return iz.n;
+}
