@@ -5,14 +5,12 @@
 #include <tuple>
 
 #include "platform/last_error.h"
+#include "platform/system_locale.h"
 #include "platform/win_error.h"
 #include "resources/resource_table.h"
 
 namespace plat {
 namespace {
-
-// The user's default language; the system default is the same.
-constexpr LANGID kUserDefaultLanguage = 0x0424;
 
 struct Key {
   WORD type, id;
@@ -44,7 +42,7 @@ std::pair<const ResourceRecord*, const ResourceRecord*> Records(HMODULE module, 
 }  // namespace
 
 size_t PickResourceLanguage(const LANGID* available, size_t count, LANGID wanted) {
-  if (PRIMARYLANGID(wanted) == LANG_NEUTRAL) wanted = kUserDefaultLanguage;
+  if (PRIMARYLANGID(wanted) == LANG_NEUTRAL) wanted = GetUserDefaultLangID();
   const LANGID* end = available + count;
   const LANGID* hit = std::find(available, end, wanted);
   if (hit == end)
