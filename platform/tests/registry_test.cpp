@@ -241,25 +241,35 @@ TEST_F(Registry, MachineHiveMustBeWritableByItsOwnerOnly) {
 
 TEST_F(Registry, AWaitEndsWithAMatchingChange) {
   HKEY key = Create(HKEY_CURRENT_USER, u"Watched");
-  HKEY other = Create(HKEY_CURRENT_USER, u"Other");
+  HKEY sub = Create(key, u"Sub");
   std::atomic<bool> done{false};
   LSTATUS result = -1;
   std::thread waiter([&] {
     result = RegNotifyChangeKeyValue(key, TRUE, REG_NOTIFY_CHANGE_LAST_SET, nullptr, FALSE);
     done = true;
   });
-  // Keep changing until the waiter has seen a change; changes elsewhere and
-  // of another kind must not end the wait.
-  HKEY sub = Create(key, u"Sub");
-  for (DWORD i = 0; !done; ++i) {
-    EXPECT_EQ(SetDword(other, u"x", i), 0);
-    EXPECT_FALSE(done);
-    EXPECT_EQ(SetDword(sub, u"x", i), 0);
-  }
+  // The waiter may not be waiting yet: change until it has seen a change.
+  for (DWORD i = 0; !done; ++i) EXPECT_EQ(SetDword(sub, u"x", i), 0);
   waiter.join();
   EXPECT_EQ(result, 0);
   EXPECT_EQ(RegNotifyChangeKeyValue(key, TRUE, REG_NOTIFY_CHANGE_LAST_SET, nullptr, TRUE), ERROR_NOT_SUPPORTED);
-  for (HKEY k : {sub, other, key}) EXPECT_EQ(RegCloseKey(k), 0);
+  for (HKEY k : {sub, key}) EXPECT_EQ(RegCloseKey(k), 0);
+}
+
+TEST_F(Registry, ChangesThatDoNotMatchLeaveTheWaitToTheClose) {
+  HKEY key = Create(HKEY_CURRENT_USER, u"Watched");
+  HKEY other = Create(HKEY_CURRENT_USER, u"Other");
+  LSTATUS result = -1;
+  std::thread waiter([&] {
+    result = RegNotifyChangeKeyValue(key, FALSE, REG_NOTIFY_CHANGE_LAST_SET, nullptr, FALSE);
+  });
+  EXPECT_EQ(SetDword(other, u"x", 1), 0);  // another key
+  HKEY sub = Create(key, u"Sub");          // a name change, not a value
+  EXPECT_EQ(SetDword(sub, u"x", 1), 0);    // below the key, subtree not watched
+  EXPECT_EQ(RegCloseKey(key), 0);          // ends the wait
+  waiter.join();
+  EXPECT_NE(result, 0);
+  for (HKEY k : {sub, other}) EXPECT_EQ(RegCloseKey(k), 0);
 }
 
 }  // namespace
