@@ -42,7 +42,11 @@ class RNizP : public RElement {
   // n copies of a character.
   RNizP(T znak, uint64_t n);
   // Formatted text (Microsoft printf dialect under the locale; null = "C").
-  RNizP(const T* oblika, const plat::CrtLocale* lokal, ...);
+  // A template so that RNizA and RNizU inherit it.
+  template <class... Argumenti>
+  RNizP(const T* oblika, const plat::CrtLocale* lokal, Argumenti... argumenti) : RNizP() {
+    Formatiraj(oblika, lokal, argumenti...);
+  }
   // Takes over the other's heap block, or copies its inline text; the other
   // is left empty.
   RNizP(RNizP&& drugi) noexcept;
@@ -79,6 +83,8 @@ class RNizP : public RElement {
   uint64_t DodajFormatV(const T* oblika, const plat::CrtLocale* lokal, va_list argumenti);
   // Replaces the content with formatted text; returns the length.
   uint64_t FormatirajV(const T* oblika, const plat::CrtLocale* lokal, va_list argumenti);
+  // Variable-argument form of FormatirajV.
+  uint64_t Formatiraj(const T* oblika, const plat::CrtLocale* lokal, ...);
   // The 8-bit name of FormatirajV.
   uint64_t OblikujV(const T* oblika, const plat::CrtLocale* lokal, va_list argumenti);
 

@@ -1,0 +1,19 @@
+// Variable-argument formatting into strings and caller buffers (Microsoft
+// printf dialect under an explicit locale object; null means "C").
+#pragma once
+
+#include <cstdarg>
+#include <cstdint>
+
+#include "base/core/niz.h"
+
+// Appends formatted text; returns the new length.
+uint64_t FormatirajNizW(RNizU& niz, const char16_t* oblika, const plat::CrtLocale* lokal, ...);
+uint64_t FormatirajNizA(RNizA& niz, const char* oblika, const plat::CrtLocale* lokal, ...);
+// Replaces the content with formatted text; returns the length.
+uint64_t PrepisiNizW(RNizU& niz, const char16_t* oblika, const plat::CrtLocale* lokal, ...);
+
+// One formatting pass into a caller's buffer: the count written when the text
+// fit, the size to retry with when it did not, -1 for a formatting error.
+int64_t OblikujUV(char16_t* medpomnilnik, uint64_t velikost, const char16_t* oblika,
+                  const plat::CrtLocale* lokal, va_list argumenti);
