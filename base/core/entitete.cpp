@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "base/core/niz.h"
+
 namespace {
 
 using Kode = std::array<char16_t, 3>;
@@ -18,8 +20,9 @@ bool JeKombinirajocaOznaka(char16_t c) {
          (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
 }
 
-// Appends bytes as far as they fit; nothing is written past the size.
-struct Izhod8 {
+// Output of the wide-to-entity conversion: a caller's buffer, filled as far
+// as it goes and never past its size, or a string that grows.
+struct IzhodVMedpomnilnik {
   char* p;
   uint64_t velikost;
   uint64_t n = 0;
@@ -33,13 +36,27 @@ struct Izhod8 {
   }
 };
 
+struct IzhodVNiz {
+  RNizA& niz;
+
+  bool Polno() const { return false; }
+  void Znak(char c) { niz.DodajZnak(c); }
+  void Besedilo(const char* s) { niz.Dodaj(s); }
+};
+
+template <class Izhod>
+void ZapisiIme(Izhod& izhod, const char* ime) {
+  izhod.Znak('&');
+  izhod.Besedilo(ime);
+  izhod.Znak(';');
+}
+
 // One code unit by itself: "&name;", else "&#x<hex>;" from 0x80 up, else the
 // plain byte.
-void ZapisiEnoto(Izhod8& izhod, char16_t c) {
+template <class Izhod>
+void ZapisiEnoto(Izhod& izhod, char16_t c) {
   if (const char* ime = NajdiEntitetoPoKodi(&c, 1)) {
-    izhod.Znak('&');
-    izhod.Besedilo(ime);
-    izhod.Znak(';');
+    ZapisiIme(izhod, ime);
   } else if (c >= 0x80) {
     static const char kHex[] = "0123456789abcdef";
     char stevke[5];
@@ -50,6 +67,25 @@ void ZapisiEnoto(Izhod8& izhod, char16_t c) {
     izhod.Znak(';');
   } else {
     izhod.Znak(static_cast<char>(c));
+  }
+}
+
+template <class Izhod>
+void ZapisiZEntitetami(Izhod& iz, const char16_t* vhod, uint64_t n, uint64_t zastavice) {
+  uint64_t i = 0;
+  while (!iz.Polno() && vhod && i < n && vhod[i] != 0) {
+    const uint64_t r = DolzinaSestavljenegaZnaka(vhod + i, n - i);
+    const char16_t c = vhod[i];
+    const bool navaden = r == 1 && !(zastavice & ENT_VSE) && c < 0x80 && c != u'&' &&
+                         !(zastavice & ZastavicaZnakaEntitete(c));
+    if (navaden) {
+      iz.Znak(static_cast<char>(c));
+    } else if (const char* ime = NajdiEntitetoPoKodi(vhod + i, r)) {
+      ZapisiIme(iz, ime);
+    } else {
+      for (uint64_t k = 0; k < r; ++k) ZapisiEnoto(iz, vhod[i + k]);
+    }
+    i += r;
   }
 }
 
@@ -123,24 +159,18 @@ uint64_t DolzinaSestavljenegaZnaka(const char16_t* besedilo, uint64_t n) {
 uint64_t PretvoriUvAZEntitetami(char* izhod, uint64_t velikost, const char16_t* vhod,
                                 uint64_t n, uint32_t zastavice) {
   if (velikost == 0) return 0;
-  Izhod8 iz{izhod, velikost};
-  uint64_t i = 0;
-  while (!iz.Polno() && vhod && i < n && vhod[i] != 0) {
-    const uint64_t r = DolzinaSestavljenegaZnaka(vhod + i, n - i);
-    const char16_t c = vhod[i];
-    const bool navaden = r == 1 && !(zastavice & ENT_VSE) && c < 0x80 && c != u'&' &&
-                         !(zastavice & ZastavicaZnakaEntitete(c));
-    if (navaden) {
-      iz.Znak(static_cast<char>(c));
-    } else if (const char* ime = NajdiEntitetoPoKodi(vhod + i, r)) {
-      iz.Znak('&');
-      iz.Besedilo(ime);
-      iz.Znak(';');
-    } else {
-      for (uint64_t k = 0; k < r; ++k) ZapisiEnoto(iz, vhod[i + k]);
-    }
-    i += r;
-  }
+  IzhodVMedpomnilnik iz{izhod, velikost};
+  ZapisiZEntitetami(iz, vhod, n, zastavice);
   if (!iz.Polno()) izhod[iz.n] = 0;
   return iz.n;
+}
+
+void DodajEnotoZEntiteto(RNizA& cilj, char16_t enota) {
+  IzhodVNiz iz{cilj};
+  ZapisiEnoto(iz, enota);
+}
+
+void DodajZEntitetami(RNizA& cilj, const char16_t* vhod, uint64_t n, uint64_t zastavice) {
+  IzhodVNiz iz{cilj};
+  ZapisiZEntitetami(iz, vhod, n, zastavice);
 }

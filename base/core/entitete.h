@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+class RNizA;
+
 struct T_ENTITETASGML {
   char ime[12];         // ASCII name, at most 11 characters, NUL-padded
   char16_t kode[3];     // the character, then up to two combining marks; 0 when unused
@@ -68,6 +70,13 @@ uint64_t DolzinaSestavljenegaZnaka(const char16_t* besedilo, uint64_t n);
 // buffer cuts the text (a reference may be cut) and gets no terminator.
 uint64_t PretvoriUvAZEntitetami(char* izhod, uint64_t velikost, const char16_t* vhod,
                                 uint64_t n, uint32_t zastavice);
+
+// The same, appended to a string.
+void DodajZEntitetami(RNizA& cilj, const char16_t* vhod, uint64_t n, uint64_t zastavice);
+
+// One code unit by itself appended to a string: its name, else "&#x<hex>;"
+// from 0x80 up, else the plain byte.
+void DodajEnotoZEntiteto(RNizA& cilj, char16_t enota);
 
 // Entity text (up to the length or its 0 byte) to wide text. Returns the
 // code units written; a 0 unit follows when there is room.

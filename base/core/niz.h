@@ -10,6 +10,7 @@
 
 #include <cstdarg>
 #include <cstdint>
+#include <type_traits>
 
 #include "base/core/element.h"
 
@@ -23,6 +24,7 @@ class RNizP : public RElement {
 
  public:
   using Znak = T;
+  using DrugiZnak = std::conditional_t<sizeof(T) == 1, char16_t, char>;  // the other width
   static constexpr uint64_t VSE = UINT64_MAX;  // "no limit" for counts
 
   T* podatki;
@@ -50,6 +52,15 @@ class RNizP : public RElement {
   // Takes over the other's heap block, or copies its inline text; the other
   // is left empty.
   RNizP(RNizP&& drugi) noexcept;
+
+  // Conversions between the widths under a code page (niz_pretvorba.cpp).
+  // Text of the other width: the characters before its first 0 within n (and
+  // within a string's length), converted.
+  RNizP(const DrugiZnak* besedilo, uint64_t n, uint32_t kodnaTabela);
+  RNizP(const RNizP<DrugiZnak, N>& drugi, uint64_t n, uint32_t kodnaTabela);
+  // n copies of a character of the other width, converted; n characters of
+  // value 0 when it does not convert.
+  RNizP(DrugiZnak znak, uint64_t n, uint32_t kodnaTabela);
   ~RNizP() override;
 
   RNizP& operator=(const RNizP& drugi);
@@ -91,6 +102,31 @@ class RNizP : public RElement {
   // A new automation string with the first min(n, length) characters (UTF-16
   // strings only); null when memory runs out. The caller frees it.
   char16_t* VrniBSTR(uint64_t n = VSE) const
+    requires(sizeof(T) == 2);
+
+  // Replace (Dodeli*) or append (DodajA) the content with text of the other
+  // width converted under a code page, as the converting constructors do;
+  // return the new length.
+  uint64_t DodeliA(const RNizP<char, N>& vir, uint64_t n, uint32_t kodnaTabela)
+    requires(sizeof(T) == 2);
+  uint64_t DodajA(const RNizP<char, N>& vir, uint64_t n, uint32_t kodnaTabela)
+    requires(sizeof(T) == 2);
+  uint64_t DodeliU(const RNizP<char16_t, N>& vir, uint64_t n, uint32_t kodnaTabela)
+    requires(sizeof(T) == 1);
+  uint64_t DodeliU(const char16_t* vir, uint64_t n, uint32_t kodnaTabela)
+    requires(sizeof(T) == 1);
+  // n copies of a character of the other width, converted (0s when it does
+  // not convert); return the length.
+  uint64_t NapolniZnakomU(char16_t znak, uint64_t n, uint32_t kodnaTabela)
+    requires(sizeof(T) == 1);
+  uint64_t NapolniZnakomA(char znak, uint64_t n, uint32_t kodnaTabela)
+    requires(sizeof(T) == 2);
+  // Appends form-encoded text decoded ("+" is a space, "%xx" a byte), up to n
+  // bytes or its first 0; returns the length.
+  uint64_t DodajDekodiranoURL(const char* besedilo, uint64_t n)
+    requires(sizeof(T) == 1);
+  // The first min(n, length) characters, before the first 0, in UTF-8.
+  RNizP<char, N> PretvoriVUTF8(uint64_t n = VSE) const
     requires(sizeof(T) == 2);
 
   const T* Besedilo() const { return podatki; }

@@ -29,7 +29,9 @@ TEST(TabelaEntitet, CountsAndOrder) {
     const T_ENTITETASGML& v = TabelaEntitet[i];
     ASSERT_NE(v.ime[0], 0);
     ASSERT_EQ(v.ime[11], 0);
-    if (i > 0) EXPECT_LT(std::strcmp(TabelaEntitet[i - 1].ime, v.ime), 0) << v.ime;
+    if (i > 0) {
+      EXPECT_LT(std::strcmp(TabelaEntitet[i - 1].ime, v.ime), 0) << v.ime;
+    }
     ASSERT_NE(v.kode[0], 0);
     EXPECT_EQ(v.kode[2], 0);
     (v.kode[1] ? dveEnoti : enaEnota)++;
