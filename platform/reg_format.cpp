@@ -368,6 +368,13 @@ bool ParseKeyLine(std::string_view line, RegKeyNode* root, RegKeyNode** current,
 
 }  // namespace
 
+std::string FormatValueLine(const RegValue& value) {
+  std::string line;
+  AppendValue(&line, value);
+  line.pop_back();
+  return line;
+}
+
 std::string WriteHiveText(const RegKeyNode& root) {
   std::string out(kHeader);
   out.push_back('\n');

@@ -32,6 +32,9 @@ struct RegFormatError {
 
 std::string WriteHiveText(const RegKeyNode& root);
 
+// One value as its line of the hive file, without the line end.
+std::string FormatValueLine(const RegValue& value);
+
 // Parses a hive file into `root` (which should be empty). False with the
 // line and the reason when the text is truncated or malformed.
 bool ReadHiveText(std::string_view text, RegKeyNode* root, RegFormatError* error);
