@@ -174,6 +174,20 @@ TEST(CodePage, DoubleBytePagesAndUtf7SubstituteInsteadOfStopping) {
   EXPECT_FALSE(IsDBCSLeadByteEx(CP_ACP, 0xE8));
 }
 
+TEST(CodePage, LongIconvTextsSpanSeveralOutputChunks) {
+  std::string bytes;
+  for (int i = 0; i < 3000; ++i) bytes += "\x82\xA0";
+  bytes += "\x82";
+  const std::u16string wide = ToWide(932, bytes);
+  ASSERT_EQ(wide.size(), 3001u);
+  EXPECT_EQ(wide[2999], u'\u3042');
+  EXPECT_EQ(wide[3000], u'\uFFFD');
+  EXPECT_EQ(ToBytes(932, wide.substr(0, 3000)), bytes.substr(0, 6000));
+  char16_t small[10];
+  EXPECT_EQ(MultiByteToWideChar(932, 0, bytes.data(), static_cast<int>(bytes.size()), small, 10), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+}
+
 TEST(CodePage, NeverReadsPastTheGivenLength) {
   // The buffer has no terminator; the sanitizer would flag a read past it.
   std::vector<char> bytes = {'\xC4'};
