@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/core/kopica.h"
+#include "base/io/fiz_datoteka.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ RPomDatoteka::RPomDatoteka(uint64_t c) {
 }
 
 RPomDatoteka::RPomDatoteka(void* blok, uint64_t v, bool lasten) { PripniPomnilnik(blok, v, lasten); }
+
+RPomDatoteka::RPomDatoteka(const char16_t* pot, uint32_t zastavice) { NaloziDatoteko(pot, zastavice); }
 
 RPomDatoteka::~RPomDatoteka() {
   if (pomnilnik) RPomDatoteka::Zapri();
@@ -181,4 +184,20 @@ uint64_t RPomDatoteka::PreberiIzToka(RTokPodatkov* tok, uint64_t n) {
   }
   if (velikost < polozaj) velikost = polozaj;
   return skupaj;
+}
+
+T_KODA RPomDatoteka::NaloziDatoteko(const char16_t* pot, uint32_t zastavice) {
+  RFizDatoteka datoteka(pot, zastavice | DATOTEKA_BRANJE | DATOTEKA_ZAPOREDNO);
+  stanje = datoteka.stanje;
+  if (stanje < 0) return stanje;
+  const uint64_t velikostDatoteke = datoteka.VrniVelikost();
+  if (velikostDatoteke == UINT64_MAX) {
+    stanje = KODA_NAPAKABRANJA;
+  } else if (Rezerviraj(velikostDatoteke, true) >= 0) {
+    velikost = polozaj = 0;
+    PreberiIzToka(&datoteka, UINT64_MAX);
+    if (stanje >= 0) polozaj = 0;
+  }
+  datoteka.Zapri();
+  return stanje;
 }

@@ -23,6 +23,8 @@ class RPomDatoteka : public RDatoteka {
   explicit RPomDatoteka(uint64_t kapaciteta);
   // A given block with size and capacity `velikost`.
   RPomDatoteka(void* blok, uint64_t velikost, bool lasten);
+  // Loads a whole disk file; the outcome is in `stanje`.
+  RPomDatoteka(const char16_t* pot, uint32_t zastavice);
   RPomDatoteka(const RPomDatoteka&) = delete;
   RPomDatoteka& operator=(const RPomDatoteka&) = delete;
   ~RPomDatoteka() override;
@@ -37,6 +39,9 @@ class RPomDatoteka : public RDatoteka {
   // resized (0x8000000e); out of memory is 0x80000006. Nothing changes on
   // failure.
   T_KODA Rezerviraj(uint64_t c, bool natancno);
+  // Loads a whole disk file (flag word plus read access and sequential scan)
+  // into the block; position 0 afterwards. The open failure is returned.
+  T_KODA NaloziDatoteko(const char16_t* pot, uint32_t zastavice);
   // Reads from a stream into the block at the position, `n` bytes or (all
   // ones) to the end of the stream; the count appended.
   uint64_t PreberiIzToka(RTokPodatkov* tok, uint64_t n);

@@ -1,0 +1,65 @@
+#include "base/io/sis_tok.h"
+
+#include "platform/file.h"
+#include "platform/last_error.h"
+
+namespace {
+// The system calls take 32-bit counts; larger requests go in pieces.
+constexpr uint64_t kNajvecNaKlic = uint64_t{1} << 30;
+}  // namespace
+
+RSisTokPodatkov::~RSisTokPodatkov() {
+  if (ImaRocaj()) RSisTokPodatkov::Odpni();
+}
+
+T_KODA RSisTokPodatkov::Pripni(plat::HANDLE h) {
+  RSisElement::Pripni(h);
+  return stanje = 0;
+}
+
+plat::HANDLE RSisTokPodatkov::Odpni() {
+  stanje = 0;
+  return RSisElement::Odpni();
+}
+
+T_KODA RSisTokPodatkov::Zapri() { return stanje = RSisElement::Zapri(); }
+
+uint64_t RSisTokPodatkov::Preberi(void* medpomnilnik, uint64_t n) {
+  if (n == 0) {
+    stanje = 0;
+    return 0;
+  }
+  plat::DWORD prebrano = 0;
+  const auto zahtevano = static_cast<plat::DWORD>(n < kNajvecNaKlic ? n : kNajvecNaKlic);
+  if (!plat::ReadFile(rocaj, medpomnilnik, zahtevano, &prebrano, nullptr)) {
+    stanje = PretvoriNapakoWin32(plat::GetLastError(), KODA_NAPAKABRANJA);
+    return prebrano;
+  }
+  stanje = prebrano ? 0 : KODA_KONECPODATKOV;
+  return prebrano;
+}
+
+uint64_t RSisTokPodatkov::Zapisi(const void* medpomnilnik, uint64_t n) {
+  const auto* izvor = static_cast<const unsigned char*>(medpomnilnik);
+  uint64_t zapisano = 0;
+  stanje = 0;
+  do {
+    const uint64_t ostane = n - zapisano;
+    plat::DWORD k = 0;
+    const bool uspeh = plat::WriteFile(rocaj, izvor + zapisano,
+                                       static_cast<plat::DWORD>(ostane < kNajvecNaKlic ? ostane : kNajvecNaKlic),
+                                       &k, nullptr);
+    zapisano += k;
+    if (!uspeh) {
+      stanje = PretvoriNapakoWin32(plat::GetLastError(), KODA_NAPAKAPISANJA);
+      break;
+    }
+    if (k == 0) break;
+  } while (zapisano < n);
+  return zapisano;
+}
+
+T_KODA RSisTokPodatkov::Izplakni() {
+  if (plat::FlushFileBuffers(rocaj)) return stanje = 0;
+  return stanje = PretvoriNapakoWin32(plat::GetLastError(), KODA_NAPAKAPRAZNJENJA);
+}
