@@ -16,4 +16,10 @@ HMODULE GetModuleHandleW(const WCHAR* name);
 // True for null and for the program's own handle.
 bool IsProgramModule(HMODULE module);
 
+// The full path of the program's file (null or the program's handle): the
+// count of characters written without the terminating 0. A buffer too small
+// gets the path cut to size - 1 characters and a 0, and the result is `size`
+// with ERROR_INSUFFICIENT_BUFFER. Another module: 0 and ERROR_MOD_NOT_FOUND.
+DWORD GetModuleFileNameW(HMODULE module, WCHAR* name, DWORD size);
+
 }  // namespace plat
