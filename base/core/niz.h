@@ -16,6 +16,7 @@
 
 namespace plat {
 struct CrtLocale;
+using HMODULE = void*;
 }
 
 template <class T, uint64_t N = 8>
@@ -99,6 +100,11 @@ class RNizP : public RElement {
   // The 8-bit name of FormatirajV.
   uint64_t OblikujV(const T* oblika, const plat::CrtLocale* lokal, va_list argumenti);
 
+  // The string-table entry `id` of a module in a language, with exactly its
+  // capacity; an absent entry gives the empty string and 0. Returns the length.
+  uint64_t NaloziVir(plat::HMODULE modul, uint32_t id, uint16_t jezik)
+    requires(sizeof(T) == 2);
+
   // A new automation string with the first min(n, length) characters (UTF-16
   // strings only); null when memory runs out. The caller frees it.
   char16_t* VrniBSTR(uint64_t n = VSE) const
@@ -166,6 +172,8 @@ class RNizA : public RNizP<char, 8> {
 class RNizU : public RNizP<char16_t, 8> {
  public:
   using RNizP::RNizP;
+  // The text of a string-table entry; empty when absent.
+  RNizU(plat::HMODULE modul, uint32_t id, uint16_t jezik) { NaloziVir(modul, id, jezik); }
   RNizU(const RNizP& drugi) : RNizP(drugi) {}
   RNizU(RNizP&& drugi) noexcept : RNizP(static_cast<RNizP&&>(drugi)) {}
   RNizU(const RNizU&) = default;

@@ -17,3 +17,8 @@ uint64_t PrepisiNizW(RNizU& niz, const char16_t* oblika, const plat::CrtLocale* 
 // fit, the size to retry with when it did not, -1 for a formatting error.
 int64_t OblikujUV(char16_t* medpomnilnik, uint64_t velikost, const char16_t* oblika,
                   const plat::CrtLocale* lokal, va_list argumenti);
+
+// Formats with the text of string-table entry `id` (in the language) as the
+// format, replacing the content; returns the length.
+uint64_t OblikujNizVira(RNizU& niz, plat::HMODULE modul, uint32_t id, uint16_t jezik,
+                        const plat::CrtLocale* lokal, ...);
