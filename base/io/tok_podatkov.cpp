@@ -67,6 +67,34 @@ T_KODA RTokPodatkov::Preskoci(uint64_t n) {
   return stanje;
 }
 
+uint64_t RTokPodatkov::IzpisiV(const char* oblika, const plat::CrtLocale* lokal, va_list argumenti) {
+  RNizA besedilo(kKorak);
+  besedilo.FormatirajV(oblika, lokal, argumenti);
+  return Zapisi(besedilo.podatki, besedilo.dolzina);
+}
+
+uint64_t RTokPodatkov::Izpisi(const char* oblika, const plat::CrtLocale* lokal, ...) {
+  va_list argumenti;
+  va_start(argumenti, lokal);
+  const uint64_t n = IzpisiV(oblika, lokal, argumenti);
+  va_end(argumenti);
+  return n;
+}
+
+uint64_t RTokPodatkov::IzpisiVW(const char16_t* oblika, const plat::CrtLocale* lokal, va_list argumenti) {
+  RNizU besedilo(kKorak);
+  besedilo.FormatirajV(oblika, lokal, argumenti);
+  return Zapisi(besedilo.podatki, besedilo.dolzina * sizeof(char16_t)) / sizeof(char16_t);
+}
+
+uint64_t RTokPodatkov::IzpisiW(const char16_t* oblika, const plat::CrtLocale* lokal, ...) {
+  va_list argumenti;
+  va_start(argumenti, lokal);
+  const uint64_t n = IzpisiVW(oblika, lokal, argumenti);
+  va_end(argumenti);
+  return n;
+}
+
 uint64_t PreberiElemente(RTokPodatkov* tok, void* medpomnilnik, uint64_t velikost, uint64_t stevilo) {
   uint64_t bajtov;
   if (velikost == 0 || __builtin_mul_overflow(velikost, stevilo, &bajtov)) {

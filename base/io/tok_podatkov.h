@@ -8,11 +8,15 @@
 // work because `stanje` is already negative: each operation starts afresh.
 #pragma once
 
+#include <cstdarg>
 #include <cstdint>
 
 #include "base/core/element.h"
 
 class RNizA;
+namespace plat {
+struct CrtLocale;
+}
 
 class RTokPodatkov : public virtual RIzpElement {
  public:
@@ -31,6 +35,14 @@ class RTokPodatkov : public virtual RIzpElement {
   virtual T_KODA Zapri() = 0;
   // Moves `n` bytes forward; returns `stanje`.
   virtual T_KODA Preskoci(uint64_t n);
+
+  // Formatted 8-bit text (the string formatter's printf dialect under the
+  // locale; null: the thread's) written with one Zapisi; the bytes written.
+  uint64_t Izpisi(const char* oblika, const plat::CrtLocale* lokal, ...);
+  uint64_t IzpisiV(const char* oblika, const plat::CrtLocale* lokal, va_list argumenti);
+  // The same as UTF-16 code units (no byte-order mark); the characters written.
+  uint64_t IzpisiW(const char16_t* oblika, const plat::CrtLocale* lokal, ...);
+  uint64_t IzpisiVW(const char16_t* oblika, const plat::CrtLocale* lokal, va_list argumenti);
 };
 
 // Reads `velikost` * `stevilo` bytes, repeating after short reads until all

@@ -219,3 +219,16 @@ TEST(Izravnalnik, AttachingAFailedStreamGoesUnbuffered) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Izpisi, FormatsAndWritesInOneCall) {
+  RPreskusniTok tok;
+  EXPECT_EQ(tok.Izpisi("HTTP/1.1 %d %s\r\n", nullptr, 200, "OK"), 17u);
+  EXPECT_EQ(tok.zapisano, "HTTP/1.1 200 OK\r\n");
+  EXPECT_EQ(tok.zapisi.size(), 1u);
+  EXPECT_EQ(tok.IzpisiW(u"%d", nullptr, 42), 2u);
+  EXPECT_EQ(tok.zapisano.substr(17), std::string("4\0" "2\0", 4));
+}
+
+}  // namespace
