@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "base/core/niz.h"
+#include "base/core/stevilo.h"
+#include "base/core/znaki.h"
 
 namespace {
 
@@ -89,6 +91,34 @@ void ZapisiZEntitetami(Izhod& iz, const char16_t* vhod, uint64_t n, uint64_t zas
   }
 }
 
+// The code units of a numeric reference's body ("#" and digits, or "#x" and
+// hexadecimal digits): one unit up to U+FFFF, a surrogate pair up to
+// U+10FFFF, U+FFFD for larger and overflowing numbers. 0 units when the body
+// is no number: no digit right after "#" or "#x" (a sign included).
+int StevilcnaEntiteta(const char* telo, uint64_t d, char16_t enote[2]) {
+  const bool hex = telo[1] == 'x' || telo[1] == 'X';
+  const uint64_t zacetek = hex ? 2 : 1;
+  const uint32_t osnova = hex ? 16 : 10;
+  if (zacetek >= d) return 0;
+  const char prvi = telo[zacetek];
+  const bool stevka = (prvi >= '0' && prvi <= '9') ||
+                      (hex && ((prvi >= 'a' && prvi <= 'f') || (prvi >= 'A' && prvi <= 'F')));
+  if (!stevka) return 0;
+  uint8_t zastavice = 0;
+  const uint64_t v = RazcleniStevilo(telo + zacetek, d - zacetek, nullptr, osnova, &zastavice);
+  if ((zastavice & RAZCLENI_PRELIV) || v > 0x10FFFF) {
+    enote[0] = 0xFFFD;
+    return 1;
+  }
+  if (v > 0xFFFF) {
+    enote[0] = static_cast<char16_t>(0xD800 + ((v - 0x10000) >> 10));
+    enote[1] = static_cast<char16_t>(0xDC00 + ((v - 0x10000) & 0x3FF));
+    return 2;
+  }
+  enote[0] = static_cast<char16_t>(v);
+  return 1;
+}
+
 }  // namespace
 
 uint64_t ZastavicaZnakaEntitete(char16_t znak) {
@@ -149,6 +179,15 @@ const char* NajdiEntitetoPoKodi(const char16_t* kode, uint64_t n) {
   return TabelaEntitet[*p].ime;
 }
 
+const char* NajdiKonecEntitete(const char* besedilo, uint64_t dolzina) {
+  for (uint64_t i = 0; besedilo && i < dolzina; ++i) {
+    const char c = besedilo[i];
+    if (c == ';') return besedilo + i;
+    if (c == 0 || c == '&' || JeZnakVrste(c, plat::C1_SPACE, 0)) return nullptr;
+  }
+  return nullptr;
+}
+
 uint64_t DolzinaSestavljenegaZnaka(const char16_t* besedilo, uint64_t n) {
   if (n == 0) return 0;
   uint64_t r = 1;
@@ -173,4 +212,41 @@ void DodajEnotoZEntiteto(RNizA& cilj, char16_t enota) {
 void DodajZEntitetami(RNizA& cilj, const char16_t* vhod, uint64_t n, uint64_t zastavice) {
   IzhodVNiz iz{cilj};
   ZapisiZEntitetami(iz, vhod, n, zastavice);
+}
+
+uint64_t PretvoriAvUZEntitetami(char16_t* izhod, uint64_t velikost, const char* vhod,
+                                uint64_t dolzina, uint64_t zastavice) {
+  if (velikost == 0) return 0;
+  const uint64_t ohrani = zastavice & 0xFFF;  // references that stay undecoded
+  uint64_t n = 0, i = 0;
+  while (n < velikost && vhod && i < dolzina && vhod[i] != 0) {
+    const char c = vhod[i];
+    char16_t enote[3] = {};
+    int stevilo = 0;  // units of the reference, 0 when there is none
+    const char* konec = c == '&' ? NajdiKonecEntitete(vhod + i + 1, dolzina - i - 1) : nullptr;
+    if (konec) {
+      const char* telo = vhod + i + 1;
+      const uint64_t d = static_cast<uint64_t>(konec - telo);
+      if (d >= 2 && telo[0] == '#') {
+        stevilo = StevilcnaEntiteta(telo, d, enote);
+      } else if (const char16_t* kode = NajdiEntitetoPoImenu(telo, d)) {
+        while (stevilo < 3 && kode[stevilo] != 0) {
+          enote[stevilo] = kode[stevilo];
+          ++stevilo;
+        }
+      }
+      if (stevilo > 0 && (ohrani & ZastavicaZnakaEntitete(enote[0]))) stevilo = 0;
+    }
+    if (stevilo > 0) {
+      for (int k = 0; k < stevilo && n < velikost; ++k) izhod[n++] = enote[k];
+      i = static_cast<uint64_t>(konec - vhod) + 1;
+    } else {
+      // A byte by itself; bytes above 127 (never written into entity text)
+      // widen to the character of the same value.
+      izhod[n++] = static_cast<unsigned char>(c);
+      ++i;
+    }
+  }
+  if (n < velikost) izhod[n] = 0;
+  return n;
 }

@@ -176,3 +176,72 @@ TEST(PretvoriUvAZEntitetami, FullBufferGetsNoTerminatorAndNothingPastItsEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+std::u16string IzEntitet(const std::string& s, uint64_t zastavice = 0) {
+  char16_t buf[128];
+  const uint64_t n = PretvoriAvUZEntitetami(buf, 128, s.data(), s.size(), zastavice);
+  EXPECT_LT(n, 128u);
+  EXPECT_EQ(buf[n], 0);
+  return std::u16string(buf, n);
+}
+
+TEST(NajdiKonecEntitete, EndsAndRefusals) {
+  const char* t = "amp;x";
+  EXPECT_EQ(NajdiKonecEntitete(t, 5), t + 3);
+  EXPECT_EQ(NajdiKonecEntitete(t, 3), nullptr);
+  EXPECT_EQ(NajdiKonecEntitete("am p;", 5), nullptr);
+  EXPECT_EQ(NajdiKonecEntitete("am\xA0p;", 6), nullptr);  // no-break space in 1250
+  EXPECT_EQ(NajdiKonecEntitete("am&p;", 5), nullptr);
+  EXPECT_EQ(NajdiKonecEntitete("am\0p;", 5), nullptr);
+}
+
+TEST(PretvoriAvUZEntitetami, References) {
+  const struct { const char* vhod; uint64_t zastavice; std::u16string izhod; } primeri[] = {
+      {"&ccaron;&scaron;&zcaron;", 0, u"\u010D\u0161\u017E"},
+      {"&Ccaron;&Scaron;&Zcaron;", 0, u"\u010C\u0160\u017D"},
+      {"&#x41;&#65;&#X41;", 0, u"AAA"},
+      {"&#x2c00;", 0, u"\u2C00"},
+      {"&Rgrave;", 0, u"R\u0300"},
+      {"&nosuch;", 0, u"&nosuch;"},
+      {"&amp", 0, u"&amp"},
+      {"& amp;", 0, u"& amp;"},
+      {"&amp;", ENT_AMPERSAND, u"&amp;"},
+      {"&quot;&lt;", ENT_NAVEDNICA, u"&quot;<"},
+      {"a&&amp;b", 0, u"a&&b"},
+      {"&;&#;&#x;", 0, u"&;&#;&#x;"},
+      {"&#-65;&#+65;&#x-41;", 0, u"&#-65;&#+65;&#x-41;"},  // signed numbers are no references
+      {"&#65abc;", 0, u"A"},                              // the number as far as its digits go
+      // Above U+FFFF: a surrogate pair up to U+10FFFF, U+FFFD beyond.
+      {"&#x1f600;", 0, u"\U0001F600"},
+      {"&#128512;", 0, u"\U0001F600"},
+      {"&#x10ffff;", 0, u"\U0010FFFF"},
+      {"&#x110000;", 0, u"\uFFFD"},
+      {"&#99999999999999999999999;", 0, u"\uFFFD"},
+      {"&#xd83d;&#xde00;", 0, u"\U0001F600"},             // what the other direction writes
+      {"x\xE8", 0, u"x\u00E8"},
+  };
+  for (const auto& p : primeri) EXPECT_EQ(IzEntitet(p.vhod, p.zastavice), p.izhod) << p.vhod;
+}
+
+TEST(PretvoriAvUZEntitetami, RoundTripOfWideText) {
+  const std::u16string besedilo =
+      u"Dan\u0161nji \u010Dasopis: \u00BBo\u017Eja\u00AB & <\"x\"> \u20AC5 e\u0301 \u4E00 \U0001F600 \u01D1";
+  EXPECT_EQ(IzEntitet(VEntitete(besedilo)), besedilo);
+  EXPECT_EQ(IzEntitet(VEntitete(besedilo, ENT_VSE | 0xFFF)), besedilo);
+}
+
+TEST(PretvoriAvUZEntitetami, FullBuffer) {
+  char16_t buf[4] = {u'X', u'X', u'X', u'X'};
+  EXPECT_EQ(PretvoriAvUZEntitetami(buf, 1, "&Rgrave;", UINT64_MAX, 0), 1u);
+  EXPECT_EQ(buf[0], u'R');
+  EXPECT_EQ(buf[1], u'X');
+  EXPECT_EQ(PretvoriAvUZEntitetami(buf, 3, "abcdef", 6, 0), 3u);
+  EXPECT_EQ(buf[3], u'X');
+  EXPECT_EQ(PretvoriAvUZEntitetami(buf, 0, "abc", 3, 0), 0u);
+  EXPECT_EQ(PretvoriAvUZEntitetami(buf, 4, "ab\0c", 4, 0), 2u);
+  EXPECT_EQ(buf[2], 0);
+}
+
+}  // namespace
