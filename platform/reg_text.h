@@ -1,6 +1,7 @@
-// Text helpers of the registry store: UTF-8 <-> UTF-16 for hive files and the
-// environment, and the case folding that makes key and value names
-// case-insensitive (as Windows compares them: each UTF-16 unit upper-cased).
+// Text helpers of the registry store over the code-page layer: strict UTF-8
+// <-> UTF-16 for hive files and the environment, and the case folding that
+// makes key and value names case-insensitive (as Windows compares them: each
+// UTF-16 unit upper-cased).
 #pragma once
 
 #include <string>
@@ -15,8 +16,8 @@ bool Utf8ToUtf16(std::string_view in, std::u16string* out);
 // Strict UTF-16 -> UTF-8. False on a lone surrogate.
 bool Utf16ToUtf8(std::u16string_view in, std::string* out);
 
-// Upper-case form of a name for comparisons. Units outside the Basic
-// Multilingual Plane (surrogates) are kept as they are.
+// Upper-case form of a name for comparisons, unit by unit (surrogates are
+// kept as they are).
 std::u16string Fold(std::u16string_view name);
 char16_t FoldUnit(char16_t unit);
 
