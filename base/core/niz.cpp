@@ -5,6 +5,7 @@
 
 #include "base/core/kopica.h"
 #include "platform/bstr.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -259,6 +260,27 @@ char16_t* RNizP<T, N>::VrniBSTR(uint64_t n) const
   const uint64_t m = std::min(n, dolzina);
   if (m > UINT32_MAX) return nullptr;
   return plat::SysAllocStringLen(podatki, static_cast<uint32_t>(m));
+}
+
+template <class T, uint64_t N>
+char16_t* RNizP<T, N>::PretvoriVBSTR(uint64_t n, uint32_t kodnaTabela) const
+  requires(sizeof(T) == 1)
+{
+  const uint64_t m = DolzinaDo(podatki, std::min(n, dolzina));
+  if (m > INT32_MAX) return nullptr;
+  if (m == 0) return plat::SysAllocStringLen(nullptr, 0);
+  const plat::DWORD zastavice = kodnaTabela < 65000 ? plat::MB_PRECOMPOSED : 0;
+  const int enot = plat::MultiByteToWideChar(kodnaTabela, zastavice, podatki, static_cast<int>(m),
+                                             nullptr, 0);
+  if (enot <= 0) return nullptr;
+  char16_t* bstr = plat::SysAllocStringLen(nullptr, static_cast<uint32_t>(enot));
+  if (!bstr) return nullptr;
+  if (plat::MultiByteToWideChar(kodnaTabela, zastavice, podatki, static_cast<int>(m), bstr,
+                                enot) != enot) {
+    plat::SysFreeString(bstr);
+    return nullptr;
+  }
+  return bstr;
 }
 
 template class RNizP<char, 8>;

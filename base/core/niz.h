@@ -135,6 +135,12 @@ class RNizP : public RElement {
   RNizP<char, N> PretvoriVUTF8(uint64_t n = VSE) const
     requires(sizeof(T) == 2);
 
+  // A new automation string with the characters before the first 0 within the
+  // first min(n, length) bytes converted from the code page (8-bit strings
+  // only); null when memory runs out or the text does not convert.
+  char16_t* PretvoriVBSTR(uint64_t n, uint32_t kodnaTabela) const
+    requires(sizeof(T) == 1);
+
   const T* Besedilo() const { return podatki; }
   uint64_t Dolzina() const { return dolzina; }
   bool JeVrstici() const { return podatki == notranji; }

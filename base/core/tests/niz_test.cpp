@@ -171,3 +171,21 @@ TEST(RNizU, VrniBSTRCopiesAtMostTheLength) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RNizA, PretvoriVBSTRConvertsFromTheCodePage) {
+  RNizA s("\xE8rka");  // "črka" in code page 1250
+  char16_t* b = s.PretvoriVBSTR(RNizA::VSE, 1250);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(std::u16string(b, plat::SysStringLen(b)), u"\u010Drka");
+  plat::SysFreeString(b);
+  RNizA utf8("\xC4\x8D");
+  b = utf8.PretvoriVBSTR(1, 65001);  // half a character: the replacement character
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(plat::SysStringLen(b), 1u);
+  EXPECT_EQ(b[0], 0xFFFD);
+  plat::SysFreeString(b);
+}
+
+}  // namespace
