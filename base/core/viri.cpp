@@ -1,5 +1,6 @@
 #include "base/core/viri.h"
 
+#include "base/core/pretvorba.h"
 #include "platform/last_error.h"
 #include "platform/win_error.h"
 
@@ -82,6 +83,17 @@ T_KODA KopirajNizVira(HMODULE modul, uint32_t id, char16_t* medpomnilnik, uint64
     medpomnilnik[i] = besedilo[i];
     if (besedilo[i] == 0) break;
   }
+  return 0;
+}
+
+T_KODA KopirajNizViraOzki(HMODULE modul, uint32_t id, char* medpomnilnik, uint64_t velikost,
+                          LANGID jezik, uint32_t kodnaTabela) {
+  const char16_t* besedilo = nullptr;
+  const uint32_t dolzina = PoisciNizVira(modul, id, &besedilo, jezik);
+  if (!dolzina) return KodaOdsotnegaNiza();
+  plat::SetLastError(0);
+  if (PretvoriUvA(medpomnilnik, velikost, besedilo, dolzina, kodnaTabela) == 0)
+    return KodaOdsotnegaNiza();
   return 0;
 }
 

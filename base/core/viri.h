@@ -37,6 +37,12 @@ T_KODA PreberiNizVira(plat::HMODULE modul, uint32_t id, RNizU& niz, plat::LANGID
 T_KODA KopirajNizVira(plat::HMODULE modul, uint32_t id, char16_t* medpomnilnik, uint64_t stevilo,
                       plat::LANGID jezik);
 
+// Converts the text into the 8-bit buffer in the code page (PretvoriUvA: no
+// terminator is added); absent, or not convertible into `velikost` bytes: the
+// mapped last error (default KODA_NIVIRA).
+T_KODA KopirajNizViraOzki(plat::HMODULE modul, uint32_t id, char* medpomnilnik, uint64_t velikost,
+                          plat::LANGID jezik, uint32_t kodnaTabela);
+
 // 0 with the resource's data and size; KODA_NAPAKAISKANJA when it is not
 // found, KODA_NIVIRA when its size cannot be read or it cannot be locked,
 // KODA_NAPAKANALAGANJA when it cannot be loaded.

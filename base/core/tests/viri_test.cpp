@@ -80,6 +80,17 @@ TEST(ViriTest, ReadIntoAStringAndCopyIntoABuffer) {
   EXPECT_EQ(KopirajNizVira(nullptr, 27905, medpomnilnik, 8, kSlovenscina), KODA_NIVIRA);
 }
 
+TEST(ViriTest, CopyIntoAnEightBitBufferInACodePage) {
+  char medpomnilnik[16];
+  std::fill(std::begin(medpomnilnik), std::end(medpomnilnik), '#');
+  EXPECT_EQ(KopirajNizViraOzki(nullptr, 27908, medpomnilnik, 16, kSlovenscina, 1250), 0);
+  EXPECT_EQ(std::string(medpomnilnik, 12), "sloven\x9A\xE8ina#");  // no terminator
+  EXPECT_EQ(KopirajNizViraOzki(nullptr, 27908, medpomnilnik, 16, kSlovenscina, 65001), 0);
+  EXPECT_EQ(std::string(medpomnilnik, 13), "sloven\xC5\xA1\xC4\x8Dina");
+  EXPECT_LT(KopirajNizViraOzki(nullptr, 27908, medpomnilnik, 5, kSlovenscina, 1250), 0);  // too small
+  EXPECT_EQ(KopirajNizViraOzki(nullptr, 27905, medpomnilnik, 16, kSlovenscina, 1250), KODA_NIVIRA);
+}
+
 TEST(ViriTest, OtherResourcesByTypeAndId) {
   const void* podatki = nullptr;
   plat::DWORD velikost = 0;
