@@ -123,6 +123,10 @@ DWORD RegHive::CheckOwner(const std::string& path, const struct stat& st) const 
 
 DWORD RegHive::Load(const std::string& folder) {
   std::string file = folder + "/" + FileName();
+  struct stat folderSt;
+  if (stat(folder.c_str(), &folderSt) == 0) {
+    if (DWORD err = CheckOwner(folder, folderSt)) return err;
+  }
   int flags = O_RDONLY | O_CLOEXEC | (kind_ == Kind::kMachine ? O_NOFOLLOW : 0);
   Fd in{open(file.c_str(), flags)};
   Stamp stamp;
@@ -133,9 +137,6 @@ DWORD RegHive::Load(const std::string& folder) {
   } else {
     struct stat st;
     if (fstat(in.fd, &st) != 0) return Win32FromErrno(errno);
-    struct stat folderSt;
-    if (stat(folder.c_str(), &folderSt) != 0) return Win32FromErrno(errno);
-    if (DWORD err = CheckOwner(folder, folderSt)) return err;
     if (DWORD err = CheckOwner(file, st)) return err;
     stamp = Stamp{true, st.st_dev, st.st_ino, st.st_size,
                   int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec};

@@ -233,6 +233,16 @@ TEST_F(Registry, MachineHiveMustBeWritableByItsOwnerOnly) {
   ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"K", 0, KEY_READ, &key), 0);
   EXPECT_EQ(RegCloseKey(key), 0);
 
+  // A folder others may write to is refused before a hive file is made in it.
+  std::filesystem::remove(MachineFile());
+  ASSERT_EQ(chmod(MachineFolder().c_str(), 0777), 0);
+  EXPECT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"K", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_ACCESS_DENIED);
+  EXPECT_FALSE(std::filesystem::exists(MachineFile()));
+  ASSERT_EQ(chmod(MachineFolder().c_str(), 0755), 0);
+  key = Create(HKEY_LOCAL_MACHINE, u"K");
+  EXPECT_EQ(RegCloseKey(key), 0);
+
   // A hive file that is a symbolic link is refused as well.
   std::filesystem::rename(MachineFile(), MachineFolder() + "/real.reg");
   std::filesystem::create_symlink(MachineFolder() + "/real.reg", MachineFile());
