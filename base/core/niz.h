@@ -104,6 +104,9 @@ class RNizP : public RElement {
   // capacity; an absent entry gives the empty string and 0. Returns the length.
   uint64_t NaloziVir(plat::HMODULE modul, uint32_t id, uint16_t jezik)
     requires(sizeof(T) == 2);
+  // The same converted to a code page (niz_pretvorba.cpp).
+  uint64_t NaloziVir(plat::HMODULE modul, uint32_t id, uint16_t jezik, uint32_t kodnaTabela)
+    requires(sizeof(T) == 1);
 
   // A new automation string with the first min(n, length) characters (UTF-16
   // strings only); null when memory runs out. The caller frees it.

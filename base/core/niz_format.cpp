@@ -136,9 +136,55 @@ uint64_t PrepisiNizW(RNizU& niz, const char16_t* oblika, const plat::CrtLocale* 
   return dolzina;
 }
 
-int64_t OblikujUV(char16_t* medpomnilnik, uint64_t velikost, const char16_t* oblika,
-                  const plat::CrtLocale* lokal, va_list argumenti) {
+namespace {
+
+template <class T>
+int64_t Oblikuj(T* medpomnilnik, uint64_t velikost, const T* oblika, const plat::CrtLocale* lokal,
+                va_list argumenti) {
   bool napaka;
   const uint64_t stevilo = Prehod(medpomnilnik, velikost, oblika, lokal, argumenti, &napaka);
   return napaka ? -1 : static_cast<int64_t>(stevilo);
+}
+
+}  // namespace
+
+int64_t OblikujUV(char16_t* medpomnilnik, uint64_t velikost, const char16_t* oblika,
+                  const plat::CrtLocale* lokal, va_list argumenti) {
+  return Oblikuj(medpomnilnik, velikost, oblika, lokal, argumenti);
+}
+
+int64_t OblikujAV(char* medpomnilnik, uint64_t velikost, const char* oblika,
+                  const plat::CrtLocale* lokal, va_list argumenti) {
+  return Oblikuj(medpomnilnik, velikost, oblika, lokal, argumenti);
+}
+
+int64_t OblikujU(char16_t* medpomnilnik, uint64_t velikost, const char16_t* oblika,
+                 const plat::CrtLocale* lokal, ...) {
+  va_list argumenti;
+  va_start(argumenti, lokal);
+  const int64_t r = OblikujUV(medpomnilnik, velikost, oblika, lokal, argumenti);
+  va_end(argumenti);
+  return r;
+}
+
+int64_t OblikujA(char* medpomnilnik, uint64_t velikost, const char* oblika,
+                 const plat::CrtLocale* lokal, ...) {
+  va_list argumenti;
+  va_start(argumenti, lokal);
+  const int64_t r = OblikujAV(medpomnilnik, velikost, oblika, lokal, argumenti);
+  va_end(argumenti);
+  return r;
+}
+
+int32_t OblikujKratkoU(char16_t* medpomnilnik, uint64_t najvec, const char16_t* oblika, ...) {
+  constexpr uint64_t kProstor = 32;
+  if (!medpomnilnik) return -1;
+  const uint64_t meja = najvec < kProstor - 1 ? najvec : kProstor - 1;
+  va_list argumenti;
+  va_start(argumenti, oblika);
+  const int r = plat::FormatV(medpomnilnik, meja + 1, oblika, nullptr, argumenti);
+  va_end(argumenti);
+  if (r >= 0 && static_cast<uint64_t>(r) <= meja) return r;
+  medpomnilnik[meja] = 0;
+  return -1;
 }

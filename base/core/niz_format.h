@@ -17,6 +17,17 @@ uint64_t PrepisiNizW(RNizU& niz, const char16_t* oblika, const plat::CrtLocale* 
 // fit, the size to retry with when it did not, -1 for a formatting error.
 int64_t OblikujUV(char16_t* medpomnilnik, uint64_t velikost, const char16_t* oblika,
                   const plat::CrtLocale* lokal, va_list argumenti);
+int64_t OblikujAV(char* medpomnilnik, uint64_t velikost, const char* oblika,
+                  const plat::CrtLocale* lokal, va_list argumenti);
+int64_t OblikujU(char16_t* medpomnilnik, uint64_t velikost, const char16_t* oblika,
+                 const plat::CrtLocale* lokal, ...);
+int64_t OblikujA(char* medpomnilnik, uint64_t velikost, const char* oblika,
+                 const plat::CrtLocale* lokal, ...);
+
+// Short texts: formats in the "C" locale into a caller's buffer of 32
+// characters, writing at most `najvec` characters (and at most 31) and a 0.
+// The count written, or -1 when the text was cut or did not format.
+int32_t OblikujKratkoU(char16_t* medpomnilnik, uint64_t najvec, const char16_t* oblika, ...);
 
 // Formats with the text of string-table entry `id` (in the language) as the
 // format, replacing the content; returns the length.

@@ -100,6 +100,15 @@ uint64_t RNizP<T, N>::NapolniZnakomA(char znak, uint64_t n, uint32_t kodnaTabela
 }
 
 template <class T, uint64_t N>
+uint64_t RNizP<T, N>::NaloziVir(plat::HMODULE modul, uint32_t id, uint16_t jezik,
+                               uint32_t kodnaTabela)
+  requires(sizeof(T) == 1)
+{
+  const RNizU besedilo(modul, id, jezik);
+  return DodeliU(besedilo, VSE, kodnaTabela);
+}
+
+template <class T, uint64_t N>
 RNizP<char, N> RNizP<T, N>::PretvoriVUTF8(uint64_t n) const
   requires(sizeof(T) == 2)
 {
@@ -153,3 +162,4 @@ template uint64_t RNizP<char, 8>::NapolniZnakomU(char16_t, uint64_t, uint32_t);
 template uint64_t RNizP<char16_t, 8>::NapolniZnakomA(char, uint64_t, uint32_t);
 template RNizP<char, 8> RNizP<char16_t, 8>::PretvoriVUTF8(uint64_t) const;
 template uint64_t RNizP<char, 8>::DodajDekodiranoURL(const char*, uint64_t);
+template uint64_t RNizP<char, 8>::NaloziVir(plat::HMODULE, uint32_t, uint16_t, uint32_t);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/core/entitete.h"
+#include "platform/module.h"
 
 namespace {
 
@@ -241,6 +242,19 @@ TEST(PretvoriVHex, LowerCaseDigits) {
   EXPECT_EQ(A(PretvoriVHex(bajti, 2)), "00ab");
   EXPECT_EQ(A(PretvoriVHex(bajti, 3)), "00ab7f");
   EXPECT_EQ(A(PretvoriVHex(bajti, 0)), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RNizP, StringTableEntryInACodePage) {
+  const plat::HMODULE modul = plat::GetModuleHandleW(nullptr);
+  RNizA a("staro");
+  EXPECT_EQ(a.NaloziVir(modul, 27910, 1060, 1250), 14u);
+  EXPECT_EQ(A(a), "Neznana napaka");
+  EXPECT_EQ(a.NaloziVir(modul, 4, 1060, 1250), 0u);  // no such entry
+  EXPECT_EQ(a.dolzina, 0u);
 }
 
 }  // namespace
