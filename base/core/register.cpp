@@ -1,9 +1,8 @@
 #include "base/core/register.h"
 
-#include <cstring>
 
 #include "base/core/kopica.h"
-#include "platform/char_type.h"
+#include "base/core/stevilo.h"
 #include "platform/env_expand.h"
 #include "platform/win_error.h"
 
@@ -21,42 +20,20 @@ T_KODA Pretvori(LSTATUS napaka, T_KODA privzeta) {
   return PretvoriNapakoWin32(static_cast<uint32_t>(napaka), privzeta);
 }
 
-// Reads a number from text with base 0: leading white space, a sign, "0x"
-// for hexadecimal, a leading zero for octal, else decimal; digits up to the
-// first character that is none. Overflow gives all bits set (0 with a minus
+// The number of a text value: parsed with base 0 ("0x" hexadecimal, a leading
+// zero octal, else decimal). Overflow gives all bits set (0 with a minus
 // sign); a minus sign gives the two's complement, so "-5" reads as -5.
 template <class Stevilo>
-Stevilo RazcleniStevilo(const char16_t* s, uint64_t n) {
-  constexpr Stevilo kNajvec = ~Stevilo{0};
-  uint64_t i = 0;
-  while (i < n && s[i] != 0 && (CharType1(s[i]) & C1_SPACE)) ++i;
-  bool minus = false;
-  if (i < n && (s[i] == u'+' || s[i] == u'-')) minus = s[i++] == u'-';
-  unsigned osnova = 10;
-  if (i < n && s[i] == u'0') {
-    osnova = 8;
-    ++i;
-    if (i < n && (s[i] == u'x' || s[i] == u'X')) {
-      osnova = 16;
-      ++i;
-    }
+Stevilo StevilkaBesedila(const RNizU& besedilo) {
+  uint8_t zastavice = 0;
+  Stevilo vrednost;
+  if constexpr (sizeof(Stevilo) == 4) {
+    vrednost = RazcleniStevilo32(besedilo.podatki, besedilo.dolzina, nullptr, 0, &zastavice);
+  } else {
+    vrednost = RazcleniStevilo(besedilo.podatki, besedilo.dolzina, nullptr, 0, &zastavice);
   }
-  Stevilo vrednost = 0;
-  bool prekoracitev = false;
-  for (; i < n; ++i) {
-    char16_t c = s[i];
-    unsigned stevka = c >= u'0' && c <= u'9'   ? c - u'0'
-                      : c >= u'a' && c <= u'z' ? c - u'a' + 10
-                      : c >= u'A' && c <= u'Z' ? c - u'A' + 10
-                                               : 36;
-    if (stevka >= osnova) break;
-    if (vrednost < kNajvec / osnova || (vrednost == kNajvec / osnova && stevka <= kNajvec % osnova)) {
-      vrednost = static_cast<Stevilo>(vrednost * osnova + stevka);
-    } else {
-      prekoracitev = true;
-    }
-  }
-  if (prekoracitev) return minus ? 0 : kNajvec;
+  const bool minus = zastavice & RAZCLENI_MINUS;
+  if (zastavice & RAZCLENI_PRELIV) return minus ? 0 : ~Stevilo{0};
   return minus ? static_cast<Stevilo>(Stevilo{0} - vrednost) : vrednost;
 }
 
@@ -150,7 +127,7 @@ T_KODA RRegister::PreberiStevilskoBesedilo(const char16_t* ime, Stevilo* vrednos
   RNizU besedilo;
   T_KODA koda = PreberiNiz(ime, besedilo);
   if (JeNapaka(koda)) return koda;
-  *vrednost = RazcleniStevilo<Stevilo>(besedilo.podatki, besedilo.dolzina);
+  *vrednost = StevilkaBesedila<Stevilo>(besedilo);
   return KODA_PRETVORJENO;
 }
 
