@@ -79,6 +79,12 @@ void DodajZEntitetami(RNizA& cilj, const char16_t* vhod, uint64_t n, uint64_t za
 void DodajEnotoZEntiteto(RNizA& cilj, char16_t enota);
 
 // Entity text (up to the length or its 0 byte) to wide text. Returns the
-// code units written; a 0 unit follows when there is room.
+// code units written; a 0 unit follows when there is room. A full buffer cuts
+// the text (a reference may be cut) and gets no terminator. A numeric
+// reference gives one unit up to U+FFFF, a surrogate pair up to U+10FFFF and
+// U+FFFD beyond (also when the number overflows); one with a sign or without
+// a digit after "#" or "#x" is no reference. What is no reference (unknown
+// name, no ";", a flag keeps it) stays as its bytes; bytes above 127 widen to
+// the character of the same value.
 uint64_t PretvoriAvUZEntitetami(char16_t* izhod, uint64_t velikost, const char* vhod,
                                 uint64_t dolzina, uint64_t zastavice);
