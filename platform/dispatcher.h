@@ -105,6 +105,15 @@ class Mutex : public Waitable {
   virtual void OnUnowned() {}
 };
 
+// Signalled when a thread has really returned (its handle may have been
+// signalled earlier by a cooperative stop).
+class ThreadEnd : public Waitable {
+ public:
+  bool IsSignalledFor(const ThreadRecord&) const override { return ended; }
+  bool Acquire(ThreadRecord&) override { return false; }
+  bool ended = false;  // under the dispatcher lock
+};
+
 // Per-thread state: the thread handle's object as well. Created for threads
 // started by CreateThread before they run, and on first use for any other
 // thread.
@@ -155,6 +164,7 @@ class ThreadRecord : public Waitable {
   // Under the dispatcher lock.
   bool signalled = false;
   bool finished = false;
+  ThreadEnd end;
   DWORD exitCode;
   std::vector<Mutex*> owned;
   int priority = 0;

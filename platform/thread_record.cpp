@@ -217,6 +217,8 @@ void ThreadRecord::End(DWORD code) {
     owned.pop_back();
     mutex->Abandon();
   }
+  end.ended = true;
+  end.WakeWaiters();
 }
 
 // ---- The calling thread's record -------------------------------------------

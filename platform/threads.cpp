@@ -8,6 +8,7 @@
 #include "platform/crash_signals.h"
 #include "platform/dispatcher.h"
 #include "platform/last_error.h"
+#include "platform/wait.h"
 #include "platform/win_error.h"
 
 namespace plat {
@@ -116,6 +117,13 @@ BOOL GetExitCodeThread(HANDLE handle, DWORD* exitCode) {
   std::lock_guard<std::mutex> guard(detail::DispatcherLock());
   *exitCode = thread->signalled ? thread->exitCode : STILL_ACTIVE;
   return TRUE;
+}
+
+DWORD WaitForThreadEnd(HANDLE handle, DWORD timeoutMs) {
+  std::shared_ptr<ThreadRecord> thread = detail::ReferenceThread(handle);
+  if (!thread) return WAIT_FAILED;
+  detail::Waitable* end = &thread->end;
+  return detail::WaitCore(&end, 1, false, timeoutMs, false, -1, 0, nullptr);
 }
 
 BOOL SetThreadPriority(HANDLE handle, int priority) {

@@ -48,6 +48,12 @@ BOOL TerminateThread(HANDLE thread, DWORD exitCode);
 
 BOOL GetExitCodeThread(HANDLE thread, DWORD* exitCode);
 
+// Waits until the thread has really returned, which after TerminateThread
+// may be later than its handle was signalled: WAIT_OBJECT_0, WAIT_TIMEOUT or
+// WAIT_FAILED. Before the object that runs a thread is freed, this says that
+// nothing runs on it any more.
+DWORD WaitForThreadEnd(HANDLE thread, DWORD timeoutMs);
+
 // Priorities are kept but have no effect (threads share the default policy).
 BOOL SetThreadPriority(HANDLE thread, int priority);
 int GetThreadPriority(HANDLE thread);

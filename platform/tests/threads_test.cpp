@@ -102,8 +102,10 @@ TEST(Threads, TerminateStopsCooperatively) {
   ASSERT_TRUE(TerminateThread(thread, 77));
   EXPECT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
   EXPECT_EQ(ExitCodeOf(thread), 77u);
-  CloseHandle(thread);  // the record outlives the handle
-  ASSERT_EQ(WaitForSingleObject(done, INFINITE), WAIT_OBJECT_0);
+  ASSERT_EQ(WaitForThreadEnd(thread, INFINITE), WAIT_OBJECT_0);
+  EXPECT_EQ(WaitForSingleObject(done, 0), WAIT_OBJECT_0) << "really ended after its last call";
+  EXPECT_EQ(ExitCodeOf(thread), 77u) << "the stop's exit code stays";
+  CloseHandle(thread);
   EXPECT_EQ(seen.wait, WAIT_FAILED);
   EXPECT_EQ(seen.waitError, ERROR_OPERATION_ABORTED);
   EXPECT_EQ(seen.sleep, 0u);
