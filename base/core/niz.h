@@ -169,6 +169,9 @@ extern template class RNizP<char16_t, 8>;
 class RNizA : public RNizP<char, 8> {
  public:
   using RNizP::RNizP;
+  // The text of a string-table entry in the ANSI code page (1250); empty when
+  // absent.
+  RNizA(plat::HMODULE modul, uint32_t id, uint16_t jezik) { NaloziVir(modul, id, jezik, 0); }
   RNizA(const RNizP& drugi) : RNizP(drugi) {}
   RNizA(RNizP&& drugi) noexcept : RNizP(static_cast<RNizP&&>(drugi)) {}
   RNizA(const RNizA&) = default;

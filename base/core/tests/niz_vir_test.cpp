@@ -17,6 +17,13 @@ TEST(RNizUVir, LoadsEntriesWithExactCapacity) {
   EXPECT_EQ(std::u16string(angleski.podatki), u"Neznana napaka");
 }
 
+TEST(RNizAVir, LoadsEntriesInTheAnsiCodePage) {
+  RNizA s(kModul, 27908, 1060);
+  EXPECT_STREQ(s.podatki, "sloven\x9A\xE8ina");  // "slovenščina" in code page 1250
+  RNizA prazen(kModul, 4, 1060);
+  EXPECT_EQ(prazen.dolzina, 0u);
+}
+
 TEST(RNizUVir, AbsentEntryGivesEmptyString) {
   RNizU s(u"staro besedilo");
   EXPECT_EQ(s.NaloziVir(kModul, 4, 1060), 0u);  // id 4 has no text
