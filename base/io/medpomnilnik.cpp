@@ -166,6 +166,8 @@ uint64_t RMedpomnilnik::Zapisi(const void* medpomnilnik, uint64_t n) {
     stanje = podlaga->stanje;
     return k;
   }
+  // Writing nothing changes nothing, as with a disk file.
+  if (n == 0) return stanje = 0;
   if (n > UINT64_MAX - polozaj) n = UINT64_MAX - polozaj;
   const auto* izvor = static_cast<const unsigned char*>(medpomnilnik);
   stanje = 0;
@@ -268,7 +270,9 @@ T_KODA RMedpomnilnik::Odkleni(uint64_t odmik, uint64_t dolzina) {
 uint64_t RMedpomnilnik::VrniVelikost() {
   if (!podlaga) return UINT64_MAX;
   const uint64_t velikost = podlaga->VrniVelikost();
-  if (!velikostBloka || velikost == UINT64_MAX) return velikost;
+  // Only a modified block can reach past the file: a clean one was read
+  // from it (an empty block loaded past the end adds nothing).
+  if (stanjeBloka != BLOK_SPREMENJEN || velikost == UINT64_MAX) return velikost;
   return velikost > konecBloka ? velikost : konecBloka;
 }
 

@@ -84,9 +84,12 @@ TEST_F(MedpomnilnikTest, EndOfData) {
   med.Premakni(19998, IZHODISCE_ZACETEK);
   EXPECT_EQ(med.Preberi(m, 4), 2u);
   EXPECT_EQ(med.stanje, 0);
-  med.Premakni(50000, IZHODISCE_ZACETEK);
+  med.Premakni(4096 * 10, IZHODISCE_ZACETEK);
   EXPECT_EQ(med.Preberi(m, 4), 0u);
   EXPECT_EQ(med.stanje, KODA_KONECPODATKOV);
+  EXPECT_EQ(med.VrniVelikost(), 20000u);  // the empty block loaded there adds nothing
+  EXPECT_EQ(med.Zapisi(m, 0), 0u);        // nor does writing nothing
+  EXPECT_EQ(med.VrniVelikost(), 20000u);
 }
 
 TEST_F(MedpomnilnikTest, AFailingBlockLoadIsAFailureNotTheEnd) {
