@@ -1,6 +1,5 @@
 #include "base/core/register.h"
 
-
 #include "base/core/kopica.h"
 #include "base/core/stevilo.h"
 #include "platform/env_expand.h"
