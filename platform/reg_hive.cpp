@@ -9,9 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/handles.h"
+#include "platform/last_error.h"
 #include "platform/reg_format.h"
 #include "platform/reg_text.h"
 #include "platform/registry.h"
+#include "platform/sync.h"
 #include "platform/win_error.h"
 
 namespace plat {
@@ -230,34 +233,87 @@ DWORD RegHive::Modify(
   return result;
 }
 
+void RegHive::Fire(Watch* watch) {
+  watch->fired = true;
+  if (watch->event != nullptr) {
+    SetEvent(watch->event);
+    CloseHandle(watch->event);
+    watch->event = nullptr;
+  }
+}
+
 void RegHive::Notify(const std::vector<RegChange>& changes) {
-  bool any = false;
-  for (Watch* watch : watches_) {
+  DWORD saved = GetLastError();
+  for (auto it = watches_.begin(); it != watches_.end();) {
+    Watch* watch = it->get();
+    bool match = false;
     for (const RegChange& change : changes) {
-      if ((change.kind & watch->filter) == 0 || !PathStartsWith(change.path, watch->path)) continue;
-      if (change.path.size() == watch->path.size() || watch->subtree) {
-        watch->fired = true;
-        any = true;
+      match = match || ((change.kind & watch->filter) != 0 && PathStartsWith(change.path, watch->path) &&
+                        (change.path.size() == watch->path.size() || watch->subtree));
+    }
+    if (match && !watch->fired) {
+      // A notification ends with its event; a waiting thread removes its own watch.
+      bool notification = watch->event != nullptr;
+      Fire(watch);
+      if (notification) {
+        it = watches_.erase(it);
+        continue;
       }
     }
+    ++it;
   }
-  if (any) changed_.notify_all();
+  SetLastError(saved);
+  changed_.notify_all();
 }
 
-bool RegHive::WaitForChange(const std::vector<std::u16string>& path, bool subtree, DWORD filter,
-                            const bool* stop) {
-  Watch watch{{}, subtree, filter};
-  for (const std::u16string& part : path) watch.path.push_back(regtext::Fold(part));
+std::shared_ptr<RegHive::Watch> RegHive::NewWatch(const void* owner,
+                                                   const std::vector<std::u16string>& path,
+                                                   bool subtree, DWORD filter) {
+  auto watch = std::make_shared<Watch>(Watch{owner, {}, subtree, filter});
+  for (const std::u16string& part : path) watch->path.push_back(regtext::Fold(part));
+  return watch;
+}
+
+bool RegHive::WaitForChange(const void* owner, const std::vector<std::u16string>& path,
+                            bool subtree, DWORD filter) {
+  auto watch = NewWatch(owner, path, subtree, filter);
   std::unique_lock<std::mutex> guard(lock_);
-  auto it = watches_.insert(watches_.end(), &watch);
-  changed_.wait(guard, [&] { return watch.fired || *stop; });
+  auto it = watches_.insert(watches_.end(), watch);
+  changed_.wait(guard, [&] { return watch->fired || watch->closed; });
   watches_.erase(it);
-  return watch.fired;
+  return watch->fired;
 }
 
-void RegHive::Wake(const std::function<void()>& set) {
+DWORD RegHive::NotifyChange(const void* owner, const std::vector<std::u16string>& path,
+                            bool subtree, DWORD filter, HANDLE event) {
+  auto watch = NewWatch(owner, path, subtree, filter);
+  DWORD saved = GetLastError();
+  bool duplicated = DuplicateHandle(event, &watch->event, false);
+  SetLastError(saved);
+  if (!duplicated) return ERROR_INVALID_HANDLE;
   std::lock_guard<std::mutex> guard(lock_);
-  set();
+  watches_.push_back(std::move(watch));
+  return 0;
+}
+
+void RegHive::CloseKey(const void* owner) {
+  std::lock_guard<std::mutex> guard(lock_);
+  DWORD saved = GetLastError();
+  for (auto it = watches_.begin(); it != watches_.end();) {
+    Watch* watch = it->get();
+    if (watch->owner != owner) {
+      ++it;
+      continue;
+    }
+    watch->closed = true;
+    if (watch->event != nullptr) {
+      Fire(watch);
+      it = watches_.erase(it);
+    } else {
+      ++it;  // the waiting thread removes it
+    }
+  }
+  SetLastError(saved);
   changed_.notify_all();
 }
 

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <functional>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -46,12 +47,16 @@ class RegHive {
   DWORD Modify(const std::function<DWORD(RegKeyNode& root, std::vector<RegChange>* changes)>& change);
 
   // Blocks until a change matching the filter reaches `path` (or a key below
-  // it, with `subtree`), or until *stop becomes true (checked after Wake()).
+  // it, with `subtree`), or until the key `owner` is closed (CloseKey).
   // True when a change arrived.
-  bool WaitForChange(const std::vector<std::u16string>& path, bool subtree, DWORD filter,
-                     const bool* stop);
-  // Runs `set` under the hive's lock and wakes every waiter.
-  void Wake(const std::function<void()>& set);
+  bool WaitForChange(const void* owner, const std::vector<std::u16string>& path, bool subtree,
+                     DWORD filter);
+  // Signals `event` (a handle of the caller's, which is duplicated) once, at
+  // the next matching change or when the key `owner` is closed.
+  DWORD NotifyChange(const void* owner, const std::vector<std::u16string>& path, bool subtree,
+                     DWORD filter, HANDLE event);
+  // Ends the waits and notifications of a key that is being closed.
+  void CloseKey(const void* owner);
 
   // Folder and file of the hive as the environment names them now.
   std::string Folder() const;
@@ -67,10 +72,13 @@ class RegHive {
     bool operator==(const Stamp&) const = default;
   };
   struct Watch {
+    const void* owner;
     std::vector<std::u16string> path;  // folded
     bool subtree;
     DWORD filter;
+    HANDLE event = nullptr;  // our duplicate; null for a waiting thread
     bool fired = false;
+    bool closed = false;
   };
 
   explicit RegHive(Kind kind) : kind_(kind) {}
@@ -78,11 +86,15 @@ class RegHive {
   DWORD Save(const std::string& folder);
   DWORD CheckOwner(const std::string& path, const struct stat& st) const;
   void Notify(const std::vector<RegChange>& changes);
+  // Marks a watch as ended; a notification signals and drops its event.
+  void Fire(Watch* watch);
+  std::shared_ptr<Watch> NewWatch(const void* owner, const std::vector<std::u16string>& path,
+                                  bool subtree, DWORD filter);
 
   const Kind kind_;
   std::mutex lock_;
   std::condition_variable changed_;
-  std::list<Watch*> watches_;
+  std::list<std::shared_ptr<Watch>> watches_;
   RegKeyNode tree_;
   bool loaded_ = false;
   std::string loadedPath_;

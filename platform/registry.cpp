@@ -34,7 +34,6 @@ class RegKey : public KernelObject {
   RegHive* const hive;
   const Path path;
   const REGSAM access;
-  bool closed = false;  // guarded by the hive's lock; ends pending waits
 };
 
 // The predefined keys live as long as the process.
@@ -216,7 +215,7 @@ LSTATUS RegCloseKey(HKEY key) {
   if (RootKey(key)) return 0;
   auto object = Resolve(key);
   if (!object) return ERROR_INVALID_HANDLE;
-  object->hive->Wake([&] { object->closed = true; });
+  object->hive->CloseKey(object.get());
   DWORD saved = GetLastError();
   BOOL closed = CloseHandle(key);
   SetLastError(saved);
@@ -333,10 +332,9 @@ LSTATUS RegFlushKey(HKEY key) {
   });
 }
 
-LSTATUS RegNotifyChangeKeyValue(HKEY key, BOOL watchSubtree, DWORD filter, HANDLE /*event*/,
+LSTATUS RegNotifyChangeKeyValue(HKEY key, BOOL watchSubtree, DWORD filter, HANDLE event,
                                 BOOL asynchronous) {
-  if (asynchronous) return ERROR_NOT_SUPPORTED;
-  if ((filter & 0xF) == 0) return ERROR_INVALID_PARAMETER;
+  if ((filter & 0xF) == 0 || (asynchronous && event == nullptr)) return ERROR_INVALID_PARAMETER;
   auto object = Resolve(key);
   if (!object) return ERROR_INVALID_HANDLE;
   if (!Allows(*object, KEY_NOTIFY)) return ERROR_ACCESS_DENIED;
@@ -344,7 +342,10 @@ LSTATUS RegNotifyChangeKeyValue(HKEY key, BOOL watchSubtree, DWORD filter, HANDL
     return root.Find(object->path) ? ERROR_SUCCESS : ERROR_KEY_DELETED;
   });
   if (err) return err;
-  bool changed = object->hive->WaitForChange(object->path, watchSubtree != FALSE, filter, &object->closed);
+  if (asynchronous) {
+    return object->hive->NotifyChange(object.get(), object->path, watchSubtree != FALSE, filter, event);
+  }
+  bool changed = object->hive->WaitForChange(object.get(), object->path, watchSubtree != FALSE, filter);
   return changed ? ERROR_SUCCESS : ERROR_KEY_DELETED;
 }
 

@@ -93,9 +93,13 @@ LSTATUS RegEnumValueW(HKEY key, DWORD index, WCHAR* name, DWORD* nameLength, DWO
 // handle only.
 LSTATUS RegFlushKey(HKEY key);
 
-// Waits (synchronous) until a change made by this process matches the filter
-// on the key (or below it, with watchSubtree). Asynchronous notification with
-// an event is not available yet: ERROR_NOT_SUPPORTED.
+// Watches the key (or, with watchSubtree, the key and everything below it)
+// for a change made by this process that matches the filter: NAME for
+// subkeys added or removed, LAST_SET for values written or deleted; deleting
+// the key itself matches any filter. Synchronous: returns when the change
+// comes (0) or the handle is closed (ERROR_KEY_DELETED). Asynchronous:
+// returns at once and signals the event once, at the change or when the
+// handle is closed. Changes by other processes are not seen.
 LSTATUS RegNotifyChangeKeyValue(HKEY key, BOOL watchSubtree, DWORD filter, HANDLE event,
                                 BOOL asynchronous);
 

@@ -78,8 +78,7 @@ class RRegister : public RSisElement, public RIzpElement {
   // subtree; bits 0-30: the REG_NOTIFY_CHANGE_ filter). 0 or the mapped error
   // (default 0x80000064).
   T_KODA CakajSpremembo(uint32_t zastavice);
-  // The same, signalling an event instead of waiting. The registry store has
-  // no asynchronous notification: 0x80000043 (not supported).
+  // The same without waiting: the event is signalled at the next change.
   T_KODA NaznaniSpremembo(uint32_t zastavice, plat::HANDLE dogodek);
 
  private:

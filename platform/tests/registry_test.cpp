@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/handles.h"
 #include "platform/last_error.h"
+#include "platform/sync.h"
+#include "platform/wait.h"
 #include "platform/tests/registry_test_fixture.h"
 #include "platform/win_error.h"
 
@@ -262,7 +265,6 @@ TEST_F(Registry, AWaitEndsWithAMatchingChange) {
   for (DWORD i = 0; !done; ++i) EXPECT_EQ(SetDword(sub, u"x", i), 0);
   waiter.join();
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(RegNotifyChangeKeyValue(key, TRUE, REG_NOTIFY_CHANGE_LAST_SET, nullptr, TRUE), ERROR_NOT_SUPPORTED);
   for (HKEY k : {sub, key}) EXPECT_EQ(RegCloseKey(k), 0);
 }
 
@@ -280,6 +282,30 @@ TEST_F(Registry, ChangesThatDoNotMatchLeaveTheWaitToTheClose) {
   waiter.join();
   EXPECT_NE(result, 0);
   for (HKEY k : {sub, other}) EXPECT_EQ(RegCloseKey(k), 0);
+}
+
+TEST_F(Registry, ANotificationSignalsItsEventOnce) {
+  HKEY key = Create(HKEY_CURRENT_USER, u"Watched");
+  HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  ASSERT_NE(event, nullptr);
+  ASSERT_EQ(RegNotifyChangeKeyValue(key, FALSE, REG_NOTIFY_CHANGE_NAME, event, TRUE), 0);
+  EXPECT_EQ(SetDword(key, u"x", 1), 0);  // a value: not a name change
+  EXPECT_EQ(WaitForSingleObject(event, 0), WAIT_TIMEOUT);
+  HKEY sub = Create(key, u"Sub");
+  EXPECT_EQ(WaitForSingleObject(event, 0), WAIT_OBJECT_0);
+  ASSERT_TRUE(ResetEvent(event));
+  EXPECT_EQ(RegDeleteKeyW(key, u"Sub"), 0);  // the notification was used up
+  EXPECT_EQ(WaitForSingleObject(event, 0), WAIT_TIMEOUT);
+
+  // Closing the key signals a pending notification.
+  ASSERT_EQ(RegNotifyChangeKeyValue(key, TRUE, REG_NOTIFY_CHANGE_LAST_SET, event, TRUE), 0);
+  EXPECT_EQ(RegCloseKey(sub), 0);
+  EXPECT_EQ(WaitForSingleObject(event, 0), WAIT_TIMEOUT);
+  EXPECT_EQ(RegCloseKey(key), 0);
+  EXPECT_EQ(WaitForSingleObject(event, 0), WAIT_OBJECT_0);
+  EXPECT_TRUE(CloseHandle(event));
+  EXPECT_EQ(RegNotifyChangeKeyValue(HKEY_CURRENT_USER, TRUE, REG_NOTIFY_CHANGE_NAME, nullptr, TRUE),
+            ERROR_INVALID_PARAMETER);
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/handles.h"
+#include "platform/sync.h"
 #include "platform/tests/registry_test_fixture.h"
+#include "platform/wait.h"
 
 using namespace plat;
 
@@ -309,8 +312,16 @@ TEST_F(Register, ATreeWhoseChildrenCannotBeDeletedEndsWithAnError) {
   EXPECT_EQ(r.Zapri(), 0);
 }
 
-TEST_F(Register, NotificationByEventIsNotAvailable) {
-  EXPECT_EQ(kljuc.NaznaniSpremembo(REG_NOTIFY_CHANGE_LAST_SET, nullptr), KODA_NIPODPRTO);
+TEST_F(Register, ChangesAreAnnouncedToAnEvent) {
+  HANDLE dogodek = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  ASSERT_EQ(kljuc.NaznaniSpremembo(0x80000000u | REG_NOTIFY_CHANGE_LAST_SET, dogodek), 0);
+  RRegister pod;
+  ASSERT_EQ(pod.Ustvari(static_cast<HKEY>(kljuc.rocaj), u"Pod", KEY_ALL_ACCESS), 0);
+  EXPECT_EQ(WaitForSingleObject(dogodek, 0), WAIT_TIMEOUT);
+  ASSERT_EQ(pod.ZapisiDWORD(u"v", 1), 0);  // below the key: the whole subtree is watched
+  EXPECT_EQ(WaitForSingleObject(dogodek, 0), WAIT_OBJECT_0);
+  EXPECT_EQ(pod.Zapri(), 0);
+  EXPECT_TRUE(CloseHandle(dogodek));
   RRegister zaprt;
   EXPECT_EQ(zaprt.CakajSpremembo(REG_NOTIFY_CHANGE_LAST_SET), KODA_NEVELJAVNAROCICA);
 }
