@@ -27,7 +27,8 @@ Lookup FindVariable(const std::u16string& name, std::u16string* value) {
       const char* eq = std::strchr(*entry, '=');
       if (eq == nullptr) continue;
       std::u16string entryName;
-      if (!regtext::Utf8ToUtf16(std::string_view(*entry, static_cast<size_t>(eq - *entry)), &entryName)) {
+      if (!regtext::Utf8ToUtf16(std::string_view(*entry, static_cast<size_t>(eq - *entry)),
+                                &entryName)) {
         continue;
       }
       if (regtext::NamesEqual(entryName, name)) {
@@ -57,8 +58,10 @@ DWORD ExpandEnvironmentStringsW(const WCHAR* source, WCHAR* out, DWORD outLength
     if (close == std::u16string_view::npos) break;
     result.append(text.substr(pos, open - pos));
     std::u16string value;
-    Lookup found = close > open + 1 ? FindVariable(std::u16string(text.substr(open + 1, close - open - 1)), &value)
-                                    : Lookup::kMissing;
+    Lookup found =
+        close > open + 1
+            ? FindVariable(std::u16string(text.substr(open + 1, close - open - 1)), &value)
+            : Lookup::kMissing;
     if (found == Lookup::kBadValue) {
       Fail(ERROR_NO_UNICODE_TRANSLATION);
       return 0;

@@ -337,7 +337,8 @@ bool ParseValueLine(std::string_view line, RegKeyNode* key, std::string* reason)
   if (!p.Take('@') && !p.Quoted(&v.name, reason)) return false;
   if (!p.Take('=')) return LineParser::Fail(reason, "'=' expected after the value name");
   if (!ParseData(p, &v, reason)) return false;
-  if (key->FindValue(v.name) != nullptr) return LineParser::Fail(reason, "the value is listed twice");
+  if (key->FindValue(v.name) != nullptr)
+    return LineParser::Fail(reason, "the value is listed twice");
   key->values.push_back(std::move(v));
   return true;
 }
@@ -345,7 +346,8 @@ bool ParseValueLine(std::string_view line, RegKeyNode* key, std::string* reason)
 // Resolves a "[path]" line to its key, creating the keys on the way.
 bool ParseKeyLine(std::string_view line, RegKeyNode* root, RegKeyNode** current,
                   std::string* reason) {
-  if (line.size() < 2 || line.back() != ']') return LineParser::Fail(reason, "a key line ends with ']'");
+  if (line.size() < 2 || line.back() != ']')
+    return LineParser::Fail(reason, "a key line ends with ']'");
   std::string_view path = line.substr(1, line.size() - 2);
   RegKeyNode* key = root;
   while (!path.empty()) {
@@ -356,7 +358,8 @@ bool ParseKeyLine(std::string_view line, RegKeyNode* root, RegKeyNode** current,
     if (part.empty() || (cut != std::string_view::npos && path.empty())) {
       return LineParser::Fail(reason, "a key path has an empty name");
     }
-    if (!regtext::Utf8ToUtf16(part, &name)) return LineParser::Fail(reason, "the key name is not valid UTF-8");
+    if (!regtext::Utf8ToUtf16(part, &name))
+      return LineParser::Fail(reason, "the key name is not valid UTF-8");
     for (char16_t c : name) {
       if (c < 0x20) return LineParser::Fail(reason, "a key name holds a control character");
     }
@@ -392,7 +395,6 @@ std::string WriteHiveText(const RegKeyNode& root) {
   return out;
 }
 
-
 bool ReadHiveText(std::string_view text, RegKeyNode* root, RegFormatError* error) {
   auto fail = [error](size_t line, std::string reason) {
     error->line = line;
@@ -408,12 +410,14 @@ bool ReadHiveText(std::string_view text, RegKeyNode* root, RegFormatError* error
   while (pos < text.size()) {
     size_t nl = text.find('\n', pos);
     ++lineNo;
-    if (nl == std::string_view::npos) return fail(lineNo, "the last line has no line end (truncated)");
+    if (nl == std::string_view::npos)
+      return fail(lineNo, "the last line has no line end (truncated)");
     std::string_view line = text.substr(pos, nl - pos);
     pos = nl + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (lineNo == 1) {
-      if (line != kHeader) return fail(1, "not a registry hive: the first line must be \"#tavrin-registry 1\"");
+      if (line != kHeader)
+        return fail(1, "not a registry hive: the first line must be \"#tavrin-registry 1\"");
       continue;
     }
     if (line.empty() || line[0] == ';') continue;

@@ -50,7 +50,8 @@ struct Fd {
 // Creates the folder and its missing parents with `mode`.
 DWORD MakeFolders(const std::string& folder, mode_t mode) {
   struct stat st;
-  if (stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? DWORD{0} : DWORD{ERROR_PATH_NOT_FOUND};
+  if (stat(folder.c_str(), &st) == 0)
+    return S_ISDIR(st.st_mode) ? DWORD{0} : DWORD{ERROR_PATH_NOT_FOUND};
   size_t cut = folder.find_last_of('/');
   if (cut != std::string::npos && cut > 0) {
     DWORD err = MakeFolders(folder.substr(0, cut), mode);
@@ -214,7 +215,8 @@ DWORD RegHive::Modify(
   if (folder.empty()) return ERROR_PATH_NOT_FOUND;
   if (DWORD err = MakeFolders(folder, machine ? 0755 : 0700)) return err;
   std::string lockName = folder + "/" + FileName() + ".lock";
-  Fd lockFile{open(lockName.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, machine ? 0644 : 0600)};
+  Fd lockFile{
+      open(lockName.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, machine ? 0644 : 0600)};
   if (lockFile.fd < 0) return errno == ELOOP ? ERROR_ACCESS_DENIED : Win32FromErrno(errno);
   while (flock(lockFile.fd, LOCK_EX) != 0) {
     if (errno != EINTR) return Win32FromErrno(errno);
@@ -248,8 +250,9 @@ void RegHive::Notify(const std::vector<RegChange>& changes) {
     Watch* watch = it->get();
     bool match = false;
     for (const RegChange& change : changes) {
-      match = match || ((change.kind & watch->filter) != 0 && PathStartsWith(change.path, watch->path) &&
-                        (change.path.size() == watch->path.size() || watch->subtree));
+      match = match ||
+              ((change.kind & watch->filter) != 0 && PathStartsWith(change.path, watch->path) &&
+               (change.path.size() == watch->path.size() || watch->subtree));
     }
     if (match && !watch->fired) {
       // A notification ends with its event; a waiting thread removes its own watch.
@@ -267,37 +270,44 @@ void RegHive::Notify(const std::vector<RegChange>& changes) {
 }
 
 std::shared_ptr<RegHive::Watch> RegHive::NewWatch(const void* owner,
-                                                   const std::vector<std::u16string>& path,
-                                                   bool subtree, DWORD filter) {
+                                                  const std::vector<std::u16string>& path,
+                                                  bool subtree, DWORD filter) {
   auto watch = std::make_shared<Watch>(Watch{owner, {}, subtree, filter});
   for (const std::u16string& part : path) watch->path.push_back(regtext::Fold(part));
   return watch;
 }
 
-bool RegHive::WaitForChange(const void* owner, const std::vector<std::u16string>& path,
-                            bool subtree, DWORD filter) {
+bool RegHive::WaitForChange(const void* owner, const bool* closed,
+                            const std::vector<std::u16string>& path, bool subtree, DWORD filter) {
   auto watch = NewWatch(owner, path, subtree, filter);
   std::unique_lock<std::mutex> guard(lock_);
   auto it = watches_.insert(watches_.end(), watch);
-  changed_.wait(guard, [&] { return watch->fired || watch->closed; });
+  changed_.wait(guard, [&] { return watch->fired || *closed; });
   watches_.erase(it);
   return watch->fired;
 }
 
-DWORD RegHive::NotifyChange(const void* owner, const std::vector<std::u16string>& path,
-                            bool subtree, DWORD filter, HANDLE event) {
+DWORD RegHive::NotifyChange(const void* owner, const bool* closed,
+                            const std::vector<std::u16string>& path, bool subtree, DWORD filter,
+                            HANDLE event) {
   auto watch = NewWatch(owner, path, subtree, filter);
   DWORD saved = GetLastError();
   bool duplicated = DuplicateHandle(event, &watch->event, false);
   SetLastError(saved);
   if (!duplicated) return ERROR_INVALID_HANDLE;
   std::lock_guard<std::mutex> guard(lock_);
+  if (*closed) {
+    CloseHandle(watch->event);
+    SetLastError(saved);
+    return ERROR_INVALID_HANDLE;
+  }
   watches_.push_back(std::move(watch));
   return 0;
 }
 
-void RegHive::CloseKey(const void* owner) {
+void RegHive::CloseKey(const void* owner, bool* closed) {
   std::lock_guard<std::mutex> guard(lock_);
+  *closed = true;
   DWORD saved = GetLastError();
   for (auto it = watches_.begin(); it != watches_.end();) {
     Watch* watch = it->get();
@@ -305,7 +315,6 @@ void RegHive::CloseKey(const void* owner) {
       ++it;
       continue;
     }
-    watch->closed = true;
     if (watch->event != nullptr) {
       Fire(watch);
       it = watches_.erase(it);

@@ -44,19 +44,23 @@ class RegHive {
   // Runs `change` over the current tree, which records what it changed;
   // saves when it recorded anything and wakes the matching watchers. The
   // error of loading or saving, else the change's result.
-  DWORD Modify(const std::function<DWORD(RegKeyNode& root, std::vector<RegChange>* changes)>& change);
+  DWORD Modify(
+      const std::function<DWORD(RegKeyNode& root, std::vector<RegChange>* changes)>& change);
 
+  // A key's waits and notifications are tied to it by `owner`, and end when
+  // CloseKey sets its `closed` flag (kept under the hive's lock, so a close
+  // that comes before the wait starts is not missed).
+  //
   // Blocks until a change matching the filter reaches `path` (or a key below
-  // it, with `subtree`), or until the key `owner` is closed (CloseKey).
-  // True when a change arrived.
-  bool WaitForChange(const void* owner, const std::vector<std::u16string>& path, bool subtree,
-                     DWORD filter);
+  // it, with `subtree`) or the key is closed. True when a change arrived.
+  bool WaitForChange(const void* owner, const bool* closed, const std::vector<std::u16string>& path,
+                     bool subtree, DWORD filter);
   // Signals `event` (a handle of the caller's, which is duplicated) once, at
-  // the next matching change or when the key `owner` is closed.
-  DWORD NotifyChange(const void* owner, const std::vector<std::u16string>& path, bool subtree,
-                     DWORD filter, HANDLE event);
+  // the next matching change or when the key is closed.
+  DWORD NotifyChange(const void* owner, const bool* closed, const std::vector<std::u16string>& path,
+                     bool subtree, DWORD filter, HANDLE event);
   // Ends the waits and notifications of a key that is being closed.
-  void CloseKey(const void* owner);
+  void CloseKey(const void* owner, bool* closed);
 
   // Folder and file of the hive as the environment names them now.
   std::string Folder() const;
@@ -78,7 +82,6 @@ class RegHive {
     DWORD filter;
     HANDLE event = nullptr;  // our duplicate; null for a waiting thread
     bool fired = false;
-    bool closed = false;
   };
 
   explicit RegHive(Kind kind) : kind_(kind) {}

@@ -15,8 +15,8 @@ bool Utf8ToUtf16(std::string_view in, std::u16string* out) {
   int needed = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, in.data(), length, nullptr, 0);
   if (needed <= 0) return false;
   out->resize(static_cast<size_t>(needed));
-  return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, in.data(), length, out->data(), needed) ==
-         needed;
+  return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, in.data(), length, out->data(),
+                             needed) == needed;
 }
 
 bool Utf16ToUtf8(std::u16string_view in, std::string* out) {

@@ -34,6 +34,7 @@ class RegKey : public KernelObject {
   RegHive* const hive;
   const Path path;
   const REGSAM access;
+  bool closed = false;  // guarded by the hive's lock; ends waits and notifications
 };
 
 // The predefined keys live as long as the process.
@@ -115,7 +116,8 @@ DWORD TargetPath(const RegKey& base, const WCHAR* subKey, REGSAM access, Path* p
 }
 
 LSTATUS NewHandle(const RegKey& base, Path path, REGSAM access, HKEY* result) {
-  HANDLE h = InsertHandle(std::make_shared<RegKey>(base.hive, std::move(path), NormaliseAccess(access)));
+  HANDLE h =
+      InsertHandle(std::make_shared<RegKey>(base.hive, std::move(path), NormaliseAccess(access)));
   if (h == nullptr) return ERROR_NOT_ENOUGH_MEMORY;
   *result = h;
   return 0;
@@ -200,7 +202,8 @@ LSTATUS RegCreateKeyExW(HKEY key, const WCHAR* subKey, DWORD /*reserved*/, WCHAR
         node = node->ChildOrNew(path[i], &made);
         if (made) {
           created = true;
-          changes->push_back(RegChange{Path(path.begin(), path.begin() + i), REG_NOTIFY_CHANGE_NAME});
+          changes->push_back(
+              RegChange{Path(path.begin(), path.begin() + i), REG_NOTIFY_CHANGE_NAME});
         }
       }
       return 0;
@@ -215,7 +218,7 @@ LSTATUS RegCloseKey(HKEY key) {
   if (RootKey(key)) return 0;
   auto object = Resolve(key);
   if (!object) return ERROR_INVALID_HANDLE;
-  object->hive->CloseKey(object.get());
+  object->hive->CloseKey(object.get(), &object->closed);
   DWORD saved = GetLastError();
   BOOL closed = CloseHandle(key);
   SetLastError(saved);
@@ -342,10 +345,12 @@ LSTATUS RegNotifyChangeKeyValue(HKEY key, BOOL watchSubtree, DWORD filter, HANDL
     return root.Find(object->path) ? ERROR_SUCCESS : ERROR_KEY_DELETED;
   });
   if (err) return err;
+  RegHive& hive = *object->hive;
+  const bool subtree = watchSubtree != FALSE;
   if (asynchronous) {
-    return object->hive->NotifyChange(object.get(), object->path, watchSubtree != FALSE, filter, event);
+    return hive.NotifyChange(object.get(), &object->closed, object->path, subtree, filter, event);
   }
-  bool changed = object->hive->WaitForChange(object.get(), object->path, watchSubtree != FALSE, filter);
+  bool changed = hive.WaitForChange(object.get(), &object->closed, object->path, subtree, filter);
   return changed ? ERROR_SUCCESS : ERROR_KEY_DELETED;
 }
 

@@ -72,8 +72,8 @@ LSTATUS RegCloseKey(HKEY key);
 // Null or empty name: the key's default value. With data null only the type
 // and the size are reported; a buffer smaller than the value gives
 // ERROR_MORE_DATA with the size needed in *size.
-LSTATUS RegQueryValueExW(HKEY key, const WCHAR* valueName, DWORD* reserved, DWORD* type,
-                         BYTE* data, DWORD* size);
+LSTATUS RegQueryValueExW(HKEY key, const WCHAR* valueName, DWORD* reserved, DWORD* type, BYTE* data,
+                         DWORD* size);
 LSTATUS RegSetValueExW(HKEY key, const WCHAR* valueName, DWORD reserved, DWORD type,
                        const BYTE* data, DWORD size);
 LSTATUS RegDeleteValueW(HKEY key, const WCHAR* valueName);

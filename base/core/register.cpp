@@ -117,8 +117,9 @@ T_KODA RRegister::PreberiVrednost(const char16_t* ime, void* medpomnilnik, uint3
 
 T_KODA RRegister::PreberiFiksno(const char16_t* ime, void* cilj, uint32_t bajtov) {
   DWORD velikost = bajtov;
-  return Pretvori(RegQueryValueExW(Kljuc(), ime, nullptr, nullptr, static_cast<BYTE*>(cilj), &velikost),
-                  KODA_NAPAKABRANJA);
+  return Pretvori(
+      RegQueryValueExW(Kljuc(), ime, nullptr, nullptr, static_cast<BYTE*>(cilj), &velikost),
+      KODA_NAPAKABRANJA);
 }
 
 template <class Stevilo>
@@ -193,8 +194,8 @@ T_KODA RRegister::PreberiNiz(const char16_t* ime, RNizU& niz) {
       // Room for every stored byte (an odd count too) and the zero.
       if (JeNapaka(niz.Rezerviraj((uint64_t{velikost} + 1) / 2, false))) return KODA_NIPOMNILNIKA;
       DWORD bajtov = velikost;
-      LSTATUS napaka =
-          RegQueryValueExW(Kljuc(), ime, nullptr, nullptr, reinterpret_cast<BYTE*>(niz.podatki), &bajtov);
+      LSTATUS napaka = RegQueryValueExW(Kljuc(), ime, nullptr, nullptr,
+                                        reinterpret_cast<BYTE*>(niz.podatki), &bajtov);
       if (napaka != 0) {
         niz.Prevzemi(niz.podatki, 0, false);
         return Pretvori(napaka, KODA_NAPAKABRANJA);
@@ -206,8 +207,8 @@ T_KODA RRegister::PreberiNiz(const char16_t* ime, RNizU& niz) {
       auto* surovo = static_cast<char16_t*>(PrilagodiPomnilnik(nullptr, (znakov + 1) * 2));
       if (surovo == nullptr) return KODA_NIPOMNILNIKA;
       DWORD bajtov = velikost;
-      LSTATUS napaka =
-          RegQueryValueExW(Kljuc(), ime, nullptr, nullptr, reinterpret_cast<BYTE*>(surovo), &bajtov);
+      LSTATUS napaka = RegQueryValueExW(Kljuc(), ime, nullptr, nullptr,
+                                        reinterpret_cast<BYTE*>(surovo), &bajtov);
       if (napaka != 0) {
         SprostiPomnilnik(surovo);
         niz.Prevzemi(niz.podatki, 0, false);
@@ -260,10 +261,11 @@ T_KODA RRegister::PreberiVecNizov(const char16_t* ime, RDinTabela<char16_t>& tab
   if (JeNapaka(koda)) return koda;
   if (tip == REG_MULTI_SZ) {
     // Room for the stored bytes and the two zeros a list may lack.
-    if (JeNapaka(tabela.Rezerviraj((uint64_t{velikost} + 1) / 2 + 2, true))) return KODA_NIPOMNILNIKA;
+    if (JeNapaka(tabela.Rezerviraj((uint64_t{velikost} + 1) / 2 + 2, true)))
+      return KODA_NIPOMNILNIKA;
     DWORD bajtov = velikost;
-    LSTATUS napaka =
-        RegQueryValueExW(Kljuc(), ime, nullptr, nullptr, reinterpret_cast<BYTE*>(tabela.tabela), &bajtov);
+    LSTATUS napaka = RegQueryValueExW(Kljuc(), ime, nullptr, nullptr,
+                                      reinterpret_cast<BYTE*>(tabela.tabela), &bajtov);
     if (napaka != 0) {
       tabela.stevilo = 0;
       return Pretvori(napaka, KODA_NAPAKABRANJA);
@@ -287,7 +289,8 @@ T_KODA RRegister::PreberiVecNizov(const char16_t* ime, RDinTabela<char16_t>& tab
 T_KODA RRegister::VrniPodkljuc(uint32_t indeks, RNizU& ime) {
   if (JeNapaka(ime.Pripravi(kDolzinaImenaPodkljuca, false))) return KODA_NIPOMNILNIKA;
   DWORD dolzina = static_cast<DWORD>(ime.kapaciteta < 0xFFFFFFFFu ? ime.kapaciteta : 0xFFFFFFFFu);
-  LSTATUS napaka = RegEnumKeyExW(Kljuc(), indeks, ime.podatki, &dolzina, nullptr, nullptr, nullptr, nullptr);
+  LSTATUS napaka =
+      RegEnumKeyExW(Kljuc(), indeks, ime.podatki, &dolzina, nullptr, nullptr, nullptr, nullptr);
   if (napaka != 0) {
     ime.Prevzemi(ime.podatki, 0, false);
     return Pretvori(napaka, KODA_NAPAKAISKANJA);
@@ -339,14 +342,16 @@ T_KODA RRegister::IzbrisiKljuc(const char16_t* podkljuc) {
   RRegister pod;
   T_KODA koda = pod.Odpri(Kljuc(), podkljuc, KEY_ENUMERATE_SUB_KEYS | KEY_SET_VALUE);
   if (JeNapaka(koda)) return koda;
-  auto* ime = static_cast<char16_t*>(PrilagodiPomnilnik(nullptr, kDolzinaImenaBrisanja * sizeof(char16_t)));
+  auto* ime =
+      static_cast<char16_t*>(PrilagodiPomnilnik(nullptr, kDolzinaImenaBrisanja * sizeof(char16_t)));
   if (ime == nullptr) {
     pod.Zapri();
     return KODA_NIPOMNILNIKA;
   }
   for (DWORD indeks = 0;;) {
     DWORD dolzina = kDolzinaImenaBrisanja;
-    LSTATUS napaka = RegEnumKeyExW(pod.Kljuc(), indeks, ime, &dolzina, nullptr, nullptr, nullptr, nullptr);
+    LSTATUS napaka =
+        RegEnumKeyExW(pod.Kljuc(), indeks, ime, &dolzina, nullptr, nullptr, nullptr, nullptr);
     if (napaka == ERROR_NO_MORE_ITEMS) break;
     // A deleted child frees its index for the next one; a child that stays
     // (or cannot be named) is passed over.

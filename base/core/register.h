@@ -46,8 +46,8 @@ class RRegister : public RSisElement, public RIzpElement {
   // value gives 0x80000045, a failed data read 0x80000004 (mapped errors with
   // those defaults), a type with no conversion 0x80000022. Result 4 means
   // that the stored type was converted.
-  T_KODA PreberiVrednost(const char16_t* ime, void* medpomnilnik, uint32_t velikost,
-                         uint32_t* tip, uint64_t* dobljeno);
+  T_KODA PreberiVrednost(const char16_t* ime, void* medpomnilnik, uint32_t velikost, uint32_t* tip,
+                         uint64_t* dobljeno);
   // The raw bytes of any type, written to the stream in one call; the
   // stream's status after the write (defined with the streams, base/io).
   T_KODA PreberiVTok(const char16_t* ime, uint32_t* tip, RTokPodatkov* tok);

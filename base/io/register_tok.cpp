@@ -13,7 +13,8 @@ T_KODA RRegister::PreberiVTok(const char16_t* ime, uint32_t* tip, RTokPodatkov* 
   void* blok = PrilagodiPomnilnik(nullptr, velikost ? velikost : 1);
   if (blok == nullptr) return KODA_NIPOMNILNIKA;
   DWORD bajtov = velikost;
-  LSTATUS napaka = RegQueryValueExW(Kljuc(), ime, nullptr, nullptr, static_cast<BYTE*>(blok), &bajtov);
+  LSTATUS napaka =
+      RegQueryValueExW(Kljuc(), ime, nullptr, nullptr, static_cast<BYTE*>(blok), &bajtov);
   if (napaka != 0) {
     SprostiPomnilnik(blok);
     return PretvoriNapakoWin32(static_cast<uint32_t>(napaka), KODA_NAPAKABRANJA);

@@ -28,8 +28,8 @@ TEST(ExpandEnvironment, NamesAreExpandedAndUnknownOnesStay) {
     std::u16string in, out;
   } cases[] = {
       {u"%TAVRIN_X%/lex", u"/data/č/lex"},
-      {u"%tavrin_x%", u"/data/č"},            // case-insensitive
-      {u"%tavrin_mixed%", u"lower"},          // exact match first
+      {u"%tavrin_x%", u"/data/č"},    // case-insensitive
+      {u"%tavrin_mixed%", u"lower"},  // exact match first
       {u"%TAVRIN_MIXED%", u"upper"},
       {u"%TAVRIN_NONE%", u"%TAVRIN_NONE%"},
       {u"100% %TAVRIN_X%", u"100% /data/č"},  // stray % opens nothing

@@ -48,17 +48,19 @@ TEST(RegFormat, EveryValueKeepsItsExactBytes) {
   std::string text = WriteHiveText(root);
   RegKeyNode back;
   RegFormatError error;
-  ASSERT_TRUE(ReadHiveText(text, &back, &error)) << error.line << ": " << error.reason << "\n" << text;
+  ASSERT_TRUE(ReadHiveText(text, &back, &error)) << error.line << ": " << error.reason << "\n"
+                                                 << text;
   EXPECT_TRUE(back == root) << text;
   EXPECT_EQ(WriteHiveText(back), text);
 
   // The common forms are readable as they stand.
-  for (const char* line : {"[SOFTWARE\\Korvel]\n", "\"PotZbirke\"=sz:\"/usr/share/tavrin\"\n",
-                           "\"dword\"=dword:fffffffb\n", "\"big endian\"=dword_be:00000102\n",
-                           "\"qword\"=qword:0807060504030201\n", "\"list\"=multi_sz:\"one\",\"two\"\n",
-                           "\"empty list\"=multi_sz:\n", "\"binary\"=binary:00,ff,10\n",
-                           "\"no terminator\"=hex(1):61,00,62,00,63,00\n", "\"odd type\"=hex(1234):09,08\n",
-                           "[Empty key]\n", "[]\n@=sz:\"root default\"\n"}) {
+  for (const char* line :
+       {"[SOFTWARE\\Korvel]\n", "\"PotZbirke\"=sz:\"/usr/share/tavrin\"\n",
+        "\"dword\"=dword:fffffffb\n", "\"big endian\"=dword_be:00000102\n",
+        "\"qword\"=qword:0807060504030201\n", "\"list\"=multi_sz:\"one\",\"two\"\n",
+        "\"empty list\"=multi_sz:\n", "\"binary\"=binary:00,ff,10\n",
+        "\"no terminator\"=hex(1):61,00,62,00,63,00\n", "\"odd type\"=hex(1234):09,08\n",
+        "[Empty key]\n", "[]\n@=sz:\"root default\"\n"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   }
 }
@@ -69,10 +71,10 @@ TEST(RegFormat, TruncatedOrMalformedFilesAreRefusedWithTheirLine) {
     size_t line;
   } cases[] = {
       {"", 0},
-      {"#tavrin-registry 1\n[A]\n", 0},                       // no #end: truncated
-      {"#tavrin-registry 1\n[A]\n\"x\"=dword:0000", 3},        // cut inside a line
+      {"#tavrin-registry 1\n[A]\n", 0},                  // no #end: truncated
+      {"#tavrin-registry 1\n[A]\n\"x\"=dword:0000", 3},  // cut inside a line
       {"#tavrin-registry 2\n#end\n", 1},
-      {"#tavrin-registry 1\n\"x\"=dword:1\n#end\n", 2},        // value before any key
+      {"#tavrin-registry 1\n\"x\"=dword:1\n#end\n", 2},  // value before any key
       {"#tavrin-registry 1\n[A]\n\"x\"=word:1\n#end\n", 3},
       {"#tavrin-registry 1\n[A]\n\"x\"=dword:12345678\n\"X\"=dword:1\n#end\n", 4},  // twice
       {"#tavrin-registry 1\n[A]\n\"x\"=binary:1,02\n#end\n", 3},
@@ -95,8 +97,8 @@ TEST(RegFormat, TruncatedOrMalformedFilesAreRefusedWithTheirLine) {
 TEST(RegFormat, CommentsBlankLinesAndCrLfAreAccepted) {
   RegKeyNode root;
   RegFormatError error;
-  ASSERT_TRUE(ReadHiveText("#tavrin-registry 1\r\n; note\r\n\r\n[A\\B]\r\n\"n\"=dword:5\r\n#end\r\n\n",
-                           &root, &error))
+  ASSERT_TRUE(ReadHiveText(
+      "#tavrin-registry 1\r\n; note\r\n\r\n[A\\B]\r\n\"n\"=dword:5\r\n#end\r\n\n", &root, &error))
       << error.reason;
   const RegKeyNode* b = root.Find({u"a", u"b"});
   ASSERT_NE(b, nullptr);

@@ -11,8 +11,8 @@
 #include "platform/handles.h"
 #include "platform/last_error.h"
 #include "platform/sync.h"
-#include "platform/wait.h"
 #include "platform/tests/registry_test_fixture.h"
+#include "platform/wait.h"
 #include "platform/win_error.h"
 
 namespace plat {
@@ -29,7 +29,8 @@ LSTATUS SetText(HKEY key, const char16_t* name, std::u16string text) {
                         static_cast<DWORD>((text.size() + 1) * 2));
 }
 
-HKEY Create(HKEY root, const char16_t* path, REGSAM access = KEY_ALL_ACCESS, DWORD* disposition = nullptr) {
+HKEY Create(HKEY root, const char16_t* path, REGSAM access = KEY_ALL_ACCESS,
+            DWORD* disposition = nullptr) {
   HKEY key = nullptr;
   EXPECT_EQ(RegCreateKeyExW(root, path, 0, nullptr, 0, access, nullptr, &key, disposition), 0);
   return key;
@@ -43,7 +44,8 @@ TEST_F(Registry, RootKeysHaveTheWindowsValues) {
 
 TEST_F(Registry, ValuesPersistAndNamesIgnoreCaseButKeepIt) {
   DWORD disposition = 0;
-  HKEY key = Create(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Korvel\\Tarvek\\LTXOdj", KEY_ALL_ACCESS, &disposition);
+  HKEY key =
+      Create(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Korvel\\Tarvek\\LTXOdj", KEY_ALL_ACCESS, &disposition);
   EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
   EXPECT_EQ(SetText(key, u"PotZbirke", u"/srv/čšž"), 0);
   EXPECT_EQ(SetDword(key, u"SlovarVPomnilniku", 1), 0);
@@ -56,7 +58,8 @@ TEST_F(Registry, ValuesPersistAndNamesIgnoreCaseButKeepIt) {
             std::string::npos)
       << file;
 
-  HKEY again = Create(HKEY_LOCAL_MACHINE, u"software\\KORVEL\\tarvek\\ltxodj", KEY_ALL_ACCESS, &disposition);
+  HKEY again =
+      Create(HKEY_LOCAL_MACHINE, u"software\\KORVEL\\tarvek\\ltxodj", KEY_ALL_ACCESS, &disposition);
   EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
   DWORD type = 0, size = 0;
   ASSERT_EQ(RegQueryValueExW(again, u"potzbirke", nullptr, &type, nullptr, &size), 0);
@@ -64,12 +67,16 @@ TEST_F(Registry, ValuesPersistAndNamesIgnoreCaseButKeepIt) {
   EXPECT_EQ(size, 18u);
   char16_t text[9];
   DWORD small = 4;
-  EXPECT_EQ(RegQueryValueExW(again, u"potzbirke", nullptr, &type, reinterpret_cast<BYTE*>(text), &small),
-            ERROR_MORE_DATA);
+  EXPECT_EQ(
+      RegQueryValueExW(again, u"potzbirke", nullptr, &type, reinterpret_cast<BYTE*>(text), &small),
+      ERROR_MORE_DATA);
   EXPECT_EQ(small, 18u);
-  EXPECT_EQ(RegQueryValueExW(again, u"potzbirke", nullptr, nullptr, reinterpret_cast<BYTE*>(text), &size), 0);
+  EXPECT_EQ(
+      RegQueryValueExW(again, u"potzbirke", nullptr, nullptr, reinterpret_cast<BYTE*>(text), &size),
+      0);
   EXPECT_EQ(std::u16string(text), u"/srv/čšž");
-  EXPECT_EQ(RegQueryValueExW(again, u"missing", nullptr, &type, nullptr, &size), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(RegQueryValueExW(again, u"missing", nullptr, &type, nullptr, &size),
+            ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(RegQueryValueExW(again, nullptr, nullptr, &type, nullptr, &size), ERROR_FILE_NOT_FOUND);
 
   char16_t name[64];
@@ -78,7 +85,8 @@ TEST_F(Registry, ValuesPersistAndNamesIgnoreCaseButKeepIt) {
   EXPECT_EQ(std::u16string(name), u"SlovarVPomnilniku");
   EXPECT_EQ(length, 17u);
   length = 64;
-  EXPECT_EQ(RegEnumValueW(again, 2, name, &length, nullptr, nullptr, nullptr, nullptr), ERROR_NO_MORE_ITEMS);
+  EXPECT_EQ(RegEnumValueW(again, 2, name, &length, nullptr, nullptr, nullptr, nullptr),
+            ERROR_NO_MORE_ITEMS);
   EXPECT_EQ(RegCloseKey(again), 0);
 
   HKEY software = nullptr;
@@ -87,21 +95,25 @@ TEST_F(Registry, ValuesPersistAndNamesIgnoreCaseButKeepIt) {
   ASSERT_EQ(RegEnumKeyExW(software, 0, name, &length, nullptr, nullptr, nullptr, nullptr), 0);
   EXPECT_EQ(std::u16string(name), u"Korvel");
   length = 6;  // no room for the zero
-  EXPECT_EQ(RegEnumKeyExW(software, 0, name, &length, nullptr, nullptr, nullptr, nullptr), ERROR_MORE_DATA);
+  EXPECT_EQ(RegEnumKeyExW(software, 0, name, &length, nullptr, nullptr, nullptr, nullptr),
+            ERROR_MORE_DATA);
   length = 64;
-  EXPECT_EQ(RegEnumKeyExW(software, 1, name, &length, nullptr, nullptr, nullptr, nullptr), ERROR_NO_MORE_ITEMS);
+  EXPECT_EQ(RegEnumKeyExW(software, 1, name, &length, nullptr, nullptr, nullptr, nullptr),
+            ERROR_NO_MORE_ITEMS);
   EXPECT_EQ(RegCloseKey(software), 0);
 }
 
 TEST_F(Registry, MissingKeysAndBadHandles) {
   HKEY key = reinterpret_cast<HKEY>(uintptr_t{1});
-  EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Nothing", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Nothing", 0, KEY_READ, &key),
+            ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(key, nullptr);
   EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"\\Lead", 0, KEY_READ, &key), ERROR_BAD_PATHNAME);
   SetLastError(1234);
   EXPECT_EQ(RegCloseKey(reinterpret_cast<HKEY>(uintptr_t{4000})), ERROR_INVALID_HANDLE);
   EXPECT_EQ(GetLastError(), 1234u);  // errors come back as results only
-  EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"X", 0, KEY_READ | KEY_WOW64_32KEY | KEY_WOW64_64KEY, &key),
+  EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"X", 0, KEY_READ | KEY_WOW64_32KEY | KEY_WOW64_64KEY,
+                          &key),
             ERROR_INVALID_PARAMETER);
 }
 
@@ -112,10 +124,15 @@ TEST_F(Registry, ThirtyTwoBitViewOfMachineSoftwareIsRedirected) {
   EXPECT_EQ(RegCloseKey(sub), 0);
   EXPECT_EQ(RegCloseKey(key), 0);
   HKEY found = nullptr;
-  EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Korvel", 0, KEY_READ, &found), ERROR_FILE_NOT_FOUND);
-  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\WOW6432Node\\Korvel\\Tarvek", 0, KEY_READ, &found), 0);
+  EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Korvel", 0, KEY_READ, &found),
+            ERROR_FILE_NOT_FOUND);
+  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\WOW6432Node\\Korvel\\Tarvek", 0, KEY_READ,
+                          &found),
+            0);
   EXPECT_EQ(RegCloseKey(found), 0);
-  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"Software\\Korvel", 0, KEY_READ | KEY_WOW64_32KEY, &found), 0);
+  ASSERT_EQ(
+      RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"Software\\Korvel", 0, KEY_READ | KEY_WOW64_32KEY, &found),
+      0);
   EXPECT_EQ(RegCloseKey(found), 0);
 
   // The user hive has one view.
@@ -132,7 +149,8 @@ TEST_F(Registry, AccessRightsOfTheHandleAreEnforced) {
   ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"A", 0, KEY_READ, &key), 0);
   EXPECT_EQ(SetDword(key, u"x", 1), ERROR_ACCESS_DENIED);
   HKEY sub = nullptr;
-  EXPECT_EQ(RegCreateKeyExW(key, u"B", 0, nullptr, 0, KEY_READ, nullptr, &sub, nullptr), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(RegCreateKeyExW(key, u"B", 0, nullptr, 0, KEY_READ, nullptr, &sub, nullptr),
+            ERROR_ACCESS_DENIED);
   EXPECT_EQ(RegCloseKey(key), 0);
   ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"A", 0, KEY_WRITE, &key), 0);
   DWORD size = 0;
@@ -167,7 +185,8 @@ TEST_F(Registry, AChangeByAnotherProcessIsSeen) {
   DWORD value = 0, size = 4;
   EXPECT_EQ(RegQueryValueExW(key, u"a", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size),
             ERROR_FILE_NOT_FOUND);
-  EXPECT_EQ(RegQueryValueExW(key, u"b", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size), 0);
+  EXPECT_EQ(RegQueryValueExW(key, u"b", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size),
+            0);
   EXPECT_EQ(value, 7u);
   EXPECT_EQ(RegCloseKey(key), 0);
 }
@@ -182,7 +201,8 @@ TEST_F(Registry, TwoProcessesWritingAtOnceLoseNothing) {
     if (children[c] == 0) {
       int failures = 0;
       for (int i = 0; i < kEach; ++i) {
-        std::u16string name = (c ? u"b" : u"a") + std::u16string(1, static_cast<char16_t>(u'0' + i));
+        std::u16string name =
+            (c ? u"b" : u"a") + std::u16string(1, static_cast<char16_t>(u'0' + i));
         failures += SetDword(key, name.c_str(), static_cast<DWORD>(i)) != 0;
       }
       _exit(failures);
@@ -209,7 +229,8 @@ TEST_F(Registry, ABrokenHiveIsReportedAndNeverWrittenOver) {
   chmod(MachineFile().c_str(), 0644);
   HKEY key = nullptr;
   EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"K", 0, KEY_READ, &key), ERROR_REGISTRY_CORRUPT);
-  EXPECT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"New", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+  EXPECT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"New", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                            &key, nullptr),
             ERROR_REGISTRY_CORRUPT);
   EXPECT_EQ(SetDword(HKEY_LOCAL_MACHINE, u"x", 1), ERROR_REGISTRY_CORRUPT);
   EXPECT_EQ(ReadFile(MachineFile()), broken);
@@ -239,7 +260,8 @@ TEST_F(Registry, MachineHiveMustBeWritableByItsOwnerOnly) {
   // A folder others may write to is refused before a hive file is made in it.
   std::filesystem::remove(MachineFile());
   ASSERT_EQ(chmod(MachineFolder().c_str(), 0777), 0);
-  EXPECT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"K", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+  EXPECT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"K", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                            nullptr),
             ERROR_ACCESS_DENIED);
   EXPECT_FALSE(std::filesystem::exists(MachineFile()));
   ASSERT_EQ(chmod(MachineFolder().c_str(), 0755), 0);

@@ -57,7 +57,8 @@ bool Wide(const char* text, std::u16string* out) {
 }
 
 HKEY Root(const char* name) {
-  if (!strcasecmp(name, "HKLM") || !strcasecmp(name, "HKEY_LOCAL_MACHINE")) return HKEY_LOCAL_MACHINE;
+  if (!strcasecmp(name, "HKLM") || !strcasecmp(name, "HKEY_LOCAL_MACHINE"))
+    return HKEY_LOCAL_MACHINE;
   if (!strcasecmp(name, "HKCU") || !strcasecmp(name, "HKEY_CURRENT_USER")) return HKEY_CURRENT_USER;
   return nullptr;
 }
@@ -108,7 +109,8 @@ bool Encode(const char* type, char** args, int count, DWORD* regType, std::vecto
   } else if (t == "dword" || t == "dword_be") {
     if (count != 1 || !Number(args[0], 0xFFFFFFFFu, &n)) return false;
     *regType = t == "dword" ? REG_DWORD : REG_DWORD_BIG_ENDIAN;
-    for (int i = 0; i < 4; ++i) data->push_back(static_cast<BYTE>(n >> (t == "dword" ? 8 * i : 24 - 8 * i)));
+    for (int i = 0; i < 4; ++i)
+      data->push_back(static_cast<BYTE>(n >> (t == "dword" ? 8 * i : 24 - 8 * i)));
   } else if (t == "qword") {
     if (count != 1 || !Number(args[0], ~uint64_t{0}, &n)) return false;
     *regType = REG_QWORD;
@@ -137,7 +139,8 @@ bool Encode(const char* type, char** args, int count, DWORD* regType, std::vecto
 void PrintData(const RegValue& value) {
   const std::vector<uint8_t>& d = value.data;
   std::u16string units;
-  for (size_t i = 0; i + 1 < d.size(); i += 2) units.push_back(static_cast<char16_t>(d[i] | (d[i + 1] << 8)));
+  for (size_t i = 0; i + 1 < d.size(); i += 2)
+    units.push_back(static_cast<char16_t>(d[i] | (d[i + 1] << 8)));
   std::string utf8;
   bool terminated = d.size() % 2 == 0 && !units.empty() && units.back() == 0;
   if ((value.type == REG_SZ || value.type == REG_EXPAND_SZ) && terminated &&
@@ -175,8 +178,8 @@ LSTATUS ReadValue(HKEY key, int64_t index, const std::u16string& name, RegValue*
     if (index < 0) {
       err = RegQueryValueExW(key, name.c_str(), nullptr, &value->type, nullptr, &size);
     } else {
-      err = RegEnumValueW(key, static_cast<DWORD>(index), found.data(), &length, nullptr, &value->type,
-                          nullptr, &size);
+      err = RegEnumValueW(key, static_cast<DWORD>(index), found.data(), &length, nullptr,
+                          &value->type, nullptr, &size);
     }
     if (err) return err;
     value->data.resize(size);
@@ -185,8 +188,8 @@ LSTATUS ReadValue(HKEY key, int64_t index, const std::u16string& name, RegValue*
       value->name = name;
       err = RegQueryValueExW(key, name.c_str(), nullptr, &value->type, value->data.data(), &size);
     } else {
-      err = RegEnumValueW(key, static_cast<DWORD>(index), found.data(), &length, nullptr, &value->type,
-                          value->data.data(), &size);
+      err = RegEnumValueW(key, static_cast<DWORD>(index), found.data(), &length, nullptr,
+                          &value->type, value->data.data(), &size);
       value->name = found.substr(0, length);
     }
     if (err == ERROR_MORE_DATA) continue;  // it grew meanwhile
@@ -217,9 +220,10 @@ int main(int argc, char** argv) {
   if (command == "set") {
     DWORD type = 0;
     std::vector<BYTE> data;
-    if (argc - arg < 6 || !Encode(argv[arg + 4], argv + arg + 5, argc - arg - 5, &type, &data)) return Usage();
-    err = RegCreateKeyExW(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE | view,
-                          nullptr, &key, nullptr);
+    if (argc - arg < 6 || !Encode(argv[arg + 4], argv + arg + 5, argc - arg - 5, &type, &data))
+      return Usage();
+    err = RegCreateKeyExW(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                          KEY_SET_VALUE | view, nullptr, &key, nullptr);
     if (err) return Failed("create key", err);
     err = RegSetValueExW(key, name.c_str(), 0, type, data.data(), static_cast<DWORD>(data.size()));
     RegCloseKey(key);
@@ -227,7 +231,8 @@ int main(int argc, char** argv) {
   }
   if (command == "get" || command == "delete") {
     if (argc - arg != 4) return Usage();
-    err = RegOpenKeyExW(root, path.c_str(), 0, (command == "get" ? KEY_QUERY_VALUE : KEY_SET_VALUE) | view, &key);
+    err = RegOpenKeyExW(root, path.c_str(), 0,
+                        (command == "get" ? KEY_QUERY_VALUE : KEY_SET_VALUE) | view, &key);
     if (err) return Failed("open key", err);
     RegValue value;
     err = command == "get" ? ReadValue(key, -1, name, &value) : RegDeleteValueW(key, name.c_str());

@@ -31,7 +31,8 @@ class Register : public RegistryFixture {
  protected:
   void SetUp() override {
     RegistryFixture::SetUp();
-    ASSERT_EQ(kljuc.Ustvari(HKEY_CURRENT_USER, u"Software\\Korvel\\Tarvek\\LTXOdj", KEY_ALL_ACCESS), 0);
+    ASSERT_EQ(kljuc.Ustvari(HKEY_CURRENT_USER, u"Software\\Korvel\\Tarvek\\LTXOdj", KEY_ALL_ACCESS),
+              0);
   }
   void TearDown() override {
     kljuc.Zapri();
@@ -44,9 +45,12 @@ class Register : public RegistryFixture {
   }
   std::vector<uint8_t> Shranjeno(const char16_t* ime, DWORD* tip) {
     DWORD velikost = 0;
-    EXPECT_EQ(RegQueryValueExW(static_cast<HKEY>(kljuc.rocaj), ime, nullptr, tip, nullptr, &velikost), 0);
+    EXPECT_EQ(
+        RegQueryValueExW(static_cast<HKEY>(kljuc.rocaj), ime, nullptr, tip, nullptr, &velikost), 0);
     std::vector<uint8_t> podatki(velikost);
-    EXPECT_EQ(RegQueryValueExW(static_cast<HKEY>(kljuc.rocaj), ime, nullptr, tip, podatki.data(), &velikost), 0);
+    EXPECT_EQ(RegQueryValueExW(static_cast<HKEY>(kljuc.rocaj), ime, nullptr, tip, podatki.data(),
+                               &velikost),
+              0);
     return podatki;
   }
   std::u16string Besedilo(const char16_t* ime, T_KODA* koda) {
@@ -78,12 +82,16 @@ TEST_F(Register, ClosingTwiceAndFailedOpensLeaveNoKey) {
 TEST_F(Register, FindAndOpenTriesUserThenMachineInBothViews) {
   // The value only in the machine hive's 32-bit view: found after three failed tries.
   RRegister m;
-  ASSERT_EQ(m.Ustvari(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Korvel\\Tarvek\\LTXOdj", KEY_ALL_ACCESS | KEY_WOW64_32KEY), 0);
+  ASSERT_EQ(m.Ustvari(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Korvel\\Tarvek\\LTXOdj",
+                      KEY_ALL_ACCESS | KEY_WOW64_32KEY),
+            0);
   ASSERT_EQ(m.ZapisiNiz(u"PotZbirke", u"/data/32", false), 0);
   ASSERT_EQ(m.Zapri(), 0);
 
   RRegister r;
-  ASSERT_EQ(r.NajdiInOdpri(nullptr, u"SOFTWARE\\Korvel\\Tarvek\\LTXOdj", kBeriObaPogleda, u"PotZbirke"), 0);
+  ASSERT_EQ(
+      r.NajdiInOdpri(nullptr, u"SOFTWARE\\Korvel\\Tarvek\\LTXOdj", kBeriObaPogleda, u"PotZbirke"),
+      0);
   RNizU pot;
   EXPECT_EQ(r.PreberiNiz(u"PotZbirke", pot), 0);
   EXPECT_EQ(std::u16string(pot.podatki), u"/data/32");
@@ -91,15 +99,19 @@ TEST_F(Register, FindAndOpenTriesUserThenMachineInBothViews) {
 
   // The user hive comes first; the own view before the 32-bit one.
   ASSERT_EQ(kljuc.ZapisiNiz(u"PotZbirke", u"/data/user", false), 0);
-  ASSERT_EQ(r.NajdiInOdpri(nullptr, u"SOFTWARE\\Korvel\\Tarvek\\LTXOdj", kBeriObaPogleda, u"PotZbirke"), 0);
+  ASSERT_EQ(
+      r.NajdiInOdpri(nullptr, u"SOFTWARE\\Korvel\\Tarvek\\LTXOdj", kBeriObaPogleda, u"PotZbirke"),
+      0);
   EXPECT_EQ(r.PreberiNiz(u"PotZbirke", pot), 0);
   EXPECT_EQ(std::u16string(pot.podatki), u"/data/user");
   EXPECT_EQ(r.Zapri(), 0);
 
-  EXPECT_EQ(r.NajdiInOdpri(nullptr, u"SOFTWARE\\Korvel\\Tarvek\\LTXOdj", kBeriObaPogleda, u"Nowhere"),
-            KODA_NINAJDENO);
+  EXPECT_EQ(
+      r.NajdiInOdpri(nullptr, u"SOFTWARE\\Korvel\\Tarvek\\LTXOdj", kBeriObaPogleda, u"Nowhere"),
+      KODA_NINAJDENO);
   EXPECT_EQ(r.rocaj, nullptr);
-  EXPECT_EQ(r.NajdiInOdpri(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Korvel", KEY_READ, nullptr), KODA_NINAJDENO);
+  EXPECT_EQ(r.NajdiInOdpri(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Korvel", KEY_READ, nullptr),
+            KODA_NINAJDENO);
   ASSERT_EQ(r.NajdiInOdpri(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Korvel", kBeriObaPogleda, nullptr), 0);
   EXPECT_EQ(r.Zapri(), 0);
 }
@@ -120,22 +132,36 @@ TEST_F(Register, NumberReadersConvertAsTheTableSays) {
       {u"dword", REG_DWORD, {7, 0, 0, 0}, 0, 7, 4, 7},
       {u"big endian", REG_DWORD_BIG_ENDIAN, {0, 0, 1, 2}, 0, 0x102, 4, 0x102},
       {u"qword", REG_QWORD, {1, 2, 3, 4, 5, 6, 7, 8}, KODA_NAPACENTIP, 0, 0, 0x0807060504030201},
-      {u"binary 8", REG_BINARY, {1, 0, 0, 0, 0, 0, 0, 0x80}, KODA_NAPACENTIP, 0, 0, 0x8000000000000001},
+      {u"binary 8",
+       REG_BINARY,
+       {1, 0, 0, 0, 0, 0, 0, 0x80},
+       KODA_NAPACENTIP,
+       0,
+       0,
+       0x8000000000000001},
       {u"binary 4", REG_BINARY, {1, 0, 0, 0}, KODA_NAPACENTIP, 0, KODA_NAPACENTIP, 0},
       {u"hex", REG_SZ, Bajti(std::u16string(u"0x1F\0", 5)), 4, 31, 4, 31},
       {u"blanks", REG_SZ, Bajti(std::u16string(u"  \t42 apples\0", 13)), 4, 42, 4, 42},
       {u"octal", REG_SZ, Bajti(std::u16string(u"017\0", 4)), 4, 15, 4, 15},
       {u"no digits", REG_SZ, Bajti(std::u16string(u"abc\0", 4)), 4, 0, 4, 0},
-      {u"too big", REG_SZ, Bajti(std::u16string(u"4294967296\0", 11)), 4, 0xFFFFFFFF, 4, 4294967296},
-      {u"far too big", REG_SZ, Bajti(std::u16string(u"18446744073709551616\0", 21)), 4, 0xFFFFFFFF, 4,
-       UINT64_MAX},
+      {u"too big", REG_SZ, Bajti(std::u16string(u"4294967296\0", 11)), 4, 0xFFFFFFFF, 4,
+       4294967296},
+      {u"far too big", REG_SZ, Bajti(std::u16string(u"18446744073709551616\0", 21)), 4, 0xFFFFFFFF,
+       4, UINT64_MAX},
       // A minus sign is the two's complement: -5 reads as -5.
       {u"minus", REG_SZ, Bajti(std::u16string(u"-5\0", 3)), 4, 0xFFFFFFFB, 4, 0xFFFFFFFFFFFFFFFB},
-      {u"minus overflow", REG_SZ, Bajti(std::u16string(u"-99999999999999999999\0", 22)), 4, 0, 4, 0},
+      {u"minus overflow", REG_SZ, Bajti(std::u16string(u"-99999999999999999999\0", 22)), 4, 0, 4,
+       0},
       {u"list", REG_MULTI_SZ, Bajti(std::u16string(u"12\0x\0\0", 6)), 4, 12, 4, 12},
       {u"expand", REG_EXPAND_SZ, Bajti(std::u16string(u"%TAVRIN_STEVILO%0\0", 18)), 4, 90, 4, 90},
       {u"odd type", 0x99, {1, 2, 3, 4}, KODA_NAPACENTIP, 0, KODA_NAPACENTIP, 0},
-      {u"long dword", REG_DWORD, {1, 0, 0, 0, 0, 0, 0, 0}, KODA_NAPAKABRANJA, 0, KODA_NAPAKABRANJA, 0},
+      {u"long dword",
+       REG_DWORD,
+       {1, 0, 0, 0, 0, 0, 0, 0},
+       KODA_NAPAKABRANJA,
+       0,
+       KODA_NAPAKABRANJA,
+       0},
   };
   for (const PrimerStevila& p : primeri) {
     Shrani(p.ime, p.tip, p.podatki);
@@ -273,7 +299,8 @@ TEST_F(Register, WritersStoreTypeAndExactBytes) {
 TEST_F(Register, SubkeysAreNamedAndTreesDeleted) {
   RRegister r;
   ASSERT_EQ(r.Ustvari(HKEY_CURRENT_USER, u"Drevo", KEY_ALL_ACCESS), 0);
-  for (const char16_t* pot : {u"a\\b\\c", u"a\\bb", u"a\\a very much longer name of a child key\\x", u"z"}) {
+  for (const char16_t* pot :
+       {u"a\\b\\c", u"a\\bb", u"a\\a very much longer name of a child key\\x", u"z"}) {
     RRegister p;
     ASSERT_EQ(p.Ustvari(static_cast<HKEY>(r.rocaj), pot, KEY_ALL_ACCESS), 0);
     ASSERT_EQ(p.ZapisiDWORD(u"v", 1), 0);
