@@ -80,7 +80,9 @@ int64_t MnoziDeli(int64_t a, int64_t b, int64_t c) {
     const bool vrh = (visoko >> 63) != 0;
     visoko = (visoko << 1) | (nizko >> 63);
     nizko <<= 1;
-    if (vrh || static_cast<int64_t>(visoko) >= c) {
+    // Unsigned comparison: the remainder may pass 2^63 after the shift when
+    // the divisor is above 2^62, where a signed comparison would misread it.
+    if (vrh || visoko >= delitelj) {
       visoko -= delitelj;
       nizko |= 1;
     }

@@ -66,5 +66,6 @@ class RGlobalniKazalnikNapredka : public RKazalnikNapredka {
 };
 
 // a * b / c with the full 128-bit product, by 64 steps of binary long
-// division: exact for a, b >= 0, c > 0 and a quotient below 2^63.
+// division: exact for a, b >= 0, c > 0 and a quotient below 2^63; c = 0
+// gives -1.
 int64_t MnoziDeli(int64_t a, int64_t b, int64_t c);
