@@ -113,15 +113,18 @@ std::string RegHive::FileName() const { return kind_ == Kind::kMachine ? "HKLM.r
 
 // The machine hive names the data folder the service loads: its folder and
 // file must belong to root or to us and be writable by their owner only.
-DWORD RegHive::CheckOwner(const std::string& path, const struct stat& st) const {
+DWORD RegHive::CheckOwner(const std::string& path, const struct stat& st) {
   if (kind_ != Kind::kMachine) return 0;
   if ((st.st_uid == 0 || st.st_uid == geteuid()) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0) {
     return 0;
   }
-  std::fprintf(stderr,
-               "registry: %s is writable by others than its owner, or has a foreign owner; "
-               "the machine hive is not used\n",
-               path.c_str());
+  if (reportedUnsafe_ != path) {
+    reportedUnsafe_ = path;
+    std::fprintf(stderr,
+                 "registry: %s is writable by others than its owner, or has a foreign owner; "
+                 "the machine hive is not used\n",
+                 path.c_str());
+  }
   return ERROR_ACCESS_DENIED;
 }
 
@@ -222,16 +225,16 @@ DWORD RegHive::Modify(
     if (errno != EINTR) return Win32FromErrno(errno);
   }
   if (DWORD err = Load(folder)) return err;
+  // Until the change is saved the tree may differ from the disk: a failure
+  // (or running out of memory) makes the next call read the file again.
+  loaded_ = false;
   std::vector<RegChange> changes;
   DWORD result = change(tree_, &changes);
   if (!changes.empty()) {
-    if (DWORD err = Save(folder)) {
-      // The tree holds a change the disk does not: read the file again next time.
-      loaded_ = false;
-      return err;
-    }
+    if (DWORD err = Save(folder)) return err;
     Notify(changes);
   }
+  loaded_ = true;
   return result;
 }
 

@@ -87,7 +87,7 @@ class RegHive {
   explicit RegHive(Kind kind) : kind_(kind) {}
   DWORD Load(const std::string& folder);
   DWORD Save(const std::string& folder);
-  DWORD CheckOwner(const std::string& path, const struct stat& st) const;
+  DWORD CheckOwner(const std::string& path, const struct stat& st);
   void Notify(const std::vector<RegChange>& changes);
   // Marks a watch as ended; a notification signals and drops its event.
   void Fire(Watch* watch);
@@ -102,7 +102,8 @@ class RegHive {
   bool loaded_ = false;
   std::string loadedPath_;
   Stamp stamp_;
-  Stamp reportedBad_;  // the broken file last reported, so it is reported once
+  Stamp reportedBad_;           // the broken file last reported, so it is reported once
+  std::string reportedUnsafe_;  // the same for a folder or file others may write
 };
 
 }  // namespace plat

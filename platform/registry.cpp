@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -149,209 +150,242 @@ LSTATUS CopyValue(const RegValue& value, DWORD* type, BYTE* data, DWORD* size) {
   return 0;
 }
 
+// Runs a call's body; memory running out becomes ERROR_NOT_ENOUGH_MEMORY
+// rather than an exception leaving the platform layer.
+template <class F>
+LSTATUS NoThrow(F&& body) {
+  try {
+    return body();
+  } catch (const std::bad_alloc&) {
+    return ERROR_NOT_ENOUGH_MEMORY;
+  }
+}
+
 }  // namespace
 
 LSTATUS RegOpenKeyExW(HKEY key, const WCHAR* subKey, DWORD /*options*/, REGSAM access,
                       HKEY* result) {
-  if (result == nullptr) return ERROR_INVALID_PARAMETER;
-  *result = nullptr;
-  auto base = Resolve(key);
-  if (!base) return ERROR_INVALID_HANDLE;
-  Path path;
-  if (DWORD err = TargetPath(*base, subKey, access, &path)) return err;
-  DWORD err = base->hive->Read([&](const RegKeyNode& root) -> DWORD {
-    if (root.Find(base->path) == nullptr) return ERROR_KEY_DELETED;
-    return root.Find(path) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+  return NoThrow([&]() -> LSTATUS {
+    if (result == nullptr) return ERROR_INVALID_PARAMETER;
+    *result = nullptr;
+    auto base = Resolve(key);
+    if (!base) return ERROR_INVALID_HANDLE;
+    Path path;
+    if (DWORD err = TargetPath(*base, subKey, access, &path)) return err;
+    DWORD err = base->hive->Read([&](const RegKeyNode& root) -> DWORD {
+      if (root.Find(base->path) == nullptr) return ERROR_KEY_DELETED;
+      return root.Find(path) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+    });
+    if (err) return err;
+    return NewHandle(*base, std::move(path), access, result);
   });
-  if (err) return err;
-  return NewHandle(*base, std::move(path), access, result);
 }
 
 LSTATUS RegCreateKeyExW(HKEY key, const WCHAR* subKey, DWORD /*reserved*/, WCHAR* /*keyClass*/,
                         DWORD options, REGSAM access, const void* /*security*/, HKEY* result,
                         DWORD* disposition) {
-  if (result == nullptr) return ERROR_INVALID_PARAMETER;
-  *result = nullptr;
-  if (options != REG_OPTION_NON_VOLATILE) return ERROR_NOT_SUPPORTED;
-  auto base = Resolve(key);
-  if (!base) return ERROR_INVALID_HANDLE;
-  Path path;
-  if (DWORD err = TargetPath(*base, subKey, access, &path)) return err;
+  return NoThrow([&]() -> LSTATUS {
+    if (result == nullptr) return ERROR_INVALID_PARAMETER;
+    *result = nullptr;
+    if (options != REG_OPTION_NON_VOLATILE) return ERROR_NOT_SUPPORTED;
+    auto base = Resolve(key);
+    if (!base) return ERROR_INVALID_HANDLE;
+    Path path;
+    if (DWORD err = TargetPath(*base, subKey, access, &path)) return err;
 
-  // An existing key is opened without touching the file (no write right needed).
-  bool exists = false;
-  DWORD err = base->hive->Read([&](const RegKeyNode& root) -> DWORD {
-    if (root.Find(base->path) == nullptr) return ERROR_KEY_DELETED;
-    exists = root.Find(path) != nullptr;
-    return 0;
-  });
-  if (err) return err;
-  bool created = false;
-  if (!exists) {
-    for (size_t i = base->path.size(); i < path.size(); ++i) {
-      if (!ValidNewKeyName(path[i])) return ERROR_INVALID_PARAMETER;
-    }
-    if (!Allows(*base, KEY_CREATE_SUB_KEY)) return ERROR_ACCESS_DENIED;
-    err = base->hive->Modify([&](RegKeyNode& root, std::vector<RegChange>* changes) -> DWORD {
-      RegKeyNode* node = root.Find(base->path);
-      if (node == nullptr) return ERROR_KEY_DELETED;
-      // The base's path is a prefix of the target's (a view only inserts
-      // below the base).
-      for (size_t i = base->path.size(); i < path.size(); ++i) {
-        bool made = false;
-        node = node->ChildOrNew(path[i], &made);
-        if (made) {
-          created = true;
-          changes->push_back(
-              RegChange{Path(path.begin(), path.begin() + i), REG_NOTIFY_CHANGE_NAME});
-        }
-      }
+    // An existing key is opened without touching the file (no write right needed).
+    bool exists = false;
+    DWORD err = base->hive->Read([&](const RegKeyNode& root) -> DWORD {
+      if (root.Find(base->path) == nullptr) return ERROR_KEY_DELETED;
+      exists = root.Find(path) != nullptr;
       return 0;
     });
     if (err) return err;
-  }
-  if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
-  return NewHandle(*base, std::move(path), access, result);
+    bool created = false;
+    if (!exists) {
+      for (size_t i = base->path.size(); i < path.size(); ++i) {
+        if (!ValidNewKeyName(path[i])) return ERROR_INVALID_PARAMETER;
+      }
+      if (!Allows(*base, KEY_CREATE_SUB_KEY)) return ERROR_ACCESS_DENIED;
+      err = base->hive->Modify([&](RegKeyNode& root, std::vector<RegChange>* changes) -> DWORD {
+        RegKeyNode* node = root.Find(base->path);
+        if (node == nullptr) return ERROR_KEY_DELETED;
+        // The base's path is a prefix of the target's (a view only inserts
+        // below the base).
+        for (size_t i = base->path.size(); i < path.size(); ++i) {
+          bool made = false;
+          node = node->ChildOrNew(path[i], &made);
+          if (made) {
+            created = true;
+            changes->push_back(
+                RegChange{Path(path.begin(), path.begin() + i), REG_NOTIFY_CHANGE_NAME});
+          }
+        }
+        return 0;
+      });
+      if (err) return err;
+    }
+    if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
+    return NewHandle(*base, std::move(path), access, result);
+  });
 }
 
 LSTATUS RegCloseKey(HKEY key) {
-  if (RootKey(key)) return 0;
-  auto object = Resolve(key);
-  if (!object) return ERROR_INVALID_HANDLE;
-  object->hive->CloseKey(object.get(), &object->closed);
-  DWORD saved = GetLastError();
-  BOOL closed = CloseHandle(key);
-  SetLastError(saved);
-  return closed ? LSTATUS{0} : LSTATUS{ERROR_INVALID_HANDLE};
+  return NoThrow([&]() -> LSTATUS {
+    if (RootKey(key)) return 0;
+    auto object = Resolve(key);
+    if (!object) return ERROR_INVALID_HANDLE;
+    object->hive->CloseKey(object.get(), &object->closed);
+    DWORD saved = GetLastError();
+    BOOL closed = CloseHandle(key);
+    SetLastError(saved);
+    return closed ? LSTATUS{0} : LSTATUS{ERROR_INVALID_HANDLE};
+  });
 }
 
 LSTATUS RegQueryValueExW(HKEY key, const WCHAR* valueName, DWORD* /*reserved*/, DWORD* type,
                          BYTE* data, DWORD* size) {
-  auto object = Resolve(key);
-  if (!object) return ERROR_INVALID_HANDLE;
-  if (!Allows(*object, KEY_QUERY_VALUE)) return ERROR_ACCESS_DENIED;
-  std::u16string_view name(valueName ? valueName : u"");
-  return object->hive->Read([&](const RegKeyNode& root) -> DWORD {
-    const RegKeyNode* node = root.Find(object->path);
-    if (node == nullptr) return ERROR_KEY_DELETED;
-    const RegValue* value = node->FindValue(name);
-    if (value == nullptr) return ERROR_FILE_NOT_FOUND;
-    return CopyValue(*value, type, data, size);
+  return NoThrow([&]() -> LSTATUS {
+    auto object = Resolve(key);
+    if (!object) return ERROR_INVALID_HANDLE;
+    if (!Allows(*object, KEY_QUERY_VALUE)) return ERROR_ACCESS_DENIED;
+    std::u16string_view name(valueName ? valueName : u"");
+    return object->hive->Read([&](const RegKeyNode& root) -> DWORD {
+      const RegKeyNode* node = root.Find(object->path);
+      if (node == nullptr) return ERROR_KEY_DELETED;
+      const RegValue* value = node->FindValue(name);
+      if (value == nullptr) return ERROR_FILE_NOT_FOUND;
+      return CopyValue(*value, type, data, size);
+    });
   });
 }
 
 LSTATUS RegSetValueExW(HKEY key, const WCHAR* valueName, DWORD /*reserved*/, DWORD type,
                        const BYTE* data, DWORD size) {
-  if (data == nullptr && size != 0) return ERROR_INVALID_PARAMETER;
-  auto object = Resolve(key);
-  if (!object) return ERROR_INVALID_HANDLE;
-  if (!Allows(*object, KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
-  std::u16string_view name(valueName ? valueName : u"");
-  return object->hive->Modify([&](RegKeyNode& root, std::vector<RegChange>* changes) -> DWORD {
-    RegKeyNode* node = root.Find(object->path);
-    if (node == nullptr) return ERROR_KEY_DELETED;
-    if (node->SetValue(name, type, data, size)) {
-      changes->push_back(RegChange{object->path, REG_NOTIFY_CHANGE_LAST_SET});
-    }
-    return 0;
+  return NoThrow([&]() -> LSTATUS {
+    if (data == nullptr && size != 0) return ERROR_INVALID_PARAMETER;
+    auto object = Resolve(key);
+    if (!object) return ERROR_INVALID_HANDLE;
+    if (!Allows(*object, KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
+    std::u16string_view name(valueName ? valueName : u"");
+    return object->hive->Modify([&](RegKeyNode& root, std::vector<RegChange>* changes) -> DWORD {
+      RegKeyNode* node = root.Find(object->path);
+      if (node == nullptr) return ERROR_KEY_DELETED;
+      if (node->SetValue(name, type, data, size)) {
+        changes->push_back(RegChange{object->path, REG_NOTIFY_CHANGE_LAST_SET});
+      }
+      return 0;
+    });
   });
 }
 
 LSTATUS RegDeleteValueW(HKEY key, const WCHAR* valueName) {
-  auto object = Resolve(key);
-  if (!object) return ERROR_INVALID_HANDLE;
-  if (!Allows(*object, KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
-  std::u16string_view name(valueName ? valueName : u"");
-  return object->hive->Modify([&](RegKeyNode& root, std::vector<RegChange>* changes) -> DWORD {
-    RegKeyNode* node = root.Find(object->path);
-    if (node == nullptr) return ERROR_KEY_DELETED;
-    if (!node->RemoveValue(name)) return ERROR_FILE_NOT_FOUND;
-    changes->push_back(RegChange{object->path, REG_NOTIFY_CHANGE_LAST_SET});
-    return 0;
+  return NoThrow([&]() -> LSTATUS {
+    auto object = Resolve(key);
+    if (!object) return ERROR_INVALID_HANDLE;
+    if (!Allows(*object, KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
+    std::u16string_view name(valueName ? valueName : u"");
+    return object->hive->Modify([&](RegKeyNode& root, std::vector<RegChange>* changes) -> DWORD {
+      RegKeyNode* node = root.Find(object->path);
+      if (node == nullptr) return ERROR_KEY_DELETED;
+      if (!node->RemoveValue(name)) return ERROR_FILE_NOT_FOUND;
+      changes->push_back(RegChange{object->path, REG_NOTIFY_CHANGE_LAST_SET});
+      return 0;
+    });
   });
 }
 
 LSTATUS RegDeleteKeyW(HKEY key, const WCHAR* subKey) {
-  if (Length(subKey) == 0) return ERROR_INVALID_PARAMETER;
-  auto base = Resolve(key);
-  if (!base) return ERROR_INVALID_HANDLE;
-  Path path = base->path;
-  if (DWORD err = SplitPath(subKey, &path)) return err;
-  return base->hive->Modify([&](RegKeyNode& root, std::vector<RegChange>* changes) -> DWORD {
-    if (root.Find(base->path) == nullptr) return ERROR_KEY_DELETED;
-    RegKeyNode* parent = root.Find(Path(path.begin(), path.end() - 1));
-    RegKeyNode* target = parent ? parent->FindChild(path.back()) : nullptr;
-    if (target == nullptr) return ERROR_FILE_NOT_FOUND;
-    if (!target->children.empty()) return ERROR_ACCESS_DENIED;
-    parent->RemoveChild(path.back());
-    changes->push_back(RegChange{Path(path.begin(), path.end() - 1), REG_NOTIFY_CHANGE_NAME});
-    // Watchers of the key itself learn of its end whatever they watch.
-    changes->push_back(RegChange{path, 0xF});
-    return 0;
+  return NoThrow([&]() -> LSTATUS {
+    if (Length(subKey) == 0) return ERROR_INVALID_PARAMETER;
+    auto base = Resolve(key);
+    if (!base) return ERROR_INVALID_HANDLE;
+    Path path = base->path;
+    if (DWORD err = SplitPath(subKey, &path)) return err;
+    return base->hive->Modify([&](RegKeyNode& root, std::vector<RegChange>* changes) -> DWORD {
+      if (root.Find(base->path) == nullptr) return ERROR_KEY_DELETED;
+      RegKeyNode* parent = root.Find(Path(path.begin(), path.end() - 1));
+      RegKeyNode* target = parent ? parent->FindChild(path.back()) : nullptr;
+      if (target == nullptr) return ERROR_FILE_NOT_FOUND;
+      if (!target->children.empty()) return ERROR_ACCESS_DENIED;
+      parent->RemoveChild(path.back());
+      changes->push_back(RegChange{Path(path.begin(), path.end() - 1), REG_NOTIFY_CHANGE_NAME});
+      // Watchers of the key itself learn of its end whatever they watch.
+      changes->push_back(RegChange{path, 0xF});
+      return 0;
+    });
   });
 }
 
 LSTATUS RegEnumKeyExW(HKEY key, DWORD index, WCHAR* name, DWORD* nameLength, DWORD* /*reserved*/,
                       WCHAR* keyClass, DWORD* classLength, void* lastWriteTime) {
-  if (lastWriteTime != nullptr) return ERROR_INVALID_PARAMETER;
-  auto object = Resolve(key);
-  if (!object) return ERROR_INVALID_HANDLE;
-  if (!Allows(*object, KEY_ENUMERATE_SUB_KEYS)) return ERROR_ACCESS_DENIED;
-  return object->hive->Read([&](const RegKeyNode& root) -> DWORD {
-    const RegKeyNode* node = root.Find(object->path);
-    if (node == nullptr) return ERROR_KEY_DELETED;
-    if (index >= node->children.size()) return ERROR_NO_MORE_ITEMS;
-    auto it = node->children.begin();
-    std::advance(it, index);
-    if (DWORD err = CopyName(it->second->name, name, nameLength)) return err;
-    if (classLength) {
-      if (keyClass && *classLength) keyClass[0] = 0;
-      *classLength = 0;
-    }
-    return 0;
+  return NoThrow([&]() -> LSTATUS {
+    if (lastWriteTime != nullptr) return ERROR_INVALID_PARAMETER;
+    auto object = Resolve(key);
+    if (!object) return ERROR_INVALID_HANDLE;
+    if (!Allows(*object, KEY_ENUMERATE_SUB_KEYS)) return ERROR_ACCESS_DENIED;
+    return object->hive->Read([&](const RegKeyNode& root) -> DWORD {
+      const RegKeyNode* node = root.Find(object->path);
+      if (node == nullptr) return ERROR_KEY_DELETED;
+      if (index >= node->children.size()) return ERROR_NO_MORE_ITEMS;
+      auto it = node->children.begin();
+      std::advance(it, index);
+      if (DWORD err = CopyName(it->second->name, name, nameLength)) return err;
+      if (classLength) {
+        if (keyClass && *classLength) keyClass[0] = 0;
+        *classLength = 0;
+      }
+      return 0;
+    });
   });
 }
 
 LSTATUS RegEnumValueW(HKEY key, DWORD index, WCHAR* name, DWORD* nameLength, DWORD* /*reserved*/,
                       DWORD* type, BYTE* data, DWORD* size) {
-  auto object = Resolve(key);
-  if (!object) return ERROR_INVALID_HANDLE;
-  if (!Allows(*object, KEY_QUERY_VALUE)) return ERROR_ACCESS_DENIED;
-  return object->hive->Read([&](const RegKeyNode& root) -> DWORD {
-    const RegKeyNode* node = root.Find(object->path);
-    if (node == nullptr) return ERROR_KEY_DELETED;
-    if (index >= node->values.size()) return ERROR_NO_MORE_ITEMS;
-    const RegValue& value = node->values[index];
-    if (DWORD err = CopyName(value.name, name, nameLength)) return err;
-    return CopyValue(value, type, data, size);
+  return NoThrow([&]() -> LSTATUS {
+    auto object = Resolve(key);
+    if (!object) return ERROR_INVALID_HANDLE;
+    if (!Allows(*object, KEY_QUERY_VALUE)) return ERROR_ACCESS_DENIED;
+    return object->hive->Read([&](const RegKeyNode& root) -> DWORD {
+      const RegKeyNode* node = root.Find(object->path);
+      if (node == nullptr) return ERROR_KEY_DELETED;
+      if (index >= node->values.size()) return ERROR_NO_MORE_ITEMS;
+      const RegValue& value = node->values[index];
+      if (DWORD err = CopyName(value.name, name, nameLength)) return err;
+      return CopyValue(value, type, data, size);
+    });
   });
 }
 
 LSTATUS RegFlushKey(HKEY key) {
-  auto object = Resolve(key);
-  if (!object) return ERROR_INVALID_HANDLE;
-  return object->hive->Read([&](const RegKeyNode& root) -> DWORD {
-    return root.Find(object->path) ? ERROR_SUCCESS : ERROR_KEY_DELETED;
+  return NoThrow([&]() -> LSTATUS {
+    auto object = Resolve(key);
+    if (!object) return ERROR_INVALID_HANDLE;
+    return object->hive->Read([&](const RegKeyNode& root) -> DWORD {
+      return root.Find(object->path) ? ERROR_SUCCESS : ERROR_KEY_DELETED;
+    });
   });
 }
 
 LSTATUS RegNotifyChangeKeyValue(HKEY key, BOOL watchSubtree, DWORD filter, HANDLE event,
                                 BOOL asynchronous) {
-  if ((filter & 0xF) == 0 || (asynchronous && event == nullptr)) return ERROR_INVALID_PARAMETER;
-  auto object = Resolve(key);
-  if (!object) return ERROR_INVALID_HANDLE;
-  if (!Allows(*object, KEY_NOTIFY)) return ERROR_ACCESS_DENIED;
-  DWORD err = object->hive->Read([&](const RegKeyNode& root) -> DWORD {
-    return root.Find(object->path) ? ERROR_SUCCESS : ERROR_KEY_DELETED;
+  return NoThrow([&]() -> LSTATUS {
+    if ((filter & 0xF) == 0 || (asynchronous && event == nullptr)) return ERROR_INVALID_PARAMETER;
+    auto object = Resolve(key);
+    if (!object) return ERROR_INVALID_HANDLE;
+    if (!Allows(*object, KEY_NOTIFY)) return ERROR_ACCESS_DENIED;
+    DWORD err = object->hive->Read([&](const RegKeyNode& root) -> DWORD {
+      return root.Find(object->path) ? ERROR_SUCCESS : ERROR_KEY_DELETED;
+    });
+    if (err) return err;
+    RegHive& hive = *object->hive;
+    const bool subtree = watchSubtree != FALSE;
+    if (asynchronous) {
+      return hive.NotifyChange(object.get(), &object->closed, object->path, subtree, filter, event);
+    }
+    bool changed = hive.WaitForChange(object.get(), &object->closed, object->path, subtree, filter);
+    return changed ? ERROR_SUCCESS : ERROR_KEY_DELETED;
   });
-  if (err) return err;
-  RegHive& hive = *object->hive;
-  const bool subtree = watchSubtree != FALSE;
-  if (asynchronous) {
-    return hive.NotifyChange(object.get(), &object->closed, object->path, subtree, filter, event);
-  }
-  bool changed = hive.WaitForChange(object.get(), &object->closed, object->path, subtree, filter);
-  return changed ? ERROR_SUCCESS : ERROR_KEY_DELETED;
 }
 
 }  // namespace plat
