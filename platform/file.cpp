@@ -11,6 +11,7 @@
 
 #include "platform/file_name.h"
 #include "platform/file_object.h"
+#include "platform/file_stat.h"
 #include "platform/last_error.h"
 #include "platform/win_error.h"
 
@@ -65,18 +66,8 @@ ShareTable& Shares() {
   return *table;
 }
 
-// ENOENT means a missing file only when its folder exists.
-DWORD MissingError(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ERROR_FILE_NOT_FOUND;
-  const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-  struct stat st;
-  return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? ERROR_FILE_NOT_FOUND
-                                                                 : ERROR_PATH_NOT_FOUND;
-}
-
 bool FailOpen(int err, const std::string& path, DWORD disposition) {
-  if (err == ENOENT) return Fail(MissingError(path));
+  if (err == ENOENT) return Fail(MissingFileError(path));
   if (err == EEXIST && disposition == CREATE_NEW) return Fail(ERROR_FILE_EXISTS);
   return Fail(Win32FromErrno(err));
 }

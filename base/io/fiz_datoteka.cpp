@@ -1,6 +1,8 @@
 #include "base/io/fiz_datoteka.h"
 
+#include "base/core/datum.h"
 #include "platform/file.h"
+#include "platform/file_info.h"
 #include "platform/last_error.h"
 
 namespace {
@@ -93,3 +95,30 @@ uint64_t RFizDatoteka::VrniVelikost() {
 T_KODA RFizDatoteka::NastaviKonec() {
   return stanje = plat::SetEndOfFile(rocaj) ? 0 : KODA_NAPAKAKONCADATOTEKE;
 }
+
+int64_t RFizDatoteka::VrniCas(int katerega) {
+  plat::FILETIME cas;
+  const bool uspeh = plat::GetFileTime(rocaj, katerega == 0 ? &cas : nullptr, katerega == 1 ? &cas : nullptr,
+                                       katerega == 2 ? &cas : nullptr);
+  return uspeh ? RDatum(cas).vrednost : CAS_NEZNAN;
+}
+
+T_KODA RFizDatoteka::NastaviCas(int katerega, int64_t cas) {
+  // FILETIME counts from 1601; an earlier time, or one beyond its range,
+  // cannot be written.
+  int64_t enote;
+  if (cas < DATUM_FILETIME_IZHODISCE ||
+      __builtin_mul_overflow(cas - DATUM_FILETIME_IZHODISCE, int64_t{10000}, &enote))
+    return KODA_NAPAKACASADATOTEKE;
+  const plat::FILETIME ft = plat::U64ToFileTime(static_cast<uint64_t>(enote));
+  const bool uspeh = plat::SetFileTime(rocaj, katerega == 0 ? &ft : nullptr, katerega == 1 ? &ft : nullptr,
+                                       katerega == 2 ? &ft : nullptr);
+  return uspeh ? 0 : PretvoriNapakoWin32(plat::GetLastError(), KODA_NAPAKACASADATOTEKE);
+}
+
+int64_t RFizDatoteka::VrniCasUstvarjanja() { return VrniCas(0); }
+int64_t RFizDatoteka::VrniCasDostopa() { return VrniCas(1); }
+int64_t RFizDatoteka::VrniCasSpremembe() { return VrniCas(2); }
+T_KODA RFizDatoteka::NastaviCasUstvarjanja(int64_t cas) { return NastaviCas(0, cas); }
+T_KODA RFizDatoteka::NastaviCasDostopa(int64_t cas) { return NastaviCas(1, cas); }
+T_KODA RFizDatoteka::NastaviCasSpremembe(int64_t cas) { return NastaviCas(2, cas); }

@@ -50,4 +50,19 @@ class RFizDatoteka : public RDatoteka, public RSisTokPodatkov {
   uint64_t VrniVelikost() override;
   // 0, or 0x8000000d.
   T_KODA NastaviKonec() override;
+  // RDatum milliseconds; CAS_NEZNAN when the time cannot be read.
+  int64_t VrniCasUstvarjanja() override;
+  int64_t VrniCasDostopa() override;
+  int64_t VrniCasSpremembe() override;
+  // 0, or the system error mapped with default 0x80000087 (a time before
+  // 1601 is refused so). The creation time cannot be set on this system
+  // (0x80000043). `stanje` untouched.
+  T_KODA NastaviCasUstvarjanja(int64_t cas) override;
+  T_KODA NastaviCasDostopa(int64_t cas) override;
+  T_KODA NastaviCasSpremembe(int64_t cas) override;
+
+ private:
+  int64_t VrniCas(int katerega);
+  T_KODA NastaviCas(int katerega, int64_t cas);
 };
+

@@ -1,6 +1,8 @@
 #include "base/io/sis_tok.h"
 
+#include "base/core/datum.h"
 #include "platform/file.h"
+#include "platform/file_info.h"
 #include "platform/last_error.h"
 
 namespace {
@@ -62,4 +64,52 @@ uint64_t RSisTokPodatkov::Zapisi(const void* medpomnilnik, uint64_t n) {
 T_KODA RSisTokPodatkov::Izplakni() {
   if (plat::FlushFileBuffers(rocaj)) return stanje = 0;
   return stanje = PretvoriNapakoWin32(plat::GetLastError(), KODA_NAPAKAPRAZNJENJA);
+}
+
+namespace {
+
+template <class Podatki>
+T_KODA PrepisiPodatke(bool uspeh, const Podatki& p, uint32_t* atributi, int64_t* ustvarjena, int64_t* dostop,
+                      int64_t* sprememba, uint64_t* velikost) {
+  if (!uspeh) {
+    const T_KODA r = PretvoriNapakoWin32(plat::GetLastError(), KODA_NAPAKAPODATKOVDATOTEKE);
+    if (atributi) *atributi = 0;
+    if (ustvarjena) *ustvarjena = 0;
+    if (dostop) *dostop = 0;
+    if (sprememba) *sprememba = 0;
+    if (velikost) *velikost = 0;
+    return r;
+  }
+  if (atributi) *atributi = p.dwFileAttributes;
+  if (ustvarjena) *ustvarjena = RDatum(p.ftCreationTime).vrednost;
+  if (dostop) *dostop = RDatum(p.ftLastAccessTime).vrednost;
+  if (sprememba) *sprememba = RDatum(p.ftLastWriteTime).vrednost;
+  if (velikost) *velikost = (uint64_t{p.nFileSizeHigh} << 32) | p.nFileSizeLow;
+  return 0;
+}
+
+}  // namespace
+
+uint32_t RSisTokPodatkov::VrniAtribute() {
+  plat::BY_HANDLE_FILE_INFORMATION p;
+  return plat::GetFileInformationByHandle(rocaj, &p) ? p.dwFileAttributes : 0;
+}
+
+T_KODA RSisTokPodatkov::VrniPodatke(uint32_t* atributi, int64_t* ustvarjena, int64_t* dostop, int64_t* sprememba,
+                                    uint64_t* velikost) {
+  plat::BY_HANDLE_FILE_INFORMATION p;
+  const bool uspeh = plat::GetFileInformationByHandle(rocaj, &p);
+  return PrepisiPodatke(uspeh, p, atributi, ustvarjena, dostop, sprememba, velikost);
+}
+
+uint32_t VrniAtributeDatoteke(const char16_t* pot) {
+  plat::WIN32_FILE_ATTRIBUTE_DATA p;
+  return plat::GetFileAttributesExW(pot, plat::GetFileExInfoStandard, &p) ? p.dwFileAttributes : 0;
+}
+
+T_KODA VrniPodatkeDatoteke(const char16_t* pot, uint32_t* atributi, int64_t* ustvarjena, int64_t* dostop,
+                           int64_t* sprememba, uint64_t* velikost) {
+  plat::WIN32_FILE_ATTRIBUTE_DATA p;
+  const bool uspeh = plat::GetFileAttributesExW(pot, plat::GetFileExInfoStandard, &p);
+  return PrepisiPodatke(uspeh, p, atributi, ustvarjena, dostop, sprememba, velikost);
 }

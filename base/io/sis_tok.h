@@ -25,4 +25,17 @@ class RSisTokPodatkov : public virtual RTokPodatkov, public virtual RSisElement 
   // Writes in pieces of at most 1 GiB until all is written or one fails.
   uint64_t Zapisi(const void* medpomnilnik, uint64_t n) override;
   T_KODA Izplakni() override;
+
+  // The attributes of the open file; 0 when they cannot be had.
+  uint32_t VrniAtribute();
+  // Attributes, the three times (RDatum milliseconds) and the size of the
+  // open file; every output may be null. On failure every given output is 0
+  // and the result is the system error mapped with default 0x80000051.
+  T_KODA VrniPodatke(uint32_t* atributi, int64_t* ustvarjena, int64_t* dostop, int64_t* sprememba,
+                     uint64_t* velikost);
 };
+
+// The same by file name.
+uint32_t VrniAtributeDatoteke(const char16_t* pot);
+T_KODA VrniPodatkeDatoteke(const char16_t* pot, uint32_t* atributi, int64_t* ustvarjena, int64_t* dostop,
+                           int64_t* sprememba, uint64_t* velikost);

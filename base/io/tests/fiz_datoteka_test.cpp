@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/core/datum.h"
 #include "base/core/kopica.h"
 #include "base/io/pom_datoteka.h"
 #include "base/io/tests/zacasna_mapa.h"
+#include "platform/file.h"
 #include "platform/handles.h"
 #include "platform/last_error.h"
 
@@ -171,6 +173,43 @@ TEST_F(FizDatotekaTest, LocksConflictBetweenHandlesAndProcesses) {
   EXPECT_EQ(a.Odkleni(2, 4), 0);
   EXPECT_EQ(b.Zakleni(2, 4), 0);
   a.Zapri();
+}
+
+TEST_F(FizDatotekaTest, TimesAndFileInformation) {
+  RFizDatoteka d(mapa.PotU("f").c_str(), 0x2247);
+  ASSERT_EQ(d.stanje, 0);
+  d.Zapisi("12345", 5);
+  const int64_t cas = RDatum(1, 2, 2003, 4, 5, 6, 7).vrednost;
+  EXPECT_EQ(d.NastaviCasSpremembe(cas), 0);
+  EXPECT_EQ(d.VrniCasSpremembe(), cas);
+  EXPECT_EQ(d.NastaviCasDostopa(cas), 0);
+  EXPECT_EQ(d.VrniCasDostopa(), cas);
+  EXPECT_NE(d.VrniCasUstvarjanja(), CAS_NEZNAN);
+  EXPECT_EQ(d.NastaviCasUstvarjanja(cas), KODA_NIPODPRTO);  // no creation times to set here
+  EXPECT_EQ(d.NastaviCasSpremembe(DATUM_FILETIME_IZHODISCE - 1), KODA_NAPAKACASADATOTEKE);
+  EXPECT_EQ(d.stanje, 0);  // the time calls leave the status alone
+  uint32_t atributi;
+  int64_t sprememba;
+  uint64_t velikost;
+  EXPECT_EQ(d.VrniPodatke(&atributi, nullptr, nullptr, &sprememba, &velikost), 0);
+  EXPECT_EQ(atributi, plat::FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(sprememba, cas);
+  EXPECT_EQ(velikost, 5u);
+  EXPECT_EQ(d.VrniAtribute(), plat::FILE_ATTRIBUTE_NORMAL);
+  d.Zapri();
+  EXPECT_EQ(d.VrniCasSpremembe(), CAS_NEZNAN);  // no handle
+  EXPECT_EQ(VrniPodatkeDatoteke(mapa.PotU("f").c_str(), nullptr, nullptr, nullptr, &sprememba, &velikost), 0);
+  EXPECT_EQ(sprememba, cas);
+  EXPECT_EQ(VrniAtributeDatoteke(mapa.PotU("").c_str()), plat::FILE_ATTRIBUTE_DIRECTORY);
+  EXPECT_EQ(VrniPodatkeDatoteke(mapa.PotU("ni").c_str(), &atributi, nullptr, nullptr, nullptr, &velikost),
+            KODA_NIDATOTEKE);
+  EXPECT_EQ(atributi, 0u);
+  EXPECT_EQ(velikost, 0u);
+  EXPECT_EQ(VrniAtributeDatoteke(mapa.PotU("ni/ni").c_str()), 0u);
+}
+
+TEST(CasDatoteke, FiletimeZeroIsTheStartOf1601) {
+  EXPECT_EQ(RDatum(plat::U64ToFileTime(0)).vrednost, 199222329600000);
 }
 
 TEST_F(FizDatotekaTest, MemoryFileLoadsAWholeFile) {

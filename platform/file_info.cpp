@@ -1,0 +1,105 @@
+#include "platform/file_info.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/file.h"
+#include "platform/file_name.h"
+#include "platform/file_object.h"
+#include "platform/file_stat.h"
+#include "platform/last_error.h"
+#include "platform/win_error.h"
+
+namespace plat {
+namespace {
+
+struct timespec ToTimespec(const FILETIME* t) {
+  struct timespec ts = {0, UTIME_OMIT};
+  if (!t) return ts;
+  const uint64_t v = FileTimeToU64(*t);
+  if (v == 0) return ts;  // 0: leave this time as it is
+  const int64_t sinceUnix = static_cast<int64_t>(v - kFileTimeUnixEpoch);
+  int64_t sec = sinceUnix / 10000000, rest = sinceUnix % 10000000;
+  if (rest < 0) {
+    rest += 10000000;
+    --sec;
+  }
+  ts.tv_sec = static_cast<time_t>(sec);
+  ts.tv_nsec = static_cast<decltype(ts.tv_nsec)>(rest * 100);
+  return ts;
+}
+
+bool StatHandle(HANDLE file, FileStat* st) {
+  auto object = ReferenceFile(file);
+  if (!object) return false;
+  if (!ReadFileStat(object->fd, "", AT_EMPTY_PATH, st)) return FailFromErrno();
+  return true;
+}
+
+bool StatName(const WCHAR* name, FileStat* st) {
+  std::string path;
+  if (!NativeFileName(name, &path)) return false;
+  if (path.empty()) return Fail(ERROR_PATH_NOT_FOUND);
+  if (ReadFileStat(AT_FDCWD, path.c_str(), 0, st)) return true;
+  return Fail(errno == ENOENT ? MissingFileError(path) : Win32FromErrno(errno));
+}
+
+}  // namespace
+
+BOOL GetFileTime(HANDLE file, FILETIME* creation, FILETIME* lastAccess, FILETIME* lastWrite) {
+  FileStat st;
+  if (!StatHandle(file, &st)) return FALSE;
+  if (creation) *creation = st.creation;
+  if (lastAccess) *lastAccess = st.lastAccess;
+  if (lastWrite) *lastWrite = st.lastWrite;
+  return TRUE;
+}
+
+BOOL SetFileTime(HANDLE file, const FILETIME* creation, const FILETIME* lastAccess, const FILETIME* lastWrite) {
+  auto object = ReferenceFile(file);
+  if (!object) return FALSE;
+  if (creation && FileTimeToU64(*creation) != 0) return Fail(ERROR_NOT_SUPPORTED);
+  const struct timespec times[2] = {ToTimespec(lastAccess), ToTimespec(lastWrite)};
+  return futimens(object->fd, times) == 0 ? TRUE : FailFromErrno();
+}
+
+BOOL GetFileInformationByHandle(HANDLE file, BY_HANDLE_FILE_INFORMATION* information) {
+  FileStat st;
+  if (!StatHandle(file, &st)) return FALSE;
+  *information = BY_HANDLE_FILE_INFORMATION{};
+  information->dwFileAttributes = st.attributes;
+  information->ftCreationTime = st.creation;
+  information->ftLastAccessTime = st.lastAccess;
+  information->ftLastWriteTime = st.lastWrite;
+  information->dwVolumeSerialNumber = static_cast<DWORD>(st.device);
+  information->nFileSizeHigh = static_cast<DWORD>(st.size >> 32);
+  information->nFileSizeLow = static_cast<DWORD>(st.size);
+  information->nNumberOfLinks = st.links;
+  information->nFileIndexHigh = static_cast<DWORD>(st.inode >> 32);
+  information->nFileIndexLow = static_cast<DWORD>(st.inode);
+  return TRUE;
+}
+
+BOOL GetFileAttributesExW(const WCHAR* name, GET_FILEEX_INFO_LEVELS level, void* information) {
+  if (level != GetFileExInfoStandard || !information) return Fail(ERROR_INVALID_PARAMETER);
+  FileStat st;
+  if (!StatName(name, &st)) return FALSE;
+  auto* data = static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(information);
+  data->dwFileAttributes = st.attributes;
+  data->ftCreationTime = st.creation;
+  data->ftLastAccessTime = st.lastAccess;
+  data->ftLastWriteTime = st.lastWrite;
+  data->nFileSizeHigh = static_cast<DWORD>(st.size >> 32);
+  data->nFileSizeLow = static_cast<DWORD>(st.size);
+  return TRUE;
+}
+
+DWORD GetFileAttributesW(const WCHAR* name) {
+  FileStat st;
+  return StatName(name, &st) ? st.attributes : INVALID_FILE_ATTRIBUTES;
+}
+
+}  // namespace plat

@@ -1,0 +1,31 @@
+// What the file calls report about a file, read with statx. Shared by the
+// file, file-information and directory-search calls of the platform layer.
+#pragma once
+
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/types.h"
+
+namespace plat {
+
+struct FileStat {
+  DWORD attributes = 0;
+  FILETIME creation;
+  FILETIME lastAccess;
+  FILETIME lastWrite;
+  uint64_t size = 0;
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  uint32_t links = 0;
+};
+
+// statx of `path` relative to the folder `dirFd` (AT_FDCWD: the current
+// folder; an empty path with AT_EMPTY_PATH: the descriptor itself). False
+// with errno set.
+bool ReadFileStat(int dirFd, const char* path, int flags, FileStat* out);
+
+// ENOENT means a missing file when its folder exists, else a missing path.
+DWORD MissingFileError(const std::string& path);
+
+}  // namespace plat
