@@ -1,9 +1,14 @@
 #include "base/core/sinhronizator.h"
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "base/core/casomer.h"
 #include "base/core/nit.h"
+#include "platform/threads.h"
 #include "platform/wait.h"
 
 namespace {
@@ -151,6 +156,48 @@ TEST(Casomer, ZapiranjeInPreklic) {
   EXPECT_EQ(casomer.Preklici(), 0);
   EXPECT_EQ(casomer.Cakaj(0), KODA_POTEKELCAS);
   EXPECT_EQ(casomer.Nastavi(INT64_MIN / 100, 0), KODA_NAPACENPARAMETER);
+}
+
+}  // namespace
+
+namespace {
+
+// The shape of a connection's request timer: armed by the thread that then
+// blocks reading its socket; the expiry runs in that thread during the
+// alertable wait and shuts the socket down, which ends the blocked read.
+class CasomerPovezave : public RCasomer {
+ public:
+  explicit CasomerPovezave(int vticnica) : RCasomer(0u), vticnica_(vticnica) {}
+  void ObPoteku(uint64_t) override {
+    nitPoteka = plat::GetCurrentThreadId();
+    shutdown(vticnica_, SHUT_RDWR);
+  }
+  plat::DWORD nitPoteka = 0;
+
+ private:
+  int vticnica_;
+};
+
+TEST(Casomer, PotekPrekineBlokiranoBranjeVticnice) {
+  int par[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, par), 0);
+  CasomerPovezave casomer(par[0]);
+  ASSERT_EQ(casomer.Nastavi(-20, 0), 0);
+  int klicev = 0;
+  for (;;) {
+    short dogodki = 0;
+    const plat::DWORD rezultat = plat::AlertableWaitFd(par[0], POLLIN, plat::INFINITE, &dogodki);
+    ++klicev;
+    if (rezultat == plat::WAIT_IO_COMPLETION) continue;  // the timer ran: look again
+    ASSERT_EQ(rezultat, plat::WAIT_OBJECT_0);
+    break;
+  }
+  char znak;
+  EXPECT_EQ(recv(par[0], &znak, 1, 0), 0) << "the read ends: the socket was shut down";
+  EXPECT_EQ(casomer.nitPoteka, plat::GetCurrentThreadId());
+  EXPECT_EQ(klicev, 2);
+  close(par[0]);
+  close(par[1]);
 }
 
 }  // namespace
