@@ -31,6 +31,8 @@ uint64_t RDatoteka::PreberiVse(void** izhod, uint64_t najvec) {
 }
 
 T_KODA RDatoteka::Preskoci(uint64_t n) {
+  // A distance that does not fit a signed offset would move backwards.
+  if (n > static_cast<uint64_t>(INT64_MAX)) return stanje = KODA_NAPAKAPOMIKA;
   Premakni(static_cast<int64_t>(n), IZHODISCE_TRENUTNI);
   return stanje;
 }

@@ -141,6 +141,8 @@ TEST(PomDatoteka, ReadAllAndSkipUseTheFile) {
   SprostiPomnilnik(blok);
   EXPECT_EQ(d.Preskoci(1000), 0);
   EXPECT_EQ(d.polozaj, 1010u);
+  EXPECT_EQ(d.Preskoci(UINT64_MAX), KODA_NAPAKAPOMIKA);  // never backwards
+  EXPECT_EQ(d.polozaj, 1010u);
   d.Premakni(0, IZHODISCE_ZACETEK);
   uint32_t v = 0;
   EXPECT_EQ(d.Preberi32(&v).stanje, 0);
