@@ -3,45 +3,11 @@
 #include <cstring>
 #include <string>
 
+#include "platform/environment.h"
 #include "platform/last_error.h"
-#include "platform/reg_text.h"
 #include "platform/win_error.h"
 
-extern char** environ;
-
 namespace plat {
-namespace {
-
-enum class Lookup { kFound, kMissing, kBadValue };
-
-// The value of a variable named `name` (UTF-16), exact name first, then
-// case-insensitively.
-Lookup FindVariable(const std::u16string& name, std::u16string* value) {
-  std::string utf8;
-  if (!regtext::Utf16ToUtf8(name, &utf8)) return Lookup::kMissing;
-  const char* found = nullptr;
-  if (utf8.find('=') != std::string::npos) return Lookup::kMissing;
-  found = std::getenv(utf8.c_str());
-  if (found == nullptr) {
-    for (char** entry = environ; entry && *entry; ++entry) {
-      const char* eq = std::strchr(*entry, '=');
-      if (eq == nullptr) continue;
-      std::u16string entryName;
-      if (!regtext::Utf8ToUtf16(std::string_view(*entry, static_cast<size_t>(eq - *entry)),
-                                &entryName)) {
-        continue;
-      }
-      if (regtext::NamesEqual(entryName, name)) {
-        found = eq + 1;
-        break;
-      }
-    }
-  }
-  if (found == nullptr) return Lookup::kMissing;
-  return regtext::Utf8ToUtf16(found, value) ? Lookup::kFound : Lookup::kBadValue;
-}
-
-}  // namespace
 
 DWORD ExpandEnvironmentStringsW(const WCHAR* source, WCHAR* out, DWORD outLength) {
   if (source == nullptr) {
@@ -58,15 +24,10 @@ DWORD ExpandEnvironmentStringsW(const WCHAR* source, WCHAR* out, DWORD outLength
     if (close == std::u16string_view::npos) break;
     result.append(text.substr(pos, open - pos));
     std::u16string value;
-    Lookup found =
-        close > open + 1
-            ? FindVariable(std::u16string(text.substr(open + 1, close - open - 1)), &value)
-            : Lookup::kMissing;
-    if (found == Lookup::kBadValue) {
-      Fail(ERROR_NO_UNICODE_TRANSLATION);
-      return 0;
-    }
-    if (found == Lookup::kFound) {
+    const bool found =
+        close > open + 1 && FindEnvironmentVariable(std::u16string(text.substr(open + 1, close - open - 1)), &value);
+    if (!found && GetLastError() == ERROR_NO_UNICODE_TRANSLATION) return 0;
+    if (found) {
       result.append(value);
       pos = close + 1;
     } else {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fd_io.h"
 #include "platform/file_name.h"
 #include "platform/file_object.h"
 #include "platform/file_stat.h"
@@ -70,12 +71,6 @@ bool FailOpen(int err, const std::string& path, DWORD disposition) {
   if (err == ENOENT) return Fail(MissingFileError(path));
   if (err == EEXIST && disposition == CREATE_NEW) return Fail(ERROR_FILE_EXISTS);
   return Fail(Win32FromErrno(err));
-}
-
-int OpenRetrying(const char* path, int flags, mode_t mode) {
-  int fd;
-  do fd = open(path, flags, mode); while (fd < 0 && errno == EINTR);
-  return fd;
 }
 
 int CloseKeepingErrno(int fd) {

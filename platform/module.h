@@ -21,5 +21,8 @@ bool IsProgramModule(HMODULE module);
 // gets the path cut to size - 1 characters and a 0, and the result is `size`
 // with ERROR_INSUFFICIENT_BUFFER. Another module: 0 and ERROR_MOD_NOT_FOUND.
 DWORD GetModuleFileNameW(HMODULE module, WCHAR* name, DWORD size);
+// The same in the ANSI code page (characters it lacks become '?'), counted
+// in bytes.
+DWORD GetModuleFileNameA(HMODULE module, char* name, DWORD size);
 
 }  // namespace plat

@@ -1,5 +1,7 @@
 #include "base/core/koda.h"
 
+#include "platform/last_error.h"
+
 namespace {
 
 struct PrevodNapake {
@@ -65,4 +67,9 @@ T_KODA PretvoriNapakoWin32(uint32_t napaka, T_KODA privzeta) {
   for (const PrevodNapake& p : kPrevodi)
     if (p.napaka == napaka) return p.koda;
   return privzeta;
+}
+
+T_KODA PretvoriZadnjoNapako(T_KODA privzeta) {
+  const T_KODA koda = PretvoriNapakoWin32(plat::GetLastError(), privzeta);
+  return koda == 0 ? privzeta : koda;
 }

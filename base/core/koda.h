@@ -168,3 +168,8 @@ constexpr T_KODA KODA_PRAVOPISNIKUSTAVLJEN = Koda(0x01800001);
 // into a result code: 0 for 0, the table's code for a known number, else the
 // calling operation's default code unchanged.
 T_KODA PretvoriNapakoWin32(uint32_t napaka, T_KODA privzeta);
+
+// The calling thread's last Windows error after a failed call, translated;
+// the default also when the call left no error number, so that a failure is
+// never reported as success.
+T_KODA PretvoriZadnjoNapako(T_KODA privzeta);

@@ -6,23 +6,13 @@
 #include <cstring>
 #include <new>
 
+#include "base/core/imena.h"
 #include "base/core/niz.h"
 #include "platform/codepage.h"
 #include "platform/last_error.h"
 #include "platform/version_info.h"
 
 namespace {
-
-// An 8-bit file name in the ANSI code page as UTF-16.
-RNizU SirokoIme(const char* ime) {
-  RNizU sirok;
-  if (!ime || !*ime) return sirok;
-  const int znakov = plat::MultiByteToWideChar(plat::CP_ACP, 0, ime, -1, nullptr, 0);
-  if (znakov <= 0 || sirok.Pripravi(static_cast<uint64_t>(znakov), true) != 0) return sirok;
-  plat::MultiByteToWideChar(plat::CP_ACP, 0, ime, -1, sirok.podatki, znakov);
-  sirok.dolzina = static_cast<uint64_t>(znakov - 1);
-  return sirok;
-}
 
 // The file's version record in a zeroed block, or null (last error set, or
 // out of memory when `velikost` is not 0).
@@ -53,10 +43,7 @@ T_KODA VrniRazlicicoKnjiznice(uint32_t* zapakirana, uint32_t* glavna, uint32_t* 
 
 T_KODA VrniRazlicicoDatoteke(const char16_t* datoteka, uint64_t* glavna, uint64_t* podrazlicica,
                              uint64_t* tretja, uint64_t* cetrta) {
-  auto napaka = [] {
-    const T_KODA koda = PretvoriNapakoWin32(plat::GetLastError(), KODA_NAPAKARAZLICICEDATOTEKE);
-    return koda == 0 ? KODA_NAPAKARAZLICICEDATOTEKE : koda;
-  };
+  auto napaka = [] { return PretvoriZadnjoNapako(KODA_NAPAKARAZLICICEDATOTEKE); };
   plat::DWORD velikost = 0;
   uint8_t* zapis = PreberiZapis(datoteka, &velikost);
   if (!zapis) return velikost ? KODA_NIPOMNILNIKA : napaka();

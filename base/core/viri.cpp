@@ -23,8 +23,7 @@ HRSRC NajdiVir(HMODULE modul, WORD vrsta, WORD id, LANGID jezik) {
 // The code of an absent string: the last error mapped, KODA_NIVIRA when
 // nothing reported an error.
 T_KODA KodaOdsotnegaNiza() {
-  const T_KODA koda = PretvoriNapakoWin32(plat::GetLastError(), KODA_NIVIRA);
-  return koda == 0 ? KODA_NIVIRA : koda;
+  return PretvoriZadnjoNapako(KODA_NIVIRA);
 }
 
 uint32_t Odsoten(const char16_t** besedilo) {
