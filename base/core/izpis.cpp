@@ -4,6 +4,7 @@
 
 #include "base/core/kopica.h"
 #include "base/core/niz.h"
+#include "base/core/okolje.h"
 #include "platform/codepage.h"
 #include "platform/console.h"
 #include "platform/file.h"
@@ -17,11 +18,20 @@ struct StandardniTok {
   bool konzola = false;
 };
 
-// The handle of stream 1 or 2 and whether it is a console.
+bool JeRocaj(plat::HANDLE rocaj) { return rocaj && rocaj != plat::INVALID_HANDLE_VALUE; }
+
+// The handle of stream 1 or 2 and whether it is a console: as the process
+// start-up recorded them, else (before start-up) asked now.
 bool NajdiTok(int32_t tok, StandardniTok* izhod) {
   if (tok != 1 && tok != 2) return false;
+  const plat::HANDLE zabelezen = tok == 1 ? OkoljeProcesa.stdIzhod : OkoljeProcesa.stdNapake;
+  if (JeRocaj(zabelezen)) {
+    izhod->rocaj = zabelezen;
+    izhod->konzola = tok == 1 ? OkoljeProcesa.izhodJeKonzola : OkoljeProcesa.napakeJeKonzola;
+    return true;
+  }
   izhod->rocaj = plat::GetStdHandle(tok == 1 ? plat::STD_OUTPUT_HANDLE : plat::STD_ERROR_HANDLE);
-  if (!izhod->rocaj || izhod->rocaj == plat::INVALID_HANDLE_VALUE) return false;
+  if (!JeRocaj(izhod->rocaj)) return false;
   DWORD nacin = 0;
   izhod->konzola = plat::GetConsoleMode(izhod->rocaj, &nacin);
   return true;

@@ -10,6 +10,7 @@
 #include "base/core/nit.h"
 #include "base/core/sinhronizator.h"
 #include "platform/codepage.h"
+#include "platform/console.h"
 #include "platform/last_error.h"
 #include "platform/sync.h"
 #include "platform/threads.h"
@@ -188,6 +189,9 @@ T_KODA VzpostaviOkolje(plat::HMODULE modul, plat::HMODULE modulBesedil) {
     OkoljeProcesa.filterNamescen = plat::InstallCrashHandling(ObdelajSesutje, ZajemiBesedilo);
   }
 
+  OkoljeProcesa.stdVhod = plat::GetStdHandle(plat::STD_INPUT_HANDLE);
+  OkoljeProcesa.stdIzhod = plat::GetStdHandle(plat::STD_OUTPUT_HANDLE);
+  OkoljeProcesa.stdNapake = plat::GetStdHandle(plat::STD_ERROR_HANDLE);
   OkoljeProcesa.izhodJeKonzola = isatty(STDOUT_FILENO) == 1;
   OkoljeProcesa.napakeJeKonzola = isatty(STDERR_FILENO) == 1;
   return 0;

@@ -54,7 +54,7 @@ struct T_OKOLJEPROCESA {
   void (*GetSystemTimeAsFileTime)(plat::FILETIME*);
   bool filterNamescen;  // the crash signal handlers are installed
   RNit* nitIzjem;       // the crash-report thread, owned
-  // Standard handles: the file layer offers none yet, so -1.
+  // Standard handles (GetStdHandle), -1 before start-up.
   plat::HANDLE stdVhod;
   plat::HANDLE stdIzhod;
   plat::HANDLE stdNapake;
