@@ -1,7 +1,5 @@
 #include "platform/file_name.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <new>
 
@@ -26,15 +24,6 @@ bool NativeFileName(const WCHAR* name, std::string* out) {
   out->pop_back();  // the terminator
   std::replace(out->begin(), out->end(), '\\', '/');
   return true;
-}
-
-DWORD MissingFileError(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ERROR_FILE_NOT_FOUND;
-  const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-  struct stat st;
-  return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? ERROR_FILE_NOT_FOUND
-                                                                 : ERROR_PATH_NOT_FOUND;
 }
 
 }  // namespace plat

@@ -12,8 +12,4 @@ namespace plat {
 // ERROR_NOT_ENOUGH_MEMORY when the text cannot be held.
 bool NativeFileName(const WCHAR* name, std::string* out);
 
-// The Windows number for a native path that does not exist (ENOENT):
-// ERROR_FILE_NOT_FOUND when its folder exists, else ERROR_PATH_NOT_FOUND.
-DWORD MissingFileError(const std::string& path);
-
 }  // namespace plat

@@ -11,6 +11,7 @@
 
 #include "platform/fd_io.h"
 #include "platform/file_name.h"
+#include "platform/file_stat.h"
 #include "platform/last_error.h"
 #include "platform/reg_text.h"
 #include "platform/win_error.h"
@@ -88,19 +89,6 @@ bool CopyNative(const std::string& from, const std::string& to, bool failIfExist
 }
 
 }  // namespace
-
-DWORD GetFileAttributesW(const WCHAR* name) {
-  std::string path;
-  struct stat st;
-  if (!NativeName(name, &path)) return INVALID_FILE_ATTRIBUTES;
-  if (stat(path.c_str(), &st) != 0) {
-    FailPath(errno, path);
-    return INVALID_FILE_ATTRIBUTES;
-  }
-  const DWORD readOnly = (st.st_mode & S_IWUSR) ? 0 : static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
-  if (S_ISDIR(st.st_mode)) return FILE_ATTRIBUTE_DIRECTORY | readOnly;
-  return readOnly ? readOnly : static_cast<DWORD>(FILE_ATTRIBUTE_NORMAL);
-}
 
 BOOL DeleteFileW(const WCHAR* name) {
   std::string path;

@@ -1,4 +1,4 @@
-// Files and folders by name: attributes, delete, move, copy, folder creation
+// Files and folders by name: delete, move, copy, folder creation
 // and the current folder, with the behaviour and Windows error numbers of
 // their Windows namesakes. Names go through NativeFileName (UTF-16 to UTF-8,
 // `\` as `/`). A missing file is ERROR_FILE_NOT_FOUND when its folder exists,
@@ -6,16 +6,10 @@
 #pragma once
 
 #include "platform/file.h"
+#include "platform/file_info.h"
 #include "platform/types.h"
 
 namespace plat {
-
-constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFFu;
-
-// FILE_ATTRIBUTE_DIRECTORY for a folder, else FILE_ATTRIBUTE_NORMAL; with
-// FILE_ATTRIBUTE_READONLY when the owner may not write. Links are followed.
-// INVALID_FILE_ATTRIBUTES on failure.
-DWORD GetFileAttributesW(const WCHAR* name);
 
 // Removes a file; a folder is ERROR_ACCESS_DENIED.
 BOOL DeleteFileW(const WCHAR* name);
