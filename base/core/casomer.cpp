@@ -8,7 +8,7 @@ void RutinaCasomera(void* argument, plat::DWORD nizko, plat::DWORD visoko) {
   static_cast<RCasomer*>(argument)->ObPoteku((uint64_t{visoko} << 32) | nizko);
 }
 
-RCasomer::RCasomer(uint32_t zastavice, const char16_t* ime)
+RCasomer::RCasomer(int32_t zastavice, const char16_t* ime)
     : RSinhronizator(plat::CreateWaitableTimerW(nullptr, (zastavice & 2) != 0, ime)) {}
 
 RCasomer::~RCasomer() { RCasomer::Zapri(); }

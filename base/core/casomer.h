@@ -12,7 +12,7 @@
 
 class RCasomer : public RSinhronizator {
  public:
-  explicit RCasomer(uint32_t zastavice = 0, const char16_t* ime = nullptr);
+  explicit RCasomer(int32_t zastavice = 0, const char16_t* ime = nullptr);
   explicit RCasomer(plat::HANDLE h) : RSinhronizator(h) {}
   // Cancels and closes.
   ~RCasomer() override;

@@ -113,7 +113,7 @@ T_KODA RDogNit::ObdelajSporocilo(uint32_t, plat::WPARAM, plat::LPARAM) { return 
 
 T_KODA RDogNit::ZazeniNit(uint64_t arg, uint32_t zastavice, size_t sklad) {
   if (zastavice & plat::CREATE_SUSPENDED) return KODA_NAPACENPARAMETER;
-  RDogodek pripravljen(0u);
+  RDogodek pripravljen(0);
   if (!pripravljen.ImaRocaj()) return PretvoriNapakoWin32(plat::GetLastError(), KODA_NAPAKANITI);
   T_ZAGONNITI zapis{pripravljen.rocaj, arg};
   const T_KODA koda = RNit::ZazeniNit(reinterpret_cast<uintptr_t>(&zapis), zastavice, sklad);

@@ -124,7 +124,7 @@ plat::HANDLE ProcesniMutex() {
 }
 
 RNevarenOdsek& ZaklepIzjem() {
-  static RNevarenOdsek* zaklep = new RNevarenOdsek(0u);
+  static RNevarenOdsek* zaklep = new RNevarenOdsek(0);
   return *zaklep;
 }
 

@@ -27,7 +27,7 @@ T_KODA RSinhronizator::Cakaj(uint32_t casMs) {
   }
 }
 
-RDogodek::RDogodek(uint32_t zastavice, const char16_t* ime)
+RDogodek::RDogodek(int32_t zastavice, const char16_t* ime)
     : RSinhronizator(plat::CreateEventW(nullptr, (zastavice & 2) != 0, (zastavice & 1) != 0, ime)) {}
 
 T_KODA RDogodek::Sprosti() { return Rezultat(plat::SetEvent(rocaj), KODA_NAPAKASPROSCANJA); }
@@ -36,7 +36,7 @@ T_KODA RDogodek::Ponastavi() {
 }
 T_KODA RDogodek::Utripni() { return Rezultat(plat::PulseEvent(rocaj), KODA_NAPAKAUTRIPA); }
 
-RNevarenOdsek::RNevarenOdsek(uint32_t zastavice, const char16_t* ime)
+RNevarenOdsek::RNevarenOdsek(int32_t zastavice, const char16_t* ime)
     : RSinhronizator(plat::CreateMutexW(nullptr, (zastavice & 1) != 0, ime)) {}
 
 T_KODA RNevarenOdsek::Sprosti() {

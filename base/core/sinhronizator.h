@@ -28,10 +28,11 @@ class RSinhronizator : public RSisElement {
   virtual T_KODA Cakaj(uint32_t casMs = plat::INFINITE);
 };
 
-// Event. Flag bit 0: initially set; bit 1: manual reset.
+// Event. Flag bit 0: initially set; bit 1: manual reset. (Flag words are
+// signed so that a literal 0 picks them over the handle constructor.)
 class RDogodek : public RSinhronizator {
  public:
-  explicit RDogodek(uint32_t zastavice = 0, const char16_t* ime = nullptr);
+  explicit RDogodek(int32_t zastavice = 0, const char16_t* ime = nullptr);
   // Only stores the handle.
   explicit RDogodek(plat::HANDLE h) : RSinhronizator(h) {}
 
@@ -47,7 +48,7 @@ class RDogodek : public RSinhronizator {
 // 0: initially owned by the constructing thread.
 class RNevarenOdsek : public RSinhronizator {
  public:
-  explicit RNevarenOdsek(uint32_t zastavice = 0, const char16_t* ime = nullptr);
+  explicit RNevarenOdsek(int32_t zastavice = 0, const char16_t* ime = nullptr);
   explicit RNevarenOdsek(plat::HANDLE h) : RSinhronizator(h) {}
 
   // ReleaseMutex: 0, default 0x8000000b.

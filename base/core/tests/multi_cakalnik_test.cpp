@@ -5,9 +5,9 @@
 namespace {
 
 TEST(MultiCakalnik, PridobiVseAliNicInSprosti) {
-  RNevarenOdsek odsek(0u);
+  RNevarenOdsek odsek(0);
   RSemafor semafor(1, 1);
-  RDogodek dogodek(0u);  // auto reset, not set
+  RDogodek dogodek(0);  // auto reset, not set
   RSinhronizator* vsi[] = {&odsek, &semafor};
   {
     RMultiCakalnik cakalnik(vsi, 2, true);

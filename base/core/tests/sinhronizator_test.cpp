@@ -25,7 +25,7 @@ class FunkcijskaNit : public RNit {
 };
 
 TEST(Sinhronizatorji, DogodekCakajInPonastavi) {
-  RDogodek dogodek(2u);  // manual reset, not set
+  RDogodek dogodek(2);  // manual reset, not set
   ASSERT_TRUE(dogodek.ImaRocaj());
   EXPECT_EQ(dogodek.Cakaj(0), KODA_POTEKELCAS);
   EXPECT_EQ(dogodek.Sprosti(), 0);
@@ -36,7 +36,7 @@ TEST(Sinhronizatorji, DogodekCakajInPonastavi) {
 }
 
 TEST(Sinhronizatorji, ZaprtRocajDaNapako) {
-  RDogodek dogodek(1u);
+  RDogodek dogodek(1);
   EXPECT_EQ(dogodek.Zapri(), 0);
   EXPECT_EQ(dogodek.Zapri(), KODA_NICNEDELA);
   RDogodek tuj(dogodek.rocaj);
@@ -46,7 +46,7 @@ TEST(Sinhronizatorji, ZaprtRocajDaNapako) {
   EXPECT_EQ(neobstojec.Sprosti(), KODA_NEVELJAVNAROCICA);
   neobstojec.Odpni();
   // A named event cannot be made: no handle, and the wait fails.
-  RDogodek imenovan(0u, u"ime");
+  RDogodek imenovan(0, u"ime");
   EXPECT_FALSE(imenovan.ImaRocaj());
   EXPECT_TRUE(JeNapaka(imenovan.Cakaj(0)));
 }
@@ -54,7 +54,7 @@ TEST(Sinhronizatorji, ZaprtRocajDaNapako) {
 RNevarenOdsek* gOdsek = nullptr;
 
 TEST(Sinhronizatorji, ZapusceniMutexVrne1) {
-  RNevarenOdsek odsek(0u);
+  RNevarenOdsek odsek(0);
   gOdsek = &odsek;
   FunkcijskaNit lastnik([](uintptr_t) { return static_cast<uint32_t>(gOdsek->Cakaj()); });
   ASSERT_EQ(lastnik.Sprosti(), 0);
@@ -65,7 +65,7 @@ TEST(Sinhronizatorji, ZapusceniMutexVrne1) {
 }
 
 TEST(Sinhronizatorji, CakalnikSprostiTolikoKolikorJePridobil) {
-  RNevarenOdsek odsek(0u);
+  RNevarenOdsek odsek(0);
   gOdsek = &odsek;
   {
     RCakalnik zunanji(&odsek);
@@ -100,7 +100,7 @@ TEST(Sinhronizatorji, CakalnikSprostiTolikoKolikorJePridobil) {
 }
 
 TEST(Sinhronizatorji, CakalnikNaNapacnemObjektuNicNePridobi) {
-  RDogodek brezRocaja(0u, u"ime");
+  RDogodek brezRocaja(0, u"ime");
   RCakalnik cakalnik(&brezRocaja);
   EXPECT_EQ(cakalnik.pridobitve, 0u);
 }
@@ -116,7 +116,7 @@ TEST(Sinhronizatorji, Semafor) {
 
 class StevniCasomer : public RCasomer {
  public:
-  StevniCasomer() : RCasomer(0u) {}
+  StevniCasomer() : RCasomer(0) {}
   void ObPoteku(uint64_t cas) override {
     ++sprozen;
     zadnjiCas = cas;
@@ -167,7 +167,7 @@ namespace {
 // alertable wait and shuts the socket down, which ends the blocked read.
 class CasomerPovezave : public RCasomer {
  public:
-  explicit CasomerPovezave(int vticnica) : RCasomer(0u), vticnica_(vticnica) {}
+  explicit CasomerPovezave(int vticnica) : RCasomer(0), vticnica_(vticnica) {}
   void ObPoteku(uint64_t) override {
     nitPoteka = plat::GetCurrentThreadId();
     shutdown(vticnica_, SHUT_RDWR);
