@@ -257,30 +257,40 @@ template <class T, uint64_t N>
 char16_t* RNizP<T, N>::VrniBSTR(uint64_t n) const
   requires(sizeof(T) == 2)
 {
-  const uint64_t m = std::min(n, dolzina);
-  if (m > UINT32_MAX) return nullptr;
-  return plat::SysAllocStringLen(podatki, static_cast<uint32_t>(m));
+  // The constraint keeps 8-bit callers out; the `if constexpr` only lets
+  // compilers that instantiate the member for both widths get past the body.
+  if constexpr (sizeof(T) == 2) {
+    const uint64_t m = std::min(n, dolzina);
+    if (m > UINT32_MAX) return nullptr;
+    return plat::SysAllocStringLen(podatki, static_cast<uint32_t>(m));
+  } else {
+    return nullptr;
+  }
 }
 
 template <class T, uint64_t N>
 char16_t* RNizP<T, N>::PretvoriVBSTR(uint64_t n, uint32_t kodnaTabela) const
   requires(sizeof(T) == 1)
 {
-  const uint64_t m = DolzinaDo(podatki, std::min(n, dolzina));
-  if (m > INT32_MAX) return nullptr;
-  if (m == 0) return plat::SysAllocStringLen(nullptr, 0);
-  const plat::DWORD zastavice = kodnaTabela < 65000 ? plat::MB_PRECOMPOSED : 0;
-  const int enot = plat::MultiByteToWideChar(kodnaTabela, zastavice, podatki, static_cast<int>(m),
-                                             nullptr, 0);
-  if (enot <= 0) return nullptr;
-  char16_t* bstr = plat::SysAllocStringLen(nullptr, static_cast<uint32_t>(enot));
-  if (!bstr) return nullptr;
-  if (plat::MultiByteToWideChar(kodnaTabela, zastavice, podatki, static_cast<int>(m), bstr,
-                                enot) != enot) {
-    plat::SysFreeString(bstr);
+  if constexpr (sizeof(T) == 1) {
+    const uint64_t m = DolzinaDo(podatki, std::min(n, dolzina));
+    if (m > INT32_MAX) return nullptr;
+    if (m == 0) return plat::SysAllocStringLen(nullptr, 0);
+    const plat::DWORD zastavice = kodnaTabela < 65000 ? plat::MB_PRECOMPOSED : 0;
+    const int enot = plat::MultiByteToWideChar(kodnaTabela, zastavice, podatki, static_cast<int>(m),
+                                               nullptr, 0);
+    if (enot <= 0) return nullptr;
+    char16_t* bstr = plat::SysAllocStringLen(nullptr, static_cast<uint32_t>(enot));
+    if (!bstr) return nullptr;
+    if (plat::MultiByteToWideChar(kodnaTabela, zastavice, podatki, static_cast<int>(m), bstr,
+                                  enot) != enot) {
+      plat::SysFreeString(bstr);
+      return nullptr;
+    }
+    return bstr;
+  } else {
     return nullptr;
   }
-  return bstr;
 }
 
 template class RNizP<char, 8>;
