@@ -1,0 +1,34 @@
+// T_SKUPNIPODATKIZBIRKE: the data that every lexicon object of one language
+// pair shares, one process-wide block per pair (globalni_objekti.h). The two
+// dictionaries and the two locks are built when the process starts, in the
+// order of the fields, and destroyed in the reverse order when it ends; the
+// plain fields start at 0. The tag table and the frequent-word cache join the
+// block with the lexicon's loader.
+#pragma once
+
+#include <cstdint>
+
+#include "base/core/sinhronizator.h"
+#include "engine/lexicon/uporabniski_slovar.h"
+
+struct T_SKUPNIPODATKIZBIRKE {
+  int32_t stanjeNalaganja = 0;     // 0 not loaded, 1 loading, 2 loaded
+  int32_t steviloUporabnikov = 0;  // use count, under zaklepUporabnikov
+  uint8_t* slikaZbirke = nullptr;  // whole-file image of the data file (private heap), or null
+  uint64_t velikostSlike = 0;
+  PrUporabniskiSlovar skupniSlovar;       // shared, read-only
+  PrUporabniskiSlovar uporabniskiSlovar;  // the user's, writable
+  RNevarenOdsek zaklepOznak{0u};          // the tag table; handed to the loader
+  RNevarenOdsek zaklepUporabnikov{0u};    // the use count, loading and clearing
+};
+
+// The language pairs (source, target) in the order of their blocks.
+enum T_JEZIKOVNIPAR : uint32_t {
+  PAR_SLSL, PAR_SLEN, PAR_SLSQ, PAR_SLDE,
+  PAR_ENSL, PAR_ENEN, PAR_ENSQ,
+  PAR_SQSL, PAR_SQEN, PAR_SQSQ,
+  PAR_FRSL, PAR_FREN, PAR_FRFR,
+  PAR_DESL, PAR_DEEN, PAR_DEDE,
+  PAR_HRSL, PAR_HRHR,
+  STEVILO_PAROV
+};
