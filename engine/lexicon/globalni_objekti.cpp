@@ -13,7 +13,7 @@
 
 plat::HANDLE ZaklepPogona = plat::CreateMutexW(nullptr, plat::FALSE, nullptr);
 RDinTabela<T_LTXJEZIKOVNIPAR> TabelaJezikovnihParov;
-RNevarenOdsek OdsekPravopisnika(0u);
+RNevarenOdsek OdsekPravopisnika(0);
 RNevarenOdsek OdsekAnalize[STEVILO_ANALIZ];
 T_SKUPNIPODATKIZBIRKE SkupniPodatkiZbirk[STEVILO_PAROV];
 

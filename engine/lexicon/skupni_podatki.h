@@ -18,8 +18,8 @@ struct T_SKUPNIPODATKIZBIRKE {
   uint64_t velikostSlike = 0;
   PrUporabniskiSlovar skupniSlovar;       // shared, read-only
   PrUporabniskiSlovar uporabniskiSlovar;  // the user's, writable
-  RNevarenOdsek zaklepOznak{0u};          // the tag table; handed to the loader
-  RNevarenOdsek zaklepUporabnikov{0u};    // the use count, loading and clearing
+  RNevarenOdsek zaklepOznak;              // the tag table; handed to the loader
+  RNevarenOdsek zaklepUporabnikov;        // the use count, loading and clearing
 };
 
 // The language pairs (source, target) in the order of their blocks.
