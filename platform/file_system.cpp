@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -165,6 +166,23 @@ BOOL CreateDirectoryExW(const WCHAR* templateFolder, const WCHAR* name, const SE
   return MakeFolder(name, st.st_mode & 07777, security);
 }
 
+namespace {
+
+// Hands a text to a caller's buffer the Windows way: its length when it fits
+// with its 0, else the units it needs.
+DWORD CopyOut(const std::u16string& text, DWORD size, WCHAR* buffer) {
+  if (text.size() >= 0xFFFFFFFFu) {
+    Fail(ERROR_FILENAME_EXCED_RANGE);
+    return 0;
+  }
+  const DWORD length = static_cast<DWORD>(text.size());
+  if (buffer == nullptr || size <= length) return length + 1;
+  std::memcpy(buffer, text.c_str(), (text.size() + 1) * sizeof(WCHAR));
+  return length;
+}
+
+}  // namespace
+
 DWORD GetCurrentDirectoryW(DWORD size, WCHAR* buffer) {
   std::string path(256, '\0');
   while (getcwd(path.data(), path.size()) == nullptr) {
@@ -180,14 +198,15 @@ DWORD GetCurrentDirectoryW(DWORD size, WCHAR* buffer) {
     Fail(ERROR_NO_UNICODE_TRANSLATION);
     return 0;
   }
-  if (wide.size() >= 0xFFFFFFFFu) {
-    Fail(ERROR_FILENAME_EXCED_RANGE);
-    return 0;
-  }
-  const DWORD length = static_cast<DWORD>(wide.size());
-  if (buffer == nullptr || size <= length) return length + 1;
-  std::memcpy(buffer, wide.c_str(), (wide.size() + 1) * sizeof(WCHAR));
-  return length;
+  return CopyOut(wide, size, buffer);
+}
+
+DWORD GetTempPathW(DWORD size, WCHAR* buffer) {
+  std::u16string folder;
+  const char* tmpdir = std::getenv("TMPDIR");
+  if (tmpdir == nullptr || *tmpdir == 0 || !regtext::Utf8ToUtf16(tmpdir, &folder)) folder = u"/tmp";
+  if (folder.back() != u'/') folder.push_back(u'/');
+  return CopyOut(folder, size, buffer);
 }
 
 BOOL SetCurrentDirectoryW(const WCHAR* name) {

@@ -41,4 +41,8 @@ BOOL CreateDirectoryExW(const WCHAR* templateFolder, const WCHAR* name, const SE
 DWORD GetCurrentDirectoryW(DWORD size, WCHAR* buffer);
 BOOL SetCurrentDirectoryW(const WCHAR* name);
 
+// The temporary folder, ending with `/`: $TMPDIR when it is set, not empty
+// and UTF-8, else /tmp. Lengths as GetCurrentDirectoryW.
+DWORD GetTempPathW(DWORD size, WCHAR* buffer);
+
 }  // namespace plat

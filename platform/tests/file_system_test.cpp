@@ -35,6 +35,35 @@ TEST(GetEnvironmentVariableW, SizeThenValue) {
   unsetenv("TAVRIN_FS_X");
 }
 
+TEST(GetTempPathW, TmpdirThenTmp) {
+  const char* saved = std::getenv("TMPDIR");
+  const std::string kept = saved ? saved : "";
+  struct {
+    const char* tmpdir;  // null: unset
+    std::u16string folder;
+  } cases[] = {
+      {"/var/tmp/x", u"/var/tmp/x/"}, {"/var/tmp/y/", u"/var/tmp/y/"}, {"", u"/tmp/"},
+      {"/bad\xFF", u"/tmp/"},  // not UTF-8: the default
+      {nullptr, u"/tmp/"},
+  };
+  for (const auto& c : cases) {
+    if (c.tmpdir)
+      setenv("TMPDIR", c.tmpdir, 1);
+    else
+      unsetenv("TMPDIR");
+    const DWORD needed = GetTempPathW(0, nullptr);
+    ASSERT_EQ(needed, c.folder.size() + 1);
+    std::u16string out(needed, u'\0');
+    EXPECT_EQ(GetTempPathW(needed, out.data()), c.folder.size());
+    out.resize(c.folder.size());
+    EXPECT_EQ(out, c.folder);
+  }
+  if (saved)
+    setenv("TMPDIR", kept.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+}
+
 class FileSystemTest : public ::testing::Test {
  protected:
   static std::string MakeFolder(const std::filesystem::path& parent) {
