@@ -213,7 +213,10 @@ TEST_F(Register, ExpandedTextGrowsAsNeededAndAFailedExpansionIsAFailedRead) {
   Shrani(u"long", REG_EXPAND_SZ, Bajti(std::u16string(u"<%TAVRIN_DOLGA%%TAVRIN_DOLGA%>\0", 31)));
   std::u16string razsirjeno = Besedilo(u"long", &koda);
   EXPECT_EQ(koda, 0);
-  EXPECT_EQ(razsirjeno, u"<" + std::u16string(18000, u'x') + u">");
+  std::u16string pricakovano(18002, u'x');
+  pricakovano.front() = u'<';
+  pricakovano.back() = u'>';
+  EXPECT_EQ(razsirjeno, pricakovano);
 
   Shrani(u"unknown", REG_EXPAND_SZ, Bajti(std::u16string(u"%TAVRIN_NIMA%/x\0", 16)));
   EXPECT_EQ(Besedilo(u"unknown", &koda), u"%TAVRIN_NIMA%/x");
