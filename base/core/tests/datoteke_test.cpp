@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -154,6 +155,16 @@ TEST_F(DatotekeTest, CreateFolderWithEveryMissingParent) {
   EXPECT_EQ(UstvariImenik((u"/" + PotU("d//e")).c_str()), 0);
   EXPECT_TRUE(std::filesystem::is_directory(Pot("d/e")));
   EXPECT_EQ(UstvariImenik(nullptr), KODA_NAPACENPARAMETER);
+}
+
+TEST_F(DatotekeTest, CreateFolderPassesOverAFolderItMayNotCreate) {
+  if (geteuid() == 0) GTEST_SKIP() << "the superuser may create anything";
+  ASSERT_EQ(mkdir(Pot("zaprt").c_str(), 0500), 0);
+  // Refused for lack of access: passed over, and as the last step returned.
+  EXPECT_EQ(UstvariImenik(PotU("zaprt/x").c_str()), KODA_DOSTOPZAVRNJEN);
+  // Passed over on the way down too; the next step then finds no path.
+  EXPECT_EQ(UstvariImenik(PotU("zaprt/x/y").c_str()), KODA_NIPOTI);
+  chmod(Pot("zaprt").c_str(), 0700);
 }
 
 TEST_F(DatotekeTest, CreateFolderTakesTheTemplatePermissions) {
