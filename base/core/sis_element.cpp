@@ -26,9 +26,11 @@ plat::HANDLE RSisElement::Odpni() {
   return h;
 }
 
-T_KODA RSisElement::Zapri() {
+T_KODA RSisElement::Zapri() { return ZapriZ(plat::CloseHandle); }
+
+T_KODA RSisElement::ZapriZ(plat::BOOL (*zapiralnik)(plat::HANDLE)) {
   if (!ImaRocaj()) return KODA_NICNEDELA;
-  if (plat::CloseHandle(rocaj)) {
+  if (zapiralnik(rocaj)) {
     rocaj = plat::INVALID_HANDLE_VALUE;
     return 0;
   }

@@ -31,4 +31,8 @@ class RSisElement : public virtual RElement {
   virtual T_KODA Podvoji(bool deduj, plat::HANDLE* izhod) const;
 
   bool ImaRocaj() const { return rocaj != nullptr && rocaj != plat::INVALID_HANDLE_VALUE; }
+
+ protected:
+  // Zapri with the system call that closes this kind of handle.
+  T_KODA ZapriZ(plat::BOOL (*zapiralnik)(plat::HANDLE));
 };

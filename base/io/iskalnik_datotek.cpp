@@ -53,15 +53,5 @@ T_KODA RIskalnikDatotek::PreberiNaslednjo(T_NAJDENADATOTEKA* zapis) {
 
 T_KODA RIskalnikDatotek::Zapri() {
   konec = true;
-  if (!ImaRocaj()) return KODA_NICNEDELA;
-  if (plat::FindClose(rocaj)) {
-    rocaj = plat::INVALID_HANDLE_VALUE;
-    return 0;
-  }
-  const uint32_t napaka = plat::GetLastError();
-  if (napaka == plat::ERROR_INVALID_HANDLE) {
-    rocaj = plat::INVALID_HANDLE_VALUE;
-    return KODA_NICNEDELA;
-  }
-  return PretvoriNapakoWin32(napaka, KODA_NAPAKAZAPIRANJA);
+  return ZapriZ(plat::FindClose);
 }
