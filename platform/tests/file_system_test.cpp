@@ -8,12 +8,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "platform/console.h"
 #include "platform/environment.h"
 #include "platform/last_error.h"
 #include "platform/win_error.h"
+#include "tests/support/zacasna_mapa.h"
 
 namespace plat {
 namespace {
@@ -66,18 +68,11 @@ TEST(GetTempPathW, TmpdirThenTmp) {
 
 class FileSystemTest : public ::testing::Test {
  protected:
-  static std::string MakeFolder(const std::filesystem::path& parent) {
-    std::string t = (parent / "tavrin-XXXXXX").string();
-    return mkdtemp(t.data()) ? t : std::string();
-  }
-  void TearDown() override {
-    for (const auto& d : dirs_) std::filesystem::remove_all(d);
-  }
   std::string Folder(const std::filesystem::path& parent) {
-    dirs_.push_back(MakeFolder(parent));
-    return dirs_.back();
+    mape_.push_back(std::make_unique<ZacasnaMapa>(parent));
+    return mape_.back()->Koren();
   }
-  std::vector<std::string> dirs_;
+  std::vector<std::unique_ptr<ZacasnaMapa>> mape_;
 };
 
 TEST_F(FileSystemTest, MoveToAnotherFileSystemCopiesWithoutReplacing) {

@@ -10,6 +10,7 @@
 #include "platform/handles.h"
 #include "platform/last_error.h"
 #include "platform/win_error.h"
+#include "tests/support/zacasna_mapa.h"
 
 namespace plat {
 namespace {
@@ -23,19 +24,10 @@ TEST(NativeFileName, ConvertsToUtf8WithSlashes) {
   EXPECT_FALSE(NativeFileName(nullptr, &out));
 }
 
-class FileTest : public ::testing::Test {
+class FileTest : public ::testing::Test, protected ZacasnaMapa {
  protected:
-  void SetUp() override {
-    std::string t = (std::filesystem::temp_directory_path() / "tavrin-XXXXXX").string();
-    ASSERT_NE(mkdtemp(t.data()), nullptr);
-    dir_ = t;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::u16string Name(const std::string& n) const {
-    const std::string p = dir_ + "/" + n;
-    return std::u16string(p.begin(), p.end());
-  }
-  std::string dir_;
+  std::u16string Name(const std::string& n) const { return PotU(n); }
+  const std::string dir_ = Koren();
 };
 
 TEST_F(FileTest, CreateNewOnAnExistingFileFails) {

@@ -10,16 +10,15 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/zacasna_mapa.h"
+
 class RegistryFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tavrin-reg-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
+    root_ = folder_.Koren();
     setenv("TAVRIN_REGISTRY_DIR", (root_ + "/machine").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
   }
-  void TearDown() override { std::filesystem::remove_all(root_); }
 
   std::string MachineFolder() const { return root_ + "/machine"; }
   std::string MachineFile() const { return root_ + "/machine/HKLM.reg"; }
@@ -36,5 +35,6 @@ class RegistryFixture : public ::testing::Test {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
   }
 
+  ZacasnaMapa folder_;
   std::string root_;
 };

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/core/niz.h"
+#include "tests/support/zacasna_mapa.h"
 
 namespace {
 
@@ -57,29 +58,9 @@ TEST(NormalizirajPot, LengthBoundsTheWorkAndEmptyGivesZero) {
   EXPECT_STREQ(dolga, "a/b");
 }
 
-class DatotekeTest : public ::testing::Test {
+class DatotekeTest : public ::testing::Test, protected ZacasnaMapa {
  protected:
-  void SetUp() override {
-    std::string t = (std::filesystem::temp_directory_path() / "tavrin-XXXXXX").string();
-    ASSERT_NE(mkdtemp(t.data()), nullptr);
-    imenik_ = t;
-  }
-  void TearDown() override { std::filesystem::remove_all(imenik_); }
-  std::string Pot(const std::string& ime) const { return imenik_ + "/" + ime; }
-  std::u16string PotU(const std::string& ime) const {
-    const std::string p = Pot(ime);
-    return std::u16string(p.begin(), p.end());
-  }
-  void Zapisi(const std::string& ime, const std::string& vsebina) const {
-    std::ofstream(Pot(ime), std::ios::binary) << vsebina;
-  }
-  std::string Preberi(const std::string& ime) const {
-    std::ifstream f(Pot(ime), std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
-  std::string imenik_;
+  const std::string imenik_ = Koren();
 };
 
 TEST_F(DatotekeTest, ExistsDeleteAndNameLengths) {

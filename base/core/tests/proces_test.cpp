@@ -1,4 +1,5 @@
 #include "base/core/proces.h"
+#include "tests/support/zacasna_mapa.h"
 
 #include <gtest/gtest.h>
 #include <pwd.h>
@@ -45,9 +46,8 @@ class TrenutniImenikTest : public ::testing::Test {
 };
 
 TEST_F(TrenutniImenikTest, GetAndSet) {
-  std::string t = (std::filesystem::temp_directory_path() / "tavrin-XXXXXX").string();
-  ASSERT_NE(mkdtemp(t.data()), nullptr);
-  const std::string imenik = std::filesystem::canonical(t).string();
+  const ZacasnaMapa mapa;
+  const std::string imenik = std::filesystem::canonical(mapa.Koren()).string();
   EXPECT_EQ(NastaviTrenutniImenik(U(imenik).c_str()), 0);
   RNizU siroka;
   EXPECT_EQ(VrniTrenutniImenik(siroka), 0);
@@ -57,7 +57,6 @@ TEST_F(TrenutniImenikTest, GetAndSet) {
   EXPECT_EQ(VrniTrenutniImenik(ozka), 0);
   EXPECT_STREQ(ozka.Besedilo(), "/");
   EXPECT_EQ(NastaviTrenutniImenik((imenik + "/ni").c_str()), KODA_NIDATOTEKE);
-  std::filesystem::remove_all(imenik);
 }
 
 TEST(VrniSpremenljivkoOkolja, ExactThenCaseInsensitiveAndFailures) {

@@ -7,7 +7,7 @@
 #include "base/core/datum.h"
 #include "base/core/kopica.h"
 #include "base/io/pom_datoteka.h"
-#include "base/io/tests/zacasna_mapa.h"
+#include "tests/support/zacasna_mapa.h"
 #include "platform/file.h"
 #include "platform/handles.h"
 #include "platform/last_error.h"

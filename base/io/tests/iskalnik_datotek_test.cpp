@@ -8,7 +8,7 @@
 
 #include "base/core/datum.h"
 #include "base/io/fiz_datoteka.h"
-#include "base/io/tests/zacasna_mapa.h"
+#include "tests/support/zacasna_mapa.h"
 #include "platform/file.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "base/io/med_fiz_datoteka.h"
 #include "base/io/pom_datoteka.h"
-#include "base/io/tests/zacasna_mapa.h"
+#include "tests/support/zacasna_mapa.h"
 
 namespace {
 

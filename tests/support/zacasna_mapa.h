@@ -1,4 +1,5 @@
-// A temporary folder for file tests, removed with everything in it.
+// A temporary folder for file tests, removed with everything in it. Shared by
+// the tests of every module that touches the file system.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,8 +11,8 @@
 
 class ZacasnaMapa {
  public:
-  ZacasnaMapa() {
-    std::string vzorec = (std::filesystem::temp_directory_path() / "tavrin-XXXXXX").string();
+  explicit ZacasnaMapa(const std::filesystem::path& nadrejena = std::filesystem::temp_directory_path()) {
+    std::string vzorec = (nadrejena / "tavrin-XXXXXX").string();
     EXPECT_NE(mkdtemp(vzorec.data()), nullptr);
     pot_ = vzorec;
   }
@@ -22,6 +23,7 @@ class ZacasnaMapa {
   ZacasnaMapa(const ZacasnaMapa&) = delete;
   ZacasnaMapa& operator=(const ZacasnaMapa&) = delete;
 
+  const std::string& Koren() const { return pot_; }
   std::string Pot(const std::string& ime) const { return pot_ + "/" + ime; }
   // The path as the base library passes it: UTF-16.
   std::u16string PotU(const std::string& ime) const {
