@@ -70,13 +70,8 @@ BOOL GetFileInformationByHandle(HANDLE file, BY_HANDLE_FILE_INFORMATION* informa
   FileStat st;
   if (!StatHandle(file, &st)) return FALSE;
   *information = BY_HANDLE_FILE_INFORMATION{};
-  information->dwFileAttributes = st.attributes;
-  information->ftCreationTime = st.creation;
-  information->ftLastAccessTime = st.lastAccess;
-  information->ftLastWriteTime = st.lastWrite;
+  FillFileRecord(st, information);
   information->dwVolumeSerialNumber = static_cast<DWORD>(st.device);
-  information->nFileSizeHigh = static_cast<DWORD>(st.size >> 32);
-  information->nFileSizeLow = static_cast<DWORD>(st.size);
   information->nNumberOfLinks = st.links;
   information->nFileIndexHigh = static_cast<DWORD>(st.inode >> 32);
   information->nFileIndexLow = static_cast<DWORD>(st.inode);
@@ -88,12 +83,7 @@ BOOL GetFileAttributesExW(const WCHAR* name, GET_FILEEX_INFO_LEVELS level, void*
   FileStat st;
   if (!StatName(name, &st)) return FALSE;
   auto* data = static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(information);
-  data->dwFileAttributes = st.attributes;
-  data->ftCreationTime = st.creation;
-  data->ftLastAccessTime = st.lastAccess;
-  data->ftLastWriteTime = st.lastWrite;
-  data->nFileSizeHigh = static_cast<DWORD>(st.size >> 32);
-  data->nFileSizeLow = static_cast<DWORD>(st.size);
+  FillFileRecord(st, data);
   return TRUE;
 }
 

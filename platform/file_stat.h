@@ -20,6 +20,18 @@ struct FileStat {
   uint32_t links = 0;
 };
 
+// Copies the fields that the Windows file-information records share
+// (attributes, the three times, the size split into two halves).
+template <class Record>
+void FillFileRecord(const FileStat& st, Record* record) {
+  record->dwFileAttributes = st.attributes;
+  record->ftCreationTime = st.creation;
+  record->ftLastAccessTime = st.lastAccess;
+  record->ftLastWriteTime = st.lastWrite;
+  record->nFileSizeHigh = static_cast<DWORD>(st.size >> 32);
+  record->nFileSizeLow = static_cast<DWORD>(st.size);
+}
+
 // statx of `path` relative to the folder `dirFd` (AT_FDCWD: the current
 // folder; an empty path with AT_EMPTY_PATH: the descriptor itself). False
 // with errno set.

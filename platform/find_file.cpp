@@ -40,12 +40,7 @@ class SearchObject : public KernelObject {
           !ReadFileStat(dirfd(dir), e->d_name, AT_SYMLINK_NOFOLLOW, &st))
         continue;  // vanished since it was listed
       *data = WIN32_FIND_DATAW{};
-      data->dwFileAttributes = st.attributes;
-      data->ftCreationTime = st.creation;
-      data->ftLastAccessTime = st.lastAccess;
-      data->ftLastWriteTime = st.lastWrite;
-      data->nFileSizeHigh = static_cast<DWORD>(st.size >> 32);
-      data->nFileSizeLow = static_cast<DWORD>(st.size);
+      FillFileRecord(st, data);
       for (int i = 0; i < n; ++i) data->cFileName[i] = name[i];
       return true;
     }
