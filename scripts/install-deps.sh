@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
-          zlib1g-dev libicu-dev)
+          zlib1g-dev libicu-dev libbenchmark-dev)
 
 missing=()
 for p in "${packages[@]}"; do
