@@ -24,11 +24,21 @@ size_t SourceLength(const char16_t* src, int length) {
   return length >= 0 ? static_cast<size_t>(length) : std::char_traits<char16_t>::length(src) + 1;
 }
 
-// Widens `n` (at most kChunk) bytes one to one; false when the code page is
-// not single-byte.
-bool Widen(uint32_t codePage, const char* src, size_t n, char16_t* units) {
-  const int count = MultiByteToWideChar(codePage, 0, src, static_cast<int>(n), units, static_cast<int>(kChunk));
-  return count == static_cast<int>(n);
+// Widens `n` bytes of the code page chunk by chunk, one unit per byte, and
+// calls visit(index, unit) for each; false when the code page is not
+// single-byte.
+template <class Visit>
+bool ForEachWidened(uint32_t codePage, const char* src, size_t n, Visit visit) {
+  char16_t units[kChunk];
+  for (size_t done = 0; done < n;) {
+    const size_t chunk = n - done < kChunk ? n - done : kChunk;
+    const int count = MultiByteToWideChar(codePage, 0, src + done, static_cast<int>(chunk), units,
+                                          static_cast<int>(kChunk));
+    if (count != static_cast<int>(chunk)) return false;
+    for (size_t i = 0; i < chunk; ++i) visit(done + i, units[i]);
+    done += chunk;
+  }
+  return true;
 }
 
 bool ValidMapFlags(DWORD flags) {
@@ -63,14 +73,9 @@ BOOL GetStringTypeA(LCID locale, DWORD infoType, const char* src, int srcLength,
   }
   if (infoType != CT_CTYPE1) return Fail(ERROR_INVALID_FLAGS), FALSE;
   const size_t n = SourceLength(src, srcLength);
-  char16_t units[kChunk];
-  for (size_t done = 0; done < n;) {
-    const size_t chunk = n - done < kChunk ? n - done : kChunk;
-    if (!Widen(codePage, src + done, chunk, units)) return Fail(ERROR_INVALID_PARAMETER), FALSE;
-    for (size_t i = 0; i < chunk; ++i) charType[done + i] = CharType1(units[i]);
-    done += chunk;
-  }
-  return TRUE;
+  const bool ok =
+      ForEachWidened(codePage, src, n, [&](size_t i, char16_t unit) { charType[i] = CharType1(unit); });
+  return ok ? TRUE : (Fail(ERROR_INVALID_PARAMETER), FALSE);
 }
 
 int LCMapStringW(LCID, DWORD flags, const WCHAR* src, int srcLength, WCHAR* dst, int dstLength) {
@@ -96,26 +101,21 @@ int LCMapStringA(LCID locale, DWORD flags, const char* src, int srcLength, char*
   const size_t n = SourceLength(src, srcLength);
   if (dstLength == 0) return static_cast<int>(n);
   if (static_cast<size_t>(dstLength) < n) return Fail(ERROR_INSUFFICIENT_BUFFER), 0;
-  char16_t units[kChunk];
-  for (size_t done = 0; done < n;) {
-    const size_t chunk = n - done < kChunk ? n - done : kChunk;
-    if (!Widen(codePage, src + done, chunk, units)) return Fail(ERROR_INVALID_PARAMETER), 0;
-    for (size_t i = 0; i < chunk; ++i) {
-      char byte = src[done + i];
-      const char16_t mapped = MapUnit(flags, units[i]);
-      if (mapped != units[i]) {
-        char narrow;
-        BOOL usedDefault = FALSE;
-        if (WideCharToMultiByte(codePage, 0, &mapped, 1, &narrow, 1, nullptr, &usedDefault) == 1 &&
-            !usedDefault) {
-          byte = narrow;
-        }
+  // A mapped character that the code page cannot hold leaves the byte as it was.
+  const bool ok = ForEachWidened(codePage, src, n, [&](size_t i, char16_t unit) {
+    char byte = src[i];
+    const char16_t mapped = MapUnit(flags, unit);
+    if (mapped != unit) {
+      char narrow;
+      BOOL usedDefault = FALSE;
+      if (WideCharToMultiByte(codePage, 0, &mapped, 1, &narrow, 1, nullptr, &usedDefault) == 1 &&
+          !usedDefault) {
+        byte = narrow;
       }
-      dst[done + i] = byte;
     }
-    done += chunk;
-  }
-  return static_cast<int>(n);
+    dst[i] = byte;
+  });
+  return ok ? static_cast<int>(n) : (Fail(ERROR_INVALID_PARAMETER), 0);
 }
 
 }  // namespace plat
