@@ -15,3 +15,9 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_stri
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300 "$@"
+
+# Bounded randomised runs of every libFuzzer target (clang build); any
+# finding fails the run. TAVRIN_FUZZ=0 skips them.
+if [ "${TAVRIN_FUZZ:-1}" != 0 ]; then
+  bash "$here/scripts/fuzz.sh"
+fi
