@@ -181,6 +181,11 @@ int32_t VrniVrstoZnaka(const char* t) {
   return VrstaZnaka(t, std::strlen(t));
 }
 
+int32_t VrniVrstoZnakaN(const char* t, int32_t n) {
+  if (t == nullptr || n <= 0) return ZNAK_DRUGO;
+  return VrstaZnaka(t, strnlen(t, static_cast<size_t>(n)));
+}
+
 void PretvoriVMaleCrke(char* t) {
   if (t == nullptr) return;
   while (*t != 0) {

@@ -46,6 +46,8 @@ enum : int32_t {
 };
 // The class of a 0-terminated token.
 int32_t VrniVrstoZnaka(const char* t);
+// The class of the token t[0..n), as if a NUL followed it.
+int32_t VrniVrstoZnakaN(const char* t, int32_t n);
 
 // In place, on 0-terminated text:
 // A to Z and the first four name bytes of a reference become small ("&Idot;"
