@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "base/core/kopica.h"
-#include "engine/interface/records/nastavitve.h"
 #include "engine/interface/records/podatki_besedila.h"
 #include "engine/interface/records/vzporedna_polja.h"
 #include "engine/interface/records/znaki_entitet.h"
+#include "engine/lexicon/nastavitve.h"
 
 #define POLJA_POVZETKOV(z) {Polje((z).prvaNapakaPovzetka), Polje((z).steviloNapakPovzetka)}
 #define POLJA_NAPAK(z)                                                                    \
@@ -73,7 +73,7 @@ int32_t PrNapakeBesedila::DodajNapako(int32_t koda, int32_t raven, int32_t prvaB
                                       const PrPodatkiBesedila* podatki) {
   // A type outside the table or a span that covers no word of the chunk is
   // a fault of the caller; it is refused rather than written.
-  if (koda < 0 || koda >= STEVILO_VRST_NAPAK) return KODA_NAPACENPARAMETER;
+  if (koda < 0 || koda >= static_cast<int32_t>(STEVILO_VRST_NAPAK)) return KODA_NAPACENPARAMETER;
   if (prvaBeseda < 0 || steviloBesed < 1) return KODA_NAPACENPARAMETER;
   if (podatki != nullptr &&
       static_cast<int64_t>(prvaBeseda) + steviloBesed > podatki->steviloBesed) {
@@ -81,8 +81,8 @@ int32_t PrNapakeBesedila::DodajNapako(int32_t koda, int32_t raven, int32_t prvaB
   }
 
   if (nastavitve != nullptr) {
-    if (nastavitve->pragNapak != 0 && raven < nastavitve->pragNapak) return 0;
-    if (nastavitve->izklopljenaPravila[koda] != 0) return 0;
+    if (nastavitve->prag != 0 && raven < nastavitve->prag) return 0;
+    if (nastavitve->izkljucenaPravila[koda] != 0) return 0;
   }
 
   for (const int32_t ponovljiva : kPonovljivo) {

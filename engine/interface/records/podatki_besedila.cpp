@@ -5,17 +5,6 @@
 #include "base/core/kopica.h"
 #include "engine/interface/records/vzporedna_polja.h"
 
-int32_t TOznakaBesede::VrniId(int32_t indeks) const {
-  if (indeks < 0) return 0;
-  if (indeks < STEVILO_OPISOV) return opisi[indeks];
-  if (nadaljevanje == nullptr) return 0;
-  // The continuation ends at its 0: never read past it.
-  for (int32_t i = 0;; ++i) {
-    const int32_t id = nadaljevanje[i];
-    if (id == 0 || i == indeks - STEVILO_OPISOV) return id;
-  }
-}
-
 namespace {
 
 constexpr size_t kPoljOdstavkov = 4;

@@ -19,28 +19,9 @@
 
 #include "base/core/koda.h"
 #include "engine/interface/records/sgml.h"
+#include "engine/lexicon/oznaka_besede.h"
 
 class PrZbirka;
-
-// One reading of a word.
-struct TOznakaBesede {
-  static constexpr uint32_t ODSTRANJENA = 0x80000000u;  // tag id: reading removed
-  static constexpr uint32_t IZBRANA = 0x40000000u;      // tag id: reading selected
-  static constexpr uint32_t MASKA_OZNAKE = 0x3FFFFFFFu;
-  static constexpr int32_t STEVILO_OPISOV = 5;
-
-  int32_t idGesla;        // lexicon entry; 0 none; bit 31: not a stored entry
-  uint32_t idOznake;      // tag id in the low 30 bits, and the two flags above
-  int32_t steviloBesed;   // word entries covered (more than 1: multi-word unit)
-  int32_t opisi[STEVILO_OPISOV];  // description ids; the list ends at a 0
-  // Further description ids ended by 0 (a private-heap block owned by the
-  // record holding the reading), or null.
-  int32_t* nadaljevanje;
-
-  // The index-th description id: the five inline ones, then the
-  // continuation's; 0 past the end or for a negative index.
-  int32_t VrniId(int32_t indeks) const;
-};
 
 // Token kinds of word entries; a negative kind -1 - i names the chunk's
 // i-th predefined cut.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/interface/records/nastavitve.h"
+#include "engine/lexicon/nastavitve.h"
 #include "engine/interface/records/podatki_besedila.h"
 
 namespace {
@@ -61,15 +61,15 @@ TEST_F(NapakeBesedila, FirstErrorAndItsSuggestionSitAtTheStart) {
 }
 
 TEST_F(NapakeBesedila, ThresholdAndSwitchesFilterWithSuccess) {
-  nastavitve.pragNapak = 3;
+  nastavitve.prag = 3;
   EXPECT_EQ(Dodaj(1, 0, 1, nullptr, 2), 0);
   EXPECT_EQ(napake.steviloNapak, 0);
   EXPECT_EQ(Dodaj(1, 0, 1, nullptr, 3), 0);
   EXPECT_EQ(napake.steviloNapak, 1);
-  nastavitve.pragNapak = 0;
+  nastavitve.prag = 0;
   EXPECT_EQ(Dodaj(1, 0, 1, nullptr, 1), 0);
   EXPECT_EQ(napake.steviloNapak, 2);
-  nastavitve.izklopljenaPravila[133] = 1;
+  nastavitve.izkljucenaPravila[133] = 1;
   EXPECT_EQ(Dodaj(133, 0, 1), 0);
   EXPECT_EQ(napake.steviloNapak, 2);
 }

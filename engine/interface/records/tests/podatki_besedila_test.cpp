@@ -140,19 +140,6 @@ TEST(PodatkiBesedila, CopyWithTextsOwnsItsContinuations) {
   EXPECT_EQ(izvor.oznake[0].VrniId(6), 7);
 }
 
-TEST(PodatkiBesedila, ReadingIdsRunOnIntoTheContinuationAndStopAtItsEnd) {
-  TOznakaBesede z = {1, 0, 1, {10, 11, 12, 13, 14}, nullptr};
-  EXPECT_EQ(z.VrniId(0), 10);
-  EXPECT_EQ(z.VrniId(4), 14);
-  EXPECT_EQ(z.VrniId(5), 0);
-  EXPECT_EQ(z.VrniId(-1), 0);
-  z.nadaljevanje = Nadaljevanje({15});
-  EXPECT_EQ(z.VrniId(5), 15);
-  EXPECT_EQ(z.VrniId(6), 0);
-  EXPECT_EQ(z.VrniId(50), 0);  // never past the closing 0
-  SprostiPomnilnik(z.nadaljevanje);
-}
-
 TEST(PodatkiBesedila, PoolGrowthThatCannotHappenFailsAndKeepsThePool) {
   PrPodatkiBesedila p;
   ASSERT_EQ(p.Vzpostavi(1, 1, 1, 0, 16), 0);
