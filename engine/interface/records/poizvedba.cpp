@@ -1,6 +1,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "engine/interface/records/klic_zbirke.h"
 #include "engine/interface/records/podatki_besedila.h"
 #include "engine/lexicon/zbirka.h"
 
@@ -86,7 +87,7 @@ void PisiLemo(Poizvedba& q, const char* lema) {
 
 }  // namespace
 
-int32_t PrPodatkiBesedila::TvoriPoizvedbo(const char* besedilo, const PrPodatkiBesedila* drugi,
+KLICE_ZBIRKO int32_t PrPodatkiBesedila::TvoriPoizvedbo(const char* besedilo, const PrPodatkiBesedila* drugi,
                                           PrZbirka* zbirka, char* izhod, int32_t velikost,
                                           int32_t filter, int32_t sorodne) {
   if (izhod == nullptr || velikost < 1) return 0;

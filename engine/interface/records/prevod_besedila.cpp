@@ -5,6 +5,7 @@
 #include <new>
 
 #include "base/core/kopica.h"
+#include "engine/interface/records/klic_zbirke.h"
 #include "engine/interface/records/podatki_besedila.h"
 #include "engine/interface/records/premik_besed.h"
 #include "engine/interface/records/pretvorbe_entitet.h"
@@ -268,7 +269,7 @@ int32_t RazresiKrmilneZnake(const char* vhod, int32_t dolzina, char* izhod, int3
 
 }  // namespace
 
-int32_t PrevediBesedilo(PrPrevajalnik* prevajalnik, const char* izvor, int32_t steviloStavkov,
+KLICE_ZBIRKO int32_t PrevediBesedilo(PrPrevajalnik* prevajalnik, const char* izvor, int32_t steviloStavkov,
                         const char* analize, char* izhod, int32_t velikost, int32_t variante,
                         int32_t ohraniEntitete) {
   if (prevajalnik == nullptr || izhod == nullptr || velikost < 1) return -1;
