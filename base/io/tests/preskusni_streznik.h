@@ -10,6 +10,7 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -25,6 +26,9 @@ class PreskusniStreznik {
  public:
   // Plain HTTP; with a certificate and key file, TLS.
   explicit PreskusniStreznik(const std::string& potrdilo = {}, const std::string& kljuc = {}) {
+    // A client that refuses the certificate closes mid-handshake; the
+    // server's next write must fail, not end the test program.
+    signal(SIGPIPE, SIG_IGN);
     if (!potrdilo.empty()) {
       ctx_ = SSL_CTX_new(TLS_server_method());
       SSL_CTX_use_certificate_chain_file(ctx_, potrdilo.c_str());
