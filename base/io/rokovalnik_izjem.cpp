@@ -8,6 +8,7 @@
 #include "base/core/okolje.h"
 #include "base/core/register.h"
 #include "base/core/viri.h"
+#include "base/io/izravnalnik.h"
 #include "base/io/sis_tok.h"
 #include "platform/crash_store.h"
 #include "platform/handles.h"
@@ -50,10 +51,10 @@ plat::HMODULE ModulBesedil() {
 // deflate stream.
 T_KODA ZapisiDatoteko(RRokovalnikIzjem& r, plat::HANDLE datoteka, bool polno, bool priloga) {
   RSisTokPodatkov tok(datoteka);
-  T_KODA koda = r.stiskanje.NastaviTok(&tok);
+  T_KODA koda = r.oddajnik.stiskanje.NastaviTok(&tok);
   if (koda >= 0) koda = r.ZapisiPorocilo(polno, priloga);
-  r.stiskanje.OdklopiTok();
-  if (koda >= 0 && r.stiskanje.stanje < 0) koda = r.stiskanje.stanje;
+  r.oddajnik.stiskanje.OdklopiTok();
+  if (koda >= 0 && r.oddajnik.stiskanje.stanje < 0) koda = r.oddajnik.stiskanje.stanje;
   const T_KODA zapiranje = tok.Zapri();
   return koda < 0 ? koda : zapiranje < 0 ? zapiranje : 0;
 }
@@ -71,8 +72,12 @@ RRokovalnikIzjem::RRokovalnikIzjem() {
   RRegister kljuc;
   if (kljuc.Odpri(plat::HKEY_LOCAL_MACHINE, kKljucNastavitev, plat::KEY_READ) >= 0) {
     if (kljuc.PreberiNiz(u"Streznik", streznik) < 0) streznik.Dodeli(u"");
-    uint32_t polno = 0;
-    if (kljuc.PreberiDWORD(u"PolnoPorocilo", &polno) >= 0) polnoDovoljeno = polno != 0;
+    uint32_t vrednost = 0;
+    if (kljuc.PreberiDWORD(u"Vrata", &vrednost) >= 0 && vrednost > 0 && vrednost < 65536)
+      vrata = static_cast<uint16_t>(vrednost);
+    RNizU ca;
+    if (kljuc.PreberiNiz(u"DatotekaCA", ca) >= 0) oddajnik.datotekaCA.Dodeli(ca.PretvoriVUTF8().podatki);
+    if (kljuc.PreberiDWORD(u"PolnoPorocilo", &vrednost) >= 0) polnoDovoljeno = vrednost != 0;
     kljuc.Zapri();
   }
 }
@@ -135,8 +140,8 @@ void RRokovalnikIzjem::PripraviPorocilo() {
   } else {
     if (status == 449 && polnoDovoljeno) rezultat = PosljiPorocilo(true, priloga, &status);
     if (vprasaj)
-      DodajBesedilo(rezultat >= 0 && status == 200 ? NIZ_ODGOVOR : NIZ_TEZAVA, static_cast<int>(odgovor.dolzina),
-                    odgovor.podatki);
+      DodajBesedilo(rezultat >= 0 && status == 200 ? NIZ_ODGOVOR : NIZ_TEZAVA,
+                    static_cast<int>(oddajnik.odgovor.dolzina), oddajnik.odgovor.podatki);
   }
 
   if (vprasaj) {
@@ -148,7 +153,7 @@ void RRokovalnikIzjem::PripraviPorocilo() {
 
 T_KODA RRokovalnikIzjem::ZapisiPorocilo(bool polno, bool priloga) {
   const T_PODATKIIZJEME podatki{&kazalci, besedilo.podatki, besedilo.dolzina, okvirji, steviloOkvirjev, poisciModul};
-  return ZapisiPorociloIzjeme(&stiskanje, podatki, polno, priloga);
+  return ZapisiPorociloIzjeme(&oddajnik.stiskanje, podatki, polno, priloga);
 }
 
 T_KODA RRokovalnikIzjem::ShraniPorocilo(bool priloga) {
@@ -179,8 +184,26 @@ T_KODA RRokovalnikIzjem::ShraniPorocilo(bool priloga) {
 
 T_KODA RRokovalnikIzjem::PosljiPorocilo(bool polno, bool priloga, uint64_t* status) {
   *status = 0;
-  (void)polno;
-  (void)priloga;
   if (streznik.dolzina == 0) return KODA_NIPODPRTO;  // store only
-  return KODA_NAPAKAPOVEZAVEHTTP;
+  T_KODA r = oddajnik.OdpriNalaganje(streznik.podatki, vrata);
+  if (r < 0) return r;
+  r = oddajnik.Poslji();
+  if (r >= 0) {
+    // report -> deflate -> 4 KiB buffer -> chunks of the request body
+    RIzravnalnik medpomnilnik(nullptr, 4096, 4096);
+    r = medpomnilnik.NastaviTok(&oddajnik);
+    if (r >= 0) r = oddajnik.stiskanje.NastaviTok(&medpomnilnik);
+    if (r >= 0) r = ZapisiPorocilo(polno, priloga);
+    oddajnik.stiskanje.OdklopiTok();
+    if (r >= 0) r = oddajnik.stiskanje.stanje;
+    medpomnilnik.OdklopiTok();
+    if (r >= 0) r = medpomnilnik.stanje;
+  }
+  if (r >= 0) r = oddajnik.Zakljuci();
+  if (r >= 0) r = oddajnik.PreberiOdgovor(u"text/plain", status, oddajnik.vrstaOdgovora, oddajnik.odgovor);
+  // An answer that does not take the report is a failure: the report is
+  // stored rather than lost.
+  if (r >= 0 && !PorociloSprejeto(*status)) r = KODA_NAPAKAODGOVORAHTTP;
+  oddajnik.Zapri();
+  return r;
 }

@@ -7,17 +7,20 @@
 // user the outcome.
 //
 // Settings (machine registry, key SOFTWARE\Korvel\Tarvek\PorocilaIzjem,
-// read once at construction): "Streznik", the report server's host (empty
-// or missing: reports are only stored), and "PolnoPorocilo" (DWORD, default
-// 0): whether the full report, which carries raw stack memory and may hold
-// the user's text, may leave the machine at all.
+// read once at construction, so nothing is read from the registry during a
+// crash): "Streznik", the report server's host (empty or missing: reports
+// are only stored); "Vrata" (DWORD, default 443); "DatotekaCA", a file of
+// certificates to trust for that server in place of the system's;
+// "PolnoPorocilo" (DWORD, default 0): whether the full report, which
+// carries raw stack memory and may hold the user's text, is written and
+// sent at all.
 #pragma once
 
 #include <cstdint>
 
 #include "base/core/niz.h"
 #include "base/io/porocilo_izjeme.h"
-#include "base/io/zlib_kodirnik.h"
+#include "base/io/oddajnik_izjem.h"
 #include "platform/crash_context.h"
 
 // The answer codes of a question box.
@@ -52,22 +55,19 @@ class RRokovalnikIzjem : public RElement {
   bool prilogaBrezVprasanja = true;
   RNizU sporocilo;
   RNizU imePrograma;
-  RNizU odgovor;      // the server's answer text
-  RNizU vrstaOdgovora;  // its content type
 
   // Settings.
   RNizU streznik;
   uint16_t vrata = 443;
   bool polnoDovoljeno = false;
-  // Trusted certificates for the upload in place of the system's (tests).
-  RNizA datotekaCA;
 
   // Shows a text to an interactive user and returns the answer (ODGOVOR_DA
   // for yes); null when nobody can be asked, as for a service.
   int32_t (*pogovor)(const char16_t* besedilo, uint32_t slog) = nullptr;
 
-  // Compresses every report on its way to a file or the server.
-  RZLibKodirnikTokaPodatkov stiskanje{9, 4096};
+  // Sends reports; its deflate stream compresses every report on its way
+  // to a file or the server.
+  ROddajnikIzjem oddajnik;
   // Module look-up of the stack walk (tests may replace it).
   T_POISCIMODUL poisciModul = PoisciModulIzjeme;
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/core/kopica.h"
+#include "base/io/tests/preskusni_ca.h"
 #include "base/io/tests/preskusni_streznik.h"
 #include "platform/last_error.h"
 #include "tests/support/zacasna_mapa.h"
@@ -148,33 +149,12 @@ TEST(ROddajnikHTTP, RefusesTextThatWouldBreakTheRequest) {
   EXPECT_EQ(o.NastaviPoverilnice(u"u", u"p", 1), KODA_NAPAKAPOVERILNIC);  // never in clear
 }
 
-// A throw-away certificate authority and a server certificate for
-// "localhost" only, made at test time.
-class TLS : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    mapa = new ZacasnaMapa;
-    const std::string d = mapa->Koren();
-    const std::string ukazi =
-        "cd " + d + " && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
-        "-subj /CN=Preskusni-CA -keyout ca.key -out ca.pem 2>/dev/null && "
-        "openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=localhost "
-        "-keyout s.key -out s.csr 2>/dev/null && "
-        "printf 'subjectAltName=DNS:localhost' > ext && "
-        "openssl x509 -req -in s.csr -CA ca.pem -CAkey ca.key -CAcreateserial -days 1 -extfile ext "
-        "-out s.pem 2>/dev/null";
-    ASSERT_EQ(system(ukazi.c_str()), 0);
-  }
-  static void TearDownTestSuite() { delete mapa; }
-  static ZacasnaMapa* mapa;
-};
-ZacasnaMapa* TLS::mapa = nullptr;
-
-TEST_F(TLS, TrustsOnlyTheGivenAuthorityForTheRightHost) {
-  PreskusniStreznik s(mapa->Pot("s.pem"), mapa->Pot("s.key"));
+TEST(TLS, TrustsOnlyTheGivenAuthorityForTheRightHost) {
+  const PreskusniCA& ca = PreskusniCA::Vrni();
+  PreskusniStreznik s(ca.Potrdilo(), ca.Kljuc());
   s.Odgovori(Odgovor("text/plain", "ok"));
   ROddajnikHTTP o;
-  o.datotekaCA.Dodeli(mapa->Pot("ca.pem").c_str());
+  o.datotekaCA.Dodeli(ca.Ca().c_str());
   ASSERT_EQ(Izmenjaj(o, s.Vrata(), {"zaupno"}, u"localhost", true), 0) << plat::GetLastError();
   uint64_t status;
   RNizU vrsta, besedilo;
@@ -185,7 +165,7 @@ TEST_F(TLS, TrustsOnlyTheGivenAuthorityForTheRightHost) {
   // The same server under a name its certificate does not carry, and
   // without the test authority: refused before anything is sent.
   ROddajnikHTTP naslov;
-  naslov.datotekaCA.Dodeli(mapa->Pot("ca.pem").c_str());
+  naslov.datotekaCA.Dodeli(ca.Ca().c_str());
   EXPECT_EQ(Izmenjaj(naslov, s.Vrata(), {"x"}, u"127.0.0.1", true), KODA_NAPAKAPOSILJANJAHTTP);
   ROddajnikHTTP sistem;
   EXPECT_EQ(Izmenjaj(sistem, s.Vrata(), {"x"}, u"localhost", true), KODA_NAPAKAPOSILJANJAHTTP);
