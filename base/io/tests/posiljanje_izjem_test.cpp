@@ -7,13 +7,17 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "base/core/okolje.h"
 #include "base/core/register.h"
 #include "base/io/izjeme_nit.h"
 #include "base/io/tests/preskusni_ca.h"
 #include "base/io/tests/preskusni_streznik.h"
+#include "platform/handles.h"
 #include "platform/registry.h"
+#include "platform/sync.h"
+#include "platform/wait.h"
 #include "tests/support/zacasna_mapa.h"
 
 namespace {
@@ -97,6 +101,21 @@ TEST_F(ShranjenaPorocila, ALinkInTheFolderIsNeverSent) {
   std::filesystem::create_symlink(mapa.Pot("skrivnost"), mapa.Pot("crash/5.vpo"));
   EXPECT_EQ(nit.Izvedi(0), 0u);
   EXPECT_TRUE(streznik.Zahteve().empty());
+}
+
+TEST_F(ShranjenaPorocila, ASecondSenderLeavesThemToTheFirst) {
+  // Another sender holds the lock: this one gives up after its wait.
+  const plat::HANDLE zaklep = plat::CreateMutexW(nullptr, plat::FALSE, u"SevoPosiljanjeIzjem");
+  ASSERT_NE(zaklep, nullptr);
+  ASSERT_EQ(plat::WaitForSingleObject(zaklep, 0), plat::WAIT_OBJECT_0);
+  uint32_t izhod = 1;
+  std::thread drugi([&] { izhod = nit.Izvedi(0); });
+  drugi.join();
+  EXPECT_EQ(izhod, 0u);
+  EXPECT_TRUE(streznik.Zahteve().empty());
+  EXPECT_TRUE(mapa.Obstaja("crash/0.vpo"));
+  plat::ReleaseMutex(zaklep);
+  plat::CloseHandle(zaklep);
 }
 
 void Segv() {
