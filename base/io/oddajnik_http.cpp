@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "base/core/kopica.h"
 #include "base/core/okolje.h"
@@ -207,19 +208,19 @@ uint64_t ROddajnikHTTP::Zapisi(const void* podatki, uint64_t n) {
   return n;
 }
 
-bool ROddajnikHTTP::Dopolni() {
-  if (vhodZacetek < vhodKonec) return true;
+int ROddajnikHTTP::Dopolni() {
+  if (vhodZacetek < vhodKonec) return 1;
   const int64_t k = povezava.Receive(vhod, sizeof vhod);
-  if (k <= 0) return false;
+  if (k <= 0) return k == 0 ? 0 : -1;
   vhodZacetek = 0;
   vhodKonec = static_cast<uint64_t>(k);
-  return true;
+  return 1;
 }
 
 bool ROddajnikHTTP::PreberiVrstico(RNizA& v, uint64_t najvec) {
   v.Dodeli("");
   for (;;) {
-    if (!Dopolni()) return false;
+    if (Dopolni() <= 0) return false;
     const char z = static_cast<char>(vhod[vhodZacetek++]);
     if (z == '\n') {
       if (v.dolzina && v.podatki[v.dolzina - 1] == '\r') v.podatki[--v.dolzina] = 0;
@@ -257,19 +258,29 @@ T_KODA ROddajnikHTTP::PreberiGlavo() {
     }
     if (status >= 200 || status == 101) break;  // interim answers are passed over
   }
-  uint64_t n;
-  const char* te = PoisciGlavo("Transfer-Encoding", &n);
+  uint64_t dolzinaTE = 0, n = 0;
+  const char* te = PoisciGlavo("Transfer-Encoding", &dolzinaTE);
   const char* cl = PoisciGlavo("Content-Length", &n);
+  const bool kosi = te && std::string_view(te, dolzinaTE).find("chunked") != std::string_view::npos;
   konecTelesa = false;
   if (status == 204 || status == 304 || (status >= 100 && status < 200)) {
     telo = Telo::NIC;
     konecTelesa = true;
-  } else if (te && strstr(te, "chunked")) {
+  } else if (kosi) {
     telo = Telo::KOSI;
     preostanek = 0;
   } else if (cl) {
-    char* konec;
-    preostanek = strtoull(cl, &konec, 10);
+    // Digits only: a sign or an empty value is no length.
+    bool veljavna = n > 0;
+    preostanek = 0;
+    for (uint64_t i = 0; i < n && veljavna; ++i) {
+      veljavna = cl[i] >= '0' && cl[i] <= '9' && preostanek <= (UINT64_MAX - 9) / 10;
+      preostanek = preostanek * 10 + static_cast<uint64_t>(cl[i] - '0');
+    }
+    if (!veljavna) {
+      plat::Fail(plat::ERROR_WINHTTP_INVALID_SERVER_RESPONSE);
+      return Napaka(KODA_NAPAKAPRENOSAHTTP);
+    }
     telo = Telo::DOLZINA;
     konecTelesa = preostanek == 0;
   } else {
@@ -346,8 +357,10 @@ T_KODA ROddajnikHTTP::VrniGlavo(uint32_t raven, RNizU& izhod) {
   return stanje = 0;
 }
 
-uint64_t ROddajnikHTTP::PreberiSurovo(uint8_t* cilj, uint64_t n) {
-  if (!Dopolni()) return 0;
+uint64_t ROddajnikHTTP::PreberiSurovo(uint8_t* cilj, uint64_t n, bool* zaprto) {
+  const int d = Dopolni();
+  *zaprto = d == 0;
+  if (d <= 0) return 0;
   const uint64_t k = vhodKonec - vhodZacetek < n ? vhodKonec - vhodZacetek : n;
   std::memcpy(cilj, vhod + vhodZacetek, k);
   vhodZacetek += k;
@@ -392,13 +405,15 @@ uint64_t ROddajnikHTTP::Preberi(void* medpomnilnik, uint64_t n) {
   }
   uint64_t zeli = n;
   if (telo != Telo::DO_ZAPRTJA && preostanek < zeli) zeli = preostanek;
-  const uint64_t k = PreberiSurovo(cilj, zeli);
+  bool zaprto = false;
+  const uint64_t k = PreberiSurovo(cilj, zeli, &zaprto);
   if (k == 0) {
-    if (telo == Telo::DO_ZAPRTJA && plat::GetLastError() != plat::ERROR_WINHTTP_TIMEOUT) {
+    if (telo == Telo::DO_ZAPRTJA && zaprto) {
       konecTelesa = true;
       stanje = KODA_KONECPODATKOV;
       return 0;
     }
+    if (zaprto) plat::Fail(plat::ERROR_WINHTTP_CONNECTION_ERROR);  // closed before the body ended
     return Napaka(KODA_NAPAKABRANJA), 0;
   }
   if (telo != Telo::DO_ZAPRTJA) {

@@ -80,13 +80,14 @@ class ROddajnikHTTP : public virtual RTokPodatkov {
 
   T_KODA Napaka(T_KODA privzeta);
   bool PosljiBajte(const void* p, uint64_t n);
-  // Refills the input buffer: false at the close or a failure.
-  bool Dopolni();
+  // Refills the input buffer: 1 bytes are there, 0 the peer closed, -1 a
+  // failure or time-out (last error set).
+  int Dopolni();
   // One line of the answer (without CRLF), at most `najvec` bytes.
   bool PreberiVrstico(RNizA& vrstica, uint64_t najvec);
   T_KODA PreberiGlavo();
   const char* PoisciGlavo(const char* ime, uint64_t* dolzina) const;
-  uint64_t PreberiSurovo(uint8_t* cilj, uint64_t n);
+  uint64_t PreberiSurovo(uint8_t* cilj, uint64_t n, bool* zaprto);
 
   plat::HttpConnection povezava;
   bool odprt = false;

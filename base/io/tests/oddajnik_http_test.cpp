@@ -106,6 +106,33 @@ TEST(ROddajnikHTTP, ReadsAChunkedAnswerAndLongHeaders) {
   SprostiPomnilnik(telo);
 }
 
+TEST(ROddajnikHTTP, BodyEndsAreTakenFromTheRightHeaders) {
+  struct Primer {
+    std::string odgovor;
+    T_KODA zakljuci;
+    std::string telo;
+  } primeri[] = {
+      // "chunked" elsewhere in the head does not make the body chunked.
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: identity\r\nX: chunked\r\n\r\nto zaprtja", 0, "to zaprtja"},
+      {"HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\nx", KODA_NAPAKAPRENOSAHTTP, ""},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabcdef", 0, "abc"},
+      {"HTTP/2 200 OK\r\n\r\n", KODA_NAPAKAPRENOSAHTTP, ""},
+  };
+  for (const Primer& p : primeri) {
+    SCOPED_TRACE(p.odgovor);
+    PreskusniStreznik s;
+    s.Odgovori(p.odgovor);
+    ROddajnikHTTP o;
+    ASSERT_EQ(Izmenjaj(o, s.Vrata(), {"x"}), p.zakljuci);
+    if (p.zakljuci < 0) continue;
+    void* telo;
+    EXPECT_EQ(o.PreberiVse(&telo, 100), p.telo.size());
+    EXPECT_EQ(std::string(static_cast<char*>(telo), p.telo.size()), p.telo);
+    EXPECT_EQ(o.stanje, KODA_KONECPODATKOV);
+    SprostiPomnilnik(telo);
+  }
+}
+
 TEST(ROddajnikHTTP, AnUnexpectedAnswerIsSavedInThePrivateFolder) {
   ZacasnaMapa mapa;
   setenv("STATE_DIRECTORY", mapa.Koren().c_str(), 1);
