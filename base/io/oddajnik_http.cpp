@@ -26,6 +26,8 @@ constexpr uint64_t kNajvecGlave = 65536;
 constexpr uint64_t kNajvecVrstice = 4096;
 constexpr uint64_t kNajvecBesedila = 520;
 constexpr uint64_t kKosShranjevanja = 65536;
+// A saved unexpected answer is cut here: a server cannot fill the disk.
+constexpr uint64_t kNajvecShranjenega = 1u << 20;
 
 uint64_t Dolzina(const char16_t* s, int64_t n) {
   if (n >= 0) return static_cast<uint64_t>(n);
@@ -475,11 +477,12 @@ T_KODA ROddajnikHTTP::PreberiOdgovor(const char16_t* pricakovanaVrsta, uint64_t*
       if (h != plat::INVALID_HANDLE_VALUE) {
         RSisTokPodatkov datoteka(h);
         void* blok = PrilagodiPomnilnik(nullptr, kKosShranjevanja);
-        while (blok) {
+        for (uint64_t shranjeno = 0; blok && shranjeno < kNajvecShranjenega;) {
           const uint64_t k = Preberi(blok, kKosShranjevanja);
           if (stanje < 0) break;
           datoteka.Zapisi(blok, k);
           if (datoteka.stanje < 0) break;
+          shranjeno += k;
         }
         SprostiPomnilnik(blok);
         datoteka.Zapri();

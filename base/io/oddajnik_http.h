@@ -58,8 +58,9 @@ class ROddajnikHTTP : public virtual RTokPodatkov {
   // A header as text; emptied when it is missing.
   T_KODA VrniGlavo(uint32_t raven, RNizU& niz);
   // Status code, content type and up to 520 bytes of answer text in its
-  // character set. An answer not of the expected media type is saved as
-  // ODGOVOR.HTM in the crash folder and gives KODA_NAPACNAVRSTAVSEBINE.
+  // character set. An answer not of the expected media type is saved (its
+  // first MiB) as ODGOVOR.HTM in the crash folder and gives
+  // KODA_NAPACNAVRSTAVSEBINE.
   T_KODA PreberiOdgovor(const char16_t* pricakovanaVrsta, uint64_t* status, RNizU& vrstaVsebine, RNizU& besedilo);
   // Reads the answer body (Content-Length, chunked, or up to the close).
   uint64_t Preberi(void* medpomnilnik, uint64_t n) override;
