@@ -70,12 +70,8 @@ uint64_t RBase64::KodirajVNiz(const void* podatki, uint64_t n, RNizA* niz, bool 
 }
 
 uint64_t RBase64::KodirajVTok(const void* podatki, uint64_t n, RTokPodatkov* tok, bool zakljuci) {
-  bool napaka = false;
   return KodirajZ(podatki, n, zakljuci, [&](const char* z) {
-    for (int i = 0; i < 4 && !napaka; ++i) {
-      tok->Zapisi(z + i, 1);
-      napaka = tok->stanje < 0;
-    }
+    for (int i = 0; i < 4 && tok->stanje >= 0; ++i) tok->Zapisi(z + i, 1);
   });
 }
 
@@ -123,12 +119,8 @@ uint64_t RBase64::Dekodiraj(const char* besedilo, void* podatki, bool* konec) {
 }
 
 uint64_t RBase64::DekodirajVTok(const char* besedilo, RTokPodatkov* tok, bool* konec) {
-  bool napaka = false;
   return DekodirajZ(besedilo, konec, [&](const uint8_t* b, uint64_t k) {
-    for (uint64_t i = 0; i < k && !napaka; ++i) {
-      tok->Zapisi(b + i, 1);
-      napaka = tok->stanje < 0;
-    }
+    for (uint64_t i = 0; i < k && tok->stanje >= 0; ++i) tok->Zapisi(b + i, 1);
   });
 }
 

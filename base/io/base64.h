@@ -28,14 +28,15 @@ class RBase64 : public virtual RElement {
   uint64_t Kodiraj(const void* podatki, uint64_t n, char* besedilo, bool zakljuci);
   // Appended to a string.
   uint64_t KodirajVNiz(const void* podatki, uint64_t n, RNizA* niz, bool zakljuci);
-  // Written to a stream; the writing stops once a write of this call leaves
-  // the stream's status negative (the characters are still counted).
+  // Written to a stream one character at a time, each only while the
+  // stream's status is not negative (the characters are still counted).
   uint64_t KodirajVTok(const void* podatki, uint64_t n, RTokPodatkov* tok, bool zakljuci);
 
   // Decoders take a NUL-terminated text and return the bytes produced. Bytes
   // outside the alphabet (line breaks, blanks, ...) are skipped. `konec` is
   // set when a padded group was decoded; the call then stops behind it.
   uint64_t Dekodiraj(const char* besedilo, void* podatki, bool* konec);
+  // Each byte only while the stream's status is not negative.
   uint64_t DekodirajVTok(const char* besedilo, RTokPodatkov* tok, bool* konec);
 
   // The value of a text byte: 0 to 63, 64 for the pad character, -1 for a

@@ -85,9 +85,12 @@ bool RZLibKodirnikTokaPodatkov::Iztisni(int nacin, bool tudiPrazno) {
 }
 
 uint64_t RZLibKodirnikTokaPodatkov::Zapisi(const void* podatki, uint64_t n) {
+  if (n == 0 && napakaPriprave >= 0) {
+    stanje = 0;
+    return 0;
+  }
   if (!Pripravljen()) return 0;
   stanje = 0;
-  if (n == 0) return 0;
   uint64_t vzeto = 0;
   // avail_in is 32 bits: a larger write goes in pieces.
   while (vzeto < n) {
@@ -105,9 +108,12 @@ uint64_t RZLibKodirnikTokaPodatkov::Zapisi(const void* podatki, uint64_t n) {
 }
 
 uint64_t RZLibKodirnikTokaPodatkov::Preberi(void* medpomnilnik, uint64_t n) {
+  if (n == 0 && napakaPriprave >= 0) {
+    stanje = 0;
+    return 0;
+  }
   if (!Pripravljen()) return 0;
   stanje = 0;
-  if (n == 0) return 0;
   const uint32_t zahtevano = static_cast<uint32_t>(n < UINT32_MAX ? n : UINT32_MAX);
   stanjeZLib->next_out = static_cast<Bytef*>(medpomnilnik);
   stanjeZLib->avail_out = zahtevano;

@@ -100,6 +100,9 @@ TEST(RBase64, WritingToAFailedStreamStops) {
   EXPECT_EQ(b.KodirajVTok("foobar", 6, &tok, true), 8u);
   EXPECT_EQ(tok.zapisano, "Zm9vY");
   EXPECT_EQ(tok.zapisi.size(), 6u);  // the failed write is the last one
+  tok.zapisi.clear();
+  EXPECT_EQ(b.KodirajVTok("Ma", 2, &tok, true), 4u);  // still failed: nothing more
+  EXPECT_TRUE(tok.zapisi.empty());
 }
 
 TEST(RBase64Tok, BreaksLinesAfterTheGivenGroups) {
