@@ -185,16 +185,16 @@ TEST_F(Gonilniki, ABatchAppendsEachParagraphToItsOwnResults) {
   odstavki[0].konec = a.size();
   odstavki[1].besedilo = b.c_str();
   odstavki[1].konec = b.size();
-  T_LTXREZULTATI drugi;
-  ASSERT_EQ(drugi.Vzpostavi(), 0);
-  T_LTXREZULTATI oba[2] = {rezultati, drugi};
+  T_LTXREZULTATI oba[2];
+  ASSERT_EQ(oba[0].Vzpostavi(), 0);
+  ASSERT_EQ(oba[1].Vzpostavi(), 0);
   ASSERT_EQ(LTXPreveriOdstavke(objekt, oba, odstavki, 2, 0), 0);
   EXPECT_EQ(oba[0].steviloBesed, 3u);
   EXPECT_EQ(oba[0].besede[2].zacetek, 8u);
   EXPECT_EQ(oba[0].steviloNapak, 2u);
   EXPECT_EQ(oba[1].steviloBesed, 1u);
   EXPECT_EQ(oba[1].besede[0].konec, 5u);
-  rezultati = oba[0];
+  oba[0].Sprosti();
   oba[1].Sprosti();
 
   // A failure appends nothing for any paragraph.
