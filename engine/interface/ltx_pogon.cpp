@@ -128,10 +128,11 @@ T_KODA LTXZakljuci() {
   ZaklepPogonaVObsegu zaklep;
   if (g_pogon.steviloUporab == 0) return LTX_NIBILOVZPOSTAVLJENO;
   if (--g_pogon.steviloUporab != 0) return 0;
-  // Every set-up acquired the shared data once, loaded or not; the release
-  // is due only when they are loaded (a failed load left the count raised
-  // and unloaded, and the next set-up loads again).
-  if (SkupniPodatkiZbirk[PAR_SLSL].stanjeNalaganja == 2) PrZbirka2SLSL::SprostiSkupnePodatke();
+  // The first set-up became a holder of the shared data whether or not they
+  // loaded, so the holder is given back in both cases; otherwise a failed
+  // load would keep the pair's count raised for good and the data of a later
+  // successful load could never be released.
+  PrZbirka2SLSL::SprostiSkupnePodatke();
   SprostiPot(g_pogon.potZbirke);
   SprostiPot(g_pogon.potSlovarja);
   SprostiPot(g_pogon.potUporabniskegaSlovarja);
