@@ -10,7 +10,7 @@
 #include "base/core/register.h"
 #include "engine/interface/ltx_kode.h"
 #include "engine/lexicon/globalni_objekti.h"
-#include "engine/standins/zbirka_slsl.h"
+#include "engine/interface/stopnje.h"
 #include "platform/registry.h"
 #include "platform/sync.h"
 #include "platform/wait.h"
