@@ -2,6 +2,7 @@
 // global objects (engine/lexicon/globalni_objekti.h); the rest lives here.
 #include "engine/interface/ltx_pogon.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "base/core/kopica.h"
@@ -25,7 +26,9 @@ bool JeParSLSL(const uint8_t identifikator[16]) {
 namespace {
 
 struct StanjePogona {
-  uint64_t steviloUporab = 0;
+  // Changed under the engine lock only; atomic because the queries below
+  // read it without the lock.
+  std::atomic<uint64_t> steviloUporab{0};
   plat::HMODULE modulVirov = nullptr;
   char16_t* potZbirke = nullptr;
   char16_t* potSlovarja = nullptr;
