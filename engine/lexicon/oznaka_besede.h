@@ -18,8 +18,9 @@ struct TOznakaBesede {
   int32_t VrniId(uint64_t indeks) const {
     if (indeks < 5) return opisi[indeks];
     if (nadaljevanje == nullptr || opisi[4] == 0) return 0;
-    for (uint64_t i = 0; i < indeks - 5; ++i)
-      if (nadaljevanje[i] == 0) return 0;
-    return nadaljevanje[indeks - 5];
+    // Walk the continuation up to the wanted id, never past its closing 0.
+    for (const int32_t* id = nadaljevanje;; ++id) {
+      if (*id == 0 || static_cast<uint64_t>(id - nadaljevanje) == indeks - 5) return *id;
+    }
   }
 };

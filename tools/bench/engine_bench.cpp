@@ -8,18 +8,12 @@
 #include "engine/interface/jezikovni_pari.h"
 #include "engine/interface/ltx_gonilniki.h"
 #include "engine/interface/ltx_pogon.h"
+#include "tools/bench/odstavek.h"
 
 namespace {
 
 // A Slovenian paragraph of about 50,000 characters: ten chunks.
-std::u16string Odstavek() {
-  const std::u16string stavek =
-      u"V\u010Deraj sva se s \u0161ofer\u017Eem pogovarjala o \u010Dudnih "
-      u"\u017Eivalih, ki \u017Eivijo ob reki. ";
-  std::u16string besedilo;
-  while (besedilo.size() < 50000) besedilo += stavek;
-  return besedilo;
-}
+std::u16string Odstavek() { return SlovenskiOdstavek(50000); }
 
 void BM_RazrezInPretvorba(benchmark::State& stanje) {
   const std::u16string besedilo = Odstavek();

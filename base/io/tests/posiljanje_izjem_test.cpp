@@ -18,19 +18,10 @@
 #include "platform/registry.h"
 #include "platform/sync.h"
 #include "platform/wait.h"
+#include "base/io/tests/razpakiraj.h"
 #include "tests/support/zacasna_mapa.h"
 
 namespace {
-
-std::string Razpakiraj(const std::string& stisnjeno) {
-  std::string izhod(1 << 20, 0);
-  uLongf n = izhod.size();
-  if (uncompress(reinterpret_cast<Bytef*>(izhod.data()), &n, reinterpret_cast<const Bytef*>(stisnjeno.data()),
-                 stisnjeno.size()) != Z_OK)
-    return "(not a zlib stream)";
-  izhod.resize(n);
-  return izhod;
-}
 
 std::string Odgovor(int status, const std::string& telo) {
   return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
@@ -48,6 +39,8 @@ class ShranjenaPorocila : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("STATE_DIRECTORY", mapa.Koren().c_str(), 1);
+    // The senders' lock is machine-wide: keep other test processes' out.
+    setenv("TAVRIN_RUNTIME_DIR", mapa.Koren().c_str(), 1);
     RRokovalnikIzjem r;
     r.poisciModul = LazniModul;
     r.polnoDovoljeno = true;
@@ -59,7 +52,10 @@ class ShranjenaPorocila : public ::testing::Test {
     nit.rokovalnik.polnoDovoljeno = true;
     nit.rokovalnik.oddajnik.datotekaCA.Dodeli(PreskusniCA::Vrni().Ca().c_str());
   }
-  void TearDown() override { unsetenv("STATE_DIRECTORY"); }
+  void TearDown() override {
+    unsetenv("STATE_DIRECTORY");
+    unsetenv("TAVRIN_RUNTIME_DIR");
+  }
 
   ZacasnaMapa mapa;
   PreskusniStreznik streznik{PreskusniCA::Vrni().Potrdilo(), PreskusniCA::Vrni().Kljuc()};
@@ -73,9 +69,9 @@ TEST_F(ShranjenaPorocila, AreSentAtTheNextStartAndDeletedOnceTaken) {
   EXPECT_EQ(nit.Izvedi(0), 0u);
   const auto telesa = streznik.Telesa();
   ASSERT_EQ(telesa.size(), 3u);
-  EXPECT_EQ(Razpakiraj(telesa[0]).substr(0, 4), "VPO1");
-  EXPECT_EQ(Razpakiraj(telesa[1]).substr(0, 4), "VPR1");  // asked for with 449
-  EXPECT_EQ(Razpakiraj(telesa[2]).substr(0, 4), "VPO1");
+  EXPECT_EQ(RazpakirajCelo(telesa[0]).substr(0, 4), "VPO1");
+  EXPECT_EQ(RazpakirajCelo(telesa[1]).substr(0, 4), "VPR1");  // asked for with 449
+  EXPECT_EQ(RazpakirajCelo(telesa[2]).substr(0, 4), "VPO1");
   EXPECT_TRUE(std::filesystem::is_empty(mapa.Pot("crash")));  // the second .vpr went unsent
   EXPECT_NE(streznik.Zahteve()[0].find("User-Agent: Vopler/10.0\r\n"), std::string::npos);
 }
@@ -157,7 +153,7 @@ TEST(PosiljanjeSesutja, TheChildsCrashIsUploadedAndNotStored) {
   unsetenv("TAVRIN_REGISTRY_DIR");
   const auto telesa = streznik->Telesa();
   ASSERT_EQ(telesa.size(), 1u);
-  const std::string porocilo = Razpakiraj(telesa[0]);
+  const std::string porocilo = RazpakirajCelo(telesa[0]);
   EXPECT_EQ(porocilo.substr(0, 4), "VPO1");
   const std::u16string besedilo = u"odstavek";
   EXPECT_NE(porocilo.find(std::string(reinterpret_cast<const char*>(besedilo.data()), 16)), std::string::npos);

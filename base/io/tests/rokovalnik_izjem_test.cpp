@@ -13,28 +13,10 @@
 #include "platform/registry.h"
 #include "base/io/izjeme_nit.h"
 #include "base/io/tests/preskusni_tok.h"
+#include "base/io/tests/razpakiraj.h"
 #include "tests/support/zacasna_mapa.h"
 
 namespace {
-
-std::string Razpakiraj(const std::string& stisnjeno) {
-  z_stream z{};
-  inflateInit(&z);
-  std::string izhod;
-  char blok[65536];
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stisnjeno.data()));
-  z.avail_in = static_cast<uInt>(stisnjeno.size());
-  int r;
-  do {
-    z.next_out = reinterpret_cast<Bytef*>(blok);
-    z.avail_out = sizeof blok;
-    r = inflate(&z, Z_NO_FLUSH);
-    izhod.append(blok, sizeof blok - z.avail_out);
-  } while (r == Z_OK);
-  EXPECT_EQ(r, Z_STREAM_END);
-  inflateEnd(&z);
-  return izhod;
-}
 
 // Reads the fields of an uncompressed report in order.
 class Bralec {
@@ -235,10 +217,10 @@ TEST(RRokovalnikIzjem, StoresUnderTheSmallestFreeNumberInAPrivateFolder) {
   r.besedilo.Dodeli(u"besedilo");
   r.prilogaBrezVprasanja = false;  // a service: nobody asked, nothing attached
   EXPECT_EQ(r.ShraniPorocilo(false), 0);
-  const std::string kratko = Razpakiraj(mapa.Preberi("crash/2.vpo"));
+  const std::string kratko = RazpakirajCelo(mapa.Preberi("crash/2.vpo"));
   EXPECT_EQ(kratko.substr(0, 4), "VPO1");
   EXPECT_EQ(kratko.find("DOOP"), std::string::npos);
-  EXPECT_EQ(Razpakiraj(mapa.Preberi("crash/2.vpr")).substr(0, 4), "VPR1");  // the old one replaced
+  EXPECT_EQ(RazpakirajCelo(mapa.Preberi("crash/2.vpr")).substr(0, 4), "VPR1");  // the old one replaced
   EXPECT_EQ(std::filesystem::status(mapa.Pot("crash/2.vpo")).permissions(),
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
@@ -322,7 +304,7 @@ TEST_P(SesutjeVOtroku, LeavesAReportWhoseFieldsReadBack) {
       },
       ::testing::KilledBySignal(primer.signal), "");
 
-  const std::string kratko = Razpakiraj(Preberi("0.vpo"));
+  const std::string kratko = RazpakirajCelo(Preberi("0.vpo"));
   Bralec b(kratko);
   EXPECT_EQ(b.Bajti(4), "VPO1");
   EXPECT_EQ(b.Stevilo<uint16_t>(), 0x8664);
@@ -340,7 +322,7 @@ TEST_P(SesutjeVOtroku, LeavesAReportWhoseFieldsReadBack) {
   EXPECT_NE(kratko.find(ime), std::string::npos);
   EXPECT_NE(kratko.find("FUN1"), std::string::npos);
 
-  const std::string polno = Razpakiraj(Preberi("0.vpr"));
+  const std::string polno = RazpakirajCelo(Preberi("0.vpr"));
   Bralec c(polno);
   EXPECT_EQ(c.Bajti(4), "VPR1");
   c.Stevilo<uint16_t>();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/io/tests/preskusni_tok.h"
+#include "base/io/tests/razpakiraj.h"
 
 namespace {
 
@@ -17,26 +18,6 @@ std::string Vzorec(size_t n) {
     s[i] = static_cast<char>((x >> 16) % 7 == 0 ? x >> 8 : 'a' + i % 5);
   }
   return s;
-}
-
-// Inflates `stisnjeno`; `koncano` tells whether the zlib stream ended.
-std::string Razpakiraj(const std::string& stisnjeno, bool* koncano = nullptr) {
-  z_stream z{};
-  EXPECT_EQ(inflateInit(&z), Z_OK);
-  std::string izhod;
-  char blok[4096];
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stisnjeno.data()));
-  z.avail_in = static_cast<uInt>(stisnjeno.size());
-  int r;
-  do {
-    z.next_out = reinterpret_cast<Bytef*>(blok);
-    z.avail_out = sizeof blok;
-    r = inflate(&z, Z_SYNC_FLUSH);
-    izhod.append(blok, sizeof blok - z.avail_out);
-  } while (r == Z_OK && (z.avail_in > 0 || z.avail_out == 0));
-  if (koncano) *koncano = r == Z_STREAM_END;
-  inflateEnd(&z);
-  return izhod;
 }
 
 TEST(RZLibKodirnik, EmptyInputStillMakesACompleteStream) {
