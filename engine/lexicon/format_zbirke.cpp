@@ -29,34 +29,26 @@ int KodaZnaka(unsigned char znak) {
   }
 }
 
-namespace {
-
-// The single code of a caron entity at the text's start (its length in
-// `dolzina`), or -1.
-int KodaKaronske(const char* p, size_t ostane, size_t* dolzina) {
+int KodaKaronske(const char* p, size_t ostane) {
   static const struct { const char* ime; int koda; } kTabela[] = {
       {"&ccaron;", 31}, {"&Ccaron;", 31}, {"&scaron;", 28},
       {"&Scaron;", 28}, {"&zcaron;", 1},  {"&Zcaron;", 1}};
   if (ostane < 8) return -1;
   for (const auto& v : kTabela) {
-    if (std::memcmp(p, v.ime, 8) == 0) {
-      *dolzina = 8;
-      return v.koda;
-    }
+    if (std::memcmp(p, v.ime, 8) == 0) return v.koda;
   }
   return -1;
 }
-
-}  // namespace
 
 int KodirajBesedo(const char* beseda, size_t n, uint8_t* kode, size_t kapaciteta) {
   size_t stevilo = 0;
   for (size_t i = 0; i < n;) {
     int koda = -1;
     size_t dolzina = 1;
-    if (beseda[i] == '&') koda = KodaKaronske(beseda + i, n - i, &dolzina);
-    if (koda < 0) {
-      dolzina = 1;
+    if (beseda[i] == '&') koda = KodaKaronske(beseda + i, n - i);
+    if (koda >= 0) {
+      dolzina = 8;
+    } else {
       koda = KodaZnaka(static_cast<unsigned char>(beseda[i]));
     }
     if (koda < 0 || stevilo >= kapaciteta) return -1;

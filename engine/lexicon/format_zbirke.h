@@ -89,6 +89,10 @@ int KodirajBesedo(const char* beseda, size_t n, uint8_t* kode, size_t kapaciteta
 // The code of one ASCII character, or -1.
 int KodaZnaka(unsigned char znak);
 
+// The single code of a caron entity of c, s or z (8 bytes) at the start of
+// the text, or -1.
+int KodaKaronske(const char* besedilo, size_t ostane);
+
 // Entry-record flag bits.
 constexpr uint8_t G_VEZAVE = 0x20;     // a government block follows the text
 constexpr uint8_t G_ENOTE = 0x40;      // multi-word unit records follow
