@@ -90,16 +90,26 @@ PrZbirka2::PrZbirka2(T_LTXNASTAVITVE* nastavitve, int32_t izvornaKoda, int32_t c
     stanje = koda;
   };
   dan_ = int32_t(Beri32(*tok_, zbirka::ODMIK_DNEVA));
-  if (Beri32(*tok_, zbirka::ODMIK_CAROVNIJE) != zbirka::CAROVNIJA) return zavrni(NAPACNA_CAROVNIJA);
-  if (Beri32(*tok_, zbirka::ODMIK_RAZLICICE) != zbirka::RAZLICICA) return zavrni(NAPACNA_RAZLICICA);
+  if (Beri32(*tok_, zbirka::ODMIK_CAROVNIJE) != zbirka::CAROVNIJA) {
+    zavrni(NAPACNA_CAROVNIJA);
+    return;
+  }
+  if (Beri32(*tok_, zbirka::ODMIK_RAZLICICE) != zbirka::RAZLICICA) {
+    zavrni(NAPACNA_RAZLICICA);
+    return;
+  }
   zastavice_ = Beri32(*tok_, zbirka::ODMIK_ZASTAVIC);
   if (Beri32(*tok_, zbirka::ODMIK_IZVORA) != uint32_t(izvornaKoda) ||
       Beri32(*tok_, zbirka::ODMIK_CILJA) != uint32_t(ciljnaKoda)) {
-    return zavrni(NAPACNA_RAZLICICA);
+    zavrni(NAPACNA_RAZLICICA);
+    return;
   }
   for (int i = 0; i < zbirka::STEVILO_ODSEKOV; ++i) odseki_[i] = Beri32(*tok_, zbirka::ODMIK_ODSEKOV + 4 * i);
   for (int i = 0; i < zbirka::STEVILO_ODSEKOV; ++i) {
-    if (zbirka::JeObvezenOdsek(i) && odseki_[i] == 0) return zavrni(MANJKA_ODSEK);
+    if (zbirka::JeObvezenOdsek(i) && odseki_[i] == 0) {
+      zavrni(MANJKA_ODSEK);
+      return;
+    }
   }
   if (odseki_[zbirka::ODSEK_POSEBNI] != 0) {
     Bralnik b = Na(odseki_[zbirka::ODSEK_POSEBNI]);
