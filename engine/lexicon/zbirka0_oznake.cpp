@@ -60,9 +60,11 @@ const char* PrZbirka0::VrniOznako(uint32_t idOznake) {
 
 int32_t PrZbirka0::ZdruziOznaki(const char* oznaka, const char* vzorec, char* v) {
   bool konecT = false, konecP = false;
+  char a = '-';  // the tag's position 18
   for (int i = 0; i < 20; ++i) {
     const char t = Znak(oznaka, i, &konecT);
     const char p = Znak(vzorec, i, &konecP);
+    if (i == 18) a = t;
     if (JeStevka(p)) {
       const int k = p - '0';
       if (t != '-' && v[k] != '-' && t != v[k]) return 0;
@@ -71,8 +73,6 @@ int32_t PrZbirka0::ZdruziOznaki(const char* oznaka, const char* vzorec, char* v)
       return 0;
     }
   }
-  bool konec = false;
-  const char a = Znak(oznaka, 18, &konec);
   const char c = v[10];
   if (a != 0 && std::strchr("nmyYlghwo", a) != nullptr) {
     if (c == 'y' || c == 'Y') return 0;

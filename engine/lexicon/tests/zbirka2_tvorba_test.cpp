@@ -94,9 +94,17 @@ TEST(TvoriObliko, KindThreeInflectsThroughItsBase) {
   // No neuter forms: null when position 8 asks for the dual, else the text.
   EXPECT_EQ(f.z->TvoriObliko(strahov, "Sosdr---d", nullptr), nullptr);
   EXPECT_STREQ(f.z->TvoriObliko(strahov, "Soser---e", nullptr), "hi&scaron;a strahov");
-  // A base of kind 2 inflects through its first pair's lemma.
-  int32_t leme[10], drugi[10];
-  ASSERT_EQ(f.z->VrniPovezaneLeme(f.z->NajdiLemo("biti", 'G') == 0 ? 0 : leme[0] = 0, leme, drugi), 0);
+  // A base of kind 2 inflects through its first pair's first lemma.
+  int32_t prvi[10], drugi[10];
+  ASSERT_EQ(f.z->VrniPovezaneLeme(f.z->NajdiLemo("povezava", 'S'), prvi, drugi), 2);
+  EXPECT_EQ(prvi[0], f.z->NajdiLemo("biti", 'G'));
+  EXPECT_EQ(prvi[1], 7);
+  EXPECT_EQ(drugi[1], 8);
+  const int32_t bivati = f.z->NajdiLemo("bivati", 'G');
+  EXPECT_STREQ(f.z->TvoriObliko(bivati, "Gvpste--n", nullptr), "je");
+  // An adjective tag, or the only-form flag, keeps the text.
+  EXPECT_STREQ(f.z->TvoriObliko(bivati, "P", nullptr), "bivati");
+  EXPECT_STREQ(f.z->TvoriObliko(f.z->NajdiLemo("samo", 'L'), "Lp", nullptr), "samo");
 }
 
 TEST(TvoriObliko, CompoundsBindTheRequestedTagAndAgree) {
