@@ -113,8 +113,11 @@ int main(int argc, char** argv) {
   if (!enote.empty()) vir.BeriEnote(enote);
   if (!posebni.empty()) vir.BeriPosebne(posebni);
   vir.Dokoncaj();
+  // The layout runs even after rejected lines, so that unresolved
+  // references are reported in the same run.
   std::vector<uint8_t> datoteka;
-  if (vir.napake > 0 || !lexc::Pisalec(vir, m).Sestavi(&datoteka)) {
+  const bool sestavljena = lexc::Pisalec(vir, m).Sestavi(&datoteka);
+  if (vir.napake > 0 || !sestavljena) {
     std::cerr << "lexc: " << (vir.napake > 0 ? std::to_string(vir.napake) + " rejected line(s); " : "")
               << "nothing written\n";
     return 1;

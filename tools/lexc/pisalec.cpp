@@ -60,29 +60,29 @@ uint32_t Pisalec::Oznaka(const std::string& oznaka) {
   return id;
 }
 
-uint32_t Pisalec::GesloId(const std::string& besedilo) {
+uint32_t Pisalec::GesloId(const std::string& besedilo, const std::string& izvor) {
   auto it = vir_.indeksGesel.find(besedilo);
   if (it == vir_.indeksGesel.end()) {
-    if (koncno_) Napaka("unknown entry '" + besedilo + "'");
+    if (koncno_) Napaka(izvor + ": unknown entry '" + besedilo + "'");
     return 0;
   }
   return odmikGesel_.empty() ? 0 : odmikGesel_[it->second];
 }
 
-uint32_t Pisalec::Lema(const std::string& ime) {
+uint32_t Pisalec::Lema(const std::string& ime, const std::string& izvor) {
   auto it = vir_.indeksLem.find(ime);
   if (it == vir_.indeksLem.end()) it = vir_.indeksLem.find("=" + ime);
   if (it == vir_.indeksLem.end()) {
-    if (koncno_) Napaka("unknown lemma '" + ime + "'");
+    if (koncno_) Napaka(izvor + ": unknown lemma '" + ime + "'");
     return 0;
   }
   return odmikLem_.empty() ? 0 : odmikLem_[it->second];
 }
 
-uint32_t Pisalec::Opis(const std::string& ime) {
+uint32_t Pisalec::Opis(const std::string& ime, const std::string& izvor) {
   auto it = vir_.indeksOpisov.find(ime);
   if (it == vir_.indeksOpisov.end()) {
-    if (koncno_) Napaka("unknown description '" + ime + "'");
+    if (koncno_) Napaka(izvor + ": unknown description '" + ime + "'");
     return 0;
   }
   return odmikOpisov_.empty() ? 0 : odmikOpisov_[it->second];
@@ -90,9 +90,9 @@ uint32_t Pisalec::Opis(const std::string& ime) {
 
 uint32_t Pisalec::Razresi(const Vrednost& v) {
   switch (v.vrsta) {
-    case 'e': return GesloId(v.ime);
-    case 'l': return Lema(v.ime);
-    case 'd': return Opis(v.ime);
+    case 'e': return GesloId(v.ime, v.izvor);
+    case 'l': return Lema(v.ime, v.izvor);
+    case 'd': return Opis(v.ime, v.izvor);
     case 't': return Oznaka(v.ime);
     default: return v.stevilo;
   }
@@ -115,7 +115,7 @@ std::vector<uint8_t> Pisalec::Gesla() {
       D32(b, Razresi(g.vrednost));
     }
     if (!g.enote.empty()) D16(b, uint32_t(g.enote.size()));
-    if (m_.lemaGesla) D32(b, g.lema.empty() ? 0 : Lema(g.lema));
+    if (m_.lemaGesla) D32(b, g.lema.empty() ? 0 : Lema(g.lema, g.izvorLeme));
     for (unsigned char c : g.besedilo) b.push_back(uint8_t(c ^ zbirka::KLJUC_A));
     if (g.imaVezave) {
       D32(b, Razresi(g.vezave.zastavice));
@@ -128,22 +128,22 @@ std::vector<uint8_t> Pisalec::Gesla() {
       }
     }
     for (const auto& e : g.enote) {
-      D32(b, GesloId(e.geslo));
+      D32(b, GesloId(e.geslo, e.izvor));
       D8(b, uint32_t(e.besede.size()) | (e.imaIzpeljana ? 0x80 : 0));
       D32(b, Oznaka(e.vzorec));
       D8(b, uint32_t(e.opisi.size()));
-      for (const auto& o : e.opisi) D32(b, Opis(o));
+      for (const auto& o : e.opisi) D32(b, Opis(o, e.izvor));
       for (const auto& w : e.besede) {
-        D32(b, GesloId(w.geslo));
+        D32(b, GesloId(w.geslo, e.izvor));
         D32(b, w.pravilo);
         D32(b, Oznaka(w.vzorec));
       }
       if (e.imaIzpeljana) {
         D8(b, uint32_t(e.izpeljana.size()));
         for (const auto& iz : e.izpeljana) {
-          D32(b, GesloId(iz.geslo));
+          D32(b, GesloId(iz.geslo, e.izvor));
           D8(b, uint32_t(iz.opisi.size()));
-          for (const auto& o : iz.opisi) D32(b, Opis(o));
+          for (const auto& o : iz.opisi) D32(b, Opis(o, e.izvor));
         }
       }
     }
@@ -261,8 +261,8 @@ std::vector<uint8_t> Pisalec::Trie() {
     if (!br.vTrie) continue;
     uint8_t kode[256];
     const int n = zbirka::KodirajBesedo(br.oblika.data(), br.oblika.size(), kode, sizeof kode);
-    Zapis z{GesloId(br.geslo), Oznaka(br.oznaka), {}};
-    for (const auto& o : br.opisi) z.opisi.push_back(Opis(o));
+    Zapis z{GesloId(br.geslo, br.izvor), Oznaka(br.oznaka), {}};
+    for (const auto& o : br.opisi) z.opisi.push_back(Opis(o, br.izvor));
     auto& seznam = kljuci[Kljuc(kode, kode + n)];
     if (std::find(seznam.begin(), seznam.end(), z) == seznam.end()) seznam.push_back(z);
   }

@@ -35,9 +35,10 @@ class Pisalec {
  private:
   uint32_t Oznaka(const std::string& oznaka);
   uint32_t Razresi(const Vrednost& v);
-  uint32_t Lema(const std::string& ime);
-  uint32_t Opis(const std::string& ime);
-  uint32_t GesloId(const std::string& besedilo);
+  // References; `izvor` ("file:line") names the line in a message.
+  uint32_t Lema(const std::string& ime, const std::string& izvor);
+  uint32_t Opis(const std::string& ime, const std::string& izvor);
+  uint32_t GesloId(const std::string& besedilo, const std::string& izvor);
   void Napaka(const std::string& sporocilo);
 
   std::vector<uint8_t> Gesla();

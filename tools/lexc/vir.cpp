@@ -14,6 +14,10 @@ namespace lexc {
 
 namespace {
 
+// "file:line" of the line being read; values remember it for the messages
+// of references that do not resolve.
+std::string gIzvor;
+
 std::vector<std::string> Razdeli(const std::string& s, char znak) {
   std::vector<std::string> deli;
   size_t zacetek = 0;
@@ -36,6 +40,7 @@ bool Stevilo(const std::string& s, uint32_t* izhod) {
 }
 
 bool BeriVrednost(const std::string& s, Vrednost* v) {
+  v->izvor = gIzvor;
   if (s.size() >= 2 && s[1] == ':' && (s[0] == 'e' || s[0] == 'l' || s[0] == 'd' || s[0] == 't')) {
     v->vrsta = s[0];
     v->ime = s.substr(2);
@@ -79,6 +84,7 @@ bool Preberi(Vir& vir, const std::string& pot, F vrstica) {
       vir.Napaka(pot, stevilka, "not UTF-8");
       continue;
     }
+    gIzvor = pot + ":" + std::to_string(stevilka);
     const std::string napaka = vrstica(Razdeli(besedilo, '\t'));
     if (!napaka.empty()) vir.Napaka(pot, stevilka, napaka);
   }
@@ -196,6 +202,7 @@ bool Vir::BeriOblike(const std::string& pot) {
   return Preberi(*this, pot, [&](const std::vector<std::string>& p) -> std::string {
     if (p.size() < 3) return "expected form, entry text and tag";
     Branje b;
+    b.izvor = gIzvor;
     b.oblika = p[0];
     b.geslo = p[1];
     if (b.oblika.empty()) return "empty form";
@@ -255,7 +262,10 @@ bool Vir::BeriOblike(const std::string& pot) {
       geslo.bajtVrednosti = bajt;
       geslo.vrednost = vrednost;
     }
-    if (!lema.empty()) geslo.lema = lema;
+    if (!lema.empty()) {
+      geslo.lema = lema;
+      geslo.izvorLeme = gIzvor;
+    }
     if (b.vLemo) {
       auto it = geslo.oblike.begin();
       while (it != geslo.oblike.end() && it->first != b.oblika) ++it;
@@ -422,6 +432,7 @@ bool Vir::BeriEnote(const std::string& pot) {
   return Preberi(*this, pot, [&](const std::vector<std::string>& p) -> std::string {
     if (p.size() < 6) return "a unit needs at least two words";
     Enota e;
+    e.izvor = gIzvor;
     e.geslo = p[1];
     if (!Oznaka19(p[2], &e.vzorec)) return "bad unit tag pattern";
     e.opisi = Seznam(p[3]);
@@ -499,7 +510,10 @@ void Vir::Dokoncaj() {
     for (const auto& s : z.sorodne) leme[it->second].sorodne.push_back(s);
   }
   for (auto& g : gesla) {
-    if (!g.lema.empty() && indeksLem.count(g.lema) == 0) Napaka("forms", 0, "entry '" + g.besedilo + "' names an unknown lemma '" + g.lema + "'");
+    if (!g.lema.empty() && indeksLem.count(g.lema) == 0) {
+      ++napake;
+      std::cerr << "lexc: " << g.izvorLeme << ": unknown lemma '" << g.lema << "'\n";
+    }
     if (g.imaVezave && !g.enote.empty()) Napaka("units", 0, "entry '" + g.besedilo + "' has both a government block and units");
     if (g.enote.size() > 65535) Napaka("units", 0, "too many units");
   }

@@ -16,6 +16,7 @@ struct Vrednost {
   char vrsta = 'n';  // 'n' number, 'e' entry, 'l' lemma, 'd' description, 't' tag
   uint32_t stevilo = 0;
   std::string ime;   // entry text, lemma or description name, tag text
+  std::string izvor; // "file:line" of the field, for messages
 };
 
 struct Vezave {  // a government block
@@ -25,6 +26,7 @@ struct Vezave {  // a government block
 };
 
 struct Enota {  // a multi-word unit that starts with an entry
+  std::string izvor;  // "file:line"
   std::string geslo;  // the unit's own entry
   std::string vzorec; // tag pattern
   std::vector<std::string> opisi;
@@ -36,6 +38,7 @@ struct Enota {  // a multi-word unit that starts with an entry
 };
 
 struct Branje {  // one reading of forms.tsv
+  std::string izvor;  // "file:line"
   std::string oblika, geslo, oznaka;
   std::vector<std::string> opisi;
   bool vTrie = true, vLemo = true;
@@ -48,6 +51,7 @@ struct Geslo {
   uint8_t bajtVrednosti = 0;
   Vrednost vrednost;
   std::string lema;         // a named lemma; empty: the entry's own kind-0 lemma
+  std::string izvorLeme;    // "file:line" of the line that named it
   bool imaVezave = false;
   Vezave vezave;
   std::vector<Enota> enote;
