@@ -62,6 +62,7 @@ class PrZbirka2 : public PrZbirka0 {
   int32_t VrniVezaveGesla(int32_t idGesla, T_VEZAVEGESLA* vezave) override;
   int32_t VrniVezaveLeme(int32_t idLeme, T_VEZAVEGESLA* vezave) override;
   int32_t VrniPovezaneLeme(int32_t idLeme, int32_t* prvi, int32_t* drugi) override;
+  // Writes at most 40 parts (the most a compound lemma has).
   int32_t VrniPareLeme(int32_t idLeme, int32_t* vrednost, void* rezervirano, int32_t* idLem,
                        int32_t* idOznak) override;
   int32_t VrniSorodneLeme(int32_t idLeme, int32_t* idLem, int32_t* kode, int32_t kapaciteta) override;

@@ -206,7 +206,10 @@ int32_t PrZbirka2::VrniPareLeme(int32_t idLeme, int32_t* vrednost, void*, int32_
   if (idLeme < 0) return 0;
   if (!BeriGlavoLeme(idLeme, &vrsta, besedilo, &b)) return 0;
   if (vrsta != zbirka::LEMA_SESTAVLJENA) return -1;
-  const uint32_t n = b.U8();
+  // A compound has at most 40 parts; a damaged count never writes past
+  // that into the caller's arrays.
+  uint32_t n = b.U8();
+  if (n > zbirka::NAJVEC_DELOV) n = zbirka::NAJVEC_DELOV;
   const uint32_t celota = b.U32();
   if (vrednost != nullptr) *vrednost = int32_t(celota);
   for (uint32_t i = 0; i < n; ++i) {
