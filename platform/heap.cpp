@@ -1,5 +1,7 @@
 #include "platform/heap.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -69,8 +71,11 @@ BlockHeader* HeaderOf(Heap* heap, const void* block) {
   return b;
 }
 
+// The bytes to ask malloc for; false when no block that large can exist (no
+// object may be larger than PTRDIFF_MAX).
 bool TotalBytes(size_t bytes, size_t* total) {
-  return !__builtin_add_overflow(bytes, sizeof(BlockHeader), total);
+  return !__builtin_add_overflow(bytes, sizeof(BlockHeader), total) &&
+         *total <= static_cast<size_t>(PTRDIFF_MAX);
 }
 
 // Serialises a heap's operations unless the caller asked for none.

@@ -150,6 +150,9 @@ class RNizP : public RElement {
 
  private:
   void NastaviPrazno() noexcept;
+  // Replaces the content with exactly m characters (0s included) from a
+  // buffer outside our storage, with exact capacity; returns the length.
+  uint64_t PrepisiZnake(const T* besedilo, uint64_t m);
   bool JeZnotraj(const T* p) const { return p >= podatki && p < podatki + kapaciteta; }
   void Zamenjaj(RNizP& drugi) noexcept;
 };

@@ -46,6 +46,9 @@ TEST_F(HeapTest, ZeroMemoryAlsoZeroesGrownPart) {
 TEST_F(HeapTest, OverflowingSizeIsRefusedNotWrapped) {
   EXPECT_EQ(HeapAlloc(heap_, 0, SIZE_MAX - 4), nullptr);
   EXPECT_EQ(GetLastError(), ERROR_NOT_ENOUGH_MEMORY);
+  // Larger than any object can be, though the header still fits 64 bits.
+  EXPECT_EQ(HeapAlloc(heap_, 0, SIZE_MAX / 2), nullptr);
+  EXPECT_EQ(HeapAlloc(heap_, 0, SIZE_MAX - 64), nullptr);
   void* p = HeapAlloc(heap_, 0, 16);
   EXPECT_EQ(HeapReAlloc(heap_, 0, p, SIZE_MAX), nullptr);
   EXPECT_EQ(HeapSize(heap_, 0, p), 16u);  // old block intact
