@@ -43,6 +43,7 @@ T_KODA RUrejenSeznamParametrovHTTP::DodajKodiran(const char* ime, uint64_t dolzi
 }
 
 T_KODA RRazcepParametrov::DodajParameter() {
+  if (seznam_->stevilo >= NAJVEC_PARAMETROV) return KODA_PREVECPARAMETROV;
   const T_KODA k = seznam_->DodajKodiran(ime_.Besedilo(), ime_.Dolzina(), vrednost_.Besedilo(),
                                          vrednost_.Dolzina(), kodnaTabela_);
   // Emptied in place, so that the buffers are reused for the next pair.
@@ -93,19 +94,98 @@ T_KODA RRazcepParametrov::Koncaj() {
   return DodajParameter();
 }
 
+namespace {
+
+void DodajUTF8(RNizA& izhod, uint32_t z) {
+  if (z < 0x80) {
+    izhod.DodajZnak(static_cast<char>(z));
+  } else if (z < 0x800) {
+    izhod.DodajZnak(static_cast<char>(0xC0 | (z >> 6)));
+    izhod.DodajZnak(static_cast<char>(0x80 | (z & 0x3F)));
+  } else if (z < 0x10000) {
+    izhod.DodajZnak(static_cast<char>(0xE0 | (z >> 12)));
+    izhod.DodajZnak(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
+    izhod.DodajZnak(static_cast<char>(0x80 | (z & 0x3F)));
+  } else {
+    izhod.DodajZnak(static_cast<char>(0xF0 | (z >> 18)));
+    izhod.DodajZnak(static_cast<char>(0x80 | ((z >> 12) & 0x3F)));
+    izhod.DodajZnak(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
+    izhod.DodajZnak(static_cast<char>(0x80 | (z & 0x3F)));
+  }
+}
+
+}  // namespace
+
+void RUTF16vUTF8::Dodaj(const char* bajti, uint64_t n, RNizA& izhod) {
+  for (uint64_t i = 0; i < n; ++i) {
+    if (!imaBajt_) {
+      bajt_ = static_cast<uint8_t>(bajti[i]);
+      imaBajt_ = true;
+      continue;
+    }
+    imaBajt_ = false;
+    const char16_t z = static_cast<char16_t>(bajt_ | (static_cast<uint8_t>(bajti[i]) << 8));
+    if (zacetek_) {
+      zacetek_ = false;
+      if (z == 0xFEFF) continue;  // byte-order mark
+    }
+    if (visji_) {
+      if (z >= 0xDC00 && z <= 0xDFFF) {
+        DodajUTF8(izhod, 0x10000 + ((visji_ - 0xD800) << 10) + (z - 0xDC00));
+        visji_ = 0;
+        continue;
+      }
+      DodajUTF8(izhod, 0xFFFD);
+      visji_ = 0;
+    }
+    if (z >= 0xD800 && z <= 0xDBFF) {
+      visji_ = z;
+    } else {
+      DodajUTF8(izhod, (z >= 0xDC00 && z <= 0xDFFF) ? 0xFFFD : z);
+    }
+  }
+}
+
+void RUTF16vUTF8::Koncaj(RNizA& izhod) {
+  if (visji_ || imaBajt_) DodajUTF8(izhod, 0xFFFD);
+  visji_ = 0;
+  imaBajt_ = false;
+}
+
 T_KODA PreberiParametreToka(RTokPodatkov* telo, uint32_t kodnaTabela,
                             RUrejenSeznamParametrovHTTP* seznam, uint64_t najvec) {
-  RRazcepParametrov razcep(seznam, kodnaTabela);
+  // A UTF-16 body is split in its own units: it goes through UTF-8 first,
+  // so that "&" and "=" are found whole and a 0 byte of a unit never cuts
+  // a value.
+  const bool utf16 = kodnaTabela == 1200;
+  RRazcepParametrov razcep(seznam, utf16 ? 65001 : kodnaTabela);
+  RUTF16vUTF8 pretvornik;
+  RNizA pretvorjeno;
   char blok[4096];
   uint64_t skupaj = 0;
   for (;;) {
     const uint64_t n = telo->Preberi(blok, sizeof blok);
     skupaj += n;
     if (skupaj > najvec) return KODA_PREVELIKOTELO;
-    const T_KODA k = razcep.Dodaj(blok, n);
+    T_KODA k;
+    if (utf16) {
+      pretvorjeno.dolzina = 0;
+      pretvorjeno.podatki[0] = 0;
+      pretvornik.Dodaj(blok, n, pretvorjeno);
+      k = razcep.Dodaj(pretvorjeno.Besedilo(), pretvorjeno.Dolzina());
+    } else {
+      k = razcep.Dodaj(blok, n);
+    }
     if (k < 0) return k;
     // A read that delivers nothing without a failure would never end.
     if (telo->stanje < 0 || n == 0) break;
+  }
+  if (utf16) {
+    pretvorjeno.dolzina = 0;
+    pretvorjeno.podatki[0] = 0;
+    pretvornik.Koncaj(pretvorjeno);
+    const T_KODA k = razcep.Dodaj(pretvorjeno.Besedilo(), pretvorjeno.Dolzina());
+    if (k < 0) return k;
   }
   return razcep.Koncaj();
 }

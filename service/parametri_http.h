@@ -34,9 +34,11 @@ class RUrejenSeznamParametrovHTTP : public RUrejenSeznam<T_HTTPPARAMETER> {
                       uint64_t dolzinaVrednosti, uint32_t kodnaTabela);
 };
 
-// Upper bound of the bytes that one request's parameters may take. A body
-// that runs over it is refused rather than held in memory.
+// Upper bounds of one request's parameters: the bytes of the body and the
+// number of parameters (the sorted list costs a walk per insertion). A body
+// that runs over either is refused rather than held in memory.
 constexpr uint64_t NAJVEC_BAJTOV_PARAMETROV = 4u << 20;
+constexpr uint64_t NAJVEC_PARAMETROV = 1000;
 
 // Splits a body into parameters as its bytes arrive: "&" ends a parameter,
 // the first "=" separates name and value. Only the bytes of the current name
@@ -46,7 +48,8 @@ class RRazcepParametrov {
   RRazcepParametrov(RUrejenSeznamParametrovHTTP* seznam, uint32_t kodnaTabela)
       : seznam_(seznam), kodnaTabela_(kodnaTabela) {}
 
-  // Feeds the next bytes of the body. KODA_NIPOMNILNIKA when memory runs out.
+  // Feeds the next bytes of the body. KODA_NIPOMNILNIKA when memory runs
+  // out, KODA_PREVECPARAMETROV past NAJVEC_PARAMETROV parameters.
   T_KODA Dodaj(const char* bajti, uint64_t n);
   // Ends the body: a pending name or value becomes the last parameter.
   T_KODA Koncaj();
@@ -61,6 +64,21 @@ class RRazcepParametrov {
   bool vVrednosti_ = false;
 };
 
+// Turns UTF-16LE bytes into UTF-8 as they arrive (a unit or a surrogate pair
+// may be split between calls): a leading byte-order mark is dropped, a lone
+// surrogate or a final odd byte becomes U+FFFD.
+class RUTF16vUTF8 {
+ public:
+  void Dodaj(const char* bajti, uint64_t n, RNizA& izhod);
+  void Koncaj(RNizA& izhod);
+
+ private:
+  uint8_t bajt_ = 0;
+  bool imaBajt_ = false;
+  bool zacetek_ = true;
+  char16_t visji_ = 0;
+};
+
 // Reads a body stream in blocks of 4,096 bytes until its status turns
 // negative (the end of the data or a failure; what was read stays in the
 // list) and splits it into parameters. Returns 0, KODA_NIPOMNILNIKA, or
@@ -69,8 +87,9 @@ class RRazcepParametrov {
 T_KODA PreberiParametreToka(RTokPodatkov* telo, uint32_t kodnaTabela,
                             RUrejenSeznamParametrovHTTP* seznam, uint64_t najvec);
 
-// A body larger than the service accepts.
+// A body larger than the service accepts; more parameters than it accepts.
 constexpr T_KODA KODA_PREVELIKOTELO = Koda(0x82600026);
+constexpr T_KODA KODA_PREVECPARAMETROV = Koda(0x82600027);
 
 // The number value of a decimal text: the digits' value; an overflowing
 // number gives the largest 64-bit value (0 after a minus sign); a minus sign

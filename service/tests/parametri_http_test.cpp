@@ -88,6 +88,17 @@ TEST(ParametriHTTP, BodyOverTheCapIsRefused) {
   EXPECT_EQ(PreberiParametreToka(&tok, 65001, &s, 4096), KODA_PREVELIKOTELO);
   RPreskusniTok tocno(std::string(4096, 'x'));
   EXPECT_EQ(PreberiParametreToka(&tocno, 65001, &s, 4096), 0);
+
+  // Names in falling order cost the most; the count is capped.
+  for (uint64_t n : {NAJVEC_PARAMETROV, NAJVEC_PARAMETROV + 1}) {
+    std::string telo;
+    for (uint64_t i = n; i > 0; --i) telo += "p" + std::to_string(100000 + i) + "=1&";
+    RPreskusniTok tok(telo);
+    RUrejenSeznamParametrovHTTP p;
+    EXPECT_EQ(PreberiParametreToka(&tok, 65001, &p, NAJVEC_BAJTOV_PARAMETROV),
+              n > NAJVEC_PARAMETROV ? KODA_PREVECPARAMETROV : 0);
+    EXPECT_EQ(p.stevilo, NAJVEC_PARAMETROV);
+  }
 }
 
 TEST(ParametriHTTP, NumberValue) {
@@ -109,6 +120,30 @@ TEST(ParametriHTTP, NumberValue) {
     std::string ozki(p.besedilo.begin(), p.besedilo.end());
     EXPECT_EQ(VrednostStevila(ozki.data(), ozki.size()), p.vrednost);
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::string UTF16LE(const std::u16string& s) {
+  std::string b;
+  for (char16_t z : s) {
+    b.push_back(static_cast<char>(z & 0xFF));
+    b.push_back(static_cast<char>(z >> 8));
+  }
+  return b;
+}
+
+TEST(ParametriHTTP, UTF16BodyIsSplitInItsUnits) {
+  const std::u16string besedilo = u"\ufefftext=\u010d\U0001F600%C4%8D&language=sl";
+  for (uint64_t blok : {uint64_t{1}, uint64_t{3}, UINT64_MAX})
+    EXPECT_EQ(Razcepi(UTF16LE(besedilo), 1200, blok),
+              (std::vector<std::u16string>{u"language=sl", u"text=\u010d\U0001F600\u010d"}))
+        << blok;
+  // A lone surrogate and a final odd byte become U+FFFD.
+  EXPECT_EQ(Razcepi(UTF16LE(u"t=\xd800x") + "y", 1200),
+            std::vector<std::u16string>{u"t=\ufffdx\ufffd"});
 }
 
 }  // namespace
