@@ -3,6 +3,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/dispatcher.h"
 #include "platform/last_error.h"
 #include "platform/win_error.h"
 
@@ -102,7 +103,10 @@ BOOL CloseHandle(HANDLE handle) {
 
 BOOL DuplicateHandle(HANDLE source, HANDLE* target, bool inheritable) {
   if (!target) return Fail(ERROR_INVALID_PARAMETER);
-  std::shared_ptr<KernelObject> object = ReferenceHandle(source);
+  // The calling thread's pseudo-handle duplicates into a real handle on its
+  // record, as on Windows.
+  std::shared_ptr<KernelObject> object =
+      source == GetCurrentThread() ? detail::CurrentThreadShared() : ReferenceHandle(source);
   if (!object) return FALSE;
   HANDLE copy = InsertHandle(std::move(object), inheritable);
   if (!copy) return FALSE;

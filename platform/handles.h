@@ -40,7 +40,8 @@ std::shared_ptr<T> ReferenceHandleAs(HANDLE handle) {
 
 BOOL CloseHandle(HANDLE handle);
 
-// A second handle to the same object, within this process.
+// A second handle to the same object, within this process. The pseudo-handle
+// of the calling thread gives a real handle on that thread.
 BOOL DuplicateHandle(HANDLE source, HANDLE* target, bool inheritable);
 
 // Pseudo-handles of the calling process and thread, as on Windows.
