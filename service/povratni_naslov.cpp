@@ -1,23 +1,25 @@
 #include "service/povratni_naslov.h"
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-
 #include <cstring>
 
+#include "platform/socket.h"
+
 bool JePovratniNaslov(const void* naslov, uint64_t dolzina) {
-  if (!naslov || dolzina < sizeof(sa_family_t)) return false;
-  sa_family_t druzina;
+  plat::ADDRESS_FAMILY druzina;
+  if (!naslov || dolzina < sizeof druzina) return false;
   std::memcpy(&druzina, naslov, sizeof druzina);
-  if (druzina == AF_INET && dolzina >= sizeof(sockaddr_in)) {
-    sockaddr_in a;
+  if (druzina == plat::AF_INET && dolzina >= sizeof(plat::SOCKADDR_IN)) {
+    plat::SOCKADDR_IN a;
     std::memcpy(&a, naslov, sizeof a);
-    return reinterpret_cast<const uint8_t*>(&a.sin_addr)[0] == 127;
+    uint8_t bajti[4];
+    std::memcpy(bajti, &a.sin_addr, sizeof bajti);
+    return bajti[0] == 127;
   }
-  if (druzina == AF_INET6 && dolzina >= sizeof(sockaddr_in6)) {
-    sockaddr_in6 a;
+  if (druzina == plat::AF_INET6 && dolzina >= sizeof(plat::SOCKADDR_IN6)) {
+    plat::SOCKADDR_IN6 a;
     std::memcpy(&a, naslov, sizeof a);
-    return std::memcmp(&a.sin6_addr, &in6addr_loopback, sizeof a.sin6_addr) == 0;
+    static const uint8_t kPovratni[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    return std::memcmp(a.sin6_addr.u.Byte, kPovratni, sizeof kPovratni) == 0;
   }
   return false;
 }

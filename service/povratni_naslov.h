@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
-// `naslov` holds a socket address of `dolzina` bytes (a sockaddr of any
-// family); false for another family or a length too short for its family.
+// `naslov` holds a socket address of `dolzina` bytes in the platform's
+// layout (plat::SOCKADDR_IN, plat::SOCKADDR_IN6); false for another family
+// or a length too short for its family.
 bool JePovratniNaslov(const void* naslov, uint64_t dolzina);

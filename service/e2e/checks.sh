@@ -1,0 +1,131 @@
+# The checks of the end-to-end test; sourced by e2e.sh, which provides
+# request, expect, fail, start and the variables they set.
+
+languages='[{"name":"slovenščina","code":"sl","longCode":"sl"}]'
+software='{"software":{"name":"Korvel Tarvek","version":"4.16","buildDate":"2017-12-04 10:52","apiVersion":1}'
+no_matches="$software"',"language":{"name":"slovenščina","code":"sl"},"matches":[]}'
+form='Content-Type: application/x-www-form-urlencoded'
+
+has_header() {  # has_header WHAT LINE: the last answer's head has the line
+  grep -qxF -- "$2" <<<"$headers" || fail "$1: no header line [$2] in [$headers]"
+}
+no_header() {
+  if grep -qi -- "^$2" <<<"$headers"; then fail "$1: unexpected header [$2] in [$headers]"; fi
+}
+common_headers() {
+  has_header "$1" "Server: Tavrin/4.16"
+  has_header "$1" "Access-Control-Allow-Origin: *"
+}
+
+checks_service() {
+  # Languages over both addresses, with every method it takes.
+  for host in 127.0.0.1 '[::1]' localhost; do
+    request "http://$host:225/api/v2/languages"
+    expect "languages on $host" "$status $body" "200 $languages"
+  done
+  common_headers languages
+  has_header languages "Content-Type: application/json"
+  has_header languages "Content-Length: $(printf '%s' "$languages" | wc -c)"
+  request -X POST -d 'x=1' "http://127.0.0.1:225/API/V2/LANGUAGES?q=1"
+  expect "languages by POST, path in capitals" "$status $body" "200 $languages"
+  request -I "http://127.0.0.1:225/api/v2/languages"
+  expect "languages by HEAD" "$status [$body]" "200 []"
+  has_header "HEAD" "Content-Length: $(printf '%s' "$languages" | wc -c)"
+  request -H 'Accept-Language: en;q=1.0, sl;q=0.5' "http://[::1]:225/api/v2/languages"
+  expect "languages with Accept-Language" "$status $body" "200 $languages"
+
+  # Check: form and plain-text bodies, charsets, chunked bodies.
+  request -H "$form" --data-binary 'text=Dober+dan%21&language=sl' "http://127.0.0.1:225/api/v2/check"
+  expect "check, form body" "$status $body" "200 $no_matches"
+  common_headers check
+  has_header check "Content-Type: application/json"
+  has_header check "Content-Length: $(printf '%s' "$no_matches" | wc -c)"
+  request -H 'Content-Type: text/plain' --data-binary 'language=auto&text=Lep dan.' "http://[::1]:225/api/v2/check?x=1"
+  expect "check, text/plain body" "$status $body" "200 $no_matches"
+  request -H "$form; charset=windows-1250" --data-binary $'text=\xe8rka&language=sl-SI' "http://127.0.0.1:225/api/v2/check"
+  expect "check, windows-1250" "$status $body" "200 $no_matches"
+  printf 'text=\xc4\x8drka&language=sl' | iconv -f UTF-8 -t UTF-16LE >"$work/utf16"
+  request -H "$form; charset=utf-16" --data-binary @"$work/utf16" "http://127.0.0.1:225/api/v2/check"
+  expect "check, utf-16" "$status $body" "200 $no_matches"
+  request -H "$form; charset=x-unknown" --data-binary 'text=%C4%8D&language=sl' "http://127.0.0.1:225/api/v2/check"
+  expect "check, unknown charset read as UTF-8" "$status $body" "200 $no_matches"
+  request -H "$form" --data-binary $'text=\xff\xfe\xc4&language=sl' "http://127.0.0.1:225/api/v2/check"
+  expect "check, invalid UTF-8" "$status $body" "200 $no_matches"
+  request -H "$form" -H 'Transfer-Encoding: chunked' --data-binary 'text=a+b&language=sl' "http://127.0.0.1:225/api/v2/check"
+  expect "check, chunked body" "$status $body" "200 $no_matches"
+
+  # Keep-alive: two requests, one connection.
+  connects="$(curl -s -o /dev/null -o /dev/null -w '%{num_connects} ' -H "$form" --data-binary 'text=a&language=sl' \
+    "http://127.0.0.1:225/api/v2/check" "http://127.0.0.1:225/api/v2/check")"
+  expect "keep-alive connections" "$connects" "1 0 "
+
+  # Failures.
+  request "http://127.0.0.1:225/api/v2/check"
+  expect "GET check" "$status" 405
+  has_header "GET check" "Allow: POST"
+  request -X PUT "http://127.0.0.1:225/api/v2/languages"
+  expect "PUT" "$status" 405
+  has_header "PUT" "Allow: GET, HEAD, POST"
+  request "http://127.0.0.1:225/api/v2/languages/"
+  expect "unknown path" "$status" 404
+  common_headers 404
+  request -H "$form" --data-binary 'language=sl' "http://127.0.0.1:225/api/v2/check"
+  expect "no text" "$status [$body]" "400 []"
+  common_headers 400
+  no_header "no text" "Content-Type"
+  request -H "$form" --data-binary 'text=a' "http://127.0.0.1:225/api/v2/check"
+  expect "no language" "$status" 400
+  request -H "$form" --data-binary 'text=a&language=de' "http://127.0.0.1:225/api/v2/check"
+  expect "language without a pair" "$status" 400
+  head -c $((5 * 1024 * 1024)) /dev/zero | tr '\0' 'a' >"$work/big"
+  request -H "$form" --data-binary @"$work/big" "http://127.0.0.1:225/api/v2/check"
+  expect "body over the cap" "$status" 413
+  for i in $(seq 1 10000); do printf 'p%d=1&' "$i"; done >"$work/many"
+  printf 'text=a&language=sl' >>"$work/many"
+  request -H "$form" --data-binary @"$work/many" "http://127.0.0.1:225/api/v2/check"
+  expect "10,000 parameters" "$status" 413
+
+  # A peer that is not loopback gets nothing at all.
+  request --interface 10.9.9.9 "http://127.0.0.1:225/api/v2/languages"
+  expect "IPv4 peer outside loopback" "$curl_rc $status" "52 000"
+  request --interface fd00::9 "http://[::1]:225/api/v2/languages"
+  expect "IPv6 peer outside loopback" "$curl_rc $status" "52 000"
+
+  # A stalled client and 500 idle connections do not stop the others.
+  exec {stalled}<>/dev/tcp/127.0.0.1/225
+  printf 'POST /api/v2/check HTTP/1.1\r\nContent-Length: 100\r\n' >&$stalled
+  idle=()
+  for i in $(seq 1 500); do
+    exec {fd}<>/dev/tcp/127.0.0.1/225 || { fail "idle connection $i"; break; }
+    idle+=("$fd")
+  done
+  request "http://[::1]:225/api/v2/languages"
+  expect "languages beside 500 idle connections" "$status $body" "200 $languages"
+  for fd in "${idle[@]}" "$stalled"; do exec {fd}>&-; done
+}
+
+checks_test_program() {
+  :
+}
+
+checks_run_command() {
+  local root
+  root="$(cd "$here/../.." && pwd)"
+  rm -f "$work/console"
+  mkfifo "$work/console"
+  TAVRIN_SKIP_BUILD=1 TAVRIN_BUILD="$(dirname "$program")" TAVRIN_DATA="$work/run-data" \
+    bash "$root/scripts/run-service.sh" <"$work/console" >"$work/run.out" 2>&1 &
+  service_pid=$!
+  pids+=("$service_pid")
+  exec 3>"$work/console"
+  local i
+  for i in $(seq 1 1000); do
+    curl -s -o /dev/null "http://localhost:225/" && break
+    kill -0 "$service_pid" 2>/dev/null || break
+    sleep 0.01
+  done
+  request "http://localhost:225/api/v2/languages"
+  expect "languages through the run command" "$status $body" "200 $languages"
+  expect "data folder seeded" "$("$regtool" get HKLM 'SOFTWARE\Korvel\Tarvek\LTXOdj' PotZbirke)" "$work/run-data/"
+  stop_console
+}
