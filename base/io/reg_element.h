@@ -23,6 +23,7 @@
 #include <cstdint>
 
 #include "base/core/element.h"
+#include "platform/char_type.h"
 #include "platform/types.h"
 
 constexpr uint32_t REGEL_BREZVELIKOSTI = 1;
