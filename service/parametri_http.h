@@ -8,14 +8,9 @@
 
 #include "base/core/niz.h"
 #include "base/core/urejen_seznam.h"
+#include "base/io/http_parameter.h"
 
 class RTokPodatkov;
-
-// One request parameter; the value is empty for a parameter without "=".
-struct T_HTTPPARAMETER {
-  RNizU ime;
-  RNizU vrednost;
-};
 
 class RUrejenSeznamParametrovHTTP : public RUrejenSeznam<T_HTTPPARAMETER> {
  public:
