@@ -6,6 +6,8 @@
 #include "base/core/oznake_jezikov.h"
 #include "base/core/primerjava.h"
 #include "base/core/znaki.h"
+#include "base/io/http_jezik.h"
+#include "base/io/http_utezi.h"
 #include "service/parametri_http.h"
 
 namespace {
@@ -86,4 +88,19 @@ uint16_t NajdiJezikVirov(const RJezikiVirov& jeziki, int32_t jezik) {
   for (auto* v = jeziki.prvi; v; v = v->naslednji)
     if ((v->vrednost.jezik & 0x3FF) == (l & 0x3FF)) return static_cast<uint16_t>(v->vrednost.jezik);
   return 0;
+}
+
+uint16_t IzberiJezikOdgovora(const char* besedilo, const T_INTERVAL* vrednosti, uint64_t n,
+                             const RJezikiVirov& jeziki) {
+  RSeznamUtezenihZapisovHTTP<RRegElHTTPUtezenZapis<RRegElHTTPJezikRFC1766>> seznam;
+  for (uint64_t i = 0; i < n; ++i)
+    if (!vrednosti[i].JePrazen()) seznam.Razcleni(besedilo, vrednosti[i].zacetek, vrednosti[i].konec);
+  for (auto* v = seznam.prvi; v; v = v->naslednji) {
+    const RRegElHTTPJezikRFC1766& oznaka = v->vrednost.element;
+    if (!oznaka.ImaUjemanje()) continue;  // "*"
+    const int32_t jezik =
+        NajdiJezikOznake(besedilo + oznaka.Zacetek(), oznaka.Konec() - oznaka.Zacetek());
+    if (const uint16_t najden = NajdiJezikVirov(jeziki, jezik)) return najden;
+  }
+  return JEZIK_ODGOVORA_PRIVZETI;
 }

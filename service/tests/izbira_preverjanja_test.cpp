@@ -111,4 +111,39 @@ TEST(IzbiraPreverjanja, ResourceLanguage) {
   EXPECT_EQ(NajdiJezikVirov(jeziki, 127), 0);      // unknown tag
 }
 
+TEST(IzbiraPreverjanja, AnswerLanguageFromAcceptLanguage) {
+  RJezikiVirov jeziki;
+  jeziki.Dodaj(jeziki.UstvariKopijo(RJezikVirov(1060, 1250)));
+  struct Primer {
+    std::vector<std::string> vrednosti;
+    uint16_t jezik;
+  } primeri[] = {
+      {{}, 2048},
+      {{"sl"}, 1060},
+      {{"sl-SI"}, 1060},
+      {{"en;q=1.0, sl;q=0.5"}, 1060},
+      {{"sl;q=0"}, 1060},
+      {{"en-US, de"}, 2048},
+      {{"*, en"}, 2048},
+      {{"en", "sl"}, 1060},              // several header lines add to one list
+      {{"en;q=0.9, !!, sl"}, 2048},       // the parse stops at the bad item
+      {{"xx-yy, sl-at"}, 1060},
+  };
+  for (const auto& p : primeri) {
+    std::string besedilo;
+    std::vector<T_INTERVAL> intervali;
+    for (const std::string& v : p.vrednosti) {
+      besedilo += "X: ";
+      intervali.push_back(T_INTERVAL{besedilo.size(), besedilo.size() + v.size()});
+      besedilo += v + "\r\n";
+    }
+    EXPECT_EQ(IzberiJezikOdgovora(besedilo.c_str(), intervali.data(), intervali.size(), jeziki), p.jezik)
+        << (p.vrednosti.empty() ? "" : p.vrednosti[0]);
+  }
+  RJezikiVirov prazen;
+  const char* sl = "sl";
+  const T_INTERVAL i{0, 2};
+  EXPECT_EQ(IzberiJezikOdgovora(sl, &i, 1, prazen), 2048);
+}
+
 }  // namespace
