@@ -23,6 +23,7 @@ using HGLOBAL = const void*;
 
 constexpr WORD RT_ICON = 3;
 constexpr WORD RT_STRING = 6;
+constexpr WORD RT_MESSAGETABLE = 11;
 constexpr WORD RT_GROUP_ICON = 14;
 constexpr WORD RT_VERSION = 16;
 

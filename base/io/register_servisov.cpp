@@ -38,11 +38,19 @@ T_KODA ZaVsakServis(RRegisterServisov& reg, Operacija operacija) {
   ROskrbnikServisov oskrbnik;
   const T_KODA odprto = oskrbnik.Odpri(nullptr, nullptr, plat::GENERIC_WRITE);
   if (JeNapaka(odprto)) return odprto;
-  T_KODA izid = 0;
-  for (auto* v = reg.servisi.prvi; v; v = v->naslednji)
-    if (JeNapaka(operacija(v->vrednost, oskrbnik.rocaj))) izid = KODA_DELNANAPAKA;
+  // A service that fails leaves the others be; the result says 11 when some
+  // failed. When every one failed, nothing was done: that is a failure (the
+  // last one's code), so that the process exits with 1.
+  T_KODA napaka = 0;
+  uint64_t uspelo = 0;
+  for (auto* v = reg.servisi.prvi; v; v = v->naslednji) {
+    const T_KODA koda = operacija(v->vrednost, oskrbnik.rocaj);
+    if (JeNapaka(koda)) napaka = koda;
+    else ++uspelo;
+  }
   oskrbnik.Zapri();
-  return izid;
+  if (napaka == 0) return 0;
+  return uspelo ? KODA_DELNANAPAKA : napaka;
 }
 
 }  // namespace

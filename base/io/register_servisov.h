@@ -21,8 +21,8 @@ class RRegisterServisov : public RElement {
   RRegisterServisov(const RRegisterServisov&) = delete;
   RRegisterServisov& operator=(const RRegisterServisov&) = delete;
 
-  // Installs every service: 0, 11 when one of them failed, or the failure
-  // to open the manager.
+  // Installs every service: 0; 11 when some of them failed; the last
+  // failure when all failed; or the failure to open the manager.
   virtual T_KODA Registriraj();
   virtual T_KODA Odregistriraj();
   // Hooks around the services' run (dispatcher and console only); defaults 0.

@@ -2,7 +2,7 @@
 // tables, so that the resource look-ups read string-table blocks and the
 // version record exactly as a Windows module lays them out.
 //
-//   rcgen OUTPUT.cpp VERSION.txt STRINGS.<langid>.txt...
+//   rcgen OUTPUT.cpp VERSION.txt (STRINGS|MESSAGES).<langid>.txt...
 //
 // A strings file holds lines "id<TAB>text" (UTF-8, escapes \r \n \t \\) in
 // "#! given" or "#! ours" sections. Ids are grouped into blocks of 16: id n is
@@ -10,12 +10,19 @@
 // by that many UTF-16 units, stored with a closing 0 that the length counts;
 // an absent entry has length 0.
 //
+// A messages file ("messages.<langid>.txt", same line syntax, ids decimal or
+// 0x-hexadecimal up to 32 bits) becomes the message table (RT_MESSAGETABLE,
+// id 1): a count of blocks, blocks of consecutive ids (low id, high id,
+// offset of the first entry), then per message a 16-bit entry length (a
+// multiple of 4), the flags 1 (UTF-16) and the text with its closing 0.
+//
 // The version file holds FILEVERSION, PRODUCTVERSION (a.b.c.d), TRANSLATION
 // lines (LANGID code page) and LANGUAGE (LANGID of the record itself). The
 // record is a VS_VERSIONINFO tree with the fixed file information and a
 // VarFileInfo\Translation list.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +37,7 @@
 namespace {
 
 constexpr uint16_t kRtString = 6;
+constexpr uint16_t kRtMessageTable = 11;
 constexpr uint16_t kRtVersion = 16;
 constexpr uint16_t kVersionId = 1;  // VS_VERSION_INFO
 
@@ -120,22 +128,42 @@ bool ParseNumber(const std::string& text, uint32_t max, uint32_t* value) {
   return true;
 }
 
-// LANGID from a file name of the form ".../strings.<langid>.txt".
-uint16_t LanguageOfFile(const std::string& path) {
+// The kind ("strings" or "messages") and LANGID of a file named
+// ".../<kind>.<langid>.txt".
+std::pair<std::string, uint16_t> KindOfFile(const std::string& path) {
   std::string name = path.substr(path.find_last_of('/') + 1);
-  const std::string prefix = "strings.", suffix = ".txt";
-  uint32_t language = 0;
-  if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
-      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0 ||
-      !ParseNumber(name.substr(prefix.size(), name.size() - prefix.size() - suffix.size()), 0xFFFF,
-                   &language))
-    Fail(path, "file name must be strings.<LANGID>.txt");
-  return static_cast<uint16_t>(language);
+  const std::string suffix = ".txt";
+  for (const std::string kind : {"strings", "messages"}) {
+    const std::string prefix = kind + ".";
+    uint32_t language = 0;
+    if (name.size() > prefix.size() + suffix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+        ParseNumber(name.substr(prefix.size(), name.size() - prefix.size() - suffix.size()), 0xFFFF,
+                    &language))
+      return {kind, static_cast<uint16_t>(language)};
+  }
+  Fail(path, "file name must be strings.<LANGID>.txt or messages.<LANGID>.txt");
 }
 
-using StringTable = std::map<uint16_t, std::u16string>;
+bool ParseId(const std::string& text, uint32_t max, uint32_t* value) {
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    if (text.size() > 10) return false;
+    uint64_t v = 0;
+    for (size_t i = 2; i < text.size(); ++i) {
+      const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+      if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+      v = v * 16 + static_cast<uint64_t>(c <= '9' ? c - '0' : c - 'a' + 10);
+    }
+    if (v > max) return false;
+    *value = static_cast<uint32_t>(v);
+    return true;
+  }
+  return ParseNumber(text, max, value);
+}
 
-StringTable ReadStrings(const std::string& path) {
+using StringTable = std::map<uint32_t, std::u16string>;
+
+StringTable ReadStrings(const std::string& path, uint32_t maxId) {
   StringTable table;
   bool inSection = false;
   std::vector<std::string> lines = ReadLines(path);
@@ -151,15 +179,15 @@ StringTable ReadStrings(const std::string& path) {
     if (!inSection) Fail(where, "entry before the first \"#! given\" or \"#! ours\" section");
     size_t tab = line.find('\t');
     uint32_t id = 0;
-    if (tab == std::string::npos || !ParseNumber(line.substr(0, tab), 0xFFFF, &id))
-      Fail(where, "expected a string id (0 to 65535), a tab and the text");
+    if (tab == std::string::npos || !ParseId(line.substr(0, tab), maxId, &id))
+      Fail(where, "expected an id (0 to " + std::to_string(maxId) + "), a tab and the text");
     std::optional<std::string> raw = Unescape(line.substr(tab + 1));
     if (!raw) Fail(where, "unknown escape (only \\r \\n \\t \\\\)");
     std::optional<std::u16string> text = DecodeUtf8(*raw);
     if (!text) Fail(where, "text is not valid UTF-8");
     if (text->empty()) Fail(where, "empty text (leave the id out to make it absent)");
     if (text->size() > 0xFFFE) Fail(where, "text too long for a string-table entry");
-    if (!table.emplace(static_cast<uint16_t>(id), *text).second)
+    if (!table.emplace(id, *text).second)
       Fail(where, "string id " + std::to_string(id) + " listed twice");
   }
   return table;
@@ -192,6 +220,45 @@ void AddStringBlocks(const StringTable& table, uint16_t language, std::vector<Re
     }
     out->push_back(std::move(r));
   }
+}
+
+// The message table: one block per run of consecutive ids.
+Resource MessageTable(const StringTable& table, uint16_t language) {
+  std::vector<std::vector<std::pair<uint32_t, const std::u16string*>>> blocks;
+  for (const auto& [id, text] : table) {
+    if (blocks.empty() || blocks.back().back().first + 1 != id || blocks.back().back().first == 0xFFFFFFFF)
+      blocks.emplace_back();
+    blocks.back().emplace_back(id, &text);
+  }
+  std::vector<uint8_t> out;
+  auto put16 = [&](uint32_t v) {
+    out.push_back(static_cast<uint8_t>(v));
+    out.push_back(static_cast<uint8_t>(v >> 8));
+  };
+  auto put32 = [&](uint32_t v) {
+    put16(v & 0xFFFF);
+    put16(v >> 16);
+  };
+  put32(static_cast<uint32_t>(blocks.size()));
+  uint32_t offset = static_cast<uint32_t>(4 + blocks.size() * 12);
+  for (const auto& block : blocks) {
+    put32(block.front().first);
+    put32(block.back().first);
+    put32(offset);
+    for (const auto& entry : block) offset += static_cast<uint32_t>(4 + ((entry.second->size() + 1) * 2 + 3) / 4 * 4);
+  }
+  for (const auto& block : blocks) {
+    for (const auto& entry : block) {
+      const size_t textBytes = ((entry.second->size() + 1) * 2 + 3) / 4 * 4;
+      if (4 + textBytes > 0xFFFF) Fail("messages", "message too long");
+      put16(static_cast<uint32_t>(4 + textBytes));
+      put16(1);
+      const size_t start = out.size();
+      for (char16_t u : *entry.second) put16(u);
+      while (out.size() - start < textBytes) out.push_back(0);
+    }
+  }
+  return Resource{kRtMessageTable, 1, language, {}, std::move(out)};
 }
 
 struct Version {
@@ -363,17 +430,20 @@ void Emit(const std::string& path, std::vector<Resource> resources) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: rcgen OUTPUT.cpp VERSION.txt STRINGS.<langid>.txt...\n");
+    std::fprintf(stderr, "usage: rcgen OUTPUT.cpp VERSION.txt (STRINGS|MESSAGES).<langid>.txt...\n");
     return 2;
   }
   std::vector<Resource> resources;
   resources.push_back(VersionResource(ReadVersion(argv[2])));
-  std::map<uint16_t, std::string> seen;
+  std::map<std::pair<std::string, uint16_t>, std::string> seen;
   for (int i = 3; i < argc; ++i) {
-    uint16_t language = LanguageOfFile(argv[i]);
-    if (!seen.emplace(language, argv[i]).second)
-      Fail(argv[i], "second strings file for language " + std::to_string(language));
-    AddStringBlocks(ReadStrings(argv[i]), language, &resources);
+    const auto kind = KindOfFile(argv[i]);
+    if (!seen.emplace(kind, argv[i]).second)
+      Fail(argv[i], "second " + kind.first + " file for language " + std::to_string(kind.second));
+    if (kind.first == "strings")
+      AddStringBlocks(ReadStrings(argv[i], 0xFFFF), kind.second, &resources);
+    else
+      resources.push_back(MessageTable(ReadStrings(argv[i], 0xFFFFFFFF), kind.second));
   }
   Emit(argv[1], std::move(resources));
   return 0;

@@ -3,10 +3,12 @@
 //   PROBA_SERVISI      comma-separated service names (default "Proba")
 //   PROBA_NAPAKA       name of a service whose start fails (code 0x80000054)
 //   PROBA_BREZ_ZAGONA  set: the register's start hook fails
-//   PROBA_POCAKAJ      set: each service's start waits for a line on its
-//                      own pipe (descriptor 3) before it reports running
+//   PROBA_POCAKAJ      a named pipe: each service's start opens it and
+//                      waits for one byte before it reports running
 // Each service writes "<name>: <state>" lines to standard error as its
-// status changes (not the console's text).
+// status changes, and "<name>: stop" or "<name>: shutdown" when asked to stop
+// (not the console's text).
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -28,19 +30,27 @@ class RProbniServis : public RServisStdP<RServisImpl> {
     const T_KODA koda = RServisStdP<RServisImpl>::Zazeni();
     const char* napaka = getenv("PROBA_NAPAKA");
     if (napaka && std::u16string(napaka, napaka + strlen(napaka)) == ime_) return KODA_NAPAKAZAGONASTORITVE;
-    if (getenv("PROBA_POCAKAJ")) {
+    if (const char* cev = getenv("PROBA_POCAKAJ")) {
+      const int fd = open(cev, O_RDONLY | O_CLOEXEC);
       char c;
-      (void)!read(3, &c, 1);
+      if (fd >= 0) (void)!read(fd, &c, 1);
+      if (fd >= 0) close(fd);
     }
     return koda;
   }
-  void ObvestiOStanju() override {
+  T_KODA Ustavi(uint32_t zaustavitev, plat::WPARAM w, plat::LPARAM l) override {
+    Pisi(zaustavitev ? "shutdown" : "stop");
+    return RServisStdP<RServisImpl>::Ustavi(zaustavitev, w, l);
+  }
+  void ObvestiOStanju() override { Pisi(std::to_string(VrniTrenutnoStanje())); }
+
+ private:
+  void Pisi(const std::string& kaj) {
     std::string vrstica(ime_.begin(), ime_.end());
-    vrstica += ": " + std::to_string(VrniTrenutnoStanje()) + "\n";
+    vrstica += ": " + kaj + "\n";
     (void)!write(2, vrstica.data(), vrstica.size());
   }
 
- private:
   std::u16string ime_;
 };
 

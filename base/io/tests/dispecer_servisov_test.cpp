@@ -1,0 +1,122 @@
+// The dispatcher of a service program started as systemd would start it: a
+// notification socket in the environment, signals for stop and
+// interrogation, status datagrams read back.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#include "tests/support/konzolni_proces.h"
+#include "tests/support/zacasna_mapa.h"
+
+namespace {
+
+// The service manager's end of $NOTIFY_SOCKET.
+class VticnicaObvestil {
+ public:
+  explicit VticnicaObvestil(const std::string& pot) : pot_(pot) {
+    fd_ = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_un naslov{};
+    naslov.sun_family = AF_UNIX;
+    std::strncpy(naslov.sun_path, pot.c_str(), sizeof naslov.sun_path - 1);
+    EXPECT_EQ(bind(fd_, reinterpret_cast<sockaddr*>(&naslov), sizeof naslov), 0);
+  }
+  ~VticnicaObvestil() { close(fd_); }
+  std::string Okolje() const { return "NOTIFY_SOCKET=" + pot_; }
+
+  // Reads datagrams until one holds `besedilo`; everything read is kept.
+  bool Cakaj(const std::string& besedilo) {
+    for (;;) {
+      if (prejeto_.find(besedilo, pregledano_) != std::string::npos) {
+        pregledano_ = prejeto_.find(besedilo, pregledano_) + besedilo.size();
+        return true;
+      }
+      pollfd p{fd_, POLLIN, 0};
+      if (poll(&p, 1, 30000) <= 0) return false;
+      char medpomnilnik[4096];
+      const ssize_t n = recv(fd_, medpomnilnik, sizeof medpomnilnik, 0);
+      if (n > 0) prejeto_.append(medpomnilnik, static_cast<size_t>(n)).append("|");
+    }
+  }
+  // Everything sent so far (the sender has ended).
+  const std::string& Prejeto() {
+    char medpomnilnik[4096];
+    ssize_t n;
+    while ((n = recv(fd_, medpomnilnik, sizeof medpomnilnik, MSG_DONTWAIT)) > 0)
+      prejeto_.append(medpomnilnik, static_cast<size_t>(n)).append("|");
+    return prejeto_;
+  }
+
+ private:
+  std::string pot_;
+  int fd_;
+  std::string prejeto_;
+  size_t pregledano_ = 0;
+};
+
+TEST(DispecerServisov, WithoutAServiceManagerTheProgramFails) {
+  KonzolniProces p({TAVRIN_SERVIS_PROBA}, {"NOTIFY_SOCKET=", "INVOCATION_ID="});
+  EXPECT_EQ(p.CakajKonec(), 1);
+  EXPECT_EQ(p.Napake(), "");  // no service ever ran
+}
+
+TEST(DispecerServisov, StormOfSignalsStopsEveryServiceOnce) {
+  ZacasnaMapa mapa;
+  VticnicaObvestil obvestila(mapa.Pot("notify"));
+  KonzolniProces p({TAVRIN_SERVIS_PROBA, "run"}, {obvestila.Okolje(), "PROBA_SERVISI=Alfa,Beta"});
+  ASSERT_TRUE(obvestila.Cakaj("READY=1"));
+  ASSERT_TRUE(p.PosljiSignal(SIGHUP));
+  ASSERT_TRUE(obvestila.Cakaj("STATUS=Alfa: running"));
+  for (int i = 0; i < 50; ++i) {
+    p.PosljiSignal(i % 2 ? SIGTERM : SIGINT);
+    p.PosljiSignal(SIGHUP);
+  }
+  ASSERT_TRUE(obvestila.Cakaj("STOPPING=1"));
+  EXPECT_EQ(p.CakajKonec(), 0);
+  const std::string& vse = obvestila.Prejeto();
+  EXPECT_NE(vse.find("STATUS=Alfa: stopped\n"), std::string::npos);
+  EXPECT_NE(vse.find("STATUS=Beta: stopped\n"), std::string::npos);
+  // Each service was asked to stop once.
+  for (const char* ime : {"Alfa", "Beta"}) {
+    const std::string vrstica = std::string(ime) + ": stop\n";
+    const size_t prvi = p.Napake().find(vrstica);
+    EXPECT_NE(prvi, std::string::npos);
+    EXPECT_EQ(p.Napake().find(vrstica, prvi + 1), std::string::npos) << ime;
+  }
+  EXPECT_NE(vse.find("EXTEND_TIMEOUT_USEC=60000000"), std::string::npos);
+}
+
+TEST(DispecerServisov, StopDuringStartIsDeliveredOnceTheServiceRuns) {
+  ZacasnaMapa mapa;
+  VticnicaObvestil obvestila(mapa.Pot("notify"));
+  const std::string cev = mapa.Pot("start");
+  ASSERT_EQ(mkfifo(cev.c_str(), 0600), 0);
+  KonzolniProces p({TAVRIN_SERVIS_PROBA}, {obvestila.Okolje(), "PROBA_POCAKAJ=" + cev});
+  // Opening the pipe waits until the service opened it inside its start.
+  const int fd = open(cev.c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_TRUE(p.PosljiSignal(SIGTERM));
+  ASSERT_EQ(write(fd, "x", 1), 1);
+  close(fd);
+  EXPECT_EQ(p.CakajKonec(), 0);
+  EXPECT_TRUE(obvestila.Cakaj("STATUS=Proba: running"));
+  EXPECT_TRUE(obvestila.Cakaj("STATUS=Proba: stopped"));
+}
+
+TEST(DispecerServisov, FailedStartIsReportedWithItsCodes) {
+  ZacasnaMapa mapa;
+  VticnicaObvestil obvestila(mapa.Pot("notify"));
+  KonzolniProces p({TAVRIN_SERVIS_PROBA}, {obvestila.Okolje(), "PROBA_NAPAKA=Proba"});
+  ASSERT_TRUE(obvestila.Cakaj("STATUS=Proba: stopped (exit code 1066, service-specific code 0x80000054)\n"));
+  EXPECT_EQ(p.CakajKonec(), 0);
+  EXPECT_EQ(obvestila.Prejeto().find("READY=1"), std::string::npos);
+}
+
+}  // namespace
