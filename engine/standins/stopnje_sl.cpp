@@ -1,5 +1,7 @@
 #include "engine/standins/stopnje_sl.h"
 
+#include "engine/interface/records/podatki_besedila.h"
+
 namespace {
 
 // The stand-in checks nothing, so its catalogue lists no type: one empty
@@ -14,3 +16,9 @@ PrPravopisnikSL::PrPravopisnikSL(PrZbirka* zbirka) : PrPravopisnik(zbirka) {
 }
 
 const int32_t* PrPravopisnikSL::VrniSkupinePravil() { return kSkupinePravil; }
+
+T_KODA PrAnalizaSL::Analiziraj(const char*, PrPodatkiBesedila* zetoni, PrPodatkiBesedila* analiza, uint32_t,
+                               int32_t) {
+  if (zetoni == nullptr || analiza == nullptr || zetoni == analiza) return 0;
+  return analiza->Kopiraj(*zetoni, 1) < 0 ? Koda(0x80A00001) : 0;
+}
