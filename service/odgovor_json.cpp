@@ -67,6 +67,13 @@ void DodajOdsek(RNizU& cilj, const T_PREVERJANJEODGOVORA& p, uint64_t od, uint64
   if (od < do_) cilj.DodajN(p.besedilo + od, do_ - od);
 }
 
+// The suggestion of an entry: the pool's text at its offset, empty when the
+// offset lies outside the pool.
+const char16_t* Predlog(const T_PREVERJANJEODGOVORA& p, const T_LTXREZNAPAKA& n) {
+  if (!p.predlogi || n.predlog >= p.dolzinaPredlogov) return u"";
+  return p.predlogi + n.predlog;
+}
+
 uint64_t ZacetekBesede(const T_PREVERJANJEODGOVORA& p, uint64_t i) {
   return i < p.steviloBesed ? std::min(p.besede[i].zacetek, p.dolzina) : p.dolzina;
 }
@@ -131,11 +138,11 @@ void DodajNizJSON(RNizU& niz, const char16_t* besedilo, uint64_t najvec) {
   }
 }
 
-bool ObsegNapake(const T_PREVERJANJEODGOVORA& p, const T_NAPAKAODGOVORA& n, uint64_t* zacetek,
+bool ObsegNapake(const T_PREVERJANJEODGOVORA& p, const T_LTXREZNAPAKA& n, uint64_t* zacetek,
                  uint64_t* konec) {
-  const uint64_t a = n.prva, b = n.konec;
+  const uint64_t a = n.prvaBeseda, b = n.konecBesed;
   if (!(a < b && b <= p.steviloBesed)) return false;
-  switch (n.zamenjava) {
+  switch (n.vrstaZamenjave) {
     case 3:
     case 4:
       *zacetek = ZacetekBesede(p, a);
@@ -160,12 +167,12 @@ bool ObsegNapake(const T_PREVERJANJEODGOVORA& p, const T_NAPAKAODGOVORA& n, uint
   return true;
 }
 
-bool DodajZamenjavo(RNizU& json, const T_PREVERJANJEODGOVORA& p, const T_NAPAKAODGOVORA& n,
+bool DodajZamenjavo(RNizU& json, const T_PREVERJANJEODGOVORA& p, const T_LTXREZNAPAKA& n,
                     uint64_t o, uint64_t e) {
-  const char16_t* s = n.predlog ? n.predlog : u"";
-  const uint64_t a = n.prva, b = n.konec;
+  const char16_t* s = Predlog(p, n);
+  const uint64_t a = n.prvaBeseda, b = n.konecBesed;
   RNizU v;
-  switch (n.zamenjava) {
+  switch (n.vrstaZamenjave) {
     case 1: v.Dodaj(s); break;
     case 3: v.Dodaj(s); v.DodajZnak(u' '); DodajOdsek(v, p, o, e); break;
     case 4: DodajOdsek(v, p, o, e); v.DodajZnak(u' '); v.Dodaj(s); break;
@@ -216,7 +223,7 @@ RNizU ZgradiOdgovorPreverjanja(const T_PREVERJANJEODGOVORA& p, RBesedilaOdgovora
   json.Dodaj(u"},\"matches\":[");
   bool prvaNapaka = true;
   for (uint64_t i = 0; i < p.steviloNapak; ++i) {
-    const T_NAPAKAODGOVORA& n = p.napake[i];
+    const T_LTXREZNAPAKA& n = p.napake[i];
     uint64_t o, e;
     if (!ObsegNapake(p, n, &o, &e)) continue;
     if (e < o) e = o;  // a reversed span is an empty match
@@ -226,11 +233,11 @@ RNizU ZgradiOdgovorPreverjanja(const T_PREVERJANJEODGOVORA& p, RBesedilaOdgovora
     DodajKljucStevilo(json, "offset", o);
     json.DodajZnak(u',');
     DodajKljucStevilo(json, "length", e - o);
-    if (const char16_t* razlaga = besedila.BesediloNapake(n.vrsta, 1, p.jezikOdgovora)) {
+    if (const char16_t* razlaga = besedila.BesediloNapake(static_cast<uint32_t>(n.vrstaNapake), 1, p.jezikOdgovora)) {
       json.DodajZnak(u',');
       DodajKljucNiz(json, "message", razlaga, RNizU::VSE);
     }
-    const char16_t* ime = besedila.BesediloNapake(n.vrsta, 0, p.jezikOdgovora);
+    const char16_t* ime = besedila.BesediloNapake(static_cast<uint32_t>(n.vrstaNapake), 0, p.jezikOdgovora);
     if (ime) {
       json.DodajZnak(u',');
       DodajKljucNiz(json, "shortMessage", ime, RNizU::VSE);
@@ -247,7 +254,7 @@ RNizU ZgradiOdgovorPreverjanja(const T_PREVERJANJEODGOVORA& p, RBesedilaOdgovora
     json.Dodaj(u"],");
     DodajKontekst(json, p, o, e);
     json.Dodaj(u",\"rule\":{\"id\":\"");
-    DodajStevilo(json, n.vrsta);
+    DodajStevilo(json, static_cast<uint32_t>(n.vrstaNapake));
     json.Dodaj(u"\",");
     DodajKljucNiz(json, "description", ime ? ime : u"", RNizU::VSE);
     json.Dodaj(u",\"category\":{}}}");

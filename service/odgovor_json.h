@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/core/niz.h"
+#include "engine/interface/ltx_rezultati.h"
 
 // Where the answers get their texts (error-type names and explanations,
 // language names); the service takes them from the engine, tests from a
@@ -19,29 +20,17 @@ class RBesedilaOdgovora {
                                          uint16_t jezikOdgovora) = 0;
 };
 
-// One word of a check: start and end offset in the text, in UTF-16 units.
-struct T_BESEDAODGOVORA {
-  uint64_t zacetek;
-  uint64_t konec;
-};
-
-// One error entry: it covers the words prva to konec - 1.
-struct T_NAPAKAODGOVORA {
-  uint32_t vrsta;
-  uint64_t prva;
-  uint64_t konec;
-  uint32_t zamenjava;       // replacement kind 0 to 16
-  const char16_t* predlog;  // suggestion, 0-terminated; null or empty when none
-};
-
-// Everything a check answer is built from.
+// Everything a check answer is built from: the paragraph text T and the
+// engine's words, error entries and suggestion pool.
 struct T_PREVERJANJEODGOVORA {
   const char16_t* besedilo;  // T, 0-terminated
   uint64_t dolzina;          // P1
-  const T_BESEDAODGOVORA* besede;
+  const T_LTXREZBESEDA* besede;
   uint64_t steviloBesed;
-  const T_NAPAKAODGOVORA* napake;
+  const T_LTXREZNAPAKA* napake;
   uint64_t steviloNapak;
+  const char16_t* predlogi;  // suggestion pool (offset 0: empty text); may be null
+  uint64_t dolzinaPredlogov;
   uint16_t jezik;            // L
   uint16_t jezikOdgovora;    // A
 };
@@ -53,12 +42,12 @@ void DodajNizJSON(RNizU& niz, const char16_t* besedilo, uint64_t najvec);
 // The match's start O and end E for an error entry (by its replacement
 // kind). False for an entry whose words are not a < b <= the word count;
 // such an entry gets no match.
-bool ObsegNapake(const T_PREVERJANJEODGOVORA& p, const T_NAPAKAODGOVORA& n, uint64_t* zacetek,
+bool ObsegNapake(const T_PREVERJANJEODGOVORA& p, const T_LTXREZNAPAKA& n, uint64_t* zacetek,
                  uint64_t* konec);
 
 // Appends the one replacement value of an entry (escaped, without quotes)
 // and returns true; false when its kind has none.
-bool DodajZamenjavo(RNizU& json, const T_PREVERJANJEODGOVORA& p, const T_NAPAKAODGOVORA& n,
+bool DodajZamenjavo(RNizU& json, const T_PREVERJANJEODGOVORA& p, const T_LTXREZNAPAKA& n,
                     uint64_t zacetek, uint64_t konec);
 
 // The whole check answer.

@@ -29,18 +29,36 @@ class RPreskusnaBesedila : public RBesedilaOdgovora {
 
 struct Preverjanje {
   std::u16string besedilo;
-  std::vector<T_BESEDAODGOVORA> besede;
-  std::vector<T_NAPAKAODGOVORA> napake;
+  std::vector<T_LTXREZBESEDA> besede;
+  std::vector<T_LTXREZNAPAKA> napake;
+  std::u16string predlogi{1, u'\0'};
+
+  Preverjanje(std::u16string t, std::vector<std::pair<uint64_t, uint64_t>> b) : besedilo(std::move(t)) {
+    for (auto [z, k] : b) besede.push_back(T_LTXREZBESEDA{z, k, 0, 0, 0});
+  }
+  // An error entry; a suggestion goes into the pool (null: none).
+  T_LTXREZNAPAKA Napaka(int32_t vrsta, uint64_t a, uint64_t b, int32_t zamenjava, const char16_t* predlog) {
+    uint64_t odmik = 0;
+    if (predlog) {
+      odmik = predlogi.size();
+      predlogi += predlog;
+      predlogi.push_back(0);
+    }
+    return T_LTXREZNAPAKA{vrsta, a, b, 3, zamenjava, odmik};
+  }
+  void Dodaj(int32_t vrsta, uint64_t a, uint64_t b, int32_t zamenjava, const char16_t* predlog) {
+    napake.push_back(Napaka(vrsta, a, b, zamenjava, predlog));
+  }
 
   T_PREVERJANJEODGOVORA Vhod(uint16_t jezik = 36) const {
-    return {besedilo.c_str(), besedilo.size(), besede.data(), besede.size(),
-            napake.data(),    napake.size(),   jezik,         2048};
+    return {besedilo.c_str(), besedilo.size(), besede.data(),   besede.size(), napake.data(),
+            napake.size(),    predlogi.data(), predlogi.size(), jezik,         2048};
   }
 };
 
 // "Ena dva tri štiri  ": four words, two blanks after the last one.
 Preverjanje Stiri() {
-  return {u"Ena dva tri \u0161tiri  ", {{0, 3}, {4, 7}, {8, 11}, {12, 17}}, {}};
+  return Preverjanje(u"Ena dva tri \u0161tiri  ", {{0, 3}, {4, 7}, {8, 11}, {12, 17}});
 }
 
 TEST(OdgovorJSON, OffsetsAndReplacementOfEveryKind) {
@@ -76,7 +94,7 @@ TEST(OdgovorJSON, OffsetsAndReplacementOfEveryKind) {
   };
   for (const auto& p : primeri) {
     Preverjanje c = Stiri();
-    T_NAPAKAODGOVORA n{5, p.a, p.b, p.vrsta, p.predlog};
+    const T_LTXREZNAPAKA n = c.Napaka(5, p.a, p.b, static_cast<int32_t>(p.vrsta), p.predlog);
     uint64_t o = 0, e = 0;
     ASSERT_TRUE(ObsegNapake(c.Vhod(), n, &o, &e)) << p.vrsta;
     EXPECT_EQ(o, p.o) << "kind " << p.vrsta;
@@ -93,8 +111,9 @@ TEST(OdgovorJSON, EntriesOutsideTheWordsGetNoMatch) {
   Preverjanje c = Stiri();
   uint64_t o, e;
   for (auto [a, b] : {std::pair<uint64_t, uint64_t>{2, 2}, {3, 1}, {3, 5}, {7, 9}})
-    EXPECT_FALSE(ObsegNapake(c.Vhod(), T_NAPAKAODGOVORA{1, a, b, 1, nullptr}, &o, &e));
-  c.napake = {{1, 2, 2, 1, nullptr}, {1, 0, 1, 2, nullptr}};
+    EXPECT_FALSE(ObsegNapake(c.Vhod(), c.Napaka(1, a, b, 1, nullptr), &o, &e));
+  c.Dodaj(1, 2, 2, 1, nullptr);
+  c.Dodaj(1, 0, 1, 2, nullptr);
   RPreskusnaBesedila b;
   const std::u16string json = U(ZgradiOdgovorPreverjanja(c.Vhod(), b));
   EXPECT_NE(json.find(u"\"matches\":[{\"offset\":0,\"length\":3,"), std::u16string::npos) << std::string(json.begin(), json.end());
@@ -102,7 +121,8 @@ TEST(OdgovorJSON, EntriesOutsideTheWordsGetNoMatch) {
 
 TEST(OdgovorJSON, WholeDocumentByteForByte) {
   Preverjanje c = Stiri();
-  c.napake = {{5, 1, 2, 1, u"dve"}, {120, 3, 4, 2, nullptr}};
+  c.Dodaj(5, 1, 2, 1, u"dve");
+  c.Dodaj(120, 3, 4, 2, nullptr);
   RPreskusnaBesedila b;
   EXPECT_EQ(U(ZgradiOdgovorPreverjanja(c.Vhod(), b)),
             u"{\"software\":{\"name\":\"Korvel Tarvek\",\"version\":\"4.16\",\"buildDate\":"
@@ -135,9 +155,8 @@ TEST(OdgovorJSON, ContextWindow) {
   };
   RPreskusnaBesedila b;
   for (const auto& p : primeri) {
-    Preverjanje c{std::u16string(p.pred, u'a') + u"X" + std::u16string(p.po, u'b'),
-                  {{p.pred, p.pred + 1}},
-                  {{1, 0, 1, 2, nullptr}}};
+    Preverjanje c(std::u16string(p.pred, u'a') + u"X" + std::u16string(p.po, u'b'), {{p.pred, p.pred + 1}});
+    c.Dodaj(1, 0, 1, 2, nullptr);
     const std::u16string json = U(ZgradiOdgovorPreverjanja(c.Vhod(), b));
     const std::u16string pricakovano = u"\"context\":{\"text\":\"" + p.kontekst + u"\",\"offset\":" +
                                        std::u16string(1, u'0' + p.odmik / 10).substr(p.odmik < 10) +
@@ -149,9 +168,9 @@ TEST(OdgovorJSON, ContextWindow) {
 TEST(OdgovorJSON, ContextNeverSplitsASurrogatePair) {
   // U+1F600 as a pair sits where each 40-unit window would cut it in half.
   const std::u16string par = u"\U0001F600";
-  Preverjanje c{u"a" + par + std::u16string(39, u'a') + u"X" + std::u16string(39, u'b') + par + u"b",
-                {{42, 43}},
-                {{1, 0, 1, 2, nullptr}}};
+  Preverjanje c(u"a" + par + std::u16string(39, u'a') + u"X" + std::u16string(39, u'b') + par + u"b",
+                {{42, 43}});
+  c.Dodaj(1, 0, 1, 2, nullptr);
   RPreskusnaBesedila b;
   const std::u16string json = U(ZgradiOdgovorPreverjanja(c.Vhod(), b));
   const std::u16string pricakovano = u"\"text\":\"..." + std::u16string(39, u'a') + u"X" +
