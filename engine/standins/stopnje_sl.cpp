@@ -2,20 +2,14 @@
 
 #include "engine/interface/records/podatki_besedila.h"
 
-namespace {
-
-// The stand-in checks nothing, so its catalogue lists no type: one empty
-// group.
-const int32_t kSkupinePravil[] = {0};
-
-}  // namespace
+const int32_t SkupinePravilSL[] = {0};
 
 PrPravopisnikSL::PrPravopisnikSL(PrZbirka* zbirka) : PrPravopisnik(zbirka) {
   if (zbirka && zbirka->nastavitve)
     for (int32_t& moznost : zbirka->nastavitve->moznostiPravopisnika) moznost = 1;
 }
 
-const int32_t* PrPravopisnikSL::VrniSkupinePravil() { return kSkupinePravil; }
+const int32_t* PrPravopisnikSL::VrniSkupinePravil() { return SkupinePravilSL; }
 
 T_KODA PrAnalizaSL::Analiziraj(const char*, PrPodatkiBesedila* zetoni, PrPodatkiBesedila* analiza, uint32_t,
                                int32_t) {

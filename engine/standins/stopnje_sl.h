@@ -43,3 +43,7 @@ class PrPravopisnikSL : public PrPravopisnik {
   T_KODA Preveri(const char*, PrPodatkiBesedila*, PrNapakeBesedila*, PrPodatkiBesedila*) override { return 0; }
   const int32_t* VrniSkupinePravil() override;
 };
+
+// The Slovenian rule catalogue: error types in groups separated by -2, ended
+// by 0. The stand-in checks nothing, so it lists no type.
+extern const int32_t SkupinePravilSL[];
