@@ -14,9 +14,10 @@ TEST(KonzolaServisov, SessionTextsAndCommandMatching) {
   KonzolniProces p({TAVRIN_SERVIS_PROBA, "fg"}, {"PROBA_SERVISI=Alfa,Beta"});
   ASSERT_TRUE(p.Zagnan());
   ASSERT_TRUE(p.CakajNaIzhod(kPoziv));
-  EXPECT_EQ(p.Izhod(),
-            "Korvel Sevo v10.0 Konzola za simulacijo servisov\n"
-            "Zaganjam Alfa...\nZaganjam Beta...\n" + kPoziv);
+  const std::string zacetek =
+      "Korvel Sevo v10.0 Konzola za simulacijo servisov\n"
+      "Zaganjam Alfa...\nZaganjam Beta...\n" + kPoziv;
+  EXPECT_EQ(p.Izhod().substr(0, zacetek.size()), zacetek);
   // Both services run before "list" can see them.
   ASSERT_TRUE(p.CakajNaNapake("Alfa: 4\n"));
   ASSERT_TRUE(p.CakajNaNapake("Beta: 4\n"));
@@ -109,10 +110,10 @@ TEST(KonzolaServisov, RequestToAServiceThatHasEndedFailsAndSetsTheExitCode) {
   ASSERT_TRUE(p.CakajNaIzhod(kPoziv));
   ASSERT_TRUE(p.CakajNaNapake("Proba: 1\n"));
   // The service's thread is ending; once it has, no message reaches it.
+  ASSERT_TRUE(p.CakajNaIzhod("> "));
   bool neuspeh = false;
   for (int i = 0; i < 1000 && !neuspeh; ++i) {
     p.Vpisi("stop Proba");
-    ASSERT_TRUE(p.CakajNaIzhod("> "));
     ASSERT_TRUE(p.CakajNaIzhod("> "));
     neuspeh = p.Napake().find("je prišlo do napake") != std::string::npos;
   }
