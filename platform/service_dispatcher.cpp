@@ -51,6 +51,11 @@ struct FakeHandle {
 };
 
 std::mutex gLock;
+// Held around every handler call. A service that reports STOPPED takes it
+// once after the report, so no handler call that began before the report is
+// still running when the report returns (the service may then give up its
+// thread), and every later call sees the STOPPED state and is skipped.
+std::recursive_mutex gHandlerLock;
 Dispatcher* gDispatcher = nullptr;                     // under gLock
 ServiceManagerFake* gFake = nullptr;                   // under gLock
 std::vector<std::unique_ptr<FakeHandle>> gFakeHandles;  // under gLock
@@ -176,10 +181,27 @@ DWORD ServiceThread(void* argument) {
 }
 
 struct Delivery {
-  LPHANDLER_FUNCTION_EX handler;
-  void* context;
+  Entry* entry;
   DWORD control;
 };
+
+// Calls the handler unless the service has stopped meanwhile.
+DWORD Deliver(Entry* e, DWORD control, bool* called) {
+  std::lock_guard<std::recursive_mutex> calling(gHandlerLock);
+  LPHANDLER_FUNCTION_EX handler;
+  void* context;
+  {
+    std::lock_guard<std::mutex> guard(gLock);
+    bool known = false;  // the dispatcher may have ended meanwhile
+    if (gDispatcher)
+      for (auto& entry : gDispatcher->entries) known = known || entry.get() == e;
+    *called = known && !e->ended && e->status.dwCurrentState != SERVICE_STOPPED && e->handler;
+    if (!*called) return ERROR_SERVICE_NOT_ACTIVE;
+    handler = e->handler;
+    context = e->context;
+  }
+  return handler(control, 0, nullptr, context);
+}
 
 // What the signals read since the last round ask of the services; under
 // gLock.
@@ -197,9 +219,9 @@ std::vector<Delivery> Deliveries(Dispatcher& d, bool stop, bool interrogate) {
         state != SERVICE_STOP_PENDING) {
       e->stopAsked = false;
       e->stopGiven = true;
-      out.push_back({e->handler, e->context, SERVICE_CONTROL_STOP});
+      out.push_back({e.get(), SERVICE_CONTROL_STOP});
     }
-    if (interrogate) out.push_back({e->handler, e->context, SERVICE_CONTROL_INTERROGATE});
+    if (interrogate) out.push_back({e.get(), SERVICE_CONTROL_INTERROGATE});
   }
   return out;
 }
@@ -238,12 +260,12 @@ BOOL StartServiceCtrlDispatcherW(const SERVICE_TABLE_ENTRYW* table) {
   while (read(gPipeRead, drain, sizeof drain) > 0) {
   }
 
-  struct sigaction action {}, previous[3];
+  struct sigaction action {};
   const int signals[3] = {SIGTERM, SIGINT, SIGHUP};
   action.sa_handler = OnSignal;
   action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
-  for (int i = 0; i < 3; ++i) sigaction(signals[i], &action, &previous[i]);
+  for (int signal : signals) sigaction(signal, &action, nullptr);
 
   for (auto& e : d.entries) {
     DWORD id = 0;
@@ -277,16 +299,22 @@ BOOL StartServiceCtrlDispatcherW(const SERVICE_TABLE_ENTRYW* table) {
       std::lock_guard<std::mutex> guard(gLock);
       deliveries = Deliveries(d, stop, interrogate);
     }
-    // The handlers only post messages; they run outside the lock.
-    for (const Delivery& x : deliveries) x.handler(x.control, 0, nullptr, x.context);
+    // The handlers only post messages; they run outside the state lock.
+    for (const Delivery& x : deliveries) {
+      bool called;
+      Deliver(x.entry, x.control, &called);
+    }
   }
 
-  for (int i = 0; i < 3; ++i) sigaction(signals[i], &previous[i], nullptr);
+  // The handlers stay: a late signal of a storm must not kill the process
+  // while it cleans up after its services. The pipe drops what nobody reads.
   for (auto& e : d.entries) {
     if (!e->thread) continue;
     WaitForThreadEnd(e->thread, INFINITE);
     CloseHandle(e->thread);
   }
+  // No handler call may still be running on an entry when the entries go.
+  std::lock_guard<std::recursive_mutex> calling(gHandlerLock);
   std::lock_guard<std::mutex> guard(gLock);
   gDispatcher = nullptr;
   return TRUE;
@@ -352,6 +380,9 @@ BOOL SetServiceStatus(SERVICE_STATUS_HANDLE handle, const SERVICE_STATUS* status
     fake->Reported(fakeName, *status);
     return TRUE;
   }
+  if (status->dwCurrentState == SERVICE_STOPPED) {
+    std::lock_guard<std::recursive_mutex> waitForCalls(gHandlerLock);
+  }
   Notify(message);
   Wake();  // a stop that waited may be accepted now
   return TRUE;
@@ -375,11 +406,10 @@ bool ServiceStatusInProcess(const std::u16string& name, SERVICE_STATUS* status) 
 
 bool ControlServiceInProcess(const std::u16string& name, DWORD control, DWORD* answer,
                              SERVICE_STATUS* status) {
-  LPHANDLER_FUNCTION_EX handler;
-  void* context;
+  Entry* e;
   {
     std::lock_guard<std::mutex> guard(gLock);
-    Entry* e = FindEntry(name);
+    e = FindEntry(name);
     if (!e || e->ended) return false;
     *status = e->status;
     const DWORD state = e->status.dwCurrentState;
@@ -397,12 +427,14 @@ bool ControlServiceInProcess(const std::u16string& name, DWORD control, DWORD* a
       *answer = ERROR_SERVICE_CANNOT_ACCEPT_CTRL;
       return true;
     }
-    handler = e->handler;
-    context = e->context;
   }
-  *answer = handler(control, 0, nullptr, context);
-  std::lock_guard<std::mutex> guard(gLock);
-  if (Entry* e = FindEntry(name)) *status = e->status;
+  std::lock_guard<std::recursive_mutex> calling(gHandlerLock);
+  bool called;
+  *answer = Deliver(e, control, &called);
+  if (called) {
+    std::lock_guard<std::mutex> guard(gLock);
+    *status = e->status;
+  }
   return true;
 }
 

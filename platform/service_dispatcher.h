@@ -13,7 +13,8 @@
 // A stop is handed over once the service's last reported status accepts it
 // (signals that come while it starts wait for that), and only once; a storm
 // of signals collapses into one control per service. The dispatcher returns
-// when every main function has returned.
+// when every main function has returned; its signal handlers stay, so that a
+// late signal cannot kill the process while it cleans up.
 //
 // SetServiceStatus sends systemd the state (sd_notify datagrams on
 // $NOTIFY_SOCKET): READY=1 once every service runs, STOPPING=1 at the first
