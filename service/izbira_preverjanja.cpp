@@ -90,11 +90,16 @@ uint16_t NajdiJezikVirov(const RJezikiVirov& jeziki, int32_t jezik) {
   return 0;
 }
 
-uint16_t IzberiJezikOdgovora(const char* besedilo, const T_INTERVAL* vrednosti, uint64_t n,
+uint16_t IzberiJezikOdgovora(const char* besedilo, const RSeznam<RRegElHTTPGlava>& glave,
                              const RJezikiVirov& jeziki) {
   RSeznamUtezenihZapisovHTTP<RRegElHTTPUtezenZapis<RRegElHTTPJezikRFC1766>> seznam;
-  for (uint64_t i = 0; i < n; ++i)
-    if (!vrednosti[i].JePrazen()) seznam.Razcleni(besedilo, vrednosti[i].zacetek, vrednosti[i].konec);
+  for (auto* g = glave.prvi; g; g = g->naslednji) {
+    const T_INTERVAL& ime = g->vrednost.ime;
+    const T_INTERVAL& vrednost = g->vrednost.vrednost;
+    if (PrimerjajBrezVelikosti(besedilo + ime.zacetek, ime.Dolzina(), "Accept-Language", 15, 0) == 0 &&
+        !vrednost.JePrazen())
+      seznam.Razcleni(besedilo, vrednost.zacetek, vrednost.konec);
+  }
   for (auto* v = seznam.prvi; v; v = v->naslednji) {
     const RRegElHTTPJezikRFC1766& oznaka = v->vrednost.element;
     if (!oznaka.ImaUjemanje()) continue;  // "*"

@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-#include "base/io/reg_element.h"
+#include "base/core/seznam.h"
+#include "base/io/http_zahteva.h"
 
 class RJezikiVirov;
 
@@ -42,11 +43,11 @@ void UporabiSeznamPravil(uint8_t stikala[STEVILO_VRST_NAPAK], const char16_t* se
 // language; 0 when none.
 uint16_t NajdiJezikVirov(const RJezikiVirov& jeziki, int32_t jezik);
 
-// The answer language of a request from its "Accept-Language" values (byte
-// intervals of `besedilo`, one per header line): all values are parsed into
+// The answer language of a request from its "Accept-Language" header lines
+// (names and values are intervals of the head `besedilo`): all values are parsed into
 // one list by descending weight (equal weights in order), and the first tag
 // that finds a resource language gives it; 2048 when none does. A weight of
 // 0 counts like any other.
 constexpr uint16_t JEZIK_ODGOVORA_PRIVZETI = 2048;
-uint16_t IzberiJezikOdgovora(const char* besedilo, const T_INTERVAL* vrednosti, uint64_t n,
+uint16_t IzberiJezikOdgovora(const char* besedilo, const RSeznam<RRegElHTTPGlava>& glave,
                              const RJezikiVirov& jeziki);

@@ -130,20 +130,29 @@ TEST(IzbiraPreverjanja, AnswerLanguageFromAcceptLanguage) {
       {{"xx-yy, sl-at"}, 1060},
   };
   for (const auto& p : primeri) {
+    // A head with the values as "Accept-Language" lines between others.
     std::string besedilo;
-    std::vector<T_INTERVAL> intervali;
-    for (const std::string& v : p.vrednosti) {
-      besedilo += "X: ";
-      intervali.push_back(T_INTERVAL{besedilo.size(), besedilo.size() + v.size()});
-      besedilo += v + "\r\n";
-    }
-    EXPECT_EQ(IzberiJezikOdgovora(besedilo.c_str(), intervali.data(), intervali.size(), jeziki), p.jezik)
+    RSeznam<RRegElHTTPGlava> glave;
+    auto glava = [&](const std::string& ime, const std::string& vrednost) {
+      auto* n = glave.Ustvari();
+      n->vrednost.ime = T_INTERVAL{besedilo.size(), besedilo.size() + ime.size()};
+      besedilo += ime + ": ";
+      n->vrednost.vrednost = T_INTERVAL{besedilo.size(), besedilo.size() + vrednost.size()};
+      besedilo += vrednost + "\r\n";
+      glave.Dodaj(n);
+    };
+    glava("Host", "sl");
+    for (const std::string& v : p.vrednosti) glava("accept-language", v);
+    EXPECT_EQ(IzberiJezikOdgovora(besedilo.c_str(), glave, jeziki), p.jezik)
         << (p.vrednosti.empty() ? "" : p.vrednosti[0]);
   }
   RJezikiVirov prazen;
-  const char* sl = "sl";
-  const T_INTERVAL i{0, 2};
-  EXPECT_EQ(IzberiJezikOdgovora(sl, &i, 1, prazen), 2048);
+  RSeznam<RRegElHTTPGlava> glave;
+  auto* n = glave.Ustvari();
+  n->vrednost.ime = T_INTERVAL{0, 15};
+  n->vrednost.vrednost = T_INTERVAL{17, 19};
+  glave.Dodaj(n);
+  EXPECT_EQ(IzberiJezikOdgovora("Accept-Language: sl", glave, prazen), 2048);
 }
 
 }  // namespace
