@@ -24,9 +24,13 @@ DWORD ExpandEnvironmentStringsW(const WCHAR* source, WCHAR* out, DWORD outLength
     if (close == std::u16string_view::npos) break;
     result.append(text.substr(pos, open - pos));
     std::u16string value;
-    const bool found =
-        close > open + 1 && FindEnvironmentVariable(std::u16string(text.substr(open + 1, close - open - 1)), &value);
-    if (!found && GetLastError() == ERROR_NO_UNICODE_TRANSLATION) return 0;
+    bool found = false;
+    if (close > open + 1) {
+      // The last error speaks for this look-up only: "%%" looks nothing up,
+      // and an error left by an earlier call must not fail the expansion.
+      found = FindEnvironmentVariable(std::u16string(text.substr(open + 1, close - open - 1)), &value);
+      if (!found && GetLastError() == ERROR_NO_UNICODE_TRANSLATION) return 0;
+    }
     if (found) {
       result.append(value);
       pos = close + 1;

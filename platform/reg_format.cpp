@@ -350,7 +350,9 @@ bool ParseKeyLine(std::string_view line, RegKeyNode* root, RegKeyNode** current,
     return LineParser::Fail(reason, "a key line ends with ']'");
   std::string_view path = line.substr(1, line.size() - 2);
   RegKeyNode* key = root;
-  while (!path.empty()) {
+  for (size_t depth = 1; !path.empty(); ++depth) {
+    if (depth > kRegMaxKeyDepth)
+      return LineParser::Fail(reason, "a key path is deeper than 512 levels");
     size_t cut = path.find('\\');
     std::string_view part = path.substr(0, cut);
     path = cut == std::string_view::npos ? std::string_view() : path.substr(cut + 1);
@@ -360,6 +362,8 @@ bool ParseKeyLine(std::string_view line, RegKeyNode* root, RegKeyNode** current,
     }
     if (!regtext::Utf8ToUtf16(part, &name))
       return LineParser::Fail(reason, "the key name is not valid UTF-8");
+    if (name.size() > kRegMaxKeyNameLength)
+      return LineParser::Fail(reason, "a key name is longer than 255 characters");
     for (char16_t c : name) {
       if (c < 0x20) return LineParser::Fail(reason, "a key name holds a control character");
     }

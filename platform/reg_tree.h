@@ -15,6 +15,13 @@
 
 namespace plat {
 
+// The limits of a key: a name of at most 255 UTF-16 units and at most 512
+// levels below the hive's root. New keys beyond them are refused and a hive
+// file holding one is damaged, so that the tree (whose copy, comparison,
+// writing and destruction recurse per level) stays shallow.
+constexpr size_t kRegMaxKeyNameLength = 255;
+constexpr size_t kRegMaxKeyDepth = 512;
+
 struct RegValue {
   std::u16string name;  // empty for the key's default value
   DWORD type = 0;

@@ -17,7 +17,6 @@ namespace {
 
 using Path = std::vector<std::u16string>;
 
-constexpr size_t kMaxKeyNameLength = 255;
 constexpr REGSAM kViewBits = KEY_WOW64_32KEY | KEY_WOW64_64KEY;
 // Generic rights a caller may ask for, and the key rights they stand for.
 constexpr REGSAM kGenericRead = 0x80000000u;
@@ -88,7 +87,7 @@ DWORD SplitPath(const WCHAR* subKey, Path* parts) {
 // A name a new key may take: at most 255 units, no control characters (the
 // hive file is line based) and no lone surrogates.
 bool ValidNewKeyName(const std::u16string& name) {
-  if (name.size() > kMaxKeyNameLength) return false;
+  if (name.size() > kRegMaxKeyNameLength) return false;
   for (size_t i = 0; i < name.size(); ++i) {
     char16_t c = name[i];
     if (c < 0x20) return false;
@@ -203,6 +202,7 @@ LSTATUS RegCreateKeyExW(HKEY key, const WCHAR* subKey, DWORD /*reserved*/, WCHAR
     if (err) return err;
     bool created = false;
     if (!exists) {
+      if (path.size() > kRegMaxKeyDepth) return ERROR_INVALID_PARAMETER;
       for (size_t i = base->path.size(); i < path.size(); ++i) {
         if (!ValidNewKeyName(path[i])) return ERROR_INVALID_PARAMETER;
       }

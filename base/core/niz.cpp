@@ -13,12 +13,13 @@ constexpr uint64_t kKorak = 128;     // growth step below kMeja
 constexpr uint64_t kMeja = 1024;     // above it capacity grows by one eighth
 
 // New capacity in characters for room for n characters; 0 when it would not
-// fit in memory at all.
+// fit in memory at all. Room for n characters means n + 1 with the
+// terminator, so n = UINT64_MAX ("no limit") can never be granted.
 template <class T>
 uint64_t NovaKapaciteta(uint64_t n, bool tocno, uint64_t kapaciteta, uint64_t vrstica) {
+  if (n == UINT64_MAX) return 0;
   uint64_t nova;
   if (tocno) {
-    if (n == UINT64_MAX) return 0;
     nova = std::max(n + 1, vrstica);
   } else if (n + 1 <= vrstica) {
     nova = vrstica;
@@ -54,11 +55,7 @@ RNizP<T, N>::RNizP(uint64_t n) : RNizP() {
 
 template <class T, uint64_t N>
 RNizP<T, N>::RNizP(const RNizP& drugi, uint64_t n) : RNizP() {
-  const uint64_t m = std::min(n, drugi.dolzina);
-  if (Pripravi(m, true) != 0) return;
-  std::memcpy(podatki, drugi.podatki, m * sizeof(T));
-  dolzina = m;
-  podatki[m] = 0;
+  PrepisiZnake(drugi.podatki, std::min(n, drugi.dolzina));
 }
 
 template <class T, uint64_t N>
@@ -83,7 +80,8 @@ RNizP<T, N>::~RNizP() {
 
 template <class T, uint64_t N>
 RNizP<T, N>& RNizP<T, N>::operator=(const RNizP& drugi) {
-  if (this != &drugi) Dodeli(drugi.podatki, drugi.dolzina);
+  // The whole length: a copy keeps 0 characters inside the text.
+  if (this != &drugi) PrepisiZnake(drugi.podatki, drugi.dolzina);
   return *this;
 }
 
@@ -185,6 +183,11 @@ uint64_t RNizP<T, N>::Dodeli(const T* besedilo, uint64_t n) {
     Zamenjaj(kopija);
     return dolzina;
   }
+  return PrepisiZnake(besedilo, m);
+}
+
+template <class T, uint64_t N>
+uint64_t RNizP<T, N>::PrepisiZnake(const T* besedilo, uint64_t m) {
   if (Pripravi(m, true) != 0) return dolzina;
   if (m) std::memcpy(podatki, besedilo, m * sizeof(T));
   dolzina = m;
@@ -196,6 +199,14 @@ template <class T, uint64_t N>
 uint64_t RNizP<T, N>::DodajN(const T* besedilo, uint64_t n) {
   const uint64_t m = DolzinaDo(besedilo, n);
   if (m == 0) return dolzina;
+  if (m < kapaciteta - dolzina) {
+    // Room for the text and the terminator: nothing moves, so even a source
+    // inside our own storage stays where it is.
+    std::memmove(podatki + dolzina, besedilo, m * sizeof(T));
+    dolzina += m;
+    podatki[dolzina] = 0;
+    return dolzina;
+  }
   const bool lastno = JeZnotraj(besedilo);
   const uint64_t odmik = lastno ? static_cast<uint64_t>(besedilo - podatki) : 0;
   if (Rezerviraj(dolzina + m, false) != 0) return dolzina;
@@ -213,7 +224,7 @@ T* RNizP<T, N>::Dodaj(const T* besedilo) {
 }
 
 template <class T, uint64_t N>
-T* RNizP<T, N>::DodajZnak(T znak) {
+T* RNizP<T, N>::DodajZnakInRaste(T znak) {
   DodajZnake(znak, 1);
   return podatki;
 }

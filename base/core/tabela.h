@@ -3,6 +3,7 @@
 // plain records and numbers unset: users fill them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <new>
 
@@ -24,11 +25,16 @@ class RTabela : public RElement {
   }
 
   // Allocates n elements on an empty table: 0, or 0x80000006 with the table
-  // empty when the byte size overflows or memory runs out. n = 0 holds none.
+  // empty when the array would be larger than any object can be or memory
+  // runs out. n = 0 holds none.
   virtual T_KODA Ustvari(uint64_t n) {
     if (n == 0) return 0;
-    size_t bajtov;
-    if (__builtin_mul_overflow(n, sizeof(T), &bajtov)) return KODA_NIPOMNILNIKA;
+    // Even the nothrow new[] throws std::bad_array_new_length (it never
+    // returns null) for an array above the largest object size, which is
+    // PTRDIFF_MAX less the room for the element count in front; such counts
+    // are refused here so that no exception leaves the call.
+    constexpr uint64_t kNajvec = (PTRDIFF_MAX - sizeof(size_t) - alignof(T)) / sizeof(T);
+    if (n > kNajvec) return KODA_NIPOMNILNIKA;
     tabela = new (std::nothrow) T[n];
     if (!tabela) return KODA_NIPOMNILNIKA;
     stevilo = n;

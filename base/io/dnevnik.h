@@ -63,7 +63,7 @@ class RDnevnikNT : public RDnevnik, public RSisElement {
 };
 
 // ZapisiDogodek with no raw data and the wide insertion strings that follow,
-// ended by a null.
+// ended by a null of their type: (const char16_t*)nullptr.
 T_KODA ZapisiVDnevnik(RDnevnikNT* dnevnik, int32_t nivo, uint32_t idDogodka, ...);
 
 class RDnevnikDat : public RDnevnik {

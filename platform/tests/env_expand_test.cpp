@@ -13,7 +13,7 @@ namespace {
 
 std::u16string Expand(const std::u16string& text) {
   DWORD needed = ExpandEnvironmentStringsW(text.c_str(), nullptr, 0);
-  EXPECT_GT(needed, 0u);
+  if (needed == 0) return u"(failed)";
   std::u16string out(needed, u'\0');
   EXPECT_EQ(ExpandEnvironmentStringsW(text.c_str(), out.data(), needed), needed);
   out.resize(needed - 1);
@@ -38,6 +38,13 @@ TEST(ExpandEnvironment, NamesAreExpandedAndUnknownOnesStay) {
       {u"", u""},
   };
   for (const auto& c : cases) EXPECT_EQ(Expand(c.in), c.out);
+  // Texts that look nothing up succeed whatever error an earlier call left.
+  for (const auto& c : cases) {
+    SetLastError(ERROR_NO_UNICODE_TRANSLATION);
+    EXPECT_EQ(Expand(c.in), c.out);
+  }
+  SetLastError(ERROR_NO_UNICODE_TRANSLATION);
+  EXPECT_EQ(Expand(u"50%%"), u"50%%");
 }
 
 TEST(ExpandEnvironment, ShortBufferGetsTheSizeAndBadValuesFail) {

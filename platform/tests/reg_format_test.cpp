@@ -106,5 +106,38 @@ TEST(RegFormat, CommentsBlankLinesAndCrLfAreAccepted) {
   EXPECT_EQ(b->FindValue(u"N")->data, (std::vector<uint8_t>{5, 0, 0, 0}));
 }
 
+// "[a\\a\\...]" with `levels` names of `length` characters.
+std::string KeyLine(size_t levels, size_t length) {
+  std::string line = "[";
+  for (size_t i = 0; i < levels; ++i) {
+    if (i) line.push_back('\\');
+    line.append(length, 'k');
+  }
+  return line + "]\n";
+}
+
+TEST(RegFormat, KeysBeyondTheDepthAndNameLimitsMakeTheFileDamaged) {
+  const std::string head = "#tavrin-registry 1\n";
+  const std::string tail = "#end\n";
+  struct Case {
+    std::string text;
+    size_t line;  // of the refusal; 0 when the file is accepted
+  } cases[] = {
+      {head + KeyLine(kRegMaxKeyDepth, 1) + tail, 0},
+      {head + KeyLine(kRegMaxKeyDepth + 1, 1) + tail, 2},
+      {head + KeyLine(300000, 1) + tail, 2},  // far too deep: refused, not crashed
+      {head + KeyLine(2, kRegMaxKeyNameLength) + tail, 0},
+      {head + "[A]\n" + KeyLine(1, kRegMaxKeyNameLength + 1) + tail, 3},
+  };
+  for (const Case& c : cases) {
+    RegKeyNode root;
+    RegFormatError error;
+    EXPECT_EQ(ReadHiveText(c.text, &root, &error), c.line == 0) << c.text.size();
+    if (c.line != 0) {
+      EXPECT_EQ(error.line, c.line);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace plat

@@ -10,6 +10,7 @@
 
 #include "platform/handles.h"
 #include "platform/last_error.h"
+#include "platform/reg_tree.h"
 #include "platform/sync.h"
 #include "platform/tests/registry_test_fixture.h"
 #include "platform/wait.h"
@@ -237,6 +238,41 @@ TEST_F(Registry, ABrokenHiveIsReportedAndNeverWrittenOver) {
   // The user hive is a separate file and still works.
   key = Create(HKEY_CURRENT_USER, u"K");
   EXPECT_EQ(RegCloseKey(key), 0);
+}
+
+// "k\\k\\..." with `levels` names.
+std::u16string DeepPath(size_t levels) {
+  std::u16string path = u"k";
+  for (size_t i = 1; i < levels; ++i) path += u"\\k";
+  return path;
+}
+
+TEST_F(Registry, KeysDeeperThanTheLimitAreRefusedAndNeverLoaded) {
+  HKEY key = nullptr;
+  key = Create(HKEY_CURRENT_USER, DeepPath(kRegMaxKeyDepth).c_str());
+  EXPECT_EQ(RegCloseKey(key), 0);
+  EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, DeepPath(kRegMaxKeyDepth + 1).c_str(), 0, nullptr,
+                            0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(key, nullptr);
+  // Relative to an open key the depth still counts from the hive's root.
+  key = Create(HKEY_CURRENT_USER, DeepPath(kRegMaxKeyDepth - 1).c_str());
+  HKEY deeper = nullptr;
+  EXPECT_EQ(RegCreateKeyExW(key, u"x\\y", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &deeper, nullptr),
+            ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(RegCloseKey(key), 0);
+
+  // A file holding a deeper key (written by hand or by a fault) is damaged:
+  // refused on every load, never a crash of the process.
+  std::string deep = "#tavrin-registry 1\n[k";
+  for (int i = 1; i < 300000; ++i) deep += "\\k";
+  deep += "]\n#end\n";
+  WriteFile(MachineFile(), deep);
+  chmod(MachineFile().c_str(), 0644);
+  for (int load = 0; load < 2; ++load) {
+    EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"k", 0, KEY_READ, &key), ERROR_REGISTRY_CORRUPT);
+    WriteFile(MachineFile(), deep + "\n");  // changed on disk: read again
+  }
 }
 
 TEST_F(Registry, MachineHiveMustBeWritableByItsOwnerOnly) {

@@ -107,6 +107,53 @@ TEST(RNizP, CopyConstructorsTakeAtMostN) {
   EXPECT_EQ(soba.kapaciteta, 101u);
 }
 
+// Copies keep 0 characters inside the text, in both widths and for both the
+// copy constructor and the copy assignment (also into a string that held a
+// longer or a heap text before).
+template <class S>
+void PreveriKopijeZNiclo(const typename S::Znak* besedilo, uint64_t n) {
+  S izvor;
+  for (uint64_t i = 0; i < n; ++i) izvor.DodajZnake(besedilo[i], 1);
+  ASSERT_EQ(izvor.dolzina, n);
+  S kopija(izvor);
+  S dodeljena;
+  S dolga;
+  dolga.DodajZnake(besedilo[0], 300);
+  dodeljena = izvor;
+  dolga = izvor;
+  for (const S* s : {&kopija, &dodeljena, &dolga}) {
+    ASSERT_EQ(s->dolzina, n);
+    EXPECT_EQ(std::memcmp(s->podatki, besedilo, n * sizeof(besedilo[0])), 0);
+    EXPECT_EQ(s->podatki[n], 0);
+  }
+}
+
+TEST(RNizP, CopiesKeepZerosInsideTheText) {
+  PreveriKopijeZNiclo<RNizA>("a\0bc", 4);
+  PreveriKopijeZNiclo<RNizU>(u"a\0bc", 4);
+  PreveriKopijeZNiclo<RNizA>("line with \0 a zero byte past the inline size", 45);
+}
+
+// "No limit" (UINT64_MAX) cannot be room for a text plus its terminator:
+// both calls refuse it in both modes and leave the string as it was.
+TEST(RNizP, NoLimitCountIsRefusedAndTheTextStays) {
+  for (bool tocno : {false, true}) {
+    RNizA s("abcdefghijklmnopqrst");
+    const char* blok = s.podatki;
+    const uint64_t kapaciteta = s.kapaciteta;
+    EXPECT_EQ(s.Rezerviraj(RNizA::VSE, tocno), KODA_NIPOMNILNIKA) << tocno;
+    EXPECT_EQ(s.Pripravi(RNizA::VSE, tocno), KODA_NIPOMNILNIKA) << tocno;
+    EXPECT_EQ(Besedilo(s), "abcdefghijklmnopqrst");
+    EXPECT_EQ(s.podatki, blok);
+    EXPECT_EQ(s.kapaciteta, kapaciteta);
+    PreveriInvariante(s);
+    RNizU u(u"abcdefghijklmnopqrst");
+    EXPECT_EQ(u.Rezerviraj(RNizU::VSE, tocno), KODA_NIPOMNILNIKA);
+    EXPECT_EQ(u.Pripravi(RNizU::VSE - 1, tocno), KODA_NIPOMNILNIKA);  // bytes overflow
+    EXPECT_EQ(u.dolzina, 20u);
+  }
+}
+
 TEST(RNizP, AppendsFromItsOwnStorageSurviveGrowth) {
   RNizA s("abcdef");
   s.Dodaj(s.podatki);  // grows to the heap while reading itself
@@ -123,6 +170,28 @@ TEST(RNizP, AppendOperationsReturnWhatTheyShould) {
   EXPECT_EQ(s.DodajN("x\0y", 3), 9u);  // stops at the 0
   EXPECT_EQ(Besedilo(s), "hello!!!x");
   EXPECT_EQ(s.DodajZnake('-', 0), 9u);
+}
+
+// DodajN reads at most n characters (the sanitizer sees a read past the
+// block) and appends from its own storage also when nothing has to grow.
+TEST(RNizP, DodajNReadsNoFurtherThanItsCountAndMayReadItself) {
+  for (uint64_t n : {uint64_t{0}, uint64_t{1}, uint64_t{5}}) {
+    char* blok = static_cast<char*>(PrilagodiPomnilnik(nullptr, 5));
+    std::memcpy(blok, "abcde", 5);  // no terminator
+    RNizA s("x");
+    EXPECT_EQ(s.DodajN(blok, n), 1 + n);
+    EXPECT_EQ(Besedilo(s), "x" + std::string("abcde", n));
+    SprostiPomnilnik(blok);
+  }
+  RNizA s(uint64_t{200});
+  s.Dodaj("0123456789");
+  const char* pred = s.podatki;
+  EXPECT_EQ(s.DodajN(s.podatki + 2, 3), 13u);
+  EXPECT_EQ(s.podatki, pred);
+  EXPECT_EQ(Besedilo(s), "0123456789234");
+  RNizU u(u"ab");
+  EXPECT_EQ(u.DodajN(u"cd\0e", 10), 4u);
+  EXPECT_EQ(std::u16string(u.podatki, u.dolzina), u"abcd");
 }
 
 TEST(RNizP, PrevzemiAdoptsHeapBlocksAndInlineBuffer) {

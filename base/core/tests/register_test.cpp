@@ -226,6 +226,11 @@ TEST_F(Register, ExpandedTextGrowsAsNeededAndAFailedExpansionIsAFailedRead) {
   Shrani(u"bad", REG_EXPAND_SZ, Bajti(std::u16string(u"%TAVRIN_SLABA%\0", 15)));
   EXPECT_EQ(Besedilo(u"bad", &koda), u"");
   EXPECT_EQ(koda, KODA_NAPAKABRANJA);
+  // "%%" looks nothing up, so the error the failed expansion left behind
+  // does not fail it.
+  Shrani(u"percent", REG_EXPAND_SZ, Bajti(std::u16string(u"50%%\0", 5)));
+  EXPECT_EQ(Besedilo(u"percent", &koda), u"50%%");
+  EXPECT_EQ(koda, 0);
 }
 
 TEST_F(Register, ListReaderKeepsListsAndTerminatesThem) {

@@ -4,6 +4,7 @@
 
 #include "base/core/din_tabela.h"
 #include "base/core/kazalec.h"
+#include "base/core/niz.h"
 #include "base/core/tabela.h"
 
 namespace {
@@ -120,6 +121,16 @@ TEST(Tabela, CreateAndRelease) {
   EXPECT_EQ(t.Ustvari(UINT64_MAX / 2), KODA_NIPOMNILNIKA);  // byte size overflows
   EXPECT_EQ(t.tabela, nullptr);
   EXPECT_EQ(t.stevilo, 0u);
+  // Byte sizes that fit 64 bits but exceed the largest array new[] accepts
+  // (it would throw), with and without a count stored in front.
+  RTabela<uint64_t> osem;
+  RTabela<RNizA> nizi;
+  for (uint64_t n : {UINT64_MAX / 8 - 1, uint64_t{PTRDIFF_MAX} / 8, uint64_t{PTRDIFF_MAX} / 8 - 1}) {
+    EXPECT_EQ(osem.Ustvari(n), KODA_NIPOMNILNIKA) << n;
+    EXPECT_EQ(osem.tabela, nullptr);
+    EXPECT_EQ(nizi.Ustvari(n / 4), KODA_NIPOMNILNIKA) << n;
+    EXPECT_EQ(nizi.tabela, nullptr);
+  }
   RTabela<char[3]> v(100);
   ASSERT_NE(v.tabela, nullptr);
   EXPECT_EQ(v.stevilo, 100u);

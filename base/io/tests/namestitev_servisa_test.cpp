@@ -221,6 +221,30 @@ TEST_F(NamestitevServisa, FailureActionsKeepTheResetPeriodInSeconds) {
   o.Zapri();
 }
 
+TEST_F(NamestitevServisa, ServiceThatRunsNowhereIsStoppedAndTakesNoControls) {
+  RNamescenServis servis;
+  RRegisterServisov reg;
+  reg.DodajServis(&servis);
+  ASSERT_EQ(Ukaz(reg, u"reg"), 0);
+  ROskrbnikServisov o;
+  RSistemskiServis s;
+  ASSERT_EQ(o.Odpri(nullptr, nullptr, plat::GENERIC_READ), 0);
+  ASSERT_EQ(s.Odpri(o.rocaj, u"tavrin", plat::GENERIC_READ | plat::GENERIC_EXECUTE), 0);
+  plat::SERVICE_STATUS_PROCESS stanje{};
+  EXPECT_EQ(s.VrniStanje(&stanje), 0);
+  EXPECT_EQ(stanje.dwCurrentState, plat::SERVICE_STOPPED);
+  plat::SERVICE_STATUS kratko{};
+  EXPECT_EQ(s.PosljiUkaz(plat::SERVICE_CONTROL_STOP, &kratko), KODA_NAPAKAUKAZASTORITVI);
+  EXPECT_EQ(s.PosljiUkaz(plat::SERVICE_CONTROL_SHUTDOWN, &kratko), KODA_NAPAKAUKAZASTORITVI);
+  EXPECT_EQ(s.Zazeni(0, nullptr), KODA_NAPAKAZAGONASTORITVE);
+  // A handle opened for reading may not change the service.
+  EXPECT_EQ(s.NastaviOpis(u"x"), KODA_DOSTOPZAVRNJEN);
+  s.Zapri();
+  EXPECT_EQ(s.Odpri(o.rocaj, u"Nobeden", plat::GENERIC_READ), KODA_NISTORITVE);
+  EXPECT_EQ(s.Odpri(o.rocaj, u"../etc", plat::GENERIC_READ), KODA_NEVELJAVNOIME);
+  o.Zapri();
+}
+
 TEST_F(NamestitevServisa, InstallThatCannotWriteItsUnitFailsAndLeavesNoRecord) {
   setenv("TAVRIN_UNIT_DIR", mapa_.Pot("missing").c_str(), 1);
   RNamescenServis servis;
