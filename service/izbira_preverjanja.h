@@ -8,10 +8,10 @@
 
 #include "base/core/seznam.h"
 #include "base/io/http_zahteva.h"
+#include "engine/lexicon/nastavitve.h"
 
 class RJezikiVirov;
 
-constexpr uint32_t STEVILO_VRST_NAPAK = 134;
 constexpr uint16_t JEZIK_SLOVENSCINA = 36;
 
 // The language of a "language" value: the tag's language, or for "auto"

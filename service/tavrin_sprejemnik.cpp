@@ -20,6 +20,10 @@ uint32_t RTavrinSprejemnik::Izvedi(uintptr_t vozlisce) {
 T_KODA RTavrinSprejemnikVtic::OdpriVticnico(const T_SOCKADDR& naslov) {
   T_KODA koda = vticnica.Ustvari(naslov.VrniNaslov()->sa_family, plat::SOCK_STREAM);
   if (JeNapaka(koda)) return koda;
+  // Connections of an earlier run that linger after their close must not
+  // keep a restarted service from its port (a listener in use still does).
+  const int32_t da = 1;
+  vticnica.NastaviMoznost(plat::SO_REUSEADDR, &da, sizeof da);
   koda = vticnica.Vezi(naslov);
   // The largest backlog the system allows.
   if (!JeNapaka(koda)) koda = vticnica.Poslusaj(UINT32_MAX);

@@ -28,9 +28,11 @@ checks_service() {
   has_header languages "Content-Length: $(printf '%s' "$languages" | wc -c)"
   request -X POST -d 'x=1' "http://127.0.0.1:225/API/V2/LANGUAGES?q=1"
   expect "languages by POST, path in capitals" "$status $body" "200 $languages"
+  # HEAD: the same head, no body (curl -I puts the head where the body goes).
   request -I "http://127.0.0.1:225/api/v2/languages"
-  expect "languages by HEAD" "$status [$body]" "200 []"
-  has_header "HEAD" "Content-Length: $(printf '%s' "$languages" | wc -c)"
+  expect "languages by HEAD" "$status" 200
+  grep -q "Content-Length: $(printf '%s' "$languages" | wc -c)" "$work/body" || fail "HEAD: $(cat "$work/body")"
+  grep -qF '[{' "$work/body" && fail "HEAD with a body"
   request -H 'Accept-Language: en;q=1.0, sl;q=0.5' "http://[::1]:225/api/v2/languages"
   expect "languages with Accept-Language" "$status $body" "200 $languages"
 
@@ -55,9 +57,9 @@ checks_service() {
   expect "check, chunked body" "$status $body" "200 $no_matches"
 
   # Keep-alive: two requests, one connection.
-  connects="$(curl -s -o /dev/null -o /dev/null -w '%{num_connects} ' -H "$form" --data-binary 'text=a&language=sl' \
-    "http://127.0.0.1:225/api/v2/check" "http://127.0.0.1:225/api/v2/check")"
-  expect "keep-alive connections" "$connects" "1 0 "
+  reused="$(curl -sv -o /dev/null -o /dev/null -H "$form" --data-binary 'text=a&language=sl' \
+    "http://127.0.0.1:225/api/v2/check" "http://127.0.0.1:225/api/v2/check" 2>&1 | grep -c 'Re-using existing connection')"
+  expect "keep-alive: the second request reuses the connection" "$reused" 1
 
   # Failures.
   request "http://127.0.0.1:225/api/v2/check"
@@ -105,7 +107,21 @@ checks_service() {
 }
 
 checks_test_program() {
-  :
+  # One error of each replacement kind on a text of 19 words: the answer
+  # byte for byte.
+  local text='ena dva tri štiri pet šest sedem osem devet deset enajst dvanajst trinajst štirinajst petnajst šestnajst sedemnajst osemnajst devetnajst'
+  request -H "$form" --data-urlencode "text=$text" --data 'language=sl' "http://127.0.0.1:225/api/v2/check"
+  expect "every kind: status" "$status" 200
+  cmp -s "$work/body" "$here/vse_vrste.json" || fail "every kind: the answer differs: $body"
+  has_header "every kind" "Content-Length: $(stat -c %s "$here/vse_vrste.json")"
+
+  # Rule switches: only the enabled ones, or all but the disabled ones.
+  request -H "$form" --data-urlencode "text=$text" --data 'language=sl&enabledOnly=true&enabledRules=2,%203&disabledRules=2' \
+    "http://[::1]:225/api/v2/check"
+  expect "enabledOnly" "$(grep -o '"id":"[0-9]*"' <<<"$body" | tr '\n' ' ')" '"id":"2" "id":"3" '
+  request -H "$form" --data-urlencode "text=$text" --data 'language=auto&disabledRules=1,5,x,200' \
+    "http://127.0.0.1:225/api/v2/check"
+  expect "disabledRules" "$(grep -o '"id":"[0-9]*"' <<<"$body" | wc -l)" 16
 }
 
 checks_run_command() {

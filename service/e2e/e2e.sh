@@ -110,6 +110,7 @@ exec 3>&-
 checks_run_command
 
 if [ "$failures" -ne 0 ]; then
+  for f in "$work"/*.out "$work"/*.err; do echo "--- $(basename "$f")"; tail -20 "$f"; done >&2
   echo "$failures check(s) failed" >&2
   exit 1
 fi
