@@ -59,8 +59,14 @@ uint32_t RTavrinOdjemalec::Izvedi(uintptr_t vozlisce) {
 uint32_t RTavrinOdjemalecVtic::Izvedi(uintptr_t vozlisce) {
   T_SOCKADDR_STORAGE sogovornik;
   if (!JeNapaka(vticnica.VrniNaslovSogovornika(&sogovornik)) &&
-      JePovratniNaslov(sogovornik.VrniNaslov(), static_cast<uint64_t>(sogovornik.VrniVelikost())))
+      JePovratniNaslov(sogovornik.VrniNaslov(), static_cast<uint64_t>(sogovornik.VrniVelikost()))) {
+    // An answer goes out in several writes (status line, header lines,
+    // body); waiting for the peer's acknowledgement between them would add
+    // the peer's delayed-acknowledgement time to every request.
+    const int32_t da = 1;
+    vticnica.NastaviMoznost(plat::TCP_NODELAY, &da, sizeof da, plat::IPPROTO_TCP);
     return RTavrinOdjemalec::Izvedi(vozlisce);
+  }
   Ustavi();
   servis->Poslji(SERVIS_ODJEMALEC_KONCAN, reinterpret_cast<const void*>(vozlisce));
   return 0;

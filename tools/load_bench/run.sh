@@ -4,7 +4,7 @@
 # nginx-light on port 8080 with static files of the same sizes as the
 # service's answers, then drives both with wrk over keep-alive connections
 # (1 and 64 connections): "/api/v2/languages", and "/api/v2/check" with the
-# 1,000-character paragraph of odstavek.txt. Prints requests per second,
+# 1,000-character paragraph of odstavek.txt. Prints answers per second,
 # median and 99th-percentile latency, the ratio to nginx, and the service's
 # peak resident memory.
 #
@@ -50,10 +50,26 @@ done
 
 # The check request body: the paragraph form-encoded.
 text="$(tr -d '\n' <"$here/odstavek.txt")"
-body="language=sl&text=$(curl -s -o /dev/null -w '%{url_effective}' --get \
-  --data-urlencode "x=$text" http://127.0.0.1:1/ | sed 's|^[^?]*?x=||')"
+# curl encodes it into the URL it would fetch (nothing listens on port 1).
+url="$(curl -s -o /dev/null -w '%{url_effective}' --get --data-urlencode "x=$text" http://127.0.0.1:1/ || true)"
+body="language=sl&text=${url#*\?x=}"
 printf '%s' "$body" >"$work/body"
-cat >"$work/check.lua" <<LUA
+# Every HTTP/1.1 request gets an interim "100 Continue" before its answer,
+# which wrk counts as a response of its own: the scripts count the final
+# answers (status 200) and the run prints those per second.
+cat >"$work/count.lua" <<'LUA'
+local threads = {}
+function setup(thread) table.insert(threads, thread) end
+function init() answers = 0 end
+function response(status, headers, body) if status == 200 then answers = answers + 1 end end
+function done(summary, latency, requests)
+  local n = 0
+  for _, t in ipairs(threads) do n = n + t:get("answers") end
+  io.write(string.format("ANSWERS %.2f\n", n / (summary.duration / 1e6)))
+end
+LUA
+cat "$work/count.lua" >"$work/check.lua"
+cat >>"$work/check.lua" <<LUA
 local f = io.open("$work/body", "rb")
 wrk.method = "POST"
 wrk.body = f:read("*a")
@@ -82,6 +98,9 @@ http {
   }
 }
 CONF
+# nginx's workers drop root: they must be able to read the files.
+chmod 755 "$work" "$work/www"
+chmod 644 "$work/www/languages" "$work/www/check"
 nginx -c "$work/nginx.conf" &
 nginx_pid=$!
 for _ in $(seq 1 500); do
@@ -89,24 +108,25 @@ for _ in $(seq 1 500); do
   sleep 0.02
 done
 
-# One wrk run: prints "requests/s median p99".
+# One wrk run: prints "answers/s median p99" (the latencies are wrk's, per
+# message it received).
 measure() {
-  local url="$1" connections="$2"; shift 2
-  wrk --latency -t "$(( connections < 8 ? connections : 8 ))" -c "$connections" -d "${seconds}s" "$@" "$url" |
-    awk '/Requests\/sec/ {rps=$2} $1=="50%" {p50=$2} $1=="99%" {p99=$2} END {print rps, p50, p99}'
+  local url="$1" connections="$2" script="$3"
+  wrk --latency -t "$(( connections < 8 ? connections : 8 ))" -c "$connections" -d "${seconds}s" -s "$script" "$url" |
+    awk '$1=="ANSWERS" {rps=$2} $1=="50%" {p50=$2} $1=="99%" {p99=$2} END {print rps, p50, p99}'
 }
 
-printf '%-10s %5s %12s %10s %10s %12s %8s\n' endpoint conns "tavrin rq/s" median p99 "nginx rq/s" ratio
+printf '%-10s %5s %14s %10s %10s %14s %8s\n' endpoint conns "tavrin ans/s" median p99 "nginx ans/s" ratio
 for endpoint in languages check; do
   for connections in 1 64; do
     if [ "$endpoint" = check ]; then
-      read -r rps p50 p99 < <(measure "http://127.0.0.1:225/api/v2/check" "$connections" -s "$work/check.lua")
+      read -r rps p50 p99 < <(measure "http://127.0.0.1:225/api/v2/check" "$connections" "$work/check.lua")
     else
-      read -r rps p50 p99 < <(measure "http://127.0.0.1:225/api/v2/languages" "$connections")
+      read -r rps p50 p99 < <(measure "http://127.0.0.1:225/api/v2/languages" "$connections" "$work/count.lua")
     fi
-    read -r nrps _ _ < <(measure "http://127.0.0.1:8080/$endpoint" "$connections")
+    read -r nrps _ _ < <(measure "http://127.0.0.1:8080/$endpoint" "$connections" "$work/count.lua")
     ratio="$(awk -v a="$rps" -v b="$nrps" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')"
-    printf '%-10s %5s %12s %10s %10s %12s %8s\n' "$endpoint" "$connections" "$rps" "$p50" "$p99" "$nrps" "$ratio"
+    printf '%-10s %5s %14s %10s %10s %14s %8s\n' "$endpoint" "$connections" "$rps" "$p50" "$p99" "$nrps" "$ratio"
   done
 done
 echo "service peak resident memory: $(awk '/VmHWM/ {print $2, $3}' "/proc/$service_pid/status")"
