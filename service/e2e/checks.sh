@@ -145,3 +145,18 @@ checks_run_command() {
   expect "data folder seeded" "$("$regtool" get HKLM 'SOFTWARE\Korvel\Tarvek\LTXOdj' PotZbirke)" "$work/run-data/"
   stop_console
 }
+
+checks_install() {
+  # "reg" installs the service (record, unit, event source) and "unreg"
+  # removes it; neither runs the service.
+  mkdir -p "$work/units"
+  TAVRIN_UNIT_DIR="$work/units" "$program" reg >"$work/reg.out" 2>&1
+  expect "reg exit code" "$?" 0
+  grep -qxF "ExecStart=\"$(realpath "$program")\"" "$work/units/tavrin.service" ||
+    grep -qxF "ExecStart=\"$program\"" "$work/units/tavrin.service" || fail "unit: $(cat "$work/units/tavrin.service")"
+  grep -qxF "AmbientCapabilities=CAP_NET_BIND_SERVICE" "$work/units/tavrin.service" || fail "unit capability"
+  expect "event source" "$("$regtool" get HKLM 'SYSTEM\CurrentControlSet\Services\Eventlog\Application\Tavrin' TypesSupported)" 7
+  TAVRIN_UNIT_DIR="$work/units" "$program" unreg >"$work/unreg.out" 2>&1
+  expect "unreg exit code" "$?" 0
+  [ ! -e "$work/units/tavrin.service" ] || fail "unreg left the unit"
+}

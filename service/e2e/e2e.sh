@@ -105,6 +105,8 @@ wait "$service_pid"
 expect "exit code after SIGTERM" "$?" 0
 exec 3>&-
 
+checks_install
+
 # The README's run command, its build steps skipped: the seeding and the
 # console run as the command does them, on the program built here.
 checks_run_command
