@@ -53,6 +53,11 @@ checks_service() {
   expect "check, unknown charset read as UTF-8" "$status $body" "200 $no_matches"
   request -H "$form" --data-binary $'text=\xff\xfe\xc4&language=sl' "http://127.0.0.1:225/api/v2/check"
   expect "check, invalid UTF-8" "$status $body" "200 $no_matches"
+  request -H "$form" --data-binary 'text=a%ED%A0%80b&language=sl' "http://127.0.0.1:225/api/v2/check"
+  expect "check, an encoded lone surrogate" "$status $body" "200 $no_matches"
+  { printf 'text=' | iconv -f UTF-8 -t UTF-16LE; printf '\x00\xd8'; printf '&language=sl' | iconv -f UTF-8 -t UTF-16LE; } >"$work/lone"
+  request -H "$form; charset=utf-16" --data-binary @"$work/lone" "http://127.0.0.1:225/api/v2/check"
+  expect "check, a lone surrogate in a UTF-16 body" "$status $body" "200 $no_matches"
   request -H "$form" -H 'Transfer-Encoding: chunked' --data-binary 'text=a+b&language=sl' "http://127.0.0.1:225/api/v2/check"
   expect "check, chunked body" "$status $body" "200 $no_matches"
 

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/io/tests/preskusni_tok.h"
+#include "platform/event_log.h"
 #include "service/tavrin_register.h"
 
 namespace {
@@ -88,6 +90,26 @@ TEST(TavrinOdjemalecHTTP, LanguagesWithoutPairsAndHead) {
   EXPECT_NE(head.find("Content-Length: 2\r\n"), std::string::npos);
   // HEAD in an HTTP/0.9 request is not a method there.
   EXPECT_EQ(Strezi("HEAD /api/v2/languages HTTP/0.9\r\n"), "405 Method Not Allowed\r\n");
+}
+
+TEST(TavrinOdjemalecHTTP, AServerFailureIsLoggedAndNotShown) {
+  RTavrinRegisterServisov reg;
+  ASSERT_EQ(reg.dnevnik.Odpri(nullptr), 0);
+  std::vector<plat::EventLogEntry> dogodki;
+  plat::SetEventLogSink([](void* c, const plat::EventLogEntry& e) {
+    static_cast<std::vector<plat::EventLogEntry>*>(c)->push_back(e);
+  }, &dogodki);
+  const std::string odgovor = Strezi(
+      "POST /api/v2/check HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+      "Accept-Language: sl\r\nContent-Length: 18\r\n\r\ntext=a&language=sl");
+  plat::SetEventLogSink(nullptr, nullptr);
+  reg.dnevnik.Zapri();
+  // The answer is the bare status; the reason is in the log.
+  EXPECT_EQ(odgovor.substr(odgovor.size() - 4), "\r\n\r\n");
+  EXPECT_EQ(odgovor.find("Content-Length"), std::string::npos);
+  ASSERT_EQ(dogodki.size(), 1u);
+  EXPECT_EQ(dogodki[0].type, plat::EVENTLOG_ERROR_TYPE);
+  EXPECT_NE(dogodki[0].text.find("jezikovnega para"), std::string::npos) << dogodki[0].text;
 }
 
 TEST(PogonStreznika, WithoutALoaderAndTheErrorTextHook) {
