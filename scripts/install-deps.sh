@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
           zlib1g-dev libicu-dev libbenchmark-dev)
 packages+=(clang libclang-rt-dev)  # libFuzzer targets (scripts/fuzz.sh)
+packages+=(curl iproute2)  # end-to-end tests of the service (service/e2e)
 
 missing=()
 for p in "${packages[@]}"; do
