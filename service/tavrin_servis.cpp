@@ -30,7 +30,7 @@ constexpr uint32_t DOGODEK_BREZ_SPREJEMNIKA = 0xC0000002;
 
 const T_UKREPSERVISA kUkrepi[] = {{1, 10000}};  // restart after 10 s
 
-RNizU Koda(T_KODA koda) { return RNizU(u"%#010x", nullptr, static_cast<uint32_t>(koda)); }
+RNizU BesediloKode(T_KODA koda) { return RNizU(u"%#010x", nullptr, static_cast<uint32_t>(koda)); }
 
 // Waits for a thread that was told to stop; a thread that does not end in
 // time is stopped by force, and then awaited until it really returns, since
@@ -92,7 +92,7 @@ void RTavrinServis::NaslednjiKorak() {
 T_KODA RTavrinServis::Zazeni() {
   const T_KODA zagon = RServisStdP<RServisImpl>::Zazeni();
   if (JeNapaka(zagon)) {
-    Dogodek(3, DOGODEK_NAPAKA_ZAGONA, prikaznoIme.Besedilo(), Koda(zagon).Besedilo(), nullptr);
+    Dogodek(3, DOGODEK_NAPAKA_ZAGONA, prikaznoIme.Besedilo(), BesediloKode(zagon).Besedilo(), nullptr);
     return zagon;
   }
   Dogodek(5, DOGODEK_ZAGNAN, prikaznoIme.Besedilo(), nullptr);
@@ -101,7 +101,7 @@ T_KODA RTavrinServis::Zazeni() {
   const RNizU vrata(u"%u", nullptr, 225u);
   plat::ADDRINFOW* naslovi = nullptr;
   if (plat::GetAddrInfoW(u"localhost", vrata.Besedilo(), nullptr, &naslovi) != 0) {
-    Dogodek(4, DOGODEK_NAPAKA_NASLOVOV, u"localhost", u"225", Koda(KODA_NAPAKANASLOVA_LOCALHOST).Besedilo(),
+    Dogodek(4, DOGODEK_NAPAKA_NASLOVOV, u"localhost", u"225", BesediloKode(KODA_NAPAKANASLOVA_LOCALHOST).Besedilo(),
             nullptr);
     naslovi = nullptr;
   }
@@ -115,7 +115,7 @@ T_KODA RTavrinServis::Zazeni() {
     const T_KODA koda = sprejemnik ? sprejemnik->OdpriVticnico(naslov) : KODA_NIPOMNILNIKA;
     if (JeNapaka(koda)) {
       const RNizU stevilka(u"%I64u", nullptr, static_cast<uint64_t>(port));
-      Dogodek(4, DOGODEK_NAPAKA_SPREJEMNIKA, besedilo.Besedilo(), stevilka.Besedilo(), Koda(koda).Besedilo(),
+      Dogodek(4, DOGODEK_NAPAKA_SPREJEMNIKA, besedilo.Besedilo(), stevilka.Besedilo(), BesediloKode(koda).Besedilo(),
               nullptr);
       delete sprejemnik;
       continue;
