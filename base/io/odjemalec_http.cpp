@@ -97,10 +97,12 @@ ROdjemalecHTTP::~ROdjemalecHTTP() {
 RRegElHTTPGlava* ROdjemalecHTTP::NajdiGlavo(const char* ime) {
   const uint64_t dolzina = std::strlen(ime);
   for (auto* n = glave.prvi; n; n = n->naslednji) {
+    // Case mapping is one character to one, so only names of the same
+    // length can be equal; the costly comparison runs only for those.
     const T_INTERVAL& i = n->vrednost.ime;
-    if (!i.JePrazen() && PrimerjajBrezVelikosti(Glava() + i.zacetek, i.Dolzina(), ime, dolzina, 0) == 0)
+    if (i.Dolzina() == dolzina &&
+        (dolzina == 0 || PrimerjajBrezVelikosti(Glava() + i.zacetek, dolzina, ime, dolzina, 0) == 0))
       return &n->vrednost;
-    if (i.JePrazen() && dolzina == 0) return &n->vrednost;
   }
   return nullptr;
 }
@@ -109,8 +111,8 @@ bool ROdjemalecHTTP::JeVrednostGlave(const RRegElHTTPGlava* glava, const char* v
   if (!glava) return false;
   const T_INTERVAL& v = glava->vrednost;
   const uint64_t dolzina = std::strlen(vrednost);
-  if (v.JePrazen()) return dolzina == 0;
-  return PrimerjajBrezVelikosti(Glava() + v.zacetek, v.Dolzina(), vrednost, dolzina, 0) == 0;
+  if (v.Dolzina() != dolzina) return false;
+  return dolzina == 0 || PrimerjajBrezVelikosti(Glava() + v.zacetek, dolzina, vrednost, dolzina, 0) == 0;
 }
 
 T_KODA ROdjemalecHTTP::Strezi(RTokPodatkov* t, int64_t casGlave, int64_t casObdelave) {
@@ -217,7 +219,9 @@ T_KODA ROdjemalecHTTP::Zavrni(uint32_t status, T_KODA koda) {
 // Checks the body's framing before the handler runs and reads a chunked
 // body ahead.
 T_KODA ROdjemalecHTTP::PripraviTelo() {
-  if (verzijaOdgovora >= kHTTP11 && JeVrednostGlave(NajdiGlavo("Transfer-Encoding"), "chunked")) {
+  kosovnoTelo = verzijaOdgovora >= kHTTP11 && JeVrednostGlave(NajdiGlavo("Transfer-Encoding"), "chunked");
+  dolzinaTelesa = 0;
+  if (kosovnoTelo) {
     const T_KODA r = PreberiKosovnoTelo();
     tokZahteve.ZacniTelo();
     return r;
@@ -230,6 +234,7 @@ T_KODA ROdjemalecHTTP::PripraviTelo() {
     const uint64_t n = v.JePrazen() ? 0 : PreberiSteviloGlave(Glava() + v.zacetek, v.Dolzina(), 10, &veljavna);
     if (!veljavna) return Zavrni(400, KODA_HTTPNAPACNOTELO);
     if (n > NAJVECJE_TELO_HTTP) return Zavrni(413, KODA_HTTPTELOPREVELIKO);
+    dolzinaTelesa = n;
   }
   return 0;
 }
@@ -278,18 +283,15 @@ T_KODA ROdjemalecHTTP::ZakljuciTelo() {
   const uint64_t prebrano = tokZahteve.prebrano;
   tokZahteve.ZacniGlavo();
   if (zapriPoZahtevi || verzijaOdgovora < kHTTP10) return 0;
-  if (verzijaOdgovora >= kHTTP11 && JeVrednostGlave(NajdiGlavo("Transfer-Encoding"), "chunked")) {
+  if (kosovnoTelo) {
     if (prebrano > 0) zapriPoZahtevi = true;
     return 0;
   }
-  uint64_t dolzina = 0;
-  if (const RRegElHTTPGlava* g = NajdiGlavo("Content-Length"); g && !g->vrednost.JePrazen())
-    dolzina = PreberiSteviloGlave(Glava() + g->vrednost.zacetek, g->vrednost.Dolzina(), 10);
-  if (prebrano > dolzina) {
+  if (prebrano > dolzinaTelesa) {
     zapriPoZahtevi = true;
-  } else if (prebrano < dolzina) {
+  } else if (prebrano < dolzinaTelesa) {
     RTokPodatkov* vir = tokZahteve.tok;
-    const T_KODA r = vir->Preskoci(dolzina - prebrano);
+    const T_KODA r = vir->Preskoci(dolzinaTelesa - prebrano);
     if (r < 0) return r;
   }
   return 0;

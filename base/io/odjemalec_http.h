@@ -91,6 +91,8 @@ class ROdjemalecHTTP : public RElement {
  private:
   RTokZahteveHTTP tokZahteve;
   bool zapriPoZahtevi = false;
+  bool kosovnoTelo = false;     // the current body is chunked
+  uint64_t dolzinaTelesa = 0;   // its declared length otherwise
 
   T_KODA PreberiGlavo();
   void RazcleniGlave();
