@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "base/core/jeziki_virov.h"
+#include "base/core/oznake_jezikov.h"
 #include "base/core/primerjava.h"
 #include "base/io/bralnik_http.h"
 #include "base/io/http_vrsta_podatkov.h"
 #include "base/io/omejen_tok.h"
-#include "base/core/oznake_jezikov.h"
 #include "engine/interface/ltx.h"
 #include "service/izbira_preverjanja.h"
 #include "service/odgovor_json.h"
@@ -17,7 +17,6 @@ void (*KljukaOdprtegaPravopisnika)(RLTXPravopisnik* pravopisnik) = nullptr;
 
 namespace {
 
-constexpr T_KODA KODA_NEDOVOLJENAMETODA = Koda(0x80000072);
 constexpr T_KODA KODA_NIJEZIKA = Koda(0x82600021);
 constexpr T_KODA KODA_NIBESEDILA = Koda(0x82600022);
 constexpr T_KODA KODA_NIPRAVOPISNIKA = Koda(0x82600023);
@@ -77,7 +76,7 @@ T_KODA RTavrinOdjemalecHTTP::PreveriZahtevo() {
     return 0;
   }
   ZapisiGlavoOdgovora(405, kGlave405, UINT64_MAX);
-  return KODA_NEDOVOLJENAMETODA;
+  return KODA_HTTPMETODANIDOVOLJENA;
 }
 
 T_KODA RTavrinOdjemalecHTTP::ZapisiGlave(const char* besedilo, uint64_t dolzina, int64_t casSpremembe) {
@@ -171,7 +170,7 @@ T_KODA RTavrinOdjemalecHTTP::PosljiJSON(const RNizU& json) {
 }
 
 T_KODA RTavrinOdjemalecHTTP::VrniJezike() {
-  PocakajNaPogon(UINT32_MAX);
+  PocakajNaPogon(plat::INFINITE);
   const T_KODA koda = ROdjemalecHTTP::ObdelajZahtevo();
   if (JeNapaka(koda)) {
     ZapisiGlavoOdgovora(400, kGlaveBrezTelesa, UINT64_MAX);
@@ -186,12 +185,12 @@ T_KODA RTavrinOdjemalecHTTP::VrniJezike() {
 T_KODA RTavrinOdjemalecHTTP::PreveriBesedilo() {
   if (metoda != 2) {
     ZapisiGlavoOdgovora(405, kGlave405Post, UINT64_MAX);
-    return KODA_NEDOVOLJENAMETODA;
+    return KODA_HTTPMETODANIDOVOLJENA;
   }
   T_KODA koda = PreberiParametre();
   if (koda == KODA_PREVELIKOTELO || koda == KODA_PREVECPARAMETROV) return Zavrni(413, koda);
   if (JeNapaka(koda)) return Zavrni(500, koda);
-  PocakajNaPogon(UINT32_MAX);
+  PocakajNaPogon(plat::INFINITE);
 
   const T_HTTPPARAMETER* besedilo = parametri.NajdiParameter(u"text");
   if (!besedilo) return Zavrni(400, KODA_NIBESEDILA);
@@ -212,7 +211,7 @@ T_KODA RTavrinOdjemalecHTTP::PreveriBesedilo() {
     for (uint64_t i = 0; i < steviloParov && !par; ++i)
       if (pari[i].izvorniJezik == jezik && pari[i].ciljniJezik == jezik) par = &pari[i];
   if (!par) {
-    PocakajNaPogon(UINT32_MAX);
+    PocakajNaPogon(plat::INFINITE);
     par = NajdiParPogona(static_cast<uint16_t>(jezik));
     if (par) jezik = par->izvorniJezik;
   }
