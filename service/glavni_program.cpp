@@ -12,6 +12,7 @@
 #include "base/core/okolje.h"
 #include "base/core/primerjava.h"
 #include "base/core/pretvorba.h"
+#include "base/io/izjeme_nit.h"
 #include "platform/module.h"
 #include "platform/wait.h"
 #include "service/tavrin_register.h"
@@ -104,6 +105,7 @@ int GlavniProgram(int argc, char** argv) {
   if (PrimerjajBrezVelikosti(ukaz.Besedilo(), u"fg", 0) == 0) PripraviKonzolo();
 
   plat::HMODULE modul = plat::GetModuleHandleW(nullptr);
+  NamestiPorocilaIzjem();  // crash reports: the sender thread and the handler
   VzpostaviOkolje(modul, nullptr);
   NastaviPrilogoBesedila(false);
   int32_t izhod;

@@ -134,6 +134,7 @@ checks_run_command() {
   root="$(cd "$here/../.." && pwd)"
   rm -f "$work/console"
   mkfifo "$work/console"
+  compile_fixture "$work/run-data"
   TAVRIN_SKIP_BUILD=1 TAVRIN_BUILD="$(dirname "$program")" TAVRIN_DATA="$work/run-data" \
     bash "$root/scripts/run-service.sh" <"$work/console" >"$work/run.out" 2>&1 &
   service_pid=$!

@@ -23,7 +23,7 @@ if [ -z "${TAVRIN_E2E_INSIDE:-}" ]; then
   TAVRIN_E2E_INSIDE=1 exec "${ns[@]}" bash "$0" "$@"
 fi
 
-program="$1" test_program="$2" regtool="$3"
+program="$1" test_program="$2" regtool="$3" lexc="$4" fixture="$5"
 work="$(mktemp -d)"
 failures=0
 pids=()
@@ -50,7 +50,14 @@ printf '127.0.0.1 localhost\n::1 localhost\n' >"$work/hosts"
 mount --bind "$work/hosts" /etc/hosts
 
 export TAVRIN_REGISTRY_DIR="$work/registry" XDG_CONFIG_HOME="$work/config"
-mkdir -p "$work/data"
+# The engine needs a lexicon data file: the lexicon's test fixture, compiled.
+compile_fixture() {  # compile_fixture FOLDER
+  mkdir -p "$1"
+  "$lexc" --date 2460000 --lemmas "$fixture/lemmas.tsv" --descriptions "$fixture/descriptions.tsv" \
+    --government "$fixture/government.tsv" --units "$fixture/units.tsv" --special "$fixture/special.tsv" \
+    -o "$1/PRSLSL.QDX" "$fixture/forms.tsv" || fail "compiling the fixture lexicon"
+}
+compile_fixture "$work/data"
 "$regtool" set HKLM 'SOFTWARE\Korvel\Tarvek\LTXOdj' PotZbirke sz "$work/data/" || fail "seeding"
 
 # start NAME PROGRAM: runs PROGRAM fg with its console on a pipe (fd 3 while
