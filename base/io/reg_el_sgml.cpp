@@ -90,6 +90,11 @@ bool RRegElNizSGML::Razcleni(const char* besedilo, uint64_t p, uint64_t meja, ui
   const char16_t* l = niz.Besedilo();
   if (n == 0) return Uspeh(p, p);
   const bool brez = (zastavice & REGEL_BREZVELIKOSTI) != 0;
+  // A plain byte that differs from the first unit cannot start the literal
+  // (alternations of many literals ask this at every position).
+  if (!brez && p < meja && besedilo[p] != '&' && besedilo[p] != 0 &&
+      static_cast<char16_t>(static_cast<int16_t>(static_cast<signed char>(besedilo[p]))) != l[0])
+    return Neuspeh(p);
   uint64_t konec = p;
   uint64_t i = 0;
   while (konec < meja && besedilo[konec] != 0) {

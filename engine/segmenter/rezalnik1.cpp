@@ -27,13 +27,16 @@ struct MaleCrke {
 
 int32_t PrimerjajNBrezVelikosti(const char* a, const char* b, uint64_t n, uint32_t lokal) {
   static const MaleCrke privzete(0);
-  const MaleCrke* tabela = &privzete;
-  MaleCrke lastne(lokal == 0 ? 0 : lokal);
-  if (lokal != 0) tabela = &lastne;
+  auto mala = [&](char c) -> signed char {
+    if (lokal == 0) return static_cast<signed char>(privzete.bajt[static_cast<unsigned char>(c)]);
+    char m = c;
+    if (plat::LCMapStringA(lokal, plat::LCMAP_LOWERCASE | plat::LCMAP_LINGUISTIC_CASING, &c, 1, &m, 1) != 1) m = c;
+    return static_cast<signed char>(m);
+  };
   for (uint64_t i = 0; i < n; ++i) {
     if (a[i] == 0 && b[i] == 0) return 0;
-    const signed char x = static_cast<signed char>(tabela->bajt[static_cast<unsigned char>(a[i])]);
-    const signed char y = static_cast<signed char>(tabela->bajt[static_cast<unsigned char>(b[i])]);
+    const signed char x = mala(a[i]);
+    const signed char y = mala(b[i]);
     if (x != y) return x > y ? static_cast<int32_t>(i + 1) : -static_cast<int32_t>(i + 1);
   }
   return 0;
