@@ -8,18 +8,8 @@
 
 #include "engine/parser/analiza.h"
 #include "engine/rules/pravopisnik.h"
-#include "engine/segmenter/rezalnik.h"
+#include "engine/segmenter/rezalniki_jezikov.h"
 #include "engine/tagger/oznacevalnik.h"
-
-class PrRezalnikSL : public PrRezalnik {
- public:
-  explicit PrRezalnikSL(PrZbirka* zbirka) : PrRezalnik(zbirka) {}
-  int32_t VrniStanje() override { return 0; }
-  T_KODA Razrezi(PrPodatkiBesedila*, const char*, uint32_t, uint32_t, uint32_t,
-                 const T_DoLoCeNiRaZrEz*) override {
-    return 0;
-  }
-};
 
 class PrOznacevalnikSL : public PrOznacevalnik {
  public:
