@@ -150,6 +150,31 @@ RRegElVejitevNizovSGML::RRegElVejitevNizovSGML(const char* medpomnilnik, uint64_
   Ustvari(nizi.tabela, dolzine.tabela, stevilo);
 }
 
+bool RRegElVejitevNizovSGML::Razcleni(const char* besedilo, uint64_t p, uint64_t meja, uint32_t zastavice) {
+  uint64_t konec;
+  char16_t znak[4] = {};
+  if (p < meja && besedilo[p] != 0) DekodirajZnakSGML(besedilo, p, meja, &konec, znak);
+  const bool brez = (zastavice & REGEL_BREZVELIKOSTI) != 0;
+  auto mala = [&](char16_t c) { return brez ? VMaloCrko(c == 0x01D1 ? 0x01D2 : c, jezik) : c; };
+  const char16_t prvi = mala(znak[0]);
+  const uint64_t n = elementi.stevilo;
+  for (uint64_t i = 0; i < n; ++i) {
+    auto* literal = static_cast<RRegElNizSGML*>(elementi[i]);
+    if (literal->niz.Dolzina() != 0 && (znak[0] == 0 || mala(literal->niz.Besedilo()[0]) != prvi)) {
+      literal->interval = {p + 1, p};
+      continue;
+    }
+    if (literal->Razcleni(besedilo, p, meja, zastavice)) {
+      izbrana = static_cast<int64_t>(i);
+      for (uint64_t j = i + 1; j < n; ++j) elementi[j]->Ponastavi();
+      interval = literal->interval;
+      return true;
+    }
+  }
+  izbrana = -1;
+  return Neuspeh(p);
+}
+
 RRegElVejitevNizovSGML::~RRegElVejitevNizovSGML() {
   for (uint64_t i = 0; i < elementi.stevilo; ++i) delete elementi[i];
 }

@@ -64,6 +64,9 @@ class RRegElVejitevNizovSGML : public RRegElVejitevP<char> {
     Ustvari(nizi, nullptr, n);
   }
   ~RRegElVejitevNizovSGML() override;
+  // As the alternation, but a literal whose first code unit differs from the
+  // text's first character is failed without being asked.
+  bool Razcleni(const char* besedilo, uint64_t p, uint64_t meja, uint32_t zastavice) override;
   // The literals go with the alternation itself.
   void Sprosti() override { delete this; }
 

@@ -69,6 +69,17 @@ const char16_t* Najdi(const char16_t* mnozica, const char16_t* znak, uint64_t do
   if (k == 0) return nullptr;
   char16_t iskani[3] = {};
   for (uint64_t j = 0; j < k; ++j) iskani[j] = BrezVelikosti ? Mala(znak[j], jezik) : znak[j];
+  // One unit that is no combining mark can only equal a member start: scan
+  // for it and check only there that no mark follows.
+  if (!BrezVelikosti && k == 1 && DolzinaSestavljenegaZnaka(iskani, 2) == 1) {
+    const char16_t oznaka[2] = {u'a', iskani[0]};
+    if (DolzinaSestavljenegaZnaka(oznaka, 2) == 1) {
+      for (uint64_t i = 0; i < dolzina; ++i)
+        if (mnozica[i] == iskani[0] && (i + 1 == dolzina || DolzinaSestavljenegaZnaka(mnozica + i, 2) == 1))
+          return mnozica + i;
+      return nullptr;
+    }
+  }
   for (uint64_t i = 0; i < dolzina;) {
     const uint64_t m = DolzinaSestavljenegaZnaka(mnozica + i, dolzina - i);
     if (m == k) {
