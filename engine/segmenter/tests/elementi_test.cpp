@@ -105,7 +105,9 @@ TEST_F(Elementi, RomanNumerals) {
   };
   for (const auto& p : primeri) {
     EXPECT_EQ(Ujemanje(d.rimsko, p.t), p.ujemanje) << p.t;
-    if (p.vrednost) EXPECT_EQ(d.rimsko->vrednost, p.vrednost) << p.t;
+    if (p.vrednost) {
+      EXPECT_EQ(d.rimsko->vrednost, p.vrednost) << p.t;
+    }
   }
 }
 

@@ -9,7 +9,9 @@
 #include "engine/interface/records/podatki_besedila.h"
 #include "engine/lexicon/nastavitve.h"
 #include "engine/lexicon/zbirka.h"
+#include "base/core/entitete.h"
 #include "engine/segmenter/rezalniki_jezikov.h"
+#include "platform/codepage.h"
 
 struct Rezanje {
   T_LTXNASTAVITVE nastavitve;
@@ -46,6 +48,40 @@ struct Rezanje {
       r += "]";
       for (int32_t o = 0; o < pb.steviloOdstavkov; ++o)
         if (pb.prviStavekOdstavka[o] == s && pb.zastaviceOdstavka[o] != 0) r += std::to_string(pb.zastaviceOdstavka[o]);
+    }
+    return r;
+  }
+
+  // UTF-8 text to entity text and back.
+  static std::string VEntitete(const std::string& utf8) {
+    std::u16string w(utf8.size() + 1, u'\0');
+    const int n = plat::MultiByteToWideChar(plat::CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(),
+                                            static_cast<int>(w.size()));
+    std::string a(static_cast<size_t>(n) * 10 + 1, '\0');
+    a.resize(PretvoriUvAZEntitetami(a.data(), a.size(), w.data(), static_cast<uint64_t>(n), 0));
+    return a;
+  }
+  static std::string VUtf8(const std::string& entitete) {
+    std::u16string w(entitete.size() + 1, u'\0');
+    w.resize(PretvoriAvUZEntitetami(w.data(), w.size(), entitete.data(), entitete.size(), 0));
+    std::string u(w.size() * 3 + 1, '\0');
+    u.resize(static_cast<size_t>(plat::WideCharToMultiByte(plat::CP_UTF8, 0, w.data(), static_cast<int>(w.size()),
+                                                           u.data(), static_cast<int>(u.size()), nullptr, nullptr)));
+    return u;
+  }
+
+  // The sentences of a UTF-8 paragraph, one line each, tokens in UTF-8
+  // separated by " | ".
+  std::string StavkiUtf8(const std::string& utf8) {
+    Razrezi(VEntitete(utf8));
+    std::string r;
+    for (int32_t s = 0; s < pb.steviloStavkov; ++s) {
+      for (int32_t i = 0; i < pb.steviloBesedStavka[s]; ++i) {
+        const int32_t b = pb.prvaBesedaStavka[s] + i;
+        r += (i ? " | " : "") + VUtf8(besedilo.substr(static_cast<size_t>(pb.zacetekBesede[b]),
+                                                       static_cast<size_t>(pb.dolzinaBesede[b])));
+      }
+      r += "\n";
     }
     return r;
   }
