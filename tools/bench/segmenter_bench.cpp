@@ -17,11 +17,24 @@
 #include "platform/codepage.h"
 
 // Every heap allocation of the process is counted (the private heap and
-// operator new both end in malloc).
+// operator new both end in malloc). Under AddressSanitizer, which owns
+// malloc, nothing is counted.
+#if defined(__SANITIZE_ADDRESS__)
+#define TAVRIN_STEJ_ALOKACIJE 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVRIN_STEJ_ALOKACIJE 0
+#endif
+#endif
+#ifndef TAVRIN_STEJ_ALOKACIJE
+#define TAVRIN_STEJ_ALOKACIJE 1
+#endif
+
+static uint64_t alokacij = 0;
+#if TAVRIN_STEJ_ALOKACIJE
 extern "C" void* __libc_malloc(size_t);
 extern "C" void* __libc_calloc(size_t, size_t);
 extern "C" void* __libc_realloc(void*, size_t);
-static uint64_t alokacij = 0;
 extern "C" void* malloc(size_t n) {
   ++alokacij;
   return __libc_malloc(n);
@@ -34,6 +47,7 @@ extern "C" void* realloc(void* p, size_t n) {
   ++alokacij;
   return __libc_realloc(p, n);
 }
+#endif
 
 namespace {
 

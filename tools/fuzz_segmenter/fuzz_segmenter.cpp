@@ -5,6 +5,7 @@
 // Input: byte 0 chooses the byte limit and the sentence limit, byte 1 the
 // number of predefined cuts, then four bytes per cut (offset, length); the
 // rest is the text (cut at its first 0).
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
