@@ -217,3 +217,40 @@ TEST(Rezalnik, BadInputEndsCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The other languages' segmenters with their lexicon's source language.
+template <class R>
+std::string Razrezi(int32_t jezik, const std::string& t) {
+  T_LTXNASTAVITVE nastavitve;
+  PrZbirka zbirka(&nastavitve, jezik);
+  R rezalnik(&zbirka);
+  PrPodatkiBesedila pb;
+  EXPECT_EQ(rezalnik.VrniStanje(), 0);
+  EXPECT_EQ(rezalnik.Razrezi(&pb, t.c_str(), UINT32_MAX, UINT32_MAX, 0, nullptr), 0);
+  std::string r;
+  for (int32_t s = 0; s < pb.steviloStavkov; ++s) {
+    r += "[";
+    for (int32_t i = 0; i < pb.steviloBesedStavka[s]; ++i) {
+      const int32_t b = pb.prvaBesedaStavka[s] + i;
+      r += (i ? "|" : "") + t.substr(static_cast<size_t>(pb.zacetekBesede[b]), static_cast<size_t>(pb.dolzinaBesede[b]));
+      if (pb.vrstaZetona[b] != 0) r += "#" + std::to_string(pb.vrstaZetona[b]);
+    }
+    r += "]";
+  }
+  return r;
+}
+
+TEST(RezalnikJezikov, LanguageRulesAndSettings) {
+  EXPECT_EQ(Razrezi<PrRezalnikEN>(KODA_EN, "Mr. Smith paid 1,000.50 etc. Then he left."),
+            "[Mr.|Smith|paid|1,000.50#11|etc.][Then|he|left|.]");
+  EXPECT_EQ(Razrezi<PrRezalnikEN>(KODA_EN, "It's the cats' toy."), "[It's|the|cats'|toy|.]");  // a plural possessive keeps its apostrophe
+  EXPECT_EQ(Razrezi<PrRezalnikEN>(KODA_EN, "on 12/31/2020 ok"), "[on|12/31/2020|ok]");  // a date: ordinary rules
+  EXPECT_EQ(Razrezi<PrRezalnikDE>(KODA_DE, "Am 3. Oktober bzw. danach."), "[Am|3.|Oktober|bzw.|danach|.]");
+  EXPECT_EQ(Razrezi<PrRezalnikFR>(KODA_FR, "l'homme est-il"), "[l'|homme|est-il]");
+  EXPECT_EQ(Razrezi<PrRezalnikSQ>(KODA_SQ, "Tirana-n sot"), "[Tirana-n|sot]");
+  EXPECT_EQ(Razrezi<PrRezalnikHR>(KODA_HR, "Ovo je 5 000 kn."), "[Ovo|je|5 000#11|kn|.]");
+}
+
+}  // namespace
