@@ -1,5 +1,7 @@
 #include "base/io/sgml_znak.h"
 
+#include <cstring>
+
 #include "base/core/entitete.h"
 #include "base/core/stevilo.h"
 #include "base/core/znaki.h"
@@ -97,18 +99,51 @@ const char16_t* Najdi(const char16_t* mnozica, const char16_t* znak, uint64_t do
 
 }  // namespace
 
+namespace {
+
+// The last reference decoded in this thread, with the bytes its answer
+// depended on: the pattern elements of one position ask for the same
+// reference many times over, and a byte comparison is cheaper than the name
+// look-up.
+struct ZadnjaReferenca {
+  static constexpr uint64_t NAJVEC = 24;
+  char bajti[NAJVEC];
+  uint64_t prebranih = 0;  // 0: nothing remembered
+  uint64_t dolzina = 0;    // bytes of the character (1: the "&" alone)
+  char16_t znak[4] = {};
+};
+thread_local ZadnjaReferenca zadnja;
+
+}  // namespace
+
 const char16_t* DekodirajZnakSGML(const char* besedilo, uint64_t p, uint64_t meja, uint64_t* konec,
                                   char16_t (&izhod)[4]) {
   *konec = p + 1;
   EnBajt(besedilo[p], izhod);
   if (besedilo[p] != '&') return izhod;
-  for (uint64_t s = p + 1; s < meja; ++s) {
+  // The answer depends on the bytes up to the one that ended the scan; when
+  // they are those of the last reference, so is the answer.
+  const uint64_t n = zadnja.prebranih;
+  if (n != 0 && meja - p >= n && std::memcmp(besedilo + p, zadnja.bajti, n) == 0) {
+    for (int j = 0; j < 4; ++j) izhod[j] = zadnja.znak[j];
+    *konec = p + zadnja.dolzina;
+    return izhod;
+  }
+  uint64_t s = p + 1;
+  for (; s < meja; ++s) {
     const char c = besedilo[s];
     if (c == ';') {
       if (DekodirajTelo(besedilo + p + 1, s - p - 1, izhod)) *konec = s + 1;
-      return izhod;
+      break;
     }
     if (c == 0 || c == '&' || JeBelBajt(c)) break;
+  }
+  // Remember it when the scan ended on a byte inside the text and short enough.
+  if (s < meja && s - p + 1 <= ZadnjaReferenca::NAJVEC) {
+    zadnja.prebranih = s - p + 1;
+    std::memcpy(zadnja.bajti, besedilo + p, zadnja.prebranih);
+    zadnja.dolzina = *konec - p;
+    for (int j = 0; j < 4; ++j) zadnja.znak[j] = izhod[j];
   }
   return izhod;
 }

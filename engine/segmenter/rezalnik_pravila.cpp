@@ -192,6 +192,9 @@ void ZacniBesedo(PrRezalnik1::Stanje& s, uint64_t p, const Enota& e) {
     s.samoCrke = JeMalaCrka(e.besedilo) != 0;
   }
   if (!JeAsciiCrka(s.t[p])) return;
+  // Without a point before the end of the run no span is possible.
+  const uint64_t pika = s.pika.Poisci(s.t, p, s.meja, [](char c) { return c == '.'; });
+  if (pika >= s.meja || s.t[pika] != '.' || pika >= p + OKNO_POSEBNEGA_ZETONA) return;
   uint64_t i = p;
   bool shema = false;
   for (const char* sh : {"http://", "https://", "ftp://"})

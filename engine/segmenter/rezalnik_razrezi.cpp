@@ -114,13 +114,26 @@ bool PrRezalnik1::PosebniZeton(Stanje& s) {
   if (ob(rimsko) || ob(datum)) return false;
   int32_t vrsta = -1;
   uint64_t konec = 0;
-  if (url->Razcleni(t, p, okno, 0) && JeMeja(s, url->Konec())) {
+  // A URL is accepted only with a scheme (":"), an IPv4 host ("."), a
+  // bracketed IPv6 host ("["), a listed ending (".") or a host beginning with
+  // "www"; an e-mail address needs its "@". An entity may stand for any of
+  // them. None of them holds white space, so a run without such a byte
+  // before its end cannot hold either token.
+  auto doseze = [&](NaslednjiZnak& n, auto clan) {
+    const uint64_t i = n.Poisci(t, p, s.meja, clan);
+    return i < okno && i < s.meja && clan(t[i]);
+  };
+  const bool mozenURL =
+      doseze(s.znakURL, [](char c) { return c == '.' || c == ':' || c == '[' || c == '&'; }) ||
+      ((s.B(p) | 0x20) == 'w' && (s.B(p + 1) | 0x20) == 'w' && (s.B(p + 2) | 0x20) == 'w');
+  const bool moznaEPosta = doseze(s.znakEPoste, [](char c) { return c == '@' || c == '&'; });
+  if (mozenURL && url->Razcleni(t, p, okno, 0) && JeMeja(s, url->Konec())) {
     konec = url->Konec();
     if (SprejmiURL(s, konec)) vrsta = VB_URL;
   }
   if (vrsta < 0 && ob(ipv4)) vrsta = VB_IP, konec = ipv4->Konec();
   if (vrsta < 0 && ob(ipv6)) vrsta = VB_IP, konec = ipv6->Konec();
-  if (vrsta < 0 && ob(eposta)) vrsta = VB_EPOSTA, konec = eposta->Konec();
+  if (vrsta < 0 && moznaEPosta && ob(eposta)) vrsta = VB_EPOSTA, konec = eposta->Konec();
   if (vrsta < 0 && ob(smesko)) vrsta = VB_SMESKO, konec = smesko->Konec();
   if (vrsta < 0 && ob(telefon)) {
     const uint64_t n = telefon->stevke.Dolzina();

@@ -15,6 +15,27 @@
 // "aa-aa-aa-...") would be rescanned from every word.
 constexpr uint64_t OKNO_POSEBNEGA_ZETONA = 512;
 
+// The first byte at or after a position that belongs to a set or ends a
+// run (white space, NUL, the end of the text), remembered so that asking
+// again from a later position of the same run costs nothing: the scans of a
+// whole call add up to one pass over the text.
+struct NaslednjiZnak {
+  uint64_t od = 1;
+  uint64_t najden = 0;  // od > najden: nothing remembered
+
+  template <class Clan>
+  uint64_t Poisci(const char* t, uint64_t p, uint64_t meja, Clan clan) {
+    if (p < od || p > najden) {
+      od = p;
+      najden = p;
+      while (najden < meja && !clan(t[najden]) && t[najden] != ' ' && t[najden] != '\t' && t[najden] != '\n' &&
+             t[najden] != '\r' && t[najden] != '\v' && t[najden] != '\f')
+        ++najden;
+    }
+    return najden;
+  }
+};
+
 struct PrRezalnik1::Stanje {
   PrPodatkiBesedila* pb;
   const char* t;
@@ -32,6 +53,10 @@ struct PrRezalnik1::Stanje {
   bool narekovajPreverjen = false;
   bool vseStevke = false, vseVelike = false, samoCrke = false;
   uint64_t zascitenKonec = 0;
+
+  // Quick tests that rule out a URL, an e-mail address or a protected word
+  // before their elements scan the run.
+  NaslednjiZnak znakURL, znakEPoste, pika;
 
   // A token entry (the further int the tagger owns is cleared).
   void ShraniZeton(uint64_t zacetek, uint64_t dolzina, int32_t razred, int32_t vrsta) {
