@@ -7,6 +7,6 @@
 #include "engine/interface/ltx_besedila.h"
 #include "engine/interface/ltx_gonilniki.h"
 #include "engine/interface/ltx_kode.h"
+#include "engine/interface/ltx_niti.h"
 #include "engine/interface/ltx_pogon.h"
 #include "engine/interface/ltx_rezultati.h"
-#include "engine/interface/ltx_niti.h"

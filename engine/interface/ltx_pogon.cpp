@@ -2,6 +2,7 @@
 // global objects (engine/lexicon/globalni_objekti.h); the rest lives here.
 #include "engine/interface/ltx_pogon.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "base/core/kopica.h"
@@ -10,7 +11,7 @@
 #include "base/core/register.h"
 #include "engine/interface/ltx_kode.h"
 #include "engine/lexicon/globalni_objekti.h"
-#include "engine/standins/zbirka_slsl.h"
+#include "engine/interface/stopnje.h"
 #include "platform/registry.h"
 #include "platform/sync.h"
 #include "platform/wait.h"
@@ -25,7 +26,9 @@ bool JeParSLSL(const uint8_t identifikator[16]) {
 namespace {
 
 struct StanjePogona {
-  uint64_t steviloUporab = 0;
+  // Changed under the engine lock only; atomic because the queries below
+  // read it without the lock.
+  std::atomic<uint64_t> steviloUporab{0};
   plat::HMODULE modulVirov = nullptr;
   char16_t* potZbirke = nullptr;
   char16_t* potSlovarja = nullptr;
@@ -128,10 +131,11 @@ T_KODA LTXZakljuci() {
   ZaklepPogonaVObsegu zaklep;
   if (g_pogon.steviloUporab == 0) return LTX_NIBILOVZPOSTAVLJENO;
   if (--g_pogon.steviloUporab != 0) return 0;
-  // Every set-up acquired the shared data once, loaded or not; the release
-  // is due only when they are loaded (a failed load left the count raised
-  // and unloaded, and the next set-up loads again).
-  if (SkupniPodatkiZbirk[PAR_SLSL].stanjeNalaganja == 2) PrZbirka2SLSL::SprostiSkupnePodatke();
+  // The first set-up became a holder of the shared data whether or not they
+  // loaded, so the holder is given back in both cases; otherwise a failed
+  // load would keep the pair's count raised for good and the data of a later
+  // successful load could never be released.
+  PrZbirka2SLSL::SprostiSkupnePodatke();
   SprostiPot(g_pogon.potZbirke);
   SprostiPot(g_pogon.potSlovarja);
   SprostiPot(g_pogon.potUporabniskegaSlovarja);

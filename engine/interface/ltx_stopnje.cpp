@@ -6,7 +6,7 @@
 #include "base/core/kazalnik_napredka.h"
 #include "engine/interface/ltx_kode.h"
 #include "engine/interface/ltx_pogon.h"
-#include "engine/standins/stopnje_sl.h"
+#include "engine/interface/stopnje.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/interface/jezikovni_pari.h"
 #include "engine/interface/ltx_kode.h"
 #include "engine/interface/ltx_pogon.h"
-#include "engine/standins/zbirka_slsl.h"
+#include "engine/interface/stopnje.h"
 
 RLTXNastavitve::RLTXNastavitve() {
   nastavitve.potZbirke = LTXPotZbirke();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
 
 #include "base/core/din_tabela.h"
 #include "base/core/koda.h"
@@ -67,13 +68,11 @@ T_KODA LTXOdpriZbirkoZaJezik(RLTXZbirka** objekt, uint16_t izvorni, uint16_t cil
 // Releases an engine object of any level: Zapri, then delete; 0.
 T_KODA LTXSprostiObjekt(RLTXZbirka* objekt);
 
-#include <new>
-
 template <class Objekt>
 T_KODA LTXUstvariObjekt(Objekt** objekt, const T_LTXJEZIKOVNIPAR* par) {
   *objekt = nullptr;
   auto* nov = new (std::nothrow) Objekt();
-  if (nov == nullptr) return Koda(0x81200001);
+  if (nov == nullptr) return Koda(0x81200001);  // out of memory
   const T_KODA koda = nov->Vzpostavi(par);
   if (koda < 0) {
     nov->Zapri();

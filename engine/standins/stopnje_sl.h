@@ -8,7 +8,7 @@
 
 #include "engine/parser/analiza.h"
 #include "engine/rules/pravopisnik.h"
-#include "engine/segmenter/rezalniki_jezikov.h"
+#include "engine/segmenter/rezalnik.h"
 #include "engine/tagger/oznacevalnik.h"
 
 class PrOznacevalnikSL : public PrOznacevalnik {

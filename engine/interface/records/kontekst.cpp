@@ -6,13 +6,12 @@
 #include "engine/interface/records/vozlisca.h"
 #include "engine/interface/records/vzporedna_polja.h"
 
-#define POLJA_KONTEKSTA(z)                                                                   \
-  {Polje((z).kljuci), Polje((z).crka1), Polje((z).crka2),  Polje((z).crka3), Polje((z).crka4), \
-   Polje((z).odmiki), Polje((z).utezi), Polje((z).spremembe)}
-
 namespace {
 
-constexpr size_t kPolj = 8;
+T_POLJARAVNI<8> PoljaKonteksta(PrKontekst& k) {
+  return {Polje(k.kljuci), Polje(k.crka1),  Polje(k.crka2), Polje(k.crka3),
+          Polje(k.crka4),  Polje(k.odmiki), Polje(k.utezi), Polje(k.spremembe)};
+}
 constexpr int32_t kNajdaljsiVzorec = 290;
 constexpr int32_t kNajboljsih = 5;
 
@@ -32,8 +31,7 @@ bool ZacneZ(const char* t, const char* p) { return std::strncmp(t, p, std::strle
 }  // namespace
 
 PrKontekst::~PrKontekst() {
-  const T_VZPOREDNOPOLJE polja[] = POLJA_KONTEKSTA(*this);
-  SprostiPolja(polja, kPolj);
+  SprostiPolja(PoljaKonteksta(*this));
   SprostiPomnilnik(nizi);
 }
 
@@ -41,8 +39,7 @@ T_KODA PrKontekst::Vzpostavi(PrZbirka* z) {
   zbirka = z;
   stevilo = 0;
   if (kljuci == nullptr) {
-    const T_VZPOREDNOPOLJE polja[] = POLJA_KONTEKSTA(*this);
-    if (!ZamenjajPolja(polja, kPolj, KAPACITETA, true)) return KODA_BESEDILONIPOMNILNIKA;
+    if (!ZamenjajPolja(PoljaKonteksta(*this), KAPACITETA, true)) return KODA_BESEDILONIPOMNILNIKA;
     kapaciteta = KAPACITETA;
   }
   if (nizi == nullptr) {

@@ -8,15 +8,15 @@
 #include "engine/interface/records/znaki_entitet.h"
 #include "engine/lexicon/nastavitve.h"
 
-#define POLJA_POVZETKOV(z) {Polje((z).prvaNapakaPovzetka), Polje((z).steviloNapakPovzetka)}
-#define POLJA_NAPAK(z)                                                                    \
-  {Polje((z).kodaNapake), Polje((z).ravenNapake), Polje((z).prvaBesedaNapake),            \
-   Polje((z).steviloBesedNapake), Polje((z).vrstaZamenjave), Polje((z).predlogNapake)}
-
 namespace {
 
-constexpr size_t kPoljPovzetkov = 2;
-constexpr size_t kPoljNapak = 6;
+T_POLJARAVNI<2> PoljaPovzetkov(PrNapakeBesedila& z) {
+  return {Polje(z.prvaNapakaPovzetka), Polje(z.steviloNapakPovzetka)};
+}
+T_POLJARAVNI<6> PoljaNapak(PrNapakeBesedila& z) {
+  return {Polje(z.kodaNapake),         Polje(z.ravenNapake),    Polje(z.prvaBesedaNapake),
+          Polje(z.steviloBesedNapake), Polje(z.vrstaZamenjave), Polje(z.predlogNapake)};
+}
 
 // Error types whose repeats over the same words are dropped, and the type
 // that also stands in for type 5.
@@ -27,10 +27,8 @@ constexpr int32_t kNadomestekZa5 = 85;
 
 PrNapakeBesedila::~PrNapakeBesedila() {
   SprostiPomnilnik(predlogi);
-  const T_VZPOREDNOPOLJE povzetki[] = POLJA_POVZETKOV(*this);
-  const T_VZPOREDNOPOLJE napake[] = POLJA_NAPAK(*this);
-  SprostiPolja(povzetki, kPoljPovzetkov);
-  SprostiPolja(napake, kPoljNapak);
+  SprostiPolja(PoljaPovzetkov(*this));
+  SprostiPolja(PoljaNapak(*this));
 }
 
 T_KODA PrNapakeBesedila::Vzpostavi(int32_t povzetkov, int32_t bajtovPredlogov, int32_t napak) {
@@ -54,14 +52,14 @@ T_KODA PrNapakeBesedila::Vzpostavi(int32_t povzetkov, int32_t bajtovPredlogov, i
   std::memset(predlogi, 0, static_cast<size_t>(t));
   dolzinaPredlogov = 1;
 
-  const T_VZPOREDNOPOLJE povzetki[] = POLJA_POVZETKOV(*this);
+  const auto povzetki = PoljaPovzetkov(*this);
   if (a != kapacitetaPovzetkov) {
-    if (!ZamenjajPolja(povzetki, kPoljPovzetkov, a, false)) return KODA_BESEDILONIPOMNILNIKA;
+    if (!ZamenjajPolja(povzetki, a, false)) return KODA_BESEDILONIPOMNILNIKA;
     kapacitetaPovzetkov = a;
   }
-  const T_VZPOREDNOPOLJE napake[] = POLJA_NAPAK(*this);
+  const auto napake = PoljaNapak(*this);
   if (e != kapacitetaNapak) {
-    if (!ZamenjajPolja(napake, kPoljNapak, e, false)) return KODA_BESEDILONIPOMNILNIKA;
+    if (!ZamenjajPolja(napake, e, false)) return KODA_BESEDILONIPOMNILNIKA;
     kapacitetaNapak = e;
   }
   return 0;
@@ -95,8 +93,8 @@ int32_t PrNapakeBesedila::DodajNapako(int32_t koda, int32_t raven, int32_t prvaB
 
   if (steviloNapak >= kapacitetaNapak) {
     const int32_t nova = NovaKapaciteta(kapacitetaNapak, KORAK_RASTI);
-    const T_VZPOREDNOPOLJE napake[] = POLJA_NAPAK(*this);
-    if (nova < 0 || !PovecajPolja(napake, kPoljNapak, nova)) return KODA_BESEDILONIPOMNILNIKA;
+    const auto napake = PoljaNapak(*this);
+    if (nova < 0 || !PovecajPolja(napake, nova)) return KODA_BESEDILONIPOMNILNIKA;
     kapacitetaNapak = nova;
   }
 

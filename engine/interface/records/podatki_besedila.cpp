@@ -7,9 +7,24 @@
 
 namespace {
 
-constexpr size_t kPoljOdstavkov = 4;
-constexpr size_t kPoljStavkov = 5;
-constexpr size_t kPoljBesed = 8;
+// The arrays of each level, in one place for allocation, growth, copies
+// and release (of this record, or of a copy's source).
+template <class Z>
+T_POLJARAVNI<4> PoljaOdstavkov(Z& z) {
+  return {Polje(z.prviStavekOdstavka), Polje(z.steviloStavkovOdstavka),
+          Polje(z.besediloOdstavka), Polje(z.zastaviceOdstavka)};
+}
+template <class Z>
+T_POLJARAVNI<5> PoljaStavkov(Z& z) {
+  return {Polje(z.prvaBesedaStavka), Polje(z.steviloBesedStavka), Polje(z.analizaStavka),
+          Polje(z.oznakaStavka), Polje(z.vezStavka)};
+}
+template <class Z>
+T_POLJARAVNI<8> PoljaBesed(Z& z) {
+  return {Polje(z.zacetekBesede),      Polje(z.dolzinaBesede),    Polje(z.vrstaBesede),
+          Polje(z.vrstaZetona),        Polje(z.steviloOznakBesede), Polje(z.prvaOznakaBesede),
+          Polje(z.rezervaBesede),      Polje(z.dodatniIdBesede)};
+}
 
 // A copy of a continuation with its closing 0, or null when none can be had.
 int32_t* KopirajNadaljevanje(const int32_t* izvor) {
@@ -22,26 +37,13 @@ int32_t* KopirajNadaljevanje(const int32_t* izvor) {
 }
 
 template <size_t K>
-void KopirajPolja(const T_VZPOREDNOPOLJE (&cilj)[K], const T_VZPOREDNOPOLJE (&izvor)[K],
-                  int32_t n) {
+void KopirajPolja(const T_POLJARAVNI<K>& cilj, const T_POLJARAVNI<K>& izvor, int32_t n) {
   for (size_t i = 0; i < K; ++i) {
     std::memcpy(*cilj[i].polje, *izvor[i].polje, static_cast<size_t>(n) * cilj[i].velikost);
   }
 }
 
 }  // namespace
-
-// The arrays of each level, in one place for allocation, growth and release.
-#define POLJA_ODSTAVKOV(z)                                                         \
-  {Polje((z).prviStavekOdstavka), Polje((z).steviloStavkovOdstavka),               \
-   Polje((z).besediloOdstavka), Polje((z).zastaviceOdstavka)}
-#define POLJA_STAVKOV(z)                                                           \
-  {Polje((z).prvaBesedaStavka), Polje((z).steviloBesedStavka), Polje((z).analizaStavka), \
-   Polje((z).oznakaStavka), Polje((z).vezStavka)}
-#define POLJA_BESED(z)                                                             \
-  {Polje((z).zacetekBesede), Polje((z).dolzinaBesede), Polje((z).vrstaBesede),     \
-   Polje((z).vrstaZetona), Polje((z).steviloOznakBesede), Polje((z).prvaOznakaBesede), \
-   Polje((z).rezervaBesede), Polje((z).dodatniIdBesede)}
 
 PrPodatkiBesedila::~PrPodatkiBesedila() { SprostiVse(); }
 
@@ -59,12 +61,9 @@ void PrPodatkiBesedila::SprostiVse() {
   oznake = nullptr;
   SprostiPomnilnik(nizi);
   nizi = nullptr;
-  const T_VZPOREDNOPOLJE odstavki[] = POLJA_ODSTAVKOV(*this);
-  const T_VZPOREDNOPOLJE stavki[] = POLJA_STAVKOV(*this);
-  const T_VZPOREDNOPOLJE besede[] = POLJA_BESED(*this);
-  SprostiPolja(odstavki, kPoljOdstavkov);
-  SprostiPolja(stavki, kPoljStavkov);
-  SprostiPolja(besede, kPoljBesed);
+  SprostiPolja(PoljaOdstavkov(*this));
+  SprostiPolja(PoljaStavkov(*this));
+  SprostiPolja(PoljaBesed(*this));
   kapacitetaNizov = dolzinaNizov = 0;
   kapacitetaOznak = steviloOznak = 0;
   kapacitetaOdstavkov = steviloOdstavkov = 0;
@@ -112,23 +111,23 @@ T_KODA PrPodatkiBesedila::Vzpostavi(int32_t odstavkov, int32_t stavkov, int32_t 
     kapacitetaOznak = r;
   }
 
-  const T_VZPOREDNOPOLJE odstavki[] = POLJA_ODSTAVKOV(*this);
+  const auto odstavki = PoljaOdstavkov(*this);
   if (p != kapacitetaOdstavkov) {
-    if (!ZamenjajPolja(odstavki, kPoljOdstavkov, p, false)) return KODA_BESEDILONIPOMNILNIKA;
+    if (!ZamenjajPolja(odstavki, p, false)) return KODA_BESEDILONIPOMNILNIKA;
     kapacitetaOdstavkov = p;
   }
   for (const auto& polje : odstavki) std::memset(*polje.polje, 0, polje.velikost * p);
 
-  const T_VZPOREDNOPOLJE stavki[] = POLJA_STAVKOV(*this);
+  const auto stavki = PoljaStavkov(*this);
   if (s != kapacitetaStavkov) {
-    if (!ZamenjajPolja(stavki, kPoljStavkov, s, false)) return KODA_BESEDILONIPOMNILNIKA;
+    if (!ZamenjajPolja(stavki, s, false)) return KODA_BESEDILONIPOMNILNIKA;
     kapacitetaStavkov = s;
   }
   for (const auto& polje : stavki) std::memset(*polje.polje, 0, polje.velikost * s);
 
-  const T_VZPOREDNOPOLJE besede[] = POLJA_BESED(*this);
+  const auto besede = PoljaBesed(*this);
   if (w != kapacitetaBesed) {
-    if (!ZamenjajPolja(besede, kPoljBesed, w, false)) return KODA_BESEDILONIPOMNILNIKA;
+    if (!ZamenjajPolja(besede, w, false)) return KODA_BESEDILONIPOMNILNIKA;
     kapacitetaBesed = w;
   }
   // Only the two kinds are cleared; the other word values are written for
@@ -150,20 +149,20 @@ int32_t PrPodatkiBesedila::Kopiraj(const PrPodatkiBesedila& izvor, int32_t zBese
   if (JeNapaka(Vzpostavi(p, s, w, r, t))) return -1;
 
   if (izvor.steviloOdstavkov > 0) {
-    const T_VZPOREDNOPOLJE cilj[] = POLJA_ODSTAVKOV(*this);
-    const T_VZPOREDNOPOLJE vir[] = POLJA_ODSTAVKOV(izvor);
+    const auto cilj = PoljaOdstavkov(*this);
+    const auto vir = PoljaOdstavkov(izvor);
     KopirajPolja(cilj, vir, izvor.steviloOdstavkov);
     steviloOdstavkov = izvor.steviloOdstavkov;
   }
   if (izvor.steviloStavkov > 0) {
-    const T_VZPOREDNOPOLJE cilj[] = POLJA_STAVKOV(*this);
-    const T_VZPOREDNOPOLJE vir[] = POLJA_STAVKOV(izvor);
+    const auto cilj = PoljaStavkov(*this);
+    const auto vir = PoljaStavkov(izvor);
     KopirajPolja(cilj, vir, izvor.steviloStavkov);
     steviloStavkov = izvor.steviloStavkov;
   }
   if (izvor.steviloBesed > 0) {
-    const T_VZPOREDNOPOLJE cilj[] = POLJA_BESED(*this);
-    const T_VZPOREDNOPOLJE vir[] = POLJA_BESED(izvor);
+    const auto cilj = PoljaBesed(*this);
+    const auto vir = PoljaBesed(izvor);
     KopirajPolja(cilj, vir, izvor.steviloBesed);
     steviloBesed = izvor.steviloBesed;
   }
@@ -187,11 +186,11 @@ int32_t PrPodatkiBesedila::Kopiraj(const PrPodatkiBesedila& izvor, int32_t zBese
 
 namespace {
 
-T_KODA DodajVRaven(int32_t& stevilo, int32_t& kapaciteta, const T_VZPOREDNOPOLJE* polja,
-                   size_t k) {
+template <size_t K>
+T_KODA DodajVRaven(int32_t& stevilo, int32_t& kapaciteta, const T_POLJARAVNI<K>& polja) {
   if (stevilo + 1 >= kapaciteta) {
     const int32_t nova = NovaKapaciteta(kapaciteta, PrPodatkiBesedila::KORAK_RASTI);
-    if (nova < 0 || !PovecajPolja(polja, k, nova)) return KODA_BESEDILONIPOMNILNIKA;
+    if (nova < 0 || !PovecajPolja(polja, nova)) return KODA_BESEDILONIPOMNILNIKA;
     kapaciteta = nova;
   }
   ++stevilo;
@@ -201,18 +200,18 @@ T_KODA DodajVRaven(int32_t& stevilo, int32_t& kapaciteta, const T_VZPOREDNOPOLJE
 }  // namespace
 
 T_KODA PrPodatkiBesedila::DodajOdstavek() {
-  const T_VZPOREDNOPOLJE polja[] = POLJA_ODSTAVKOV(*this);
-  return DodajVRaven(steviloOdstavkov, kapacitetaOdstavkov, polja, kPoljOdstavkov);
+  const auto polja = PoljaOdstavkov(*this);
+  return DodajVRaven(steviloOdstavkov, kapacitetaOdstavkov, polja);
 }
 
 T_KODA PrPodatkiBesedila::DodajStavek() {
-  const T_VZPOREDNOPOLJE polja[] = POLJA_STAVKOV(*this);
-  return DodajVRaven(steviloStavkov, kapacitetaStavkov, polja, kPoljStavkov);
+  const auto polja = PoljaStavkov(*this);
+  return DodajVRaven(steviloStavkov, kapacitetaStavkov, polja);
 }
 
 T_KODA PrPodatkiBesedila::DodajBesedo() {
-  const T_VZPOREDNOPOLJE polja[] = POLJA_BESED(*this);
-  return DodajVRaven(steviloBesed, kapacitetaBesed, polja, kPoljBesed);
+  const auto polja = PoljaBesed(*this);
+  return DodajVRaven(steviloBesed, kapacitetaBesed, polja);
 }
 
 T_KODA PrPodatkiBesedila::ZagotoviProstor(int32_t n) {

@@ -80,13 +80,24 @@ struct Kazalec {
   int32_t nacin;
   int32_t bajt = 0;
   int32_t enota = 0;
+  int32_t zadnjiBajt = -1;  // where the character in `zadnji` starts
+  Znak zadnji{};
 
   void Ponastavi() { bajt = enota = 0; }
+  // The character at the walk's position (remembered, as each is asked for
+  // twice: once to look, once to step over).
+  Znak NaslednjiZnak() {
+    if (zadnjiBajt != bajt) {
+      zadnji = ::NaslednjiZnak(t + bajt, nacin);
+      zadnjiBajt = bajt;
+    }
+    return zadnji;
+  }
   // Moves on while the next character ends at or before b: the walk then
   // stands at the character that contains b (or at the end).
   void DoZnakaZ(int64_t b) {
     for (;;) {
-      const Znak z = NaslednjiZnak(t + bajt, nacin);
+      const Znak z = NaslednjiZnak();
       if (z.bajtov == 0 || bajt + z.bajtov > b) return;
       bajt += z.bajtov;
       enota += z.enot;
@@ -96,7 +107,7 @@ struct Kazalec {
   // byte b - 1.
   void ZaBajt(int64_t b) {
     while (bajt < b) {
-      const Znak z = NaslednjiZnak(t + bajt, nacin);
+      const Znak z = NaslednjiZnak();
       if (z.bajtov == 0) return;
       bajt += z.bajtov;
       enota += z.enot;

@@ -1,6 +1,5 @@
 #include "engine/interface/records/pretvorbe_entitet.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "platform/codepage.h"
@@ -67,15 +66,25 @@ bool JeCrkaStevkaPresledek(unsigned char c) {
 // Writes "&name;" for a table row.
 template <class Z>
 bool PisiReferenco(Izhod<Z>& izhod, const char* ime) {
-  char ref[16];
-  const int k = std::snprintf(ref, sizeof ref, "&%s;", ime);
-  if constexpr (sizeof(Z) == 1) {
-    return izhod.Pisi(ref, k);
-  } else {
-    Z enote[16];
-    for (int i = 0; i < k; ++i) enote[i] = static_cast<unsigned char>(ref[i]);
-    return izhod.Pisi(enote, k);
+  Z ref[16];
+  int32_t k = 0;
+  ref[k++] = '&';
+  while (*ime != 0) ref[k++] = static_cast<unsigned char>(*ime++);
+  ref[k++] = ';';
+  return izhod.Pisi(ref, k);
+}
+
+// The first table row of a code unit, or -1.
+int32_t VrsticaEnote(char16_t u) {
+  // ASCII letters, digits and most signs have no row: skip the search.
+  if (u < 128 && u != '&' && u != '<' && u != '>' && u != '\'' && u != '%' && u != '$' &&
+      u != '"') {
+    return -1;
   }
+  for (int32_t j = 0; j < STEVILO_ZNAKOV_ENTITET; ++j) {
+    if (TabelaZnakovEntitet[j].koda == u) return j;
+  }
+  return -1;
 }
 
 // The first table row whose name, followed by ";", begins the text just
@@ -150,16 +159,14 @@ int32_t PretvoriUVEntitete(const char16_t* vhod, char* izhod, int32_t velikost, 
   if (vhod == nullptr) return iz.Zakljuci();
   for (int64_t i = 0; vhod[i] != 0 && (stevilo < 0 || i < stevilo) && !iz.poln; ++i) {
     const char16_t u = vhod[i];
-    int32_t vrstica = -1;
-    for (int32_t j = 0; j < STEVILO_ZNAKOV_ENTITET && vrstica < 0; ++j) {
-      if (TabelaZnakovEntitet[j].koda == u) vrstica = j;
-    }
+    const int32_t vrstica = VrsticaEnote(u);
     if (vrstica >= 0) {
       PisiReferenco(iz, TabelaZnakovEntitet[vrstica].ime);
     } else if (u >= 128) {
-      char ref[12];
-      const int k = std::snprintf(ref, sizeof ref, "&#x%04x;", static_cast<unsigned>(u));
-      iz.Pisi(ref, k);
+      static constexpr char kHex[] = "0123456789abcdef";
+      const char ref[8] = {'&', '#', 'x', kHex[u >> 12], kHex[(u >> 8) & 15], kHex[(u >> 4) & 15],
+                           kHex[u & 15], ';'};
+      iz.Pisi(ref, 8);
     } else {
       iz.Pisi(static_cast<char>(u));
     }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/interface/records/klic_zbirke.h"
 #include "engine/lexicon/zbirka.h"
 
 namespace {
@@ -185,7 +186,7 @@ int32_t PreveriGlobinoVozlisca(const char* t, int32_t globina) {
   return g == globina ? 1 : 0;
 }
 
-int32_t PreveriPovedkovoDolocilo(const char* t, PrZbirka* zbirka) {
+KLICE_ZBIRKO int32_t PreveriPovedkovoDolocilo(const char* t, PrZbirka* zbirka) {
   if (t == nullptr || zbirka == nullptr || t[0] == 0) return 0;
   static constexpr char kVzorec[] = "(-PDOp:(-PRF:(-PRS";
   int32_t globina = 1;
@@ -203,7 +204,7 @@ int32_t PreveriPovedkovoDolocilo(const char* t, PrZbirka* zbirka) {
   return 0;
 }
 
-int32_t ImaPrislovnoOznako(const char* t, PrZbirka* zbirka) {
+KLICE_ZBIRKO int32_t ImaPrislovnoOznako(const char* t, PrZbirka* zbirka) {
   if (t == nullptr || zbirka == nullptr) return 0;
   for (const char* p = std::strchr(t, '<'); p != nullptr; p = std::strchr(p + 1, '<')) {
     const uint32_t id = Sestnajstisko(p + 1);
@@ -216,7 +217,7 @@ int32_t ImaPrislovnoOznako(const char* t, PrZbirka* zbirka) {
   return 0;
 }
 
-int32_t VrniVrstoPosebnegaOpisa(const char* t, PrZbirka* zbirka) {
+KLICE_ZBIRKO int32_t VrniVrstoPosebnegaOpisa(const char* t, PrZbirka* zbirka) {
   if (t == nullptr || zbirka == nullptr) return 0;
   static constexpr int32_t kPrvi[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 40, 54, 61, 69, 79, 88};
   for (int32_t p = 0; t[p] != 0;) {

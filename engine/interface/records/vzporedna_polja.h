@@ -3,6 +3,7 @@
 // private heap.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -33,6 +34,22 @@ bool PovecajPolja(const T_VZPOREDNOPOLJE* polja, size_t k, int32_t n);
 
 // Frees every array and sets it to null.
 void SprostiPolja(const T_VZPOREDNOPOLJE* polja, size_t k);
+
+template <size_t K>
+using T_POLJARAVNI = std::array<T_VZPOREDNOPOLJE, K>;
+
+template <size_t K>
+bool ZamenjajPolja(const T_POLJARAVNI<K>& polja, int32_t n, bool nicle) {
+  return ZamenjajPolja(polja.data(), K, n, nicle);
+}
+template <size_t K>
+bool PovecajPolja(const T_POLJARAVNI<K>& polja, int32_t n) {
+  return PovecajPolja(polja.data(), K, n);
+}
+template <size_t K>
+void SprostiPolja(const T_POLJARAVNI<K>& polja) {
+  SprostiPolja(polja.data(), K);
+}
 
 // The capacity of a level grown by a step, or -1 when it would overflow.
 int32_t NovaKapaciteta(int32_t kapaciteta, int32_t korak);

@@ -177,6 +177,57 @@ TEST_F(Gonilniki, TheLimitGoesToTheAnalyserAtTheCheckerLevelAndToTheSegmenterBel
   EXPECT_EQ(rezalnik->zadnjaMeja, 9u);
 }
 
+TEST_F(Gonilniki, TheParagraphLimitCountsDownByParagraphEntries) {
+  ZLaznimiStopnjami();
+  const std::u16string vir = u"ena\ndva\ntri";
+  T_LTXODSTAVEK odstavek;
+  odstavek.besedilo = vir.c_str();
+  odstavek.konec = vir.size();
+  odstavek.meja = 2;  // the test segmenter writes one paragraph entry per chunk
+  ASSERT_EQ(LTXPreveriOdstavek(objekt, &rezultati, &odstavek), 0);
+  EXPECT_EQ(rezultati.steviloBesed, 2u);
+  rezultati.Pocisti();
+  odstavek.meja = 0;
+  ASSERT_EQ(LTXPreveriOdstavek(objekt, &rezultati, &odstavek), 0);
+  EXPECT_EQ(rezultati.steviloBesed, 0u);
+  odstavek.meja = UINT64_MAX;
+  odstavek.zacetek = 4;  // a paragraph can start inside its text
+  ASSERT_EQ(LTXPreveriOdstavek(objekt, &rezultati, &odstavek), 0);
+  ASSERT_EQ(rezultati.steviloBesed, 2u);
+  EXPECT_EQ(rezultati.besede[0].zacetek, 4u);
+}
+
+struct Koraki {
+  int obsegov = 0;
+  uint64_t od = 0, do_ = 0, vrednostOdstavka = 0;
+};
+
+void ZapisiKorak(T_LTXKORAKNAPREDKA* korak) {
+  auto* k = static_cast<Koraki*>(korak->uporabniskaVrednost);
+  if (korak->vrsta != KORAK_OBSEG || k->obsegov++ != 0) return;
+  k->od = korak->vrednost;
+  k->do_ = korak->drugaVrednost;
+  k->vrednostOdstavka = korak->vrednostOdstavka;
+}
+
+TEST_F(Gonilniki, ProgressIsCountedInCharactersOfTheParagraph) {
+  Koraki koraki;
+  objekt->kazalnik.povratniKlic = ZapisiKorak;
+  objekt->kazalnik.korak.uporabniskaVrednost = &koraki;
+  const std::u16string vir = u"xx ena dva";
+  T_LTXODSTAVEK odstavek;
+  odstavek.besedilo = vir.c_str();
+  odstavek.zacetek = 3;
+  odstavek.konec = 99;  // the paragraph ends at its 0
+  odstavek.uporabniskaVrednost = 42;
+  ASSERT_EQ(LTXPreveriOdstavek(objekt, &rezultati, &odstavek), 0);
+  EXPECT_GE(koraki.obsegov, 1);
+  EXPECT_EQ(koraki.od, 3u);
+  EXPECT_EQ(koraki.do_, vir.size());
+  EXPECT_EQ(koraki.vrednostOdstavka, 42u);
+  EXPECT_EQ(objekt->nastavitve.kazalnik, &objekt->kazalnik);
+}
+
 TEST_F(Gonilniki, ABatchAppendsEachParagraphToItsOwnResults) {
   ZLaznimiStopnjami();
   const std::u16string a = u"ena dva\ntri", b = u"\u0161tiri";
@@ -185,16 +236,16 @@ TEST_F(Gonilniki, ABatchAppendsEachParagraphToItsOwnResults) {
   odstavki[0].konec = a.size();
   odstavki[1].besedilo = b.c_str();
   odstavki[1].konec = b.size();
-  T_LTXREZULTATI drugi;
-  ASSERT_EQ(drugi.Vzpostavi(), 0);
-  T_LTXREZULTATI oba[2] = {rezultati, drugi};
+  T_LTXREZULTATI oba[2];
+  ASSERT_EQ(oba[0].Vzpostavi(), 0);
+  ASSERT_EQ(oba[1].Vzpostavi(), 0);
   ASSERT_EQ(LTXPreveriOdstavke(objekt, oba, odstavki, 2, 0), 0);
   EXPECT_EQ(oba[0].steviloBesed, 3u);
   EXPECT_EQ(oba[0].besede[2].zacetek, 8u);
   EXPECT_EQ(oba[0].steviloNapak, 2u);
   EXPECT_EQ(oba[1].steviloBesed, 1u);
   EXPECT_EQ(oba[1].besede[0].konec, 5u);
-  rezultati = oba[0];
+  oba[0].Sprosti();
   oba[1].Sprosti();
 
   // A failure appends nothing for any paragraph.

@@ -96,7 +96,7 @@ class StopenjskaNit : public ::testing::Test {
 TEST_F(StopenjskaNit, OpensSetsOptionsAndChecks) {
   RLTXPravopisnikNit nit;
   ASSERT_EQ(nit.Zazeni(Jaz()), 0);
-  EXPECT_EQ(nit.dogodek.Cakaj(10000), 0);  // the loop runs (it may start late under load)
+  EXPECT_EQ(nit.dogodek.Cakaj(), 0);  // set once the loop runs
 
   T_LTXODSTAVEK odstavek;
   const std::u16string besedilo = u"ena dva";

@@ -68,10 +68,13 @@ TEST(LTXVzpostavi, ALexiconThatCannotLoadLeavesThePairTableEmpty) {
   EXPECT_EQ(SteviloParov(), 0u);
   EXPECT_EQ(LTXNajdiJezikovniPar(0x0024, 0x0024), nullptr);
   EXPECT_EQ(LTXZakljuci(), 0);
-  // The failed load kept its holder; a later set-up that loads works.
+  // The shutdown gave the failed load's holder back.
+  EXPECT_EQ(SkupniPodatkiZbirk[PAR_SLSL].steviloUporabnikov, 0);
+  EXPECT_EQ(SkupniPodatkiZbirk[PAR_SLSL].stanjeNalaganja, 0);
   ASSERT_EQ(LTXVzpostavi(nullptr, u"/tmp/", nullptr, nullptr, 0), 0);
   EXPECT_EQ(SteviloParov(), 1u);
   EXPECT_EQ(LTXZakljuci(), 0);
+  EXPECT_EQ(SkupniPodatkiZbirk[PAR_SLSL].steviloUporabnikov, 0);
 }
 
 TEST(LTXVzpostavi, SetUpAndShutdownFromSeveralThreadsKeepTheCount) {

@@ -39,7 +39,24 @@ class LaznaZbirka : public PrZbirka {
     return it == oblike.end() ? nullptr : it->second.c_str();
   }
 
+  int32_t VrniVezaveGesla(int32_t idGesla, T_VEZAVEGESLA* vezave) override {
+    auto it = vezaveGesel.find(idGesla);
+    if (it == vezaveGesel.end()) return -1;
+    *vezave = {};
+    vezave->drugaVrednost = it->second;
+    return 0;
+  }
+  int32_t VrniPovezaneLeme(int32_t idLeme, int32_t* prvi, int32_t*) override {
+    auto it = povezaneLeme.find(idLeme);
+    if (it == povezaneLeme.end()) return 0;
+    int32_t n = 0;
+    for (int32_t id : it->second) prvi[n++] = id;
+    return n;
+  }
+
   std::map<uint32_t, std::string> oznake;
+  std::map<int32_t, int32_t> vezaveGesel;     // entry id -> its second value
+  std::map<int32_t, std::vector<int32_t>> povezaneLeme;
   std::map<int32_t, std::string> leme;        // entry id -> lemma text
   std::map<int32_t, int32_t> lemeGesel;       // entry id -> lemma id
   std::map<int32_t, std::vector<int32_t>> lemeOpisov;

@@ -59,6 +59,16 @@ TEST(PodatkiBesedila, LevelsGrowByAHundredBeforeTheNextEntryIsNeeded) {
   EXPECT_EQ(p.zacetekBesede[99], 99);
   EXPECT_EQ(p.prviStavekOdstavka[99], 99);
   p.zacetekBesede[p.steviloBesed] = 7;
+
+  // A level that cannot grow any further reports it and keeps its count.
+  const int32_t kapaciteta = p.kapacitetaBesed;
+  const int32_t stevilo = p.steviloBesed;
+  p.kapacitetaBesed = INT32_MAX - 10;
+  p.steviloBesed = INT32_MAX - 11;
+  EXPECT_EQ(p.DodajBesedo(), KODA_BESEDILONIPOMNILNIKA);
+  EXPECT_EQ(p.steviloBesed, INT32_MAX - 11);
+  p.kapacitetaBesed = kapaciteta;
+  p.steviloBesed = stevilo;
 }
 
 TEST(PodatkiBesedila, SetUpWithTheSameCapacitiesReusesArraysAndFreesContinuations) {

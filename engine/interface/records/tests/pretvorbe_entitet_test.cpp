@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/core/entitete.h"
 #include "engine/interface/records/premik_besed.h"
 #include "engine/interface/records/razdalja_besed.h"
 
@@ -45,6 +46,14 @@ TEST(PretvorbeEntitet, TheTableKeepsItsRowsAndLengths) {
   EXPECT_EQ(VrniDolzinoEntitete("ccaron;x", 6), 6);
   EXPECT_EQ(VrniDolzinoEntitete("ccaronx", 6), 0);
   EXPECT_EQ(VrniDolzinoEntitete("ccaron;", 99), 0);
+  // Word spans are mapped back through the base entity table, so every
+  // name the engine writes must mean the same single unit there.
+  for (const T_ZNAKENTITETE& z : TabelaZnakovEntitet) {
+    const char16_t* kode = NajdiEntitetoPoImenu(z.ime, std::strlen(z.ime));
+    ASSERT_NE(kode, nullptr) << z.ime;
+    EXPECT_EQ(kode[0], z.koda) << z.ime;
+    EXPECT_EQ(kode[1], 0) << z.ime;
+  }
 }
 
 TEST(PretvorbeEntitet, EightBitTextToEntitiesByMode) {
