@@ -50,7 +50,7 @@ TEST_F(Gonilniki, WithTheStandInsACheckSucceedsWithoutErrors) {
   EXPECT_EQ(LTXPonastaviKontekst(objekt), 0);
   EXPECT_EQ(Preveri(u"To je stavek. In \u010De \u0161e eden.\nDruga vrstica."), 0);
   EXPECT_EQ(rezultati.steviloNapak, 0u);
-  EXPECT_EQ(rezultati.steviloBesed, 0u);
+  EXPECT_EQ(rezultati.steviloBesed, 12u);  // the segmenter's tokens of the three sentences
   EXPECT_EQ(rezultati.dolzinaPredlogov, 1u);
 }
 
