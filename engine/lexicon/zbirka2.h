@@ -89,6 +89,11 @@ class PrZbirka2 : public PrZbirka0 {
   int32_t VrniDrugiSeznamOpisa(int32_t idOpisa, int32_t* drugi, int32_t* prvi, int32_t kapaciteta) override;
   int32_t NajdiOpisPoBesedilu(const char* besedilo) override;
 
+  // Contracted forms (krcitve.h): the rows of the source language. The
+  // record array, when given, holds NAJVEC_KRCITEV records.
+  int32_t RazstaviKrcitev(const char* beseda, T_KRCITEV* zapisi) override;
+  const char* SestaviKrcitev(const char* prvi, const char* drugi) override;
+
   // Deepest nesting of lemmas generated through other lemmas (kind-3 bases,
   // compound parts); data that links lemmas in a circle stops here.
   static constexpr int NAJVECJA_GLOBINA = 8;
