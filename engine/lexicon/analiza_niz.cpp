@@ -1,14 +1,14 @@
 // Analysis strings in the parser's bracket notation: a sentence's analysis
 // assembled from its clauses, and the normal form of an analysis.
 #include <cstring>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "engine/interface/records/podatki_besedila.h"
 #include "engine/lexicon/lastna_imena.h"
 
 namespace {
-
-constexpr int32_t kSledenih = 1000;
 
 const char* Analiza(const PrPodatkiBesedila* p, int32_t stavek) {
   if (p->analizaStavka == nullptr || p->analizaStavka[stavek] <= 0) return nullptr;
@@ -19,7 +19,9 @@ const char* Analiza(const PrPodatkiBesedila* p, int32_t stavek) {
 // Expands the references of one clause's appended text; false on a bad
 // reference.
 bool Razsiri(const PrPodatkiBesedila* p, int32_t prvi, int32_t stavkov, std::string& t, size_t najvec) {
-  bool uporabljen[kSledenih] = {};
+  // Every clause is expanded at most once, so that references in a circle
+  // end (the Part's limit of 1,000 clauses is not needed for that).
+  std::vector<bool> uporabljen(size_t(stavkov), false);
   for (size_t at = t.find('@'); at != std::string::npos; at = t.find('@')) {
     size_t i = at + 1;
     int64_t n = 0, m = 0;
@@ -30,10 +32,8 @@ bool Razsiri(const PrPodatkiBesedila* p, int32_t prvi, int32_t stavkov, std::str
       while (i < t.size() && t[i] >= '0' && t[i] <= '9' && m < 1000000) m = m * 10 + (t[i++] - '0');
     }
     if (!stevke || i >= t.size() || (t[i] != ')' && t[i] != ',') || n >= stavkov) return false;
-    if (n < kSledenih) {
-      if (uporabljen[n]) return false;
-      uporabljen[n] = true;
-    }
+    if (uporabljen[size_t(n)]) return false;
+    uporabljen[size_t(n)] = true;
     const char* a = Analiza(p, prvi + int32_t(n));
     if (a == nullptr) return false;
     // The m-th alternative, without a leading '*' and the 6 characters after it.
@@ -68,9 +68,10 @@ bool Razsiri(const PrPodatkiBesedila* p, int32_t prvi, int32_t stavkov, std::str
 
 }  // namespace
 
-int32_t SestaviAnalizoPovedi(const PrPodatkiBesedila* p, int32_t poved, char* izhod, int32_t dolzina,
-                             int32_t zOznacenimi, int32_t zAlternativami) {
-  if (izhod == nullptr || dolzina <= 0) return -2;
+namespace {
+
+int32_t Sestavi(const PrPodatkiBesedila* p, int32_t poved, char* izhod, int32_t dolzina, int32_t zOznacenimi,
+                int32_t zAlternativami) {
   izhod[0] = 0;
   if (p == nullptr || poved < 0 || poved >= p->steviloOdstavkov) return -1;
   const int32_t prvi = p->prviStavekOdstavka[poved], stavkov = p->steviloStavkovOdstavka[poved];
@@ -94,6 +95,20 @@ int32_t SestaviAnalizoPovedi(const PrPodatkiBesedila* p, int32_t poved, char* iz
   return 0;
 }
 
+}  // namespace
+
+int32_t SestaviAnalizoPovedi(const PrPodatkiBesedila* p, int32_t poved, char* izhod, int32_t dolzina,
+                             int32_t zOznacenimi, int32_t zAlternativami) {
+  if (izhod == nullptr || dolzina <= 0) return -2;
+  izhod[0] = 0;
+  try {
+    return Sestavi(p, poved, izhod, dolzina, zOznacenimi, zAlternativami);
+  } catch (const std::bad_alloc&) {
+    izhod[0] = 0;  // out of memory: no room for the output
+    return -2;
+  }
+}
+
 namespace {
 
 bool Kategorija(const std::string& s, size_t i, const char* k) {
@@ -105,10 +120,9 @@ size_t KonecVozlisca(const std::string& s, size_t i) { return s.find(')', i); }
 
 }  // namespace
 
-int32_t NormalizirajAnalizo(const char* analiza, char* izhod, size_t dolzina) {
-  if (izhod == nullptr || dolzina == 0) return -1;
-  izhod[0] = 0;
-  if (analiza == nullptr) return 0;
+namespace {
+
+int32_t Normaliziraj(const char* analiza, char* izhod, size_t dolzina) {
   const std::string s = analiza;
   std::string t;
   for (size_t i = 0; i < s.size();) {
@@ -169,4 +183,18 @@ int32_t NormalizirajAnalizo(const char* analiza, char* izhod, size_t dolzina) {
   if (t.size() + 1 > dolzina) return -1;
   std::memcpy(izhod, t.c_str(), t.size() + 1);
   return 0;
+}
+
+}  // namespace
+
+int32_t NormalizirajAnalizo(const char* analiza, char* izhod, size_t dolzina) {
+  if (izhod == nullptr || dolzina == 0) return -1;
+  izhod[0] = 0;
+  if (analiza == nullptr) return 0;
+  try {
+    return Normaliziraj(analiza, izhod, dolzina);
+  } catch (const std::bad_alloc&) {
+    izhod[0] = 0;
+    return -1;
+  }
 }

@@ -1,6 +1,8 @@
 // Fuzzing the dictionary readers. The first input byte picks what the rest
 // is: a dictionary text file of one of the seven kinds, loaded as the shared
-// dictionary from a scratch folder, or a lexicon file's dictionary section.
+// dictionary from a scratch folder, or a lexicon file's dictionary section;
+// two more choices feed the analysis-string routines (one analysis to
+// normalise, or clause analyses one per line to assemble).
 // A loaded dictionary is then written as a section and read back, which must
 // succeed and give the same pool, and its look-ups run at every word of a
 // small text. Any read outside the data, leak or sanitizer report is a
@@ -15,6 +17,7 @@
 
 #include "base/io/pom_datoteka.h"
 #include "engine/interface/records/podatki_besedila.h"
+#include "engine/lexicon/lastna_imena.h"
 #include "engine/lexicon/nastavitve.h"
 #include "engine/lexicon/uporabniski_slovar.h"
 #include "engine/lexicon/zbirka.h"
@@ -109,7 +112,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1 || size > 1 << 16) return 0;
   static const char* const kImena[] = {"PRSLSLST.TXT", "PRSLSLBE.TXT", "PRSLSLGE.TXT", "PRSLSLZV.TXT",
                                        "PRSLXXSI.TXT", "PRSLXXSK.TXT", "PRSLXXAN.TXT"};
-  const unsigned izbira = data[0] % 8;
+  const unsigned izbira = data[0] % 10;
+  if (izbira == 8) {
+    const std::string analiza(reinterpret_cast<const char*>(data + 1), size - 1);
+    std::string izhod(analiza.size() * 2 + 16, '\0');
+    NormalizirajAnalizo(analiza.c_str(), izhod.data(), izhod.size());
+    return 0;
+  }
+  if (izbira == 9) {
+    PrPodatkiBesedila p;
+    if (p.Vzpostavi() != 0) std::abort();
+    const std::string vse(reinterpret_cast<const char*>(data + 1), size - 1);
+    size_t z = 0;
+    while (z <= vse.size() && p.steviloStavkov < 64) {
+      size_t k = vse.find('\n', z);
+      if (k == std::string::npos) k = vse.size();
+      const std::string del = vse.substr(z, k - z);
+      const int32_t s = p.steviloStavkov;
+      p.analizaStavka[s] = del.empty() ? 0 : p.DodajNiz(del.c_str());
+      p.oznakaStavka[s] = int32_t(del.size() % 2);
+      if (p.DodajStavek() != 0) std::abort();
+      z = k + 1;
+    }
+    p.prviStavekOdstavka[0] = 0;
+    p.steviloStavkovOdstavka[0] = p.steviloStavkov;
+    if (p.DodajOdstavek() != 0) std::abort();
+    char izhod[2048];
+    SestaviAnalizoPovedi(&p, 0, izhod, sizeof izhod, data[0] & 1, data[0] & 2);
+    return 0;
+  }
   Zbirka z;
   PrUporabniskiSlovar s;
   if (izbira == 7) {
