@@ -164,7 +164,9 @@ int32_t PrUporabniskiSlovar::PreberiIzZbirke(RDatoteka* d, int32_t nacin_) {
     return pomnilnik ? -4 : -3;
   };
   const int32_t l = b.Stevilo(1);
-  if (!b.ok) return zavrni("the lexicon file's dictionary section is cut");
+  if (!b.ok || l > std::numeric_limits<int32_t>::max() - 1000) {
+    return zavrni("the lexicon file's dictionary section is cut");
+  }
   nizi = static_cast<char*>(PrilagodiPomnilnik(nullptr, size_t(l) + 1000));
   if (nizi == nullptr) {
     pomnilnik = false;

@@ -31,7 +31,7 @@ class ZaklepDatoteke {
  public:
   explicit ZaklepDatoteke(const char16_t* pot) {
     std::string ime;
-    if (!plat::NativeFileName(pot, &ime)) return;
+    if (pot == nullptr || !plat::NativeFileName(pot, &ime)) return;
     ime += ".lock";
     fd_ = ::open(ime.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd_ < 0) return;
@@ -95,7 +95,9 @@ int32_t PrUporabniskiSlovar::Dodaj(Vrsta vrsta, const char* kljuc, const char* v
   if (vrednost == nullptr || !JePisljivo(vrednost)) return -3;
   const char16_t* pot = vrsta == ST ? potST : vrsta == BE ? potBE : potGE;
 
-  ZaklepDatoteke zaklep(pot);
+  // Without a file name (the loader could not build one) nothing is locked
+  // or written: the entry lives in memory only.
+  ZaklepDatoteke zaklep(pot[0] != 0 ? pot : nullptr);
   if (zaklep.Zaklenjeno()) {
     // Another process may have added entries since this object last read
     // the file: take them first.
