@@ -1,6 +1,8 @@
 // User and shared dictionaries: the line grammars, loading, look-ups,
 // adding with the file rewritten, the lexicon file's section.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -304,6 +306,22 @@ TEST(SlovarPisanje, AFailedWriteLeavesTheOldFile) {
   EXPECT_EQ(mapa.Preberi("PRSLSLST.DIC"), staro);
   EXPECT_FALSE(mapa.Obstaja("PRSLSLST.DIC.tmp"));
   ASSERT_FALSE(porocila.besedila.empty());
+}
+
+TEST(SlovarPisanje, ALockedFileKeepsTheEntryInMemoryOnly) {
+  Slovar f({{"PRSLSLST.DIC", "abc#x\r\n$\r\n"}}, 2);
+  const int fd = ::open(f.mapa.Pot("PRSLSLST.DIC.lock").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);  // another writer holds the file
+  Porocila porocila;
+  EXPECT_EQ(f.s.DodajST("nova", "z", &f.zbirka), 1);
+  EXPECT_STREQ(f.s.NajdiVnosST("nova"), "z");
+  EXPECT_EQ(f.mapa.Preberi("PRSLSLST.DIC"), "abc#x\r\n$\r\n");
+  EXPECT_FALSE(porocila.besedila.empty());
+  ::close(fd);
+  // The next addition writes both.
+  EXPECT_EQ(f.s.DodajST("druga", "y", &f.zbirka), 0);
+  EXPECT_EQ(f.mapa.Preberi("PRSLSLST.DIC"), "abc#x\r\nnova#z\r\ndruga#y\r\n$\r\n");
 }
 
 TEST(SlovarPisanje, TwoWriterProcessesLoseNoEntry) {
