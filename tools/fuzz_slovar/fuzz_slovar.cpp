@@ -1,6 +1,7 @@
 // Fuzzing the dictionary readers. The first input byte picks what the rest
-// is: a dictionary text file of one of the seven kinds, loaded as the shared
-// dictionary from a scratch folder, or a lexicon file's dictionary section;
+// is: a dictionary text file of one of the seven kinds, read into a shared
+// dictionary set up by a load from an empty folder, or a lexicon file's
+// dictionary section;
 // two more choices feed the analysis-string routines (one analysis to
 // normalise, or clause analyses one per line to assemble).
 // A loaded dictionary is then written as a section and read back, which must
@@ -150,15 +151,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (s.PreberiIzZbirke(&d, 1) == 0) Preveri(s, z, o);
     return 0;
   }
-  const std::string pot = o.mapa + "/" + kImena[izbira];
-  FILE* f = std::fopen(pot.c_str(), "wb");
-  if (f == nullptr) std::abort();
-  std::fwrite(data + 1, 1, size - 1, f);
-  std::fclose(f);
-  // The SI file is read only for a pair of two languages.
-  const int32_t r = s.Nalozi(&o.nastavitve, KODA_SL, izbira == 4 ? KODA_EN : KODA_SL, &z, 1);
-  unlink(pot.c_str());
+  // Tables set up by a load from the empty scratch folder, then the reader
+  // of the chosen kind over the input in memory.
+  const int32_t r = s.Nalozi(&o.nastavitve, KODA_SL, KODA_SL, &z, 1);
   if (r != 0) std::abort();
+  RPomDatoteka d;
+  d.Zapisi(data + 1, size - 1);
+  d.Premakni(0, IZHODISCE_ZACETEK);
+  const std::string pot = o.mapa + "/" + kImena[izbira];
+  const std::u16string potU(pot.begin(), pot.end());
+  int32_t rezultat = 0;
+  switch (izbira) {
+    case 0: rezultat = s.PreberiST(&d, &z, 0); break;
+    case 1: rezultat = s.PreberiBE(&d, &z, 0); break;
+    case 2: rezultat = s.PreberiGE(&d, &z, 0); break;
+    case 3: rezultat = s.PreberiZV(&d, &z, potU.c_str()); break;
+    case 4: rezultat = s.PreberiSI(&d, &z, potU.c_str()); break;
+    case 5: rezultat = s.PreberiSK(&d, &z, potU.c_str()); break;
+    default: rezultat = s.PreberiAN(&d, &z, potU.c_str()); break;
+  }
+  if (rezultat != 0) std::abort();
   Preveri(s, z, o);
   return 0;
 }
