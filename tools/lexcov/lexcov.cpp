@@ -1,14 +1,17 @@
 // lexcov: token coverage of Slovenian text against a lexicon data file.
 //
-//   lexcov [--top N] [--misspellings FILE] [--floor PERCENT] DATA_FOLDER CORPUS...
+//   lexcov [--top N] [--misspellings FILE] [--words FILE] [--floor PERCENT]
+//          DATA_FOLDER CORPUS...
 //
 // For each corpus (one sentence a line, UTF-8) it prints the share of word
 // tokens (runs of letters) the lexicon accepts, strict and lenient (see
 // pokritost.h), and the N most frequent unknown words (lenient). With a
 // misspellings list (one word a line, '#' comments) it prints every one
-// the lexicon accepts. Exit code 1 when the file does not load, a corpus
+// the lexicon accepts. With a words table (form, lemma, tag pattern, "gen"
+// or "-", tab-separated; see Leksikon::Preveri) it checks each row's
+// reading and, with "gen", its generated form. Exit code 1 when the file does not load, a corpus
 // or list cannot be read, a corpus's lenient coverage is under the floor,
-// or a misspelling is accepted.
+// a misspelling is accepted or a row of the words table fails.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +26,8 @@
 namespace {
 
 int Uporaba() {
-  std::fprintf(stderr, "usage: lexcov [--top N] [--misspellings FILE] [--floor PERCENT] DATA_FOLDER CORPUS...\n");
+  std::fprintf(stderr, "usage: lexcov [--top N] [--misspellings FILE] [--words FILE] [--floor PERCENT] "
+                       "DATA_FOLDER CORPUS...\n");
   return 2;
 }
 
@@ -76,12 +80,13 @@ bool Korpus(lexcov::Leksikon& leksikon, const std::string& pot, int najvec, doub
 int main(int argc, char** argv) {
   int najvec = 30;
   double prag = 0;
-  std::string napacne;
+  std::string napacne, besede;
   int i = 1;
   for (; i < argc && argv[i][0] == '-'; ++i) {
     if (i + 1 >= argc) return Uporaba();
     if (std::strcmp(argv[i], "--top") == 0) najvec = std::atoi(argv[++i]);
     else if (std::strcmp(argv[i], "--misspellings") == 0) napacne = argv[++i];
+    else if (std::strcmp(argv[i], "--words") == 0) besede = argv[++i];
     else if (std::strcmp(argv[i], "--floor") == 0) prag = std::atof(argv[++i]);
     else return Uporaba();
   }
@@ -113,6 +118,35 @@ int main(int argc, char** argv) {
     std::printf("misspellings: %llu, false accepts %llu\n", static_cast<unsigned long long>(vseh),
                 static_cast<unsigned long long>(sprejetih));
     ok = ok && sprejetih == 0;
+  }
+  if (!besede.empty()) {
+    std::ifstream f(besede);
+    if (!f) {
+      std::fprintf(stderr, "lexcov: cannot read %s\n", besede.c_str());
+      return 1;
+    }
+    uint64_t vseh = 0, napak = 0;
+    std::string vrstica;
+    while (std::getline(f, vrstica)) {
+      if (vrstica.empty() || vrstica[0] == '#') continue;
+      std::vector<std::string> polja;
+      for (size_t z = 0;;) {
+        const size_t t = vrstica.find('\t', z);
+        polja.push_back(vrstica.substr(z, t == std::string::npos ? t : t - z));
+        if (t == std::string::npos) break;
+        z = t + 1;
+      }
+      ++vseh;
+      const std::string izid =
+          polja.size() == 4 ? leksikon.Preveri(polja[0], polja[1], polja[2], polja[3] == "gen") : "malformed row";
+      if (!izid.empty()) {
+        ++napak;
+        std::printf("  word %s: %s\n", polja[0].c_str(), izid.c_str());
+      }
+    }
+    std::printf("words: %llu, failed %llu\n", static_cast<unsigned long long>(vseh),
+                static_cast<unsigned long long>(napak));
+    ok = ok && napak == 0;
   }
   return napaka || !ok ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 #include "tools/lexcov/pokritost.h"
 
 #include <chrono>
+#include <cstring>
 
 #include "base/core/kopica.h"
 #include "base/core/sinhronizator.h"
@@ -135,6 +136,32 @@ bool Leksikon::Sprejeta(const std::string& beseda, bool prvaVPovedi, bool strogo
   for (int32_t z : zastavice)
     if (z == potrebna || (zapis == Zapis::VELIKA_ZACETNICA && z == 2 && beseda.size() == 1)) return true;
   return false;
+}
+
+std::string Leksikon::Preveri(const std::string& oblika, const std::string& lema, const std::string& vzorec,
+                              bool tvori) {
+  std::string e, l;
+  if (!ok_ || !lexc::VEntitete(oblika, &e) || !lexc::VEntitete(lema, &l)) return "not a valid word";
+  const int32_t n = p_->z->NajdiBesedo(e.c_str(), p_->branja.data(), p_->branja.size(), 1, 0);
+  if (n <= 0) return "unknown";
+  std::string najdene;
+  for (int32_t i = 0; i < n; ++i) {
+    const TOznakaBesede& b = p_->branja[size_t(i)];
+    const char* lemaBranja = p_->z->VrniLemo(b.idGesla, nullptr, 0, 0);
+    const char* oznaka = p_->z->VrniOznako(b.idOznake);
+    if (lemaBranja == nullptr || oznaka == nullptr) continue;
+    najdene += std::string(" ") + lexc::VUtf8(lemaBranja) + "/" + oznaka;
+    if (l != lemaBranja) continue;
+    bool ustreza = std::strlen(oznaka) >= vzorec.size();
+    for (size_t k = 0; ustreza && k < vzorec.size(); ++k) ustreza = vzorec[k] == '-' || vzorec[k] == oznaka[k];
+    if (!ustreza) continue;
+    if (!tvori) return "";
+    int32_t idOznake = -1;
+    const char* tvorjena = p_->z->TvoriObliko(p_->z->VrniLemoGesla(uint32_t(b.idGesla)), oznaka, &idOznake);
+    if (tvorjena != nullptr && e == tvorjena) return "";
+    return std::string("generates ") + (tvorjena ? lexc::VUtf8(tvorjena) : "nothing") + " for " + oznaka;
+  }
+  return "no such reading; readings:" + najdene;
 }
 
 }  // namespace lexcov

@@ -39,6 +39,13 @@ class Leksikon {
   // whatever the entry's case, as a spelling checker does.
   bool Sprejeta(const std::string& beseda, bool prvaVPovedi, bool strogo);
 
+  // Checks a known word: a reading of `oblika` has the lemma `lema` (with
+  // its sense, as the lexicon gives it) and a tag that `vzorec` matches
+  // ('-' matches any letter, a shorter pattern any rest); with `tvori` the
+  // lexicon also generates `oblika` for that lemma and tag. Empty when it
+  // holds, else what failed.
+  std::string Preveri(const std::string& oblika, const std::string& lema, const std::string& vzorec, bool tvori);
+
  private:
   struct Podatki;
   std::unique_ptr<Podatki> p_;

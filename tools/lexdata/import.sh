@@ -12,6 +12,7 @@
 # tree (the morphology is GPL-2+). Steps whose inputs have not changed are
 # skipped, so running it again is quick.
 set -euo pipefail
+export PYTHONDONTWRITEBYTECODE=1
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 work="${1:?usage: import.sh WORK_FOLDER [LEXC]}"
 lexc="${2:-}"
