@@ -4,7 +4,8 @@
 //          DATA_FOLDER CORPUS...
 //
 // For each corpus (one sentence a line, UTF-8) it prints the share of word
-// tokens (runs of letters) the lexicon accepts, strict and lenient (see
+// tokens (runs of letters; one followed by a period also counts when the
+// lexicon knows it with the period, as abbreviations) the lexicon accepts, strict and lenient (see
 // pokritost.h), and the N most frequent unknown words (lenient). With a
 // misspellings list (one word a line, '#' comments) it prints every one
 // the lexicon accepts. With a words table (form, lemma, tag pattern, "gen"
@@ -43,17 +44,21 @@ bool Korpus(lexcov::Leksikon& leksikon, const std::string& pot, int najvec, doub
   std::map<std::string, uint64_t> neznane;
   std::string vrstica;
   while (std::getline(f, vrstica)) {
-    const std::vector<std::string> besede = lexcov::Besede(vrstica);
+    const std::vector<lexcov::Beseda> besede = lexcov::Besede(vrstica);
     for (size_t i = 0; i < besede.size(); ++i) {
       ++vseh;
       const bool prva = i == 0;
-      if (leksikon.Sprejeta(besede[i], prva, true)) {
+      const std::string& b = besede[i].besedilo;
+      const auto sprejeta = [&](bool strogo) {
+        return leksikon.Sprejeta(b, prva, strogo) || (besede[i].pika && leksikon.Sprejeta(b + ".", prva, strogo));
+      };
+      if (sprejeta(true)) {
         ++strogih;
         ++blagih;
-      } else if (leksikon.Sprejeta(besede[i], prva, false)) {
+      } else if (sprejeta(false)) {
         ++blagih;
       } else {
-        ++neznane[besede[i]];
+        ++neznane[b];
       }
     }
   }

@@ -45,20 +45,21 @@ std::u16string Siroko(const std::string& s) {
 
 }  // namespace
 
-std::vector<std::string> Besede(const std::string& vrstica) {
-  std::vector<std::string> besede;
-  std::string trenutna;
+std::vector<Beseda> Besede(const std::string& vrstica) {
+  std::vector<Beseda> besede;
+  Beseda trenutna;
   for (size_t i = 0; i < vrstica.size();) {
     const size_t zacetek = i;
     const char16_t z = Znak(vrstica, &i);
     if (JeCrka(z)) {
-      trenutna.append(vrstica, zacetek, i - zacetek);
-    } else if (!trenutna.empty()) {
+      trenutna.besedilo.append(vrstica, zacetek, i - zacetek);
+    } else if (!trenutna.besedilo.empty()) {
+      trenutna.pika = z == u'.';
       besede.push_back(std::move(trenutna));
-      trenutna.clear();
+      trenutna = Beseda();
     }
   }
-  if (!trenutna.empty()) besede.push_back(std::move(trenutna));
+  if (!trenutna.besedilo.empty()) besede.push_back(std::move(trenutna));
   return besede;
 }
 

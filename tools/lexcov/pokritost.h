@@ -11,9 +11,14 @@ class PrZbirka2;
 
 namespace lexcov {
 
-// Word tokens of a UTF-8 line: runs of letters (hyphens, apostrophes,
-// digits and other characters split words).
-std::vector<std::string> Besede(const std::string& vrstica);
+// A word token of a line: a run of letters (hyphens, apostrophes, digits
+// and other characters split words), and whether a period follows it (an
+// abbreviation is looked up with its period).
+struct Beseda {
+  std::string besedilo;
+  bool pika = false;
+};
+std::vector<Beseda> Besede(const std::string& vrstica);
 
 // How a token is written.
 enum class Zapis { MALE, VELIKA_ZACETNICA, VSE_VELIKE, MESANO };

@@ -16,6 +16,8 @@ Normalisation of the imported analyses:
 - spellings with letters that no Slovenian word has (eth, Cyrillic, accents,
   modifier apostrophes) are dropped, and so are common words with ć or đ,
   among them the wrong supines peć and reć;
+- the wrong -ste, -sta present forms of thematic verbs (moreste) lose their
+  s, and verb forms with a doubled vowel the lemma lacks (dodaate) go;
 - a few known mis-tags are dropped (ker as coordinating, v with the
   genitive, med as a noun);
 - preposition-pronoun contractions come from the supplement instead.
@@ -40,6 +42,11 @@ _WORD_OK = re.compile(r"^[A-Za-zčšžČŠŽ' .-]+$")
 
 # Known mis-tags of the source: (lemma, first tag, a further tag or None).
 _MISTAGS = {("ker", "cnjcoo", None), ("v", "pr", "gen"), ("med", "n", None)}
+
+# Verbs whose second and third person dual and plural present end in -ste,
+# -sta (daste, veste, jeste, greste); the source gives -ste, -sta to some
+# other verbs too (moreste, plešeste), where the standard form has no s.
+_ATHEMATIC = re.compile(r"^(biti|iti)$|(vedeti|jesti|povedati)$|(?<!gle)dati$")
 
 _PERSONAL = {"p1": "jaz", "p2": "ti", "p3": "on"}
 
@@ -194,6 +201,13 @@ class Importer:
             if lemma == m_lemma and cls == m_cls and (m_tag is None or m_tag in tags):
                 self.dropped["mis-tag"] += 1
                 return None
+        if cls == "vblex" and "pres" in tags and not _ATHEMATIC.search(lemma):
+            if (("p2" in tags and ("du" in tags or "pl" in tags)) or ("p3" in tags and "du" in tags)) \
+                    and surface.endswith(("ste", "sta")):
+                surface = surface[:-3] + surface[-2:]
+        if cls == "vblex" and "aa" in surface and "aa" not in lemma:
+            self.dropped["doubled vowel"] += 1
+            return None
         key = (cls, tuple(tags))
         if key not in self.cache:
             self.cache[key] = map_tags(cls, tags, self.rules, self.unknown).ljust(TAG_LENGTH, "-")
