@@ -104,7 +104,8 @@ def main():
             for line in f:
                 p = line.rstrip("\n").split("\t")
                 if len(p) >= 3:
-                    heads.add((p[0], p[1], p[2]))
+                    # Only nouns keep a gender in the paradigms.
+                    heads.add((p[0], p[1], p[2] if p[1] == "S" else "-"))
 
     table = paradigms(entries)
     by_ending = defaultdict(list)
