@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
           zlib1g-dev libicu-dev libbenchmark-dev)
 packages+=(clang libclang-rt-dev)  # libFuzzer targets (scripts/fuzz.sh)
+packages+=(python3)  # the lexicon import and its tests (tools/lexdata)
 
 missing=()
 for p in "${packages[@]}"; do
