@@ -1,6 +1,9 @@
 #include "platform/codepage.h"
 
 #include <iconv.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -54,7 +57,8 @@ CodePage Resolve(uint32_t number) {
 }
 
 // Collects output units; without a target it only counts. It refuses a unit
-// once the target is full, which ends the conversion.
+// once the target is full, which ends the conversion. Fast loops write into
+// Next()/Room() with a local counter and then Add() what they wrote.
 template <class T>
 class Sink {
  public:
@@ -70,6 +74,10 @@ class Sink {
     ++count_;
     return true;
   }
+  bool Counting() const { return target_ == nullptr; }
+  T* Next() const { return target_ + count_; }
+  size_t Room() const { return static_cast<size_t>(capacity_) - count_; }
+  void Add(size_t units) { count_ += units; }
   bool overflow() const { return overflow_; }
   // The result of the call: the count, or 0 with the last error set.
   int Finish() const {
@@ -89,88 +97,250 @@ class Sink {
 enum class Step { kDone, kInvalid, kFailed };
 
 // ---- UTF-8 ----
+//
+// Both directions take eight ASCII units at a time and keep their position
+// in locals, so the compiler holds it in a register; the unit-by-unit loop
+// through the sink only runs when the target is nearly full or absent.
+
+constexpr uint32_t kBadSequence = 0xFFFFFFFFu;
+constexpr uint64_t kHighBits8 = 0x8080808080808080ull;    // 8 bytes
+constexpr uint64_t kNonAscii16 = 0xFF80FF80FF80FF80ull;   // 4 UTF-16 units
+
+// The code point of the sequence at s[i] (s[i] >= 0x80), or kBadSequence;
+// *length is the bytes it takes (for a bad one the maximal ill-formed part).
+inline uint32_t DecodeSequence(const unsigned char* s, size_t n, size_t i, size_t* length) {
+  const unsigned b = s[i];
+  size_t need;
+  uint32_t cp;
+  unsigned lo = 0x80, hi = 0xBF;  // range of the first continuation byte
+  if (b >= 0xC2 && b <= 0xDF) { need = 1; cp = b & 0x1F; }
+  else if (b >= 0xE0 && b <= 0xEF) {
+    need = 2; cp = b & 0x0F;
+    if (b == 0xE0) lo = 0xA0;
+    if (b == 0xED) hi = 0x9F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    need = 3; cp = b & 0x07;
+    if (b == 0xF0) lo = 0x90;
+    if (b == 0xF4) hi = 0x8F;
+  } else {
+    *length = 1;
+    return kBadSequence;
+  }
+  size_t k = 0;  // continuation bytes accepted
+  while (k < need && i + 1 + k < n) {
+    const unsigned c = s[i + 1 + k];
+    if (c < (k == 0 ? lo : 0x80) || c > (k == 0 ? hi : 0xBF)) break;
+    cp = (cp << 6) | (c & 0x3F);
+    ++k;
+  }
+  *length = 1 + k;
+  return k < need ? kBadSequence : cp;
+}
+
+// The UTF-16 units of a code point (1 or 2).
+inline int Utf16Units(uint32_t cp, char16_t* d) {
+  if (cp < 0x10000) {
+    d[0] = static_cast<char16_t>(cp);
+    return 1;
+  }
+  cp -= 0x10000;
+  d[0] = static_cast<char16_t>(0xD800 + (cp >> 10));
+  d[1] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+  return 2;
+}
 
 Step DecodeUtf8(const unsigned char* s, size_t n, bool strict, Sink<char16_t>& out) {
   size_t i = 0;
+  if (!out.Counting()) {
+    char16_t* d = out.Next();
+    const size_t room = out.Room();
+    size_t pos = 0;
+    while (i < n) {
+      if (n - i >= 8 && room - pos >= 8) {
+        uint64_t block;
+        std::memcpy(&block, s + i, 8);
+        if ((block & kHighBits8) == 0) {
+          for (int k = 0; k < 8; ++k) d[pos + k] = s[i + k];
+          i += 8;
+          pos += 8;
+          continue;
+        }
+      }
+      if (room - pos < 2) break;  // the last units go through the sink
+      if (s[i] < 0x80) {
+        d[pos++] = s[i++];
+        continue;
+      }
+      size_t length;
+      const uint32_t cp = DecodeSequence(s, n, i, &length);
+      if (cp == kBadSequence && strict) {
+        out.Add(pos);
+        return Step::kInvalid;
+      }
+      i += length;
+      pos += static_cast<size_t>(Utf16Units(cp == kBadSequence ? kReplacement : cp, d + pos));
+    }
+    out.Add(pos);
+  }
   while (i < n) {
-    const unsigned b = s[i];
-    if (b < 0x80) {
-      if (!out.Put(static_cast<char16_t>(b))) return Step::kDone;
+    if (out.Counting() && n - i >= 8) {
+      uint64_t block;
+      std::memcpy(&block, s + i, 8);
+      if ((block & kHighBits8) == 0) {
+        out.Add(8);
+        i += 8;
+        continue;
+      }
+    }
+    if (s[i] < 0x80) {
+      if (!out.Put(static_cast<char16_t>(s[i]))) return Step::kDone;
       ++i;
       continue;
     }
-    size_t need;
-    uint32_t cp;
-    unsigned lo = 0x80, hi = 0xBF;  // range of the first continuation byte
-    if (b >= 0xC2 && b <= 0xDF) { need = 1; cp = b & 0x1F; }
-    else if (b >= 0xE0 && b <= 0xEF) {
-      need = 2; cp = b & 0x0F;
-      if (b == 0xE0) lo = 0xA0;
-      if (b == 0xED) hi = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      need = 3; cp = b & 0x07;
-      if (b == 0xF0) lo = 0x90;
-      if (b == 0xF4) hi = 0x8F;
-    } else {
-      need = 0; cp = 0;
-    }
-    size_t k = 0;  // continuation bytes accepted
-    while (need != 0 && k < need && i + 1 + k < n) {
-      const unsigned c = s[i + 1 + k];
-      if (c < (k == 0 ? lo : 0x80) || c > (k == 0 ? hi : 0xBF)) break;
-      cp = (cp << 6) | (c & 0x3F);
-      ++k;
-    }
-    if (need == 0 || k < need) {
-      if (strict) return Step::kInvalid;
-      if (!out.Put(kReplacement)) return Step::kDone;
-      i += 1 + k;  // the maximal ill-formed part
-      continue;
-    }
-    i += 1 + need;
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      if (!out.Put(static_cast<char16_t>(0xD800 + (cp >> 10)))) return Step::kDone;
-      if (!out.Put(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)))) return Step::kDone;
-    } else if (!out.Put(static_cast<char16_t>(cp))) {
-      return Step::kDone;
+    size_t length;
+    const uint32_t cp = DecodeSequence(s, n, i, &length);
+    if (cp == kBadSequence && strict) return Step::kInvalid;
+    i += length;
+    char16_t units[2];
+    const int count = Utf16Units(cp == kBadSequence ? kReplacement : cp, units);
+    for (int k = 0; k < count; ++k) {
+      if (!out.Put(units[k])) return Step::kDone;
     }
   }
   return Step::kDone;
 }
 
-Step EncodeUtf8(const char16_t* s, size_t n, bool strict, Sink<char>& out) {
-  for (size_t i = 0; i < n; ++i) {
-    uint32_t cp = s[i];
-    if (cp >= 0xD800 && cp <= 0xDFFF) {
-      if (cp <= 0xDBFF && i + 1 < n && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-        cp = 0x10000 + ((cp - 0xD800) << 10) + (s[i + 1] - 0xDC00u);
-        ++i;
-      } else if (strict) {
-        return Step::kInvalid;
-      } else {
-        cp = kReplacement;
+// The code point at s[i]: a surrogate pair is one (*units = 2); a lone
+// surrogate is kBadSequence.
+inline uint32_t NextCodePoint(const char16_t* s, size_t n, size_t i, size_t* units) {
+  const uint32_t c = s[i];
+  *units = 1;
+  if (c < 0xD800 || c > 0xDFFF) return c;
+  if (c <= 0xDBFF && i + 1 < n && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+    *units = 2;
+    return 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00u);
+  }
+  return kBadSequence;
+}
+
+// The UTF-8 bytes of a code point (1 to 4).
+inline int Utf8Bytes(uint32_t cp, char* d) {
+  if (cp < 0x80) {
+    d[0] = static_cast<char>(cp);
+    return 1;
+  }
+  if (cp < 0x800) {
+    d[0] = static_cast<char>(0xC0 | (cp >> 6));
+    d[1] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 2;
+  }
+  if (cp < 0x10000) {
+    d[0] = static_cast<char>(0xE0 | (cp >> 12));
+    d[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    d[2] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 3;
+  }
+  d[0] = static_cast<char>(0xF0 | (cp >> 18));
+  d[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+  d[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  d[3] = static_cast<char>(0x80 | (cp & 0x3F));
+  return 4;
+}
+
+// UTF-8 bytes of eight units without a surrogate among them, or -1 when
+// one is there.
+inline int Utf8BytesOfEight(const char16_t* s) {
+#if defined(__SSE2__)
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+  const __m128i high = _mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xF800)));
+  const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFF80))),
+                                        _mm_setzero_si128());
+  const __m128i below800 = _mm_cmpeq_epi16(high, _mm_setzero_si128());
+  const __m128i surrogate = _mm_cmpeq_epi16(high, _mm_set1_epi16(static_cast<short>(0xD800)));
+  if (_mm_movemask_epi8(surrogate) != 0) return -1;
+  // Three bytes each, one less below U+0800 and one less again below U+0080
+  // (a true lane is -1): the lanes summed into one number.
+  __m128i sum = _mm_madd_epi16(_mm_add_epi16(ascii, below800), _mm_set1_epi16(1));
+  sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, _MM_SHUFFLE(1, 0, 3, 2)));
+  sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, _MM_SHUFFLE(2, 3, 0, 1)));
+  return 24 + _mm_cvtsi128_si32(sum);
+#else
+  int bytes = 0;
+  bool surrogate = false;
+  for (int k = 0; k < 8; ++k) {
+    const uint32_t c = s[k];
+    bytes += 1 + (c >= 0x80) + (c >= 0x800);
+    surrogate |= (c & 0xF800) == 0xD800;
+  }
+  return surrogate ? -1 : bytes;
+#endif
+}
+
+// The UTF-8 length of s[0..n), eight units at a time while no surrogate
+// appears. False on a lone surrogate when strict.
+bool Utf8Length(const char16_t* s, size_t n, bool strict, size_t* length) {
+  size_t total = 0;
+  size_t i = 0;
+  while (i < n) {
+    if (n - i >= 8) {
+      const int bytes = Utf8BytesOfEight(s + i);
+      if (bytes >= 0) {
+        total += static_cast<size_t>(bytes);
+        i += 8;
+        continue;
       }
     }
-    char bytes[4];
-    int count;
-    if (cp < 0x80) { bytes[0] = static_cast<char>(cp); count = 1; }
-    else if (cp < 0x800) {
-      bytes[0] = static_cast<char>(0xC0 | (cp >> 6));
-      bytes[1] = static_cast<char>(0x80 | (cp & 0x3F));
-      count = 2;
-    } else if (cp < 0x10000) {
-      bytes[0] = static_cast<char>(0xE0 | (cp >> 12));
-      bytes[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      bytes[2] = static_cast<char>(0x80 | (cp & 0x3F));
-      count = 3;
-    } else {
-      bytes[0] = static_cast<char>(0xF0 | (cp >> 18));
-      bytes[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      bytes[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      bytes[3] = static_cast<char>(0x80 | (cp & 0x3F));
-      count = 4;
+    size_t units;
+    const uint32_t cp = NextCodePoint(s, n, i, &units);
+    if (cp == kBadSequence && strict) return false;
+    total += cp == kBadSequence ? 3 : cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+    i += units;
+  }
+  *length = total;
+  return true;
+}
+
+Step EncodeUtf8(const char16_t* s, size_t n, bool strict, Sink<char>& out) {
+  if (out.Counting()) {
+    size_t length;
+    if (!Utf8Length(s, n, strict, &length)) return Step::kInvalid;
+    out.Add(length);
+    return Step::kDone;
+  }
+  size_t i = 0;
+  char* d = out.Next();
+  const size_t room = out.Room();
+  size_t pos = 0;
+  while (i < n) {
+    if (n - i >= 8 && room - pos >= 8) {
+      uint64_t a, b;
+      std::memcpy(&a, s + i, 8);
+      std::memcpy(&b, s + i + 4, 8);
+      if (((a | b) & kNonAscii16) == 0) {
+        for (int k = 0; k < 8; ++k) d[pos + k] = static_cast<char>(s[i + k]);
+        i += 8;
+        pos += 8;
+        continue;
+      }
     }
+    if (room - pos < 4) break;  // the last bytes go through the sink
+    size_t units;
+    const uint32_t cp = NextCodePoint(s, n, i, &units);
+    if (cp == kBadSequence && strict) {
+      out.Add(pos);
+      return Step::kInvalid;
+    }
+    i += units;
+    pos += static_cast<size_t>(Utf8Bytes(cp == kBadSequence ? kReplacement : cp, d + pos));
+  }
+  out.Add(pos);
+  while (i < n) {
+    size_t units;
+    const uint32_t cp = NextCodePoint(s, n, i, &units);
+    if (cp == kBadSequence && strict) return Step::kInvalid;
+    i += units;
+    char bytes[4];
+    const int count = Utf8Bytes(cp == kBadSequence ? kReplacement : cp, bytes);
     for (int k = 0; k < count; ++k) {
       if (!out.Put(bytes[k])) return Step::kDone;
     }

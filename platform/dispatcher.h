@@ -4,11 +4,13 @@
 // and every pending wait, so that a wait on several objects sees them at one
 // instant and a release hands the object straight to a waiting thread (which
 // is what makes PulseEvent and auto-reset events exact). Each thread has a
-// record with an eventfd: a waiting thread sleeps in poll() on it, and
-// whoever changes something the thread may be waiting for (an object handed
-// to it, a queued APC, a posted message, a cooperative stop) writes to it.
-// The eventfd only says "look again": after every wake-up the waiter checks
-// all its conditions anew, so no wake-up can be lost or mistaken.
+// record with a wake-up word (a futex) and an eventfd: a waiting thread
+// sleeps on the word, or in poll() on the eventfd when it also watches a
+// descriptor, and whoever changes something the thread may be waiting for
+// (an object handed to it, a queued APC, a posted message, a cooperative
+// stop) wakes it (ThreadRecord::Wake). A wake-up only says "look again":
+// after every one the waiter checks all its conditions anew, so no wake-up
+// can be lost or mistaken.
 #pragma once
 
 #include <poll.h>
@@ -128,8 +130,10 @@ class ThreadRecord : public Waitable {
   // Tells the thread to look at its conditions again.
   void Wake();
   // Sleeps until woken or until `timeoutMs` (-1: none) passed, optionally
-  // watching `fd` too; drains the wake-up. Returns poll()'s revents of `fd`
-  // (0 when not ready), or -1 with the last error set when poll failed.
+  // watching `fd` too; takes the wake-up. Without `fd` the thread spins
+  // briefly and then sleeps in futex() on its wake-up word; with one it sits
+  // in poll() on the descriptor and its eventfd. Returns poll()'s revents of
+  // `fd` (0 when not ready), or -1 with the last error set when poll failed.
   int Block(int timeoutMs, int fd, short events);
 
   // APCs: queueing fails when the thread has ended.
@@ -176,6 +180,9 @@ class ThreadRecord : public Waitable {
   bool started = false;
 
  private:
+  // See Wake() and Block().
+  std::atomic<uint32_t> wakeWord_{0};
+  std::atomic<bool> inPoll_{false};
   std::mutex queueLock_;
   std::deque<Apc> apcs_;
   bool hasQueue_ = false;

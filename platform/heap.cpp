@@ -38,6 +38,9 @@ static_assert(sizeof(BlockHeader) % 16 == 0);
 
 struct Heap {
   uint64_t magic = kHeapMagic;
+  // Listed heaps link their blocks and serialise every operation; an
+  // unlisted heap does neither, so threads allocate from it as from malloc.
+  bool listed = true;
   std::recursive_mutex lock;
   BlockHeader* first = nullptr;
   size_t maximum = 0;   // 0: grows as needed
@@ -91,6 +94,20 @@ class Guard {
   Heap* heap_;
 };
 
+// A block from malloc with its header filled in; null with the last error.
+BlockHeader* NewBlock(Heap* heap, DWORD flags, size_t bytes, size_t total) {
+  void* raw = (flags & HEAP_ZERO_MEMORY) ? std::calloc(1, total) : std::malloc(total);
+  if (!raw) {
+    Fail(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  auto* b = static_cast<BlockHeader*>(raw);
+  b->heap = heap;
+  b->magic = kBlockMagic;
+  b->SetSize(bytes);
+  return b;
+}
+
 }  // namespace
 
 HANDLE HeapCreate(DWORD, size_t, size_t maximumSize) {
@@ -103,9 +120,21 @@ HANDLE HeapCreate(DWORD, size_t, size_t maximumSize) {
   return heap;
 }
 
+HANDLE HeapCreateUnlisted() {
+  auto* heap = new (std::nothrow) Heap;
+  if (!heap) {
+    Fail(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  heap->listed = false;
+  return heap;
+}
+
 BOOL HeapDestroy(HANDLE h) {
   Heap* heap = AsHeap(h);
   if (!heap) return Fail(ERROR_INVALID_HANDLE);
+  // Its blocks are unknown, so they could not be freed with it.
+  if (!heap->listed) return Fail(ERROR_INVALID_HANDLE);
   BlockHeader* b = heap->first;
   while (b) {
     BlockHeader* next = b->next;
@@ -123,14 +152,14 @@ void* HeapAlloc(HANDLE h, DWORD flags, size_t bytes) {
   size_t total;
   if (!heap) { Fail(ERROR_INVALID_HANDLE); return nullptr; }
   if (!TotalBytes(bytes, &total)) { Fail(ERROR_NOT_ENOUGH_MEMORY); return nullptr; }
+  if (!heap->listed) {
+    BlockHeader* b = NewBlock(heap, flags, bytes, total);
+    return b ? b->Data() : nullptr;
+  }
   Guard guard(heap, flags);
   if (!heap->Fits(0, bytes)) { Fail(ERROR_NOT_ENOUGH_MEMORY); return nullptr; }
-  void* raw = (flags & HEAP_ZERO_MEMORY) ? std::calloc(1, total) : std::malloc(total);
-  if (!raw) { Fail(ERROR_NOT_ENOUGH_MEMORY); return nullptr; }
-  auto* b = static_cast<BlockHeader*>(raw);
-  b->heap = heap;
-  b->magic = kBlockMagic;
-  b->SetSize(bytes);
+  BlockHeader* b = NewBlock(heap, flags, bytes, total);
+  if (!b) return nullptr;
   heap->Link(b);
   heap->inUse += bytes;
   return b->Data();
@@ -141,7 +170,7 @@ void* HeapReAlloc(HANDLE h, DWORD flags, void* block, size_t bytes) {
   size_t total;
   if (!heap) { Fail(ERROR_INVALID_HANDLE); return nullptr; }
   if (!TotalBytes(bytes, &total)) { Fail(ERROR_NOT_ENOUGH_MEMORY); return nullptr; }
-  Guard guard(heap, flags);
+  Guard guard(heap->listed ? heap : nullptr, flags);
   BlockHeader* b = HeaderOf(heap, block);
   if (!b) { Fail(ERROR_INVALID_PARAMETER); return nullptr; }
   const size_t old = b->Size();
@@ -151,19 +180,21 @@ void* HeapReAlloc(HANDLE h, DWORD flags, void* block, size_t bytes) {
     // keeping the size) is done in place.
     if (bytes > old) { Fail(ERROR_NOT_ENOUGH_MEMORY); return nullptr; }
     b->SetSize(bytes);
-    heap->inUse -= old - bytes;
+    if (heap->listed) heap->inUse -= old - bytes;
     return block;
   }
-  heap->Unlink(b);
+  if (heap->listed) heap->Unlink(b);
   auto* nb = static_cast<BlockHeader*>(std::realloc(b, total));
   if (!nb) {
-    heap->Link(b);
+    if (heap->listed) heap->Link(b);
     Fail(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
   nb->SetSize(bytes);
-  heap->Link(nb);
-  heap->inUse = heap->inUse - old + bytes;
+  if (heap->listed) {
+    heap->Link(nb);
+    heap->inUse = heap->inUse - old + bytes;
+  }
   if ((flags & HEAP_ZERO_MEMORY) && bytes > old)
     std::memset(static_cast<char*>(nb->Data()) + old, 0, bytes - old);
   return nb->Data();
@@ -173,11 +204,13 @@ BOOL HeapFree(HANDLE h, DWORD flags, void* block) {
   Heap* heap = AsHeap(h);
   if (!heap) return Fail(ERROR_INVALID_HANDLE);
   if (!block) return TRUE;
-  Guard guard(heap, flags);
+  Guard guard(heap->listed ? heap : nullptr, flags);
   BlockHeader* b = HeaderOf(heap, block);
   if (!b) return Fail(ERROR_INVALID_PARAMETER);
-  heap->Unlink(b);
-  heap->inUse -= b->Size();
+  if (heap->listed) {
+    heap->Unlink(b);
+    heap->inUse -= b->Size();
+  }
   b->magic = 0;
   std::free(b);
   return TRUE;
@@ -186,7 +219,7 @@ BOOL HeapFree(HANDLE h, DWORD flags, void* block) {
 size_t HeapSize(HANDLE h, DWORD flags, const void* block) {
   Heap* heap = AsHeap(h);
   if (!heap) { Fail(ERROR_INVALID_HANDLE); return static_cast<size_t>(-1); }
-  Guard guard(heap, flags);
+  Guard guard(heap->listed ? heap : nullptr, flags);
   BlockHeader* b = HeaderOf(heap, block);
   if (!b) { Fail(ERROR_INVALID_PARAMETER); return static_cast<size_t>(-1); }
   return b->Size();
@@ -209,6 +242,7 @@ BOOL HeapUnlock(HANDLE h) {
 BOOL HeapWalk(HANDLE h, PROCESS_HEAP_ENTRY* entry) {
   Heap* heap = AsHeap(h);
   if (!heap || !entry) return Fail(ERROR_INVALID_PARAMETER);
+  if (!heap->listed) return Fail(ERROR_NO_MORE_ITEMS);
   Guard guard(heap, 0);
   BlockHeader* b;
   if (!entry->lpData) {

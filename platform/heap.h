@@ -1,8 +1,8 @@
 // Private heaps. Each block carries a header with its exact requested size,
 // so HeapSize answers what was asked for (callers derive capacities from it).
 // Blocks come from malloc so that the sanitizers and valgrind see misuse.
-// A heap keeps its blocks on a list: destroying it frees them all at once,
-// and HeapWalk visits them.
+// A created heap keeps its blocks on a list: destroying it frees them all at
+// once, and HeapWalk visits them.
 #pragma once
 
 #include "platform/types.h"
@@ -30,6 +30,12 @@ struct PROCESS_HEAP_ENTRY {
 
 // A heap handle is an opaque pointer; it is not a kernel handle.
 HANDLE HeapCreate(DWORD options, size_t initialSize, size_t maximumSize);
+// A heap for the life of the process that keeps no list of its blocks:
+// allocating and freeing take no lock and touch nothing shared, so threads
+// scale as with malloc. Blocks keep their exact size (HeapSize) and are
+// checked on free; HeapWalk visits none, HeapLock holds back nothing, and
+// HeapDestroy refuses it (ERROR_INVALID_HANDLE). No maximum size.
+HANDLE HeapCreateUnlisted();
 BOOL HeapDestroy(HANDLE heap);
 void* HeapAlloc(HANDLE heap, DWORD flags, size_t bytes);
 // Keeps the content up to the smaller size; null (and the old block intact)

@@ -1,5 +1,7 @@
+#include <linux/futex.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,8 +14,8 @@
 namespace plat::detail {
 
 ThreadRecord::ThreadRecord(DWORD threadId) : id(threadId), exitCode(STILL_ACTIVE) {
-  // Without an eventfd (descriptors exhausted) the thread cannot block;
-  // Block() then reports the error.
+  // Without an eventfd (descriptors exhausted) the thread cannot watch a
+  // descriptor; Block() then reports the error.
   wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
 }
 
@@ -21,24 +23,81 @@ ThreadRecord::~ThreadRecord() {
   if (wakeFd >= 0) close(wakeFd);
 }
 
+namespace {
+
+// Wake-up word states.
+constexpr uint32_t kIdle = 0;
+constexpr uint32_t kWoken = 1;     // a wake-up not yet seen by the thread
+constexpr uint32_t kSleeping = 2;  // the thread sleeps on the word in futex()
+
+// Checks of the word before a thread goes to sleep: a hand-over from a thread
+// that answers at once arrives without either side entering the kernel.
+constexpr int kSpins = 500;
+
+inline void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield");
+#endif
+}
+
+void FutexWait(std::atomic<uint32_t>* word, uint32_t expected, int timeoutMs) {
+  timespec limit{};
+  if (timeoutMs >= 0) {
+    limit.tv_sec = timeoutMs / 1000;
+    limit.tv_nsec = static_cast<long>(timeoutMs % 1000) * 1000000;
+  }
+  // Returns on a wake-up, a changed word, the time-out or a signal: the
+  // caller looks at its conditions again in every case.
+  syscall(SYS_futex, reinterpret_cast<uint32_t*>(word), FUTEX_WAIT_PRIVATE, expected,
+          timeoutMs >= 0 ? &limit : nullptr, nullptr, 0);
+}
+
+void FutexWakeOne(std::atomic<uint32_t>* word) {
+  syscall(SYS_futex, reinterpret_cast<uint32_t*>(word), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
+}
+
+}  // namespace
+
 void ThreadRecord::Wake() {
-  if (wakeFd < 0) return;
-  const uint64_t one = 1;
-  // Fails only when the counter is saturated, which still means "woken".
-  [[maybe_unused]] ssize_t written = write(wakeFd, &one, sizeof one);
+  // The word reaches a thread that spins or sleeps on it; a thread in poll()
+  // (it watches a descriptor as well) also needs the eventfd. Both sides
+  // store their flag before reading the other's (sequentially consistent),
+  // so at least one of them sees the other.
+  if (wakeWord_.exchange(kWoken) == kSleeping) FutexWakeOne(&wakeWord_);
+  if (inPoll_.load() && wakeFd >= 0) {
+    const uint64_t one = 1;
+    // Fails only when the counter is saturated, which still means "woken".
+    [[maybe_unused]] ssize_t written = write(wakeFd, &one, sizeof one);
+  }
 }
 
 int ThreadRecord::Block(int timeoutMs, int fd, short events) {
+  if (fd < 0) {
+    if (timeoutMs != 0) {
+      for (int i = 0; i < kSpins && wakeWord_.load(std::memory_order_acquire) != kWoken; ++i)
+        Pause();
+      uint32_t expected = kIdle;
+      if (wakeWord_.compare_exchange_strong(expected, kSleeping))
+        FutexWait(&wakeWord_, kSleeping, timeoutMs);
+    }
+    wakeWord_.exchange(kIdle);
+    return 0;
+  }
   if (wakeFd < 0) {
     Fail(ERROR_TOO_MANY_OPEN_FILES);
     return -1;
   }
+  inPoll_.store(true);
+  // A wake-up that came first only lets poll() look at the descriptor.
+  if (wakeWord_.load() == kWoken) timeoutMs = 0;
   pollfd fds[2] = {{wakeFd, POLLIN, 0}, {fd, events, 0}};
-  const nfds_t n = fd >= 0 ? 2 : 1;
   int ready;
   do {
-    ready = poll(fds, n, timeoutMs);
+    ready = poll(fds, 2, timeoutMs);
   } while (ready < 0 && errno == EINTR);
+  inPoll_.store(false);
   if (ready < 0) {
     FailFromErrno();
     return -1;
@@ -47,7 +106,8 @@ int ThreadRecord::Block(int timeoutMs, int fd, short events) {
     uint64_t count;
     [[maybe_unused]] ssize_t got = read(wakeFd, &count, sizeof count);
   }
-  return n == 2 ? fds[1].revents : 0;
+  wakeWord_.exchange(kIdle);
+  return fds[1].revents;
 }
 
 bool ThreadRecord::QueueApc(Apc apc) {

@@ -53,7 +53,13 @@ trap 'rm -rf "$scratch"' EXIT
 # Each target runs in the background; the results are collected in order.
 pids=()
 for name in "${names[@]}"; do
-  binary="$(find "$build/tools/$name" -maxdepth 1 -type f -name "$name" -perm -u+x | head -n 1)"
+  binary="$build/tools/$name/$name"
+  if [ ! -x "$binary" ]; then
+    echo "fuzz: $name was not built at $binary" >"$scratch/$name.log"
+    false &
+    pids+=($!)
+    continue
+  fi
   corpus="$scratch/$name/corpus"
   artifacts="$build/artifacts/$name"
   mkdir -p "$corpus" "$artifacts"

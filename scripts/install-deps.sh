@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
           zlib1g-dev libicu-dev libbenchmark-dev)
+packages+=(libcurl4-openssl-dev ca-certificates openssl)  # HTTP client transport (TLS); the tests' throw-away CA
 packages+=(clang libclang-rt-dev)  # libFuzzer targets (scripts/fuzz.sh)
 packages+=(python3)  # the lexicon import and its tests (tools/lexdata)
 

@@ -14,7 +14,9 @@ plat::HANDLE VrniKopico() {
   plat::HANDLE kopica = ZasebnaKopica.load(std::memory_order_acquire);
   if (kopica) return kopica;
   std::call_once(kopicaUstvarjena, [] {
-    ZasebnaKopica.store(plat::HeapCreate(0, 0, 0), std::memory_order_release);
+    // Never destroyed and never walked, so its blocks need no list and no
+    // lock: every thread's strings allocate from it at malloc's pace.
+    ZasebnaKopica.store(plat::HeapCreateUnlisted(), std::memory_order_release);
   });
   return ZasebnaKopica.load(std::memory_order_acquire);
 }

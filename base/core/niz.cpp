@@ -199,6 +199,14 @@ template <class T, uint64_t N>
 uint64_t RNizP<T, N>::DodajN(const T* besedilo, uint64_t n) {
   const uint64_t m = DolzinaDo(besedilo, n);
   if (m == 0) return dolzina;
+  if (m < kapaciteta - dolzina) {
+    // Room for the text and the terminator: nothing moves, so even a source
+    // inside our own storage stays where it is.
+    std::memmove(podatki + dolzina, besedilo, m * sizeof(T));
+    dolzina += m;
+    podatki[dolzina] = 0;
+    return dolzina;
+  }
   const bool lastno = JeZnotraj(besedilo);
   const uint64_t odmik = lastno ? static_cast<uint64_t>(besedilo - podatki) : 0;
   if (Rezerviraj(dolzina + m, false) != 0) return dolzina;
@@ -216,7 +224,7 @@ T* RNizP<T, N>::Dodaj(const T* besedilo) {
 }
 
 template <class T, uint64_t N>
-T* RNizP<T, N>::DodajZnak(T znak) {
+T* RNizP<T, N>::DodajZnakInRaste(T znak) {
   DodajZnake(znak, 1);
   return podatki;
 }

@@ -10,6 +10,7 @@
 
 #include <cstdarg>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "base/core/element.h"
@@ -81,8 +82,17 @@ class RNizP : public RElement {
   T* Dodaj(const T* besedilo);
   // Appends the characters before the first 0, at most n; returns the length.
   uint64_t DodajN(const T* besedilo, uint64_t n);
-  // Appends one character; returns the data pointer.
-  T* DodajZnak(T znak);
+  // Appends one character; returns the data pointer. Inline while the
+  // character and the terminator fit; growing is out of line.
+  T* DodajZnak(T znak) {
+    T* p = podatki;
+    const uint64_t d = dolzina;
+    if (d + 1 >= kapaciteta) return DodajZnakInRaste(znak);
+    p[d] = znak;
+    p[d + 1] = 0;
+    dolzina = d + 1;
+    return p;
+  }
   // Appends n copies of a character; returns the length.
   uint64_t DodajZnake(T znak, uint64_t n);
   // Takes a buffer over as the string's storage: the inline buffer or a block
@@ -150,6 +160,8 @@ class RNizP : public RElement {
 
  private:
   void NastaviPrazno() noexcept;
+  // DodajZnak when the string must grow first.
+  T* DodajZnakInRaste(T znak);
   // Replaces the content with exactly m characters (0s included) from a
   // buffer outside our storage, with exact capacity; returns the length.
   uint64_t PrepisiZnake(const T* besedilo, uint64_t m);
@@ -197,11 +209,19 @@ class RNizU : public RNizP<char16_t, 8> {
   RNizU& operator=(RNizU&&) noexcept = default;
 };
 
-// Characters before the first 0 within at most n characters.
+// Characters before the first 0 within at most n characters; nothing past
+// the first 0 or the n-th character is read.
 template <class T>
 uint64_t DolzinaDo(const T* besedilo, uint64_t n) {
   uint64_t i = 0;
   if (besedilo)
     while (i < n && besedilo[i] != 0) ++i;
   return i;
+}
+
+// The 8-bit form through the C library's word-at-a-time scans.
+template <>
+inline uint64_t DolzinaDo<char>(const char* besedilo, uint64_t n) {
+  if (!besedilo) return 0;
+  return n >= SIZE_MAX ? std::strlen(besedilo) : ::strnlen(besedilo, static_cast<size_t>(n));
 }

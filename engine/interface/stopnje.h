@@ -1,10 +1,10 @@
 // Where the engine takes its concrete lexicon and Slovenian stages from:
-// PrZbirka2SLSL, PrRezalnikSL, PrOznacevalnikSL, PrAnalizaSL,
-// PrPravopisnikSL and the catalogue SkupinePravilSL. Today they are the
-// stand-ins; a real subsystem replaces its stand-in here (and in the
-// dependencies of engine/interface/CMakeLists.txt) and removes it from
-// engine/standins.
+// PrZbirka2SLSL (the lexicon over the pair's data file), and the stand-ins
+// PrRezalnikSL, PrOznacevalnikSL, PrAnalizaSL, PrPravopisnikSL and the
+// catalogue SkupinePravilSL. A real subsystem replaces its stand-in here
+// (and in the dependencies of engine/interface/CMakeLists.txt) and removes
+// it from engine/standins.
 #pragma once
 
+#include "engine/lexicon/zbirke_parov.h"
 #include "engine/standins/stopnje_sl.h"
-#include "engine/standins/zbirka_slsl.h"

@@ -70,11 +70,13 @@ PrZbirka2::PrZbirka2(T_LTXNASTAVITVE* nastavitve, int32_t izvornaKoda, int32_t c
     tok_ = pomnilnik;
     slika_ = slika;
   } else if (imaIme) {
-    tok_ = new RMedFizDatoteka(pot, DATOTEKA_BRANJE | DATOTEKA_DELJENOBRANJE | DATOTEKA_NAKLJUCNO, kBlok);
+    medpomnilnik_ = new RMedFizDatoteka(pot, DATOTEKA_BRANJE | DATOTEKA_DELJENOBRANJE | DATOTEKA_NAKLJUCNO, kBlok);
+    tok_ = medpomnilnik_;
   }
   if (tok_ == nullptr || JeNapaka(tok_->stanje)) {
     delete tok_;
     tok_ = nullptr;
+    medpomnilnik_ = nullptr;
     slika_ = nullptr;
     stanje = NI_DATOTEKE;
     return;
@@ -85,6 +87,7 @@ PrZbirka2::PrZbirka2(T_LTXNASTAVITVE* nastavitve, int32_t izvornaKoda, int32_t c
     tok_->Zapri();
     delete tok_;
     tok_ = nullptr;
+    medpomnilnik_ = nullptr;
     slika_ = nullptr;
     velikost_ = 0;
     stanje = koda;
@@ -136,6 +139,14 @@ bool PrZbirka2::Beri(uint64_t polozaj, void* cilj, uint64_t n) {
   if (tok_ == nullptr || polozaj > velikost_ || n > velikost_ - polozaj) return false;
   if (slika_ != nullptr) {
     std::memcpy(cilj, slika_ + polozaj, n);
+    return true;
+  }
+  // Most reads fall inside the buffered file's cached block: they are
+  // served from it without the stream calls.
+  if (medpomnilnik_ != nullptr && medpomnilnik_->stanjeBloka != RMedpomnilnik::BLOK_NI &&
+      medpomnilnik_->zacetekBloka <= polozaj && polozaj < medpomnilnik_->konecBloka &&
+      n <= medpomnilnik_->konecBloka - polozaj) {
+    std::memcpy(cilj, medpomnilnik_->blok + (polozaj - medpomnilnik_->zacetekBloka), n);
     return true;
   }
   return BeriVse(*tok_, polozaj, cilj, n);

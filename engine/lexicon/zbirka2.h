@@ -10,6 +10,7 @@
 #include "engine/lexicon/zbirka0.h"
 
 class RDatoteka;
+class RMedpomnilnik;
 class RNevarenOdsek;
 class PrUporabniskiSlovar;
 
@@ -130,6 +131,7 @@ class PrZbirka2 : public PrZbirka0 {
                            uint64_t kapaciteta, int globina);
 
   RDatoteka* tok_ = nullptr;
+  RMedpomnilnik* medpomnilnik_ = nullptr;  // the same stream when it is the buffered disk file
   const uint8_t* slika_ = nullptr;  // the pair's image when reading from memory
   uint32_t odseki_[10] = {};
   uint64_t velikost_ = 0;

@@ -198,5 +198,51 @@ TEST(CodePage, NeverReadsPastTheGivenLength) {
   EXPECT_EQ(MultiByteToWideChar(932, 0, dbcs.data(), 1, out, 4), 1);
 }
 
+// The block-at-a-time paths (ASCII runs, a near-full buffer, the size query)
+// must agree with each other: on texts that mix ASCII runs with two-, three-
+// and four-byte characters, lone surrogates and broken sequences, the size
+// query gives the conversion's length, and every shorter buffer receives the
+// same first units before the call fails with ERROR_INSUFFICIENT_BUFFER.
+TEST(CodePage, Utf8FastPathsAgreeWithTheSizeQueryAndShortBuffers) {
+  const std::u16string pieces[] = {u"plain ascii text ", u"\u010D", u"\u20AC", u"\xD83D\xDE00",
+                                   u"\xD800", u"\xDC00x", u"a", u"0123456789abcdef"};
+  uint32_t seed = 12345;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (int round = 0; round < 40; ++round) {
+    std::u16string wide;
+    while (wide.size() < 40 + static_cast<size_t>(round)) wide += pieces[next() % 8];
+    const std::string full = ToBytes(CP_UTF8, wide);
+    ASSERT_FALSE(full.empty());
+    for (size_t room = 1; room < full.size(); room += 1 + next() % 3) {
+      std::string out(full.size(), '#');
+      SetLastError(0);
+      EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(),
+                                    static_cast<int>(room), nullptr, nullptr),
+                0);
+      EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+      EXPECT_EQ(out.substr(0, room), full.substr(0, room)) << round << " " << room;
+      EXPECT_EQ(out.substr(room), std::string(full.size() - room, '#'));
+    }
+    // Back again, with broken sequences added: a lone continuation byte, a
+    // cut four-byte sequence and an overlong form.
+    std::string bytes = full;
+    bytes.insert(bytes.size() / 2, "\x80");
+    bytes.insert(bytes.size() / 3, "\xF0\x9F\x98");
+    bytes.insert(bytes.size() / 4, "\xC0\xAF");
+    const std::u16string back = ToWide(CP_UTF8, bytes);
+    ASSERT_FALSE(back.empty());
+    for (size_t room = 1; room < back.size(); room += 1 + next() % 3) {
+      std::u16string out(back.size(), u'#');
+      EXPECT_EQ(MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), out.data(),
+                                    static_cast<int>(room)),
+                0);
+      EXPECT_EQ(out.substr(0, room), back.substr(0, room)) << round << " " << room;
+    }
+    bool ok = true;
+    ToWide(CP_UTF8, bytes, MB_ERR_INVALID_CHARS, &ok);
+    EXPECT_FALSE(ok);
+  }
+}
+
 }  // namespace
 }  // namespace plat

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "platform/last_error.h"
 #include "platform/win_error.h"
@@ -86,6 +88,69 @@ TEST_F(HeapTest, ReallocInPlaceOnlyRefusesToGrow) {
   EXPECT_EQ(HeapReAlloc(heap_, HEAP_REALLOC_IN_PLACE_ONLY, p, 64), nullptr);
   EXPECT_EQ(HeapReAlloc(heap_, HEAP_REALLOC_IN_PLACE_ONLY, p, 16), p);
   EXPECT_EQ(HeapSize(heap_, 0, p), 16u);
+}
+
+TEST(UnlistedHeap, BlocksKeepExactSizesButAreNeitherListedNorDestroyed) {
+  static HANDLE heap = HeapCreateUnlisted();  // lives for the process, as it must
+  ASSERT_NE(heap, nullptr);
+  auto* p = static_cast<unsigned char*>(HeapAlloc(heap, HEAP_ZERO_MEMORY, 10));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(HeapSize(heap, 0, p), 10u);
+  EXPECT_EQ(p[9], 0);
+  p[0] = 7;
+  p = static_cast<unsigned char*>(HeapReAlloc(heap, HEAP_ZERO_MEMORY, p, 5000));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(HeapSize(heap, 0, p), 5000u);
+  EXPECT_EQ(p[0], 7);
+  EXPECT_EQ(p[4999], 0);
+  EXPECT_EQ(HeapReAlloc(heap, HEAP_REALLOC_IN_PLACE_ONLY, p, 6000), nullptr);
+  EXPECT_EQ(HeapReAlloc(heap, HEAP_REALLOC_IN_PLACE_ONLY, p, 4), p);
+  EXPECT_EQ(HeapSize(heap, 0, p), 4u);
+  EXPECT_EQ(HeapAlloc(heap, 0, SIZE_MAX - 4), nullptr);
+
+  // A block of another heap is refused, not freed.
+  HANDLE other = HeapCreate(0, 0, 0);
+  void* foreign = HeapAlloc(other, 0, 8);
+  EXPECT_FALSE(HeapFree(heap, 0, foreign));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  EXPECT_TRUE(HeapDestroy(other));
+
+  PROCESS_HEAP_ENTRY entry;
+  EXPECT_FALSE(HeapWalk(heap, &entry));
+  EXPECT_EQ(GetLastError(), ERROR_NO_MORE_ITEMS);
+  EXPECT_FALSE(HeapDestroy(heap));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+  EXPECT_TRUE(HeapFree(heap, 0, p));
+}
+
+// Threads allocating and freeing at once on one heap, listed or not (the
+// sanitizers judge).
+TEST(HeapThreads, OneHeapSharedByThreads) {
+  static HANDLE unlisted = HeapCreateUnlisted();
+  HANDLE listed = HeapCreate(0, 0, 0);
+  for (HANDLE heap : {unlisted, listed}) {
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+      threads.emplace_back([heap, t] {
+        void* blocks[16] = {};
+        for (int i = 0; i < 2000; ++i) {
+          void*& b = blocks[i % 16];
+          if (b) {
+            EXPECT_EQ(static_cast<unsigned char*>(b)[0], static_cast<unsigned char>(t));
+            EXPECT_TRUE(HeapFree(heap, 0, b));
+          }
+          b = HeapAlloc(heap, 0, 1 + static_cast<size_t>(i % 300));
+          ASSERT_NE(b, nullptr);
+          static_cast<unsigned char*>(b)[0] = static_cast<unsigned char>(t);
+        }
+        for (void* b : blocks) HeapFree(heap, 0, b);
+      });
+    }
+    for (auto& t : threads) t.join();
+  }
+  PROCESS_HEAP_ENTRY entry;
+  EXPECT_FALSE(HeapWalk(listed, &entry));  // every block freed
+  EXPECT_TRUE(HeapDestroy(listed));
 }
 
 }  // namespace

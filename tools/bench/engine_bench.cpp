@@ -8,6 +8,7 @@
 #include "engine/interface/jezikovni_pari.h"
 #include "engine/interface/ltx_gonilniki.h"
 #include "engine/interface/ltx_pogon.h"
+#include "tests/support/najmanjsa_zbirka.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void BM_RazrezInPretvorba(benchmark::State& stanje) {
 BENCHMARK(BM_RazrezInPretvorba);
 
 void BM_PreveriOdstavek(benchmark::State& stanje) {
-  LTXVzpostavi(nullptr, u"/tmp/", nullptr, nullptr, 0);
+  LTXVzpostavi(nullptr, NajmanjsaZbirka::Mapa(), nullptr, nullptr, 0);
   RLTXPravopisnik* objekt = nullptr;
   LTXOdpriPravopisnik(&objekt, &JEZIKOVNIPAR_SLSL);
   T_LTXREZULTATI rezultati;

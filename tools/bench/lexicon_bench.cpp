@@ -1,7 +1,7 @@
 // The lexicon: opening and loading a data file, and word lookups over the
 // tokens of a real Slovenian text, against the test fixture and a
-// full-sized file (synthetic entries for every word of the text, about
-// half a million readings). The same lookups in a std::unordered_map of the
+// full-sized file (synthetic entries for every word of the text: about
+// 130,000 forms with four readings each, the size of a full lexicon). The same lookups in a std::unordered_map of the
 // same forms are the yardstick; the run ends with the ratio and the
 // resident memory after loading.
 //
@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -105,8 +106,8 @@ struct Datoteka {
   std::unordered_map<std::string, std::vector<TOznakaBesede>> slovar;
 };
 
-// A full-sized source: every distinct corpus word is a lemma with ten
-// forms of two readings each.
+// A full-sized source: every distinct corpus word makes ten forms of four
+// readings each, from two lemmas.
 void NapisiPolnVir(const std::vector<std::string>& zetoni, const std::string& pot) {
   static const char* const kKoncnice[] = {"", "a", "u", "om", "i", "ih", "ama", "e", "em", "ov"};
   static const char* const kOznake[] = {"Somei---e", "Somer---e", "Somed---e", "Someo---e", "Sommi---m",
@@ -123,7 +124,9 @@ void NapisiPolnVir(const std::vector<std::string>& zetoni, const std::string& po
     const std::string u = Utf8(b);
     for (int i = 0; i < 10; ++i) {
       f << u << kKoncnice[i] << '\t' << u << "+S\t" << kOznake[i] << '\n';
+      f << u << kKoncnice[i] << '\t' << u << "+S\t" << kOznake[(i + 5) % 10] << '\n';
       f << u << kKoncnice[i] << '\t' << u << " (v)+S\t" << kOznake[(i + 3) % 10] << '\n';
+      f << u << kKoncnice[i] << '\t' << u << " (v)+S\t" << kOznake[(i + 7) % 10] << '\n';
     }
   }
 }
@@ -314,6 +317,10 @@ int main(int argc, char** argv) {
     const double zetonov = double(VrniZetone().size());
     std::printf("%s: %zu tokens, lexicon %.0f lookups/s, unordered_map %.0f lookups/s, ratio %.2f\n",
                 katera ? "full" : "fixture", VrniZetone().size(), zetonov / leksikon, zetonov / mapa, leksikon / mapa);
+  }
+  for (int katera = 0; katera < 2; ++katera) {
+    std::error_code napaka;
+    std::filesystem::remove_all(VrniDatoteko(katera).mapa, napaka);
   }
   return 0;
 }

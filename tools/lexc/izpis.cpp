@@ -126,7 +126,10 @@ bool Izpisi(const std::vector<uint8_t>& podatki, FILE* izhod) {
       std::string opisi;
       if (stevec & zbirka::TRIE_OPISI) {
         const uint32_t dd = b.U8(p++);
-        for (uint32_t k = 0; k < dd; ++k, p += 4) opisi += (k ? "," : "") + std::to_string(b.U32(p));
+        for (uint32_t k = 0; k < dd; ++k, p += 4) {
+          if (k > 0) opisi += ',';
+          opisi += std::to_string(b.U32(p));
+        }
       }
       std::fprintf(izhod, "%s\t%s\t%s\t%s\n", kljuc.c_str(), VUtf8(besediloGesla(g)).c_str(),
                    oznaka(o).c_str(), opisi.c_str());

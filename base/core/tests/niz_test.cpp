@@ -172,6 +172,28 @@ TEST(RNizP, AppendOperationsReturnWhatTheyShould) {
   EXPECT_EQ(s.DodajZnake('-', 0), 9u);
 }
 
+// DodajN reads at most n characters (the sanitizer sees a read past the
+// block) and appends from its own storage also when nothing has to grow.
+TEST(RNizP, DodajNReadsNoFurtherThanItsCountAndMayReadItself) {
+  for (uint64_t n : {uint64_t{0}, uint64_t{1}, uint64_t{5}}) {
+    char* blok = static_cast<char*>(PrilagodiPomnilnik(nullptr, 5));
+    std::memcpy(blok, "abcde", 5);  // no terminator
+    RNizA s("x");
+    EXPECT_EQ(s.DodajN(blok, n), 1 + n);
+    EXPECT_EQ(Besedilo(s), "x" + std::string("abcde", n));
+    SprostiPomnilnik(blok);
+  }
+  RNizA s(uint64_t{200});
+  s.Dodaj("0123456789");
+  const char* pred = s.podatki;
+  EXPECT_EQ(s.DodajN(s.podatki + 2, 3), 13u);
+  EXPECT_EQ(s.podatki, pred);
+  EXPECT_EQ(Besedilo(s), "0123456789234");
+  RNizU u(u"ab");
+  EXPECT_EQ(u.DodajN(u"cd\0e", 10), 4u);
+  EXPECT_EQ(std::u16string(u.podatki, u.dolzina), u"abcd");
+}
+
 TEST(RNizP, PrevzemiAdoptsHeapBlocksAndInlineBuffer) {
   RNizA s;
   EXPECT_EQ(s.Prevzemi(nullptr, 10, true), 0u);

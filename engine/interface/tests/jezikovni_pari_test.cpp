@@ -6,12 +6,13 @@
 
 #include "engine/interface/ltx_kode.h"
 #include "engine/interface/ltx_pogon.h"
+#include "tests/support/najmanjsa_zbirka.h"
 
 namespace {
 
 class JezikovniPari : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(LTXVzpostavi(nullptr, u"/tmp/", nullptr, nullptr, 0), 0); }
+  void SetUp() override { ASSERT_EQ(LTXVzpostavi(nullptr, NajmanjsaZbirka::Mapa(), nullptr, nullptr, 0), 0); }
   void TearDown() override { LTXZakljuci(); }
 };
 

@@ -7,6 +7,7 @@
 #include "engine/interface/ltx_gonilniki.h"
 #include "engine/interface/ltx_kode.h"
 #include "engine/interface/ltx_pogon.h"
+#include "tests/support/najmanjsa_zbirka.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST(KatalogPravil, OnlySlovenianHasOne) {
 class Moznosti : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(LTXVzpostavi(nullptr, u"/tmp/", nullptr, nullptr, 0), 0);
+    ASSERT_EQ(LTXVzpostavi(nullptr, NajmanjsaZbirka::Mapa(), nullptr, nullptr, 0), 0);
     ASSERT_EQ(LTXOdpriPravopisnik(&o, &JEZIKOVNIPAR_SLSL), 0);
   }
   void TearDown() override {

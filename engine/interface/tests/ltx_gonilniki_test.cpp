@@ -8,13 +8,14 @@
 #include "engine/interface/ltx_kode.h"
 #include "engine/interface/ltx_pogon.h"
 #include "engine/interface/tests/lazne_stopnje.h"
+#include "tests/support/najmanjsa_zbirka.h"
 
 namespace {
 
 class Gonilniki : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(LTXVzpostavi(nullptr, u"/tmp/", nullptr, nullptr, 0), 0);
+    ASSERT_EQ(LTXVzpostavi(nullptr, NajmanjsaZbirka::Mapa(), nullptr, nullptr, 0), 0);
     ASSERT_EQ(LTXOdpriPravopisnik(&objekt, &JEZIKOVNIPAR_SLSL), 0);
     ASSERT_EQ(rezultati.Vzpostavi(), 0);
   }
@@ -270,7 +271,7 @@ TEST_F(Gonilniki, AMegabyteWithoutABlankIsCutHardEveryFiveThousandCharacters) {
 }
 
 TEST(LTXOdpriPravopisnik, RefusesAnotherPairAndLeavesNothingOpen) {
-  ASSERT_EQ(LTXVzpostavi(nullptr, u"/tmp/", nullptr, nullptr, 0), 0);
+  ASSERT_EQ(LTXVzpostavi(nullptr, NajmanjsaZbirka::Mapa(), nullptr, nullptr, 0), 0);
   T_LTXJEZIKOVNIPAR drug = JEZIKOVNIPAR_SLSL;
   drug.identifikator[0] ^= 0xFF;
   RLTXPravopisnik* objekt = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/registry.h"
 #include "platform/tests/registry_test_fixture.h"
 #include "platform/threads.h"
+#include "tests/support/najmanjsa_zbirka.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ class NalagalnaNit : public RegistryFixture {
 };
 
 TEST_F(NalagalnaNit, SetsTheEngineUpAndCopiesThePairs) {
-  NastaviZbirko(folder_.Koren() + "/");
+  const std::u16string mapa = NajmanjsaZbirka::Mapa();
+  NastaviZbirko(std::string(mapa.begin(), mapa.end()));
   RLTXGlobalnaNit nit;
   ASSERT_EQ(nit.Zazeni(nullptr), 0);
   EXPECT_EQ(std::u16string(nit.nastavitve.potZbirke).back(), u'/');
@@ -68,7 +70,7 @@ class StopenjskaNit : public ::testing::Test {
   void SetUp() override {
     plat::MSG m;
     plat::PeekMessageW(&m, nullptr, 0, 0, plat::PM_NOREMOVE);  // make the queue
-    ASSERT_EQ(LTXVzpostavi(nullptr, u"/tmp/", nullptr, nullptr, 0), 0);
+    ASSERT_EQ(LTXVzpostavi(nullptr, NajmanjsaZbirka::Mapa(), nullptr, nullptr, 0), 0);
   }
   void TearDown() override { LTXZakljuci(); }
 

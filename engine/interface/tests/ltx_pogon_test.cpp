@@ -13,6 +13,7 @@
 #include "engine/lexicon/globalni_objekti.h"
 #include "platform/registry.h"
 #include "platform/tests/registry_test_fixture.h"
+#include "tests/support/najmanjsa_zbirka.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ TEST(LTXVzpostavi, CountsSetUpsAndOnlyTheFirstAndLastDoWork) {
   EXPECT_EQ(LTXZakljuci(), LTX_NIBILOVZPOSTAVLJENO);
   EXPECT_EQ(LTXVrniJezikovnePare(nullptr, nullptr), LTX_NIVZPOSTAVLJEN);
 
-  ASSERT_EQ(LTXVzpostavi(nullptr, u"/tmp/", u"/tmp/slovarji/", nullptr, 1), 0);
+  ASSERT_EQ(LTXVzpostavi(nullptr, NajmanjsaZbirka::Mapa(), u"/tmp/slovarji/", nullptr, 1), 0);
   ASSERT_EQ(LTXVzpostavi(nullptr, u"/drugje/", u"/drugje/", u"/drugje/", 0), 0);
-  EXPECT_EQ(Niz(LTXPotZbirke()), u"/tmp/");  // the second set-up changed nothing
+  EXPECT_EQ(Niz(LTXPotZbirke()), NajmanjsaZbirka::Mapa());  // the second set-up changed nothing
   EXPECT_EQ(Niz(LTXPotSlovarja()), u"/tmp/slovarji/");
   EXPECT_EQ(Niz(LTXPotUporabniskegaSlovarja()), u"/tmp/slovarji/");
   EXPECT_EQ(SteviloParov(), 1u);
@@ -71,19 +72,19 @@ TEST(LTXVzpostavi, ALexiconThatCannotLoadLeavesThePairTableEmpty) {
   // The shutdown gave the failed load's holder back.
   EXPECT_EQ(SkupniPodatkiZbirk[PAR_SLSL].steviloUporabnikov, 0);
   EXPECT_EQ(SkupniPodatkiZbirk[PAR_SLSL].stanjeNalaganja, 0);
-  ASSERT_EQ(LTXVzpostavi(nullptr, u"/tmp/", nullptr, nullptr, 0), 0);
+  ASSERT_EQ(LTXVzpostavi(nullptr, NajmanjsaZbirka::Mapa(), nullptr, nullptr, 0), 0);
   EXPECT_EQ(SteviloParov(), 1u);
   EXPECT_EQ(LTXZakljuci(), 0);
   EXPECT_EQ(SkupniPodatkiZbirk[PAR_SLSL].steviloUporabnikov, 0);
 }
 
 TEST(LTXVzpostavi, SetUpAndShutdownFromSeveralThreadsKeepTheCount) {
-  ASSERT_EQ(LTXVzpostavi(nullptr, u"/tmp/", nullptr, nullptr, 0), 0);  // held throughout
+  ASSERT_EQ(LTXVzpostavi(nullptr, NajmanjsaZbirka::Mapa(), nullptr, nullptr, 0), 0);  // held throughout
   std::vector<std::thread> niti;
   for (int n = 0; n < 8; ++n)
     niti.emplace_back([] {
       for (int i = 0; i < 200; ++i) {
-        EXPECT_EQ(LTXVzpostavi(nullptr, u"/tmp/", nullptr, nullptr, 0), 0);
+        EXPECT_EQ(LTXVzpostavi(nullptr, NajmanjsaZbirka::Mapa(), nullptr, nullptr, 0), 0);
         EXPECT_EQ(LTXZakljuci(), 0);
       }
     });
@@ -172,7 +173,7 @@ TEST_F(LTXPreberiNastavitveTest, AnUnreadableUserFlagLeavesTheMachinesValue) {
 }
 
 TEST(RLTXZbirka, SetsUpOnlyForTheSlovenianPair) {
-  ASSERT_EQ(LTXVzpostavi(nullptr, u"/tmp/", nullptr, nullptr, 0), 0);
+  ASSERT_EQ(LTXVzpostavi(nullptr, NajmanjsaZbirka::Mapa(), nullptr, nullptr, 0), 0);
   RLTXZbirka* objekt = reinterpret_cast<RLTXZbirka*>(1);
   EXPECT_EQ(LTXOdpriZbirko(&objekt, nullptr), LTX_NIPARA);
   EXPECT_EQ(objekt, nullptr);
@@ -191,7 +192,7 @@ TEST(RLTXZbirka, SetsUpOnlyForTheSlovenianPair) {
   EXPECT_EQ(objekt->zbirka->nastavitve, &objekt->nastavitve);
   EXPECT_NE(objekt->nastavitve.lokal, nullptr);
   EXPECT_NE(objekt->nastavitve.lokal2, nullptr);
-  EXPECT_EQ(Niz(objekt->nastavitve.potZbirke), u"/tmp/");
+  EXPECT_EQ(Niz(objekt->nastavitve.potZbirke), NajmanjsaZbirka::Mapa());
   EXPECT_EQ(objekt->nastavitve.kazalnik, &objekt->kazalnik);
   EXPECT_EQ(objekt->nastavitve.moznostPrevoda, 1);
   EXPECT_EQ(LTXSprostiObjekt(objekt), 0);

@@ -8,6 +8,7 @@
 #include "engine/interface/ltx_odstavek.h"
 #include "engine/interface/ltx_pogon.h"
 #include "engine/interface/ltx_zbirka.h"
+#include "tests/support/najmanjsa_zbirka.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST_F(Kos, ErrorsOutsideTheChunksWordsAreNotWrittenAndSummariesFollowTheKeptOne
 }
 
 TEST_F(Kos, WithALexiconTheTagsDecideTheWordFlags) {
-  ASSERT_EQ(LTXVzpostavi(nullptr, u"/tmp/", nullptr, nullptr, 0), 0);
+  ASSERT_EQ(LTXVzpostavi(nullptr, NajmanjsaZbirka::Mapa(), nullptr, nullptr, 0), 0);
   RLTXZbirka* objekt = nullptr;
   ASSERT_EQ(LTXOdpriZbirko(&objekt, &JEZIKOVNIPAR_SLSL), 0);
   struct Zbirka : PrZbirka {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <thread>
 
 #include "engine/lexicon/globalni_objekti.h"
 #include "engine/lexicon/tests/fiksna_zbirka.h"
@@ -58,6 +59,38 @@ TEST(ZbirkeParov, AcquireLoadsOnceReleaseClearsAtTheLast) {
   std::rename(mapa.Pot("PRSLEN.QDX").c_str(), mapa.Pot("PRSLSQ.QDX").c_str());
   PrZbirka2SLSQ drugi(&n);
   EXPECT_EQ(drugi.stanje, PrZbirka2::NAPACNA_RAZLICICA);
+}
+
+}  // namespace
+
+namespace {
+
+// Lexicon objects of one pair in several threads at once: each owns its
+// stream; they share the tag table (interning under the tag lock), the
+// cache and the ending tables.
+TEST(ZbirkeParov, ObjectsOfOnePairWorkInParallel) {
+  fiksna::Zbirka f("", true);
+  ASSERT_EQ(f.nalozeno, 0);
+  std::vector<std::thread> niti;
+  std::vector<std::string> oblike(4);
+  for (int n = 0; n < 4; ++n) {
+    niti.emplace_back([&, n] {
+      auto z = f.Odpri();
+      TOznakaBesede o[16];
+      for (int k = 0; k < 50; ++k) {
+        z->NajdiBesedo("hi&scaron;a", o, 16, 1, 0);
+        z->NajdiPogostoBesedo("je", o, 16);
+        z->UgibajPoKoncnici("slovanskega", o, 16);
+        char oznaka[20];
+        std::snprintf(oznaka, sizeof oznaka, "Xn%02dk%02d", n, k);
+        z->VrniIdOznake(oznaka);
+      }
+      oblike[size_t(n)] = z->TvoriObliko(z->NajdiLemo("lepa nova", 'P'), "Pkosei", nullptr);
+    });
+  }
+  for (auto& t : niti) t.join();
+  for (const auto& oblika : oblike) EXPECT_EQ(oblika, "lepo novo");
+  EXPECT_EQ(f.z->VrniIdOznake("Xn03k49"), f.Odpri()->VrniIdOznake("Xn03k49"));
 }
 
 }  // namespace
