@@ -16,6 +16,8 @@ Normalisation of the imported analyses:
 - spellings with letters that no Slovenian word has (eth, Cyrillic, accents,
   modifier apostrophes) are dropped, and so are common words with ć or đ,
   among them the wrong supines peć and reć;
+- infinitives and supines that do not match their lemma (izti for
+  izgnati) go;
 - the wrong -ste, -sta present forms of thematic verbs (moreste) lose their
   s, and verb forms with a doubled vowel the lemma lacks (dodaate) go;
 - a few known mis-tags are dropped (ker as coordinating, v with the
@@ -205,6 +207,9 @@ class Importer:
             if (("p2" in tags and ("du" in tags or "pl" in tags)) or ("p3" in tags and "du" in tags)) \
                     and surface.endswith(("ste", "sta")):
                 surface = surface[:-3] + surface[-2:]
+        if cls == "vblex" and (("inf" in tags and surface != lemma) or ("supn" in tags and surface != lemma[:-1])):
+            self.dropped["infinitive or supine unlike the lemma"] += 1
+            return None
         if cls == "vblex" and "aa" in surface and "aa" not in lemma:
             self.dropped["doubled vowel"] += 1
             return None

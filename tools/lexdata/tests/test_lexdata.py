@@ -48,6 +48,8 @@ MORF = [
         ("bil", "biti<vblex><imperf><tv><past><m><sg>"),
         ("moreste", "moči<vblex><imperf><tv><pres><p2><pl>"),
         ("veste", "vedeti<vblex><imperf><tv><pres><p2><pl>"),
+        ("izti", "izgnati<vblex><perf><tv><inf>"),
+        ("izgnati", "izgnati<vblex><perf><tv><inf>"),
         ("Anðelković", "Anðelković<np><cog><ma><sg><nom>"),
         ("mano", "jaz<prn><pers><p1><mf><sg><ins>"),
         ("menoj", "jaz<prn><pers><p1><mf><sg><ins>"),
@@ -104,7 +106,9 @@ class Import(unittest.TestCase):
         ]
         for case in cases:
             self.assertIn(case, lines)
-        # Transitivity doubles fold; junk spellings and mis-tags go.
+        # Transitivity doubles fold; junk spellings, mis-tags and an
+        # infinitive unlike its lemma go.
+        self.assertEqual([l[0] for l in lines if l[1] == "izgnati+G"], ["izgnati"])
         self.assertEqual(sum(1 for l in lines if l[0] == "bil"), 1)
         self.assertFalse([l for l in lines if "ð" in l[0] or l[:3] == ("v", "v (r)+D", "Dper")])
         self.assertIn("unmapped tag <zzz> of class n", report)
