@@ -299,6 +299,9 @@ def inflect(row, entries):
             continue
         attrs = [] if gen else ["gen=0"]
         made.append([new_stem + form[len(old_stem):], f"{lemma}+{cls}", tag] + attrs)
+    if len(made) < len(lines):
+        print(f"lexdata: extension lemma {lemma}: model {model} gives {len(made)} of its {len(lines)} forms",
+              file=sys.stderr)
     return made
 
 
