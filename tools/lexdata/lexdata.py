@@ -46,9 +46,18 @@ _WORD_OK = re.compile(r"^[A-Za-zčšžČŠŽ' .-]+$")
 _MISTAGS = {("ker", "cnjcoo", None), ("v", "pr", "gen"), ("med", "n", None)}
 
 # Verbs whose second and third person dual and plural present end in -ste,
-# -sta (daste, veste, jeste, greste); the source gives -ste, -sta to some
-# other verbs too (moreste, plešeste), where the standard form has no s.
-_ATHEMATIC = re.compile(r"^(biti|iti)$|(vedeti|jesti|povedati)$|(?<!gle)dati$")
+# -sta (daste, veste, jeste, greste), built on the first person singular
+# without its -m; the source gives them -te, -ta forms now and then (zvete)
+# and gives -ste, -sta to some other verbs too (moreste, plešeste),
+# where the standard form has no s.
+_DATI_PREFIXES = {"", "do", "iz", "od", "po", "pre", "pred", "pri", "prido", "pro", "raz", "razpro", "za",
+                  "na", "u", "v"}
+
+
+def _athematic(lemma):
+    if lemma in ("iti", "biti") or lemma.endswith(("vedeti", "jesti", "povedati")):
+        return True
+    return lemma.endswith("dati") and lemma[:-4] in _DATI_PREFIXES
 
 _PERSONAL = {"p1": "jaz", "p2": "ti", "p3": "on"}
 
@@ -139,6 +148,7 @@ class Importer:
     def __init__(self, rules):
         self.rules = rules
         self.cache = {}
+        self.first_sg = {}  # verb lemma -> first person singular present
         self.unknown = defaultdict(int)
         self.dropped = defaultdict(int)
 
@@ -180,6 +190,9 @@ class Importer:
             if cls in ("pos", "pp") and "sg" in tags and "nom" in tags and _masculine(tags):
                 if "def" not in tags and (key not in derived or gen):
                     derived.setdefault(key, surface)
+        for surface, key, cls, tags, gen in raw:
+            if cls == "vblex" and gen and "pres" in tags and "p1" in tags and "sg" in tags and "neg" not in tags:
+                self.first_sg.setdefault(key[0], surface)
         out = []
         for surface, key, cls, tags, gen in raw:
             lemma = key[0]
@@ -203,10 +216,13 @@ class Importer:
             if lemma == m_lemma and cls == m_cls and (m_tag is None or m_tag in tags):
                 self.dropped["mis-tag"] += 1
                 return None
-        if cls == "vblex" and "pres" in tags and not _ATHEMATIC.search(lemma):
-            if (("p2" in tags and ("du" in tags or "pl" in tags)) or ("p3" in tags and "du" in tags)) \
-                    and surface.endswith(("ste", "sta")):
-                surface = surface[:-3] + surface[-2:]
+        if cls == "vblex" and "pres" in tags and "neg" not in tags and \
+                (("p2" in tags and ("du" in tags or "pl" in tags)) or ("p3" in tags and "du" in tags)):
+            if not _athematic(lemma):
+                if surface.endswith(("ste", "sta")):
+                    surface = surface[:-3] + surface[-2:]
+            elif self.first_sg.get(lemma, "").endswith(("vem", "dam", "jem", "grem")):
+                surface = self.first_sg[lemma][:-1] + ("ste" if "pl" in tags else "sta")
         if cls == "vblex" and (("inf" in tags and surface != lemma) or ("supn" in tags and surface != lemma[:-1])):
             self.dropped["infinitive or supine unlike the lemma"] += 1
             return None
