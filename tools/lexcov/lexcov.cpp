@@ -1,7 +1,7 @@
 // lexcov: token coverage of Slovenian text against a lexicon data file.
 //
-//   lexcov [--top N] [--misspellings FILE] [--words FILE] [--floor PERCENT]
-//          DATA_FOLDER CORPUS...
+//   lexcov [--top N] [--misspellings FILE] [--words FILE] [--patterns FILE]
+//          [--floor PERCENT] DATA_FOLDER CORPUS...
 //
 // For each corpus (one sentence a line, UTF-8) it prints the share of word
 // tokens (runs of letters; one followed by a period also counts when the
@@ -10,9 +10,11 @@
 // misspellings list (one word a line, '#' comments) it prints every one
 // the lexicon accepts. With a words table (form, lemma, tag pattern, "gen"
 // or "-", tab-separated; see Leksikon::Preveri) it checks each row's
-// reading and, with "gen", its generated form. Exit code 1 when the file does not load, a corpus
+// reading and, with "gen", its generated form; with a patterns list (one
+// lemma pattern a line) it prints every pattern no entry answers. Exit code 1 when the file does not load, a corpus
 // or list cannot be read, a corpus's lenient coverage is under the floor,
-// a misspelling is accepted or a row of the words table fails.
+// a misspelling is accepted, a row of the words table fails or a pattern is
+// not resolved.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +29,7 @@
 namespace {
 
 int Uporaba() {
-  std::fprintf(stderr, "usage: lexcov [--top N] [--misspellings FILE] [--words FILE] [--floor PERCENT] "
+  std::fprintf(stderr, "usage: lexcov [--top N] [--misspellings FILE] [--words FILE] [--patterns FILE] [--floor PERCENT] "
                        "DATA_FOLDER CORPUS...\n");
   return 2;
 }
@@ -85,13 +87,14 @@ bool Korpus(lexcov::Leksikon& leksikon, const std::string& pot, int najvec, doub
 int main(int argc, char** argv) {
   int najvec = 30;
   double prag = 0;
-  std::string napacne, besede;
+  std::string napacne, besede, vzorci;
   int i = 1;
   for (; i < argc && argv[i][0] == '-'; ++i) {
     if (i + 1 >= argc) return Uporaba();
     if (std::strcmp(argv[i], "--top") == 0) najvec = std::atoi(argv[++i]);
     else if (std::strcmp(argv[i], "--misspellings") == 0) napacne = argv[++i];
     else if (std::strcmp(argv[i], "--words") == 0) besede = argv[++i];
+    else if (std::strcmp(argv[i], "--patterns") == 0) vzorci = argv[++i];
     else if (std::strcmp(argv[i], "--floor") == 0) prag = std::atof(argv[++i]);
     else return Uporaba();
   }
@@ -152,6 +155,26 @@ int main(int argc, char** argv) {
     std::printf("words: %llu, failed %llu\n", static_cast<unsigned long long>(vseh),
                 static_cast<unsigned long long>(napak));
     ok = ok && napak == 0;
+  }
+  if (!vzorci.empty()) {
+    std::ifstream f(vzorci);
+    if (!f) {
+      std::fprintf(stderr, "lexcov: cannot read %s\n", vzorci.c_str());
+      return 1;
+    }
+    uint64_t vseh = 0, nerazresenih = 0;
+    std::string vrstica;
+    while (std::getline(f, vrstica)) {
+      if (vrstica.empty() || vrstica[0] == '#') continue;
+      ++vseh;
+      if (!leksikon.RazresiVzorec(vrstica)) {
+        ++nerazresenih;
+        std::printf("  unresolved pattern: %s\n", vrstica.c_str());
+      }
+    }
+    std::printf("patterns: %llu, unresolved %llu\n", static_cast<unsigned long long>(vseh),
+                static_cast<unsigned long long>(nerazresenih));
+    ok = ok && nerazresenih == 0;
   }
   return napaka || !ok ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 #include "tools/lexcov/pokritost.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -163,6 +164,31 @@ std::string Leksikon::Preveri(const std::string& oblika, const std::string& lema
     return std::string("generates ") + (tvorjena ? lexc::VUtf8(tvorjena) : "nothing") + " for " + oznaka;
   }
   return "no such reading; readings:" + najdene;
+}
+
+bool Leksikon::RazresiVzorec(const std::string& vzorec) {
+  // The pattern is "lemma+tag pattern"; the word looked up is the lemma
+  // without its sense ("v (m)" -> "v", "med d (t)" -> "med"). A reading
+  // answers when its entry's lemma is the whole lemma part and its tag
+  // begins with the tag pattern up to its '*'.
+  std::string e;
+  if (!ok_ || !lexc::VEntitete(vzorec, &e)) return false;
+  const size_t plus = e.find('+');
+  if (plus == std::string::npos || plus == 0) return false;
+  const std::string lema = e.substr(0, plus);
+  const std::string oznaka = e.substr(plus + 1, e.find('*', plus) - plus - 1);
+  size_t konec = lema.size();
+  for (const char* rez : {" (", " d ", " m "}) konec = std::min(konec, lema.find(rez));
+  const std::string beseda = lema.substr(0, konec);
+  const int32_t n = p_->z->NajdiBesedo(beseda.c_str(), p_->branja.data(), p_->branja.size(), 1, 0);
+  for (int32_t i = 0; i < n; ++i) {
+    const TOznakaBesede& b = p_->branja[size_t(i)];
+    const char* lemaBranja = p_->z->VrniLemo(b.idGesla, nullptr, 0, 0);
+    const char* t = p_->z->VrniOznako(b.idOznake);
+    if (lemaBranja != nullptr && t != nullptr && lema == lemaBranja && std::strncmp(t, oznaka.c_str(), oznaka.size()) == 0)
+      return true;
+  }
+  return false;
 }
 
 }  // namespace lexcov

@@ -51,6 +51,10 @@ class Leksikon {
   // holds, else what failed.
   std::string Preveri(const std::string& oblika, const std::string& lema, const std::string& vzorec, bool tvori);
 
+  // True when a lemma pattern ("v (m)+D*", "biti+G*", "kdor koli+Z*")
+  // names a reading: its lemma with sense and the start of its tag.
+  bool RazresiVzorec(const std::string& vzorec);
+
  private:
   struct Podatki;
   std::unique_ptr<Podatki> p_;

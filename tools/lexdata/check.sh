@@ -3,7 +3,8 @@
 # the source packages when missing) and holds it to its floors:
 # - lenient token coverage of each measuring corpus at least FLOOR percent;
 # - none of data/sl/misspellings.txt accepted;
-# - every word of data/sl/words.tsv read and generated as listed.
+# - every word of data/sl/words.tsv read and generated as listed;
+# - every lemma pattern of data/sl/patterns.txt names a reading.
 # Prints the figures. The floor is the coverage reached so far: raise it as
 # the lexicon grows, never lower it.
 #
@@ -15,7 +16,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 work="${1:?usage: check.sh WORK_FOLDER LEXC LEXCOV}"
 lexc="${2:?}"
 lexcov="${3:?}"
-FLOOR=94.0
+FLOOR=94.3
 
 start=$(date +%s%N)
 "$here/tools/lexdata/import.sh" "$work" "$lexc"
@@ -30,4 +31,4 @@ else
   echo "check: no corpus folder $corpus; coverage not measured"
 fi
 "$lexcov" --top 20 --floor "$FLOOR" --misspellings "$here/data/sl/misspellings.txt" \
-    --words "$here/data/sl/words.tsv" "$work" "${corpora[@]}"
+    --words "$here/data/sl/words.tsv" --patterns "$here/data/sl/patterns.txt" "$work" "${corpora[@]}"

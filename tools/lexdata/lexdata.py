@@ -221,7 +221,9 @@ class Importer:
             if not _athematic(lemma):
                 if surface.endswith(("ste", "sta")):
                     surface = surface[:-3] + surface[-2:]
-            elif self.first_sg.get(lemma, "").endswith(("vem", "dam", "jem", "grem")):
+            elif gen and self.first_sg.get(lemma, "").endswith(("vem", "dam", "jem", "grem")):
+                # Only the generated form is rebuilt: a -te variant the
+                # analyser alone knows (podate) stays accepted.
                 surface = self.first_sg[lemma][:-1] + ("ste" if "pl" in tags else "sta")
         if cls == "vblex" and (("inf" in tags and surface != lemma) or ("supn" in tags and surface != lemma[:-1])):
             self.dropped["infinitive or supine unlike the lemma"] += 1

@@ -62,6 +62,14 @@ TEST_F(LexcovLeksikon, WordChecksReadingAndGeneratedForm) {
   EXPECT_EQ(leksikon->Preveri("hišaa", "hiša", "S", false), "unknown");
 }
 
+TEST_F(LexcovLeksikon, LemmaPatternsNameAReading) {
+  const struct { const char* vzorec; bool razresen; } primeri[] = {
+      {"v (m)+D*", true},  {"med d (t)+D*", true}, {"biti+G*", true},   {"ta+Zk*", true},
+      {"v (r)+D*", false}, {"ta+S*", false},       {"nebo+Sos*", false}, {"brez znaka plus", false},
+  };
+  for (const auto& p : primeri) EXPECT_EQ(leksikon->RazresiVzorec(p.vzorec), p.razresen) << p.vzorec;
+}
+
 TEST(Lexcov, MissingDataFileDoesNotLoad) {
   ZacasnaMapa mapa;
   lexcov::Leksikon leksikon(mapa.Pot(""));
