@@ -313,10 +313,12 @@ def inflect(row, entries):
     old_stem, new_stem = model[:len(model) - n], lemma[:len(lemma) - n]
     made = []
     for (form, tag), (flags, gen) in lines.items():
-        if not form.startswith(old_stem):
+        # Superlatives and elatives put naj- or pre- before the stem.
+        prefix = next((p for p in ("", "naj", "pre") if form.startswith(p + old_stem)), None)
+        if prefix is None:
             continue
         attrs = [] if gen else ["gen=0"]
-        made.append([new_stem + form[len(old_stem):], f"{lemma}+{cls}", tag] + attrs)
+        made.append([prefix + new_stem + form[len(prefix) + len(old_stem):], f"{lemma}+{cls}", tag] + attrs)
     if len(made) < len(lines):
         print(f"lexdata: extension lemma {lemma}: model {model} gives {len(made)} of its {len(lines)} forms",
               file=sys.stderr)
