@@ -93,6 +93,9 @@ int32_t PrUporabniskiSlovar::Dodaj(Vrsta vrsta, const char* kljuc, const char* v
   const char locilo = vrsta == ST ? '#' : ':';
   if (vrsta != GE && (kljuc == nullptr || !JePisljivKljuc(kljuc, locilo))) return -2;
   if (vrednost == nullptr || !JePisljivo(vrednost)) return -3;
+  // Entry id 0 names no entry; taken further it would overwrite the value of
+  // a line whose key the lexicon does not know (those are held with id 0).
+  if (vrsta == GE && idGesla == 0) return -4;
   const char16_t* pot = vrsta == ST ? potST : vrsta == BE ? potBE : potGE;
 
   // Without a file name (the loader could not build one) nothing is locked
@@ -121,10 +124,18 @@ int32_t PrUporabniskiSlovar::Dodaj(Vrsta vrsta, const char* kljuc, const char* v
     } else {
       char besedilo[4096];
       if (zbirka == nullptr || idGesla == 0 ||
-          zbirka->VrniBesediloGesla(idGesla, besedilo, sizeof besedilo, nullptr, -1) != 0 ||
-          !JePisljivKljuc(besedilo, ':')) {
+          zbirka->VrniBesediloGesla(idGesla, besedilo, sizeof besedilo, nullptr, -1) != 0) {
         return -4;
       }
+      // The key is read back as a lemma pattern: the entry's text "lemma+C"
+      // alone would ask for the tag "C" exactly and find no entry, so a "*"
+      // after the class letter makes it name the entry again.
+      const size_t n = std::strlen(besedilo);
+      if (std::strchr(besedilo, '*') == nullptr && n + 1 < sizeof besedilo) {
+        besedilo[n] = '*';
+        besedilo[n + 1] = 0;
+      }
+      if (!JePisljivKljuc(besedilo, ':')) return -4;
       if (tabelaGE.stevilo == tabelaGE.kapaciteta && !tabelaGE.Povecaj(tabelaGE.kapaciteta + 500)) return -1;
       const int32_t k = DodajNiz(besedilo);
       if (k < 0) return -2;

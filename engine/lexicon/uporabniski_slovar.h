@@ -145,7 +145,7 @@ class PrUporabniskiSlovar {
   // shared with other processes). 0 written; 1 added in memory only (the
   // file could not be locked or written; the old file stays); -1 shared
   // dictionary or a table that cannot grow; -2/-3 the pool cannot take the
-  // key/value; -4 (GE) no text for the entry; or a re-read's failure.
+  // key/value; -4 (GE) entry id 0 or no text for the entry; or a re-read's failure.
   int32_t DodajST(const char* beseda, const char* zamenjava, PrZbirka* zbirka);
   int32_t DodajBE(const char* kljuc, const char* vrednost, PrZbirka* zbirka);
   int32_t DodajGE(int32_t idGesla, const char* vrednost, PrZbirka* zbirka);

@@ -247,7 +247,7 @@ TEST(SlovarPisanje, AddThenReadBack) {
   EXPECT_EQ(f.mapa.Preberi("PRSLSLBE.DIC"), "k:v\r\n$\r\n");
   EXPECT_EQ(f.s.DodajGE(7, "je", &f.zbirka), 0);
   EXPECT_EQ(f.s.DodajGE(99, "x", &f.zbirka), -4);     // no text for the entry
-  EXPECT_EQ(f.mapa.Preberi("PRSLSLGE.DIC"), "biti+G:je\r\n$\r\n");
+  EXPECT_EQ(f.mapa.Preberi("PRSLSLGE.DIC"), "biti+G*:je\r\n$\r\n");  // a key that finds the entry again
   // Texts that a line cannot hold are refused.
   EXPECT_EQ(f.s.DodajST("a#b", "c", &f.zbirka), -2);
   EXPECT_EQ(f.s.DodajST("$a", "c", &f.zbirka), -2);
