@@ -19,7 +19,7 @@ build="${TAVRIN_BUILD:-$here/build}"
 if [ "${TAVRIN_SKIP_BUILD:-0}" != 1 ]; then
   "$here/scripts/install-deps.sh"
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRIN_TESTS=OFF >/dev/null
-  cmake --build "$build" --parallel "$(nproc)" --target tavrin regtool
+  cmake --build "$build" --parallel "$(nproc)" --target tavrin regtool lexc
 fi
 
 if [ "$(id -u)" -ne 0 ] && [ -z "${TAVRIN_REGISTRY_DIR:-}" ]; then
@@ -31,5 +31,13 @@ fi
 data="${TAVRIN_DATA:-$build/data}"
 mkdir -p "$data"
 "$build/tools/regtool/regtool" set HKLM 'SOFTWARE\Korvel\Tarvek\LTXOdj' PotZbirke sz "${data%/}/"
+# Without the lexicon data file the service runs, but lists no language and
+# answers every check with 500; say so before it starts, as the reason
+# otherwise only reaches the system log.
+if [ ! -f "${data%/}/PRSLSL.QDX" ]; then
+  echo "warning: no lexicon data file ${data%/}/PRSLSL.QDX: the service will list no language" \
+       "and answer every check with 500. Compile one with $build/tools/lexc/lexc" \
+       "(see tools/lexc/README.md) or point TAVRIN_DATA at a folder that holds one." >&2
+fi
 
 exec "$build/tavrin" fg
