@@ -39,5 +39,13 @@ fi
 "$build/tools/regtool/regtool" set HKLM 'SOFTWARE\Korvel\Tarvek\LTXOdj' PotZbirke sz "${data%/}/"
 # The lexicon is read into memory at start: lookups then never touch the disk.
 "$build/tools/regtool/regtool" set HKLM 'SOFTWARE\Korvel\Tarvek\LTXOdj' SlovarVPomnilniku dword 1
+# Without the lexicon data file the service runs, but lists no language and
+# answers every check with 500; say so before it starts, as the reason
+# otherwise only reaches the system log.
+if [ ! -f "${data%/}/PRSLSL.QDX" ]; then
+  echo "warning: no lexicon data file ${data%/}/PRSLSL.QDX: the service will list no language" \
+       "and answer every check with 500. Build one with tools/lexdata/build.sh" \
+       "or point TAVRIN_DATA at a folder that holds one." >&2
+fi
 
 exec "$build/tavrin" fg

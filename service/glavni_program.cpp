@@ -25,12 +25,13 @@ namespace {
 struct T_VHODKONZOLE {
   int vhod = -1;     // the real standard input
   int pisalec = -1;  // the pipe's writing end
+  bool odprtaVrstica = false;  // what went into the pipe ends inside a line
   std::mutex zaklep;
 };
 T_VHODKONZOLE vhodKonzole;
 
-void Pisi(const char* bajti, size_t n) {
-  std::lock_guard<std::mutex> z(vhodKonzole.zaklep);
+void PisiZaklenjeno(const char* bajti, size_t n) {
+  if (n > 0 && vhodKonzole.pisalec >= 0) vhodKonzole.odprtaVrstica = bajti[n - 1] != '\n';
   while (n > 0 && vhodKonzole.pisalec >= 0) {
     const ssize_t k = write(vhodKonzole.pisalec, bajti, n);
     if (k < 0 && errno == EINTR) continue;
@@ -38,6 +39,11 @@ void Pisi(const char* bajti, size_t n) {
     bajti += k;
     n -= static_cast<size_t>(k);
   }
+}
+
+void Pisi(const char* bajti, size_t n) {
+  std::lock_guard<std::mutex> z(vhodKonzole.zaklep);
+  PisiZaklenjeno(bajti, n);
 }
 
 void* PrenasajVhod(void*) {
@@ -59,7 +65,11 @@ void* CakajSignal(void* mnozica) {
   int signal = 0;
   while (sigwait(static_cast<sigset_t*>(mnozica), &signal) != 0) {
   }
-  Pisi("\nexit\n", 6);
+  // A line the user has begun is ended first, so that "exit" stands on a
+  // line of its own; an empty line would be an unknown command.
+  std::lock_guard<std::mutex> z(vhodKonzole.zaklep);
+  if (vhodKonzole.odprtaVrstica) PisiZaklenjeno("\n", 1);
+  PisiZaklenjeno("exit\n", 5);
   return nullptr;
 }
 

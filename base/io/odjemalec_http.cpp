@@ -74,6 +74,13 @@ bool PreberiBajt(RTokPodatkov* tok, char* bajt) {
   return false;
 }
 
+// A failure that keeps a response from being written: the end of the
+// request's data (a body read to its end, a client that closed its sending
+// side) is none, as the response still goes out.
+T_KODA NapakaPisanja(const RTokPodatkov* tok) {
+  return tok->stanje < 0 && tok->stanje != KODA_KONECPODATKOV ? tok->stanje : 0;
+}
+
 bool KoncaSeZ(const RPomDatoteka& d, const char* konec) {
   const uint64_t n = std::strlen(konec);
   return d.velikost >= n && std::memcmp(d.pomnilnik + d.velikost - n, konec, n) == 0;
@@ -217,39 +224,80 @@ T_KODA ROdjemalecHTTP::Zavrni(uint32_t status, T_KODA koda) {
 }
 
 // Checks the body's framing before the handler runs and reads a chunked
-// body ahead.
+// body ahead. The handler's reads from the connection end where the body
+// does: after the declared length, at once after a chunked body (it is all
+// in memory), and at once for an HTTP/1.1 request with neither, whose body
+// is empty. Only a request below HTTP/1.1 without a length has its body
+// run to the end of the connection.
 T_KODA ROdjemalecHTTP::PripraviTelo() {
-  kosovnoTelo = verzijaOdgovora >= kHTTP11 && JeVrednostGlave(NajdiGlavo("Transfer-Encoding"), "chunked");
   dolzinaTelesa = 0;
-  if (kosovnoTelo) {
-    const T_KODA r = PreberiKosovnoTelo();
-    tokZahteve.ZacniTelo();
-    return r;
+  kosovnoTelo = false;
+  if (verzijaOdgovora < kHTTP10) {
+    tokZahteve.ZacniTelo(0);
+    return 0;
   }
-  tokZahteve.ZacniTelo();
-  if (verzijaOdgovora < kHTTP10) return 0;
-  if (const RRegElHTTPGlava* dolzina = NajdiGlavo("Content-Length")) {
-    const T_INTERVAL& v = dolzina->vrednost;
-    bool veljavna = true;
-    const uint64_t n = v.JePrazen() ? 0 : PreberiSteviloGlave(Glava() + v.zacetek, v.Dolzina(), 10, &veljavna);
-    if (!veljavna) return Zavrni(400, KODA_HTTPNAPACNOTELO);
-    if (n > NAJVECJE_TELO_HTTP) return Zavrni(413, KODA_HTTPTELOPREVELIKO);
-    dolzinaTelesa = n;
+  if (verzijaOdgovora >= kHTTP11) {
+    if (const RRegElHTTPGlava* prenos = NajdiGlavo("Transfer-Encoding")) {
+      // Only the chunked coding is known; under any other the body's end
+      // cannot be found.
+      if (!JeVrednostGlave(prenos, "chunked")) return Zavrni(400, KODA_HTTPNAPACNOTELO);
+      kosovnoTelo = true;
+      const T_KODA r = PreberiKosovnoTelo();
+      tokZahteve.ZacniTelo(0);
+      return r;
+    }
   }
+  const RRegElHTTPGlava* dolzina = nullptr;
+  for (auto* n = glave.prvi; n; n = n->naslednji) {
+    const T_INTERVAL& i = n->vrednost.ime;
+    if (i.Dolzina() != 14 || PrimerjajBrezVelikosti(Glava() + i.zacetek, 14, "Content-Length", 14, 0) != 0)
+      continue;
+    // Two lengths that differ leave the body's end open to either reading.
+    const T_INTERVAL& v = n->vrednost.vrednost;
+    if (dolzina && (dolzina->vrednost.Dolzina() != v.Dolzina() ||
+                    std::memcmp(Glava() + dolzina->vrednost.zacetek, Glava() + v.zacetek, v.Dolzina()) != 0))
+      return Zavrni(400, KODA_HTTPNAPACNOTELO);
+    if (!dolzina) dolzina = &n->vrednost;
+  }
+  if (!dolzina) {
+    tokZahteve.ZacniTelo(verzijaOdgovora >= kHTTP11 ? 0 : UINT64_MAX);
+    return 0;
+  }
+  const T_INTERVAL& v = dolzina->vrednost;
+  bool veljavna = true;
+  const uint64_t n = v.JePrazen() ? 0 : PreberiSteviloGlave(Glava() + v.zacetek, v.Dolzina(), 10, &veljavna);
+  if (!veljavna) return Zavrni(400, KODA_HTTPNAPACNOTELO);
+  if (n > NAJVECJE_TELO_HTTP) return Zavrni(413, KODA_HTTPTELOPREVELIKO);
+  dolzinaTelesa = n;
+  tokZahteve.ZacniTelo(n);
   return 0;
 }
 
 // Reads the raw chunked body (size lines, data, line ends, trailers) into
-// the request stream's memory, checking each size; the handler then reads
-// the same bytes as if from the connection.
+// the request stream's memory, checking each size and each line end after
+// data; the handler then reads the same bytes as if from the connection.
+// The data is capped at NAJVECJE_TELO_HTTP and the framing around it (size
+// lines with their extensions, trailers) at as much again, so that memory
+// stays bounded whatever the client sends.
 T_KODA ROdjemalecHTTP::PreberiKosovnoTelo() {
   RPomDatoteka& zapis = tokZahteve.zapis;
   RTokPodatkov* vir = tokZahteve.tok;
   uint64_t skupaj = 0;
+  // One line of framing: 0 when read and within the cap.
+  auto vrstica = [&]() -> T_KODA {
+    const T_KODA r = PreberiVrsticoHTTP(vir, &zapis);
+    if (r == KODA_HTTPVRSTICAKOSAPREDOLGA) return Zavrni(400, r);
+    if (r < 0) return r;
+    if (zapis.velikost - skupaj > NAJVECJE_TELO_HTTP) return Zavrni(413, KODA_HTTPTELOPREVELIKO);
+    return 0;
+  };
+  auto prazna = [&](uint64_t zacetek) {
+    const uint64_t d = zapis.velikost - zacetek;
+    return d == 1 || (d == 2 && zapis.pomnilnik[zacetek] == '\r');
+  };
   for (;;) {
     const uint64_t zacetekVrstice = zapis.velikost;
-    T_KODA r = PreberiVrsticoHTTP(vir, &zapis);
-    if (r == KODA_HTTPVRSTICAKOSAPREDOLGA) return Zavrni(400, r);
+    T_KODA r = vrstica();
     if (r < 0) return r;
     bool veljavna = true;
     const uint64_t velikost = PreberiSteviloGlave(reinterpret_cast<const char*>(zapis.pomnilnik) + zacetekVrstice,
@@ -259,18 +307,17 @@ T_KODA ROdjemalecHTTP::PreberiKosovnoTelo() {
     if (velikost > NAJVECJE_TELO_HTTP - skupaj) return Zavrni(413, KODA_HTTPTELOPREVELIKO);
     skupaj += velikost;
     if (zapis.PreberiIzToka(vir, velikost) != velikost) return zapis.stanje < 0 ? KODA_NIPOMNILNIKA : KODA_NAPAKAKOSAHTTP;
-    r = PreberiVrsticoHTTP(vir, &zapis);  // the line end after the data
-    if (r == KODA_HTTPVRSTICAKOSAPREDOLGA) return Zavrni(400, r);
-    if (r < 0) return r;
+    // The line end after the data, and nothing else.
+    const uint64_t zacetekKonca = zapis.velikost;
+    if ((r = vrstica()) < 0) return r;
+    if (!prazna(zacetekKonca)) return Zavrni(400, KODA_HTTPNAPACNOTELO);
   }
   // Trailer lines up to the empty one.
   for (;;) {
     const uint64_t zacetekVrstice = zapis.velikost;
-    const T_KODA r = PreberiVrsticoHTTP(vir, &zapis);
-    if (r == KODA_HTTPVRSTICAKOSAPREDOLGA) return Zavrni(400, r);
+    const T_KODA r = vrstica();
     if (r < 0) return r;
-    const uint64_t d = zapis.velikost - zacetekVrstice;
-    if (d == 1 || (d == 2 && zapis.pomnilnik[zacetekVrstice] == '\r')) break;
+    if (prazna(zacetekVrstice)) break;
   }
   zapis.polozaj = 0;
   return 0;
@@ -333,7 +380,7 @@ T_KODA ROdjemalecHTTP::ZapisiStatusnoVrstico(uint32_t status) {
   if (verzijaOdgovora < kHTTP10) return 0;
   RNizA opis;
   VrniOpisStatusa(status, &opis);
-  if (tok->stanje < 0) return tok->stanje;
+  if (const T_KODA r = NapakaPisanja(tok)) return r;
   tok->Izpisi("HTTP/%u.%u %u %.*hs\r\n", LokalC(), static_cast<uint32_t>(verzijaOdgovora >> 8),
               static_cast<uint32_t>(verzijaOdgovora & 0xFF), status, static_cast<int>(opis.Dolzina()),
               opis.Besedilo());
@@ -345,18 +392,18 @@ T_KODA ROdjemalecHTTP::ZapisiGlavoOdgovora(uint32_t status, const char* glave, u
     T_KODA r = ZapisiStatusnoVrstico(status);
     if (r < 0) return r;
     if ((r = ZapisiGlave(glave, dolzina, 0)) < 0) return r;
-    if (tok->stanje < 0) return tok->stanje;
+    if (const T_KODA r = NapakaPisanja(tok)) return r;
     tok->Zapisi("\r\n", 2);
     return 0;
   }
   RNizA opis;
   VrniOpisStatusa(status, &opis);
   tok->Izpisi("%u %.*hs\r\n", LokalC(), status, static_cast<int>(opis.Dolzina()), opis.Besedilo());
-  return tok->stanje < 0 ? tok->stanje : 0;
+  return NapakaPisanja(tok);
 }
 
 T_KODA ROdjemalecHTTP::ZapisiGlave(const char* glave, uint64_t dolzina, int64_t zadnjaSprememba) {
-  if (tok->stanje < 0) return tok->stanje;
+  if (const T_KODA r = NapakaPisanja(tok)) return r;
   RNizA cas;
   FormatirajCas(RDatum::Zdaj(), &cas, OBLIKA_CASA_HTTP, LokalC());
   tok->Izpisi("Date: %.*hs\r\n", LokalC(), static_cast<int>(cas.Dolzina()), cas.Besedilo());
@@ -366,7 +413,7 @@ T_KODA ROdjemalecHTTP::ZapisiGlave(const char* glave, uint64_t dolzina, int64_t 
   if (glave)
     while (n < dolzina && glave[n] != 0) ++n;
   if (n) {
-    if (tok->stanje < 0) return tok->stanje;
+    if (const T_KODA r = NapakaPisanja(tok)) return r;
     tok->Zapisi(glave, n);
   }
   return 0;

@@ -9,12 +9,16 @@
 // Heads are read one byte per read, so nothing of a body or of the next
 // request is consumed with them, and are limited to 65,535 bytes. Request
 // bodies are kept apart from the next request: a declared body larger than
-// NAJVECJE_TELO_HTTP is answered 413, a negative or overflowing length 400
-// (both close the connection); a chunked body is read and checked before
-// the handler runs and then served to it from memory; what the handler
-// leaves unread of a declared body is discarded. When the request's end
-// cannot be told (the handler read past the body, or the head held a 0
-// byte), the connection closes after the response.
+// NAJVECJE_TELO_HTTP is answered 413, a negative or overflowing length, two
+// lengths that differ or a transfer coding other than chunked 400 (all close
+// the connection); a chunked body is read and checked before the handler
+// runs (its framing bounded as well) and then served to it from memory;
+// the handler's reads stop at the body's end, and what it leaves unread of
+// a declared body is discarded. An HTTP/1.1 request with neither a length
+// nor chunks has no body; below HTTP/1.1 such a body runs to the end of the
+// connection. When the request's end cannot be told (the handler read past
+// the body, or the head held a 0 byte), the connection closes after the
+// response.
 //
 // Every interval of the parsed request is a pair of byte positions in
 // `medpomnilnik`, valid until the next request begins.

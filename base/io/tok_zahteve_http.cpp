@@ -9,11 +9,13 @@ void RTokZahteveHTTP::Pripni(RTokPodatkov* t) {
 void RTokZahteveHTTP::ZacniGlavo() {
   zapis.polozaj = zapis.velikost = 0;
   prebrano = 0;
+  meja = UINT64_MAX;
   steje = false;
 }
 
-void RTokZahteveHTTP::ZacniTelo() {
+void RTokZahteveHTTP::ZacniTelo(uint64_t m) {
   prebrano = 0;
+  meja = m;
   steje = true;
 }
 
@@ -26,6 +28,13 @@ uint64_t RTokZahteveHTTP::Preberi(void* medpomnilnik, uint64_t n) {
   if (!tok) {
     stanje = KODA_NIOBJEKTA;
     return 0;
+  }
+  if (steje && n > meja - prebrano) {
+    n = meja - prebrano;
+    if (n == 0) {
+      stanje = KODA_KONECPODATKOV;
+      return 0;
+    }
   }
   const uint64_t k = tok->Preberi(medpomnilnik, n);
   if (steje) prebrano += k;

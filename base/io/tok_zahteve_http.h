@@ -5,7 +5,10 @@
 //   from memory first, so the handler reads it as if from the connection;
 // - reads from the connection while a body is handled are counted, so that
 //   the loop can discard a body the handler left unread, or see that the
-//   handler read past it.
+//   handler read past it;
+// - those reads stop at the body's end when the loop knows it, so that a
+//   handler can neither wait for bytes the client never sends nor take the
+//   start of the next request as body.
 // Closing it closes the connection stream (the request timer does that).
 #pragma once
 
@@ -17,13 +20,15 @@ class RTokZahteveHTTP : public RTokPodatkov {
   RTokPodatkov* tok = nullptr;
   RPomDatoteka zapis;      // a body read ahead, served before the connection
   uint64_t prebrano = 0;   // bytes read from the connection since ZacniTelo
+  uint64_t meja = UINT64_MAX;  // of those, the most a body may take
   bool steje = false;
 
   void Pripni(RTokPodatkov* t);
   // Head reading: nothing read ahead, nothing counted.
   void ZacniGlavo();
-  // Body handling: counting starts (after any read-ahead body).
-  void ZacniTelo();
+  // Body handling: counting starts (after any read-ahead body); reads from
+  // the connection end after `meja` bytes (UINT64_MAX: at its end).
+  void ZacniTelo(uint64_t meja);
   // Bytes of the read-ahead body not yet served.
   uint64_t NeprebranoVZapisu() const { return zapis.velikost - zapis.polozaj; }
 

@@ -82,6 +82,10 @@ checks_service() {
   no_header "no text" "Content-Type"
   request -H "$form" --data-binary 'text=a' "http://127.0.0.1:225/api/v2/check"
   expect "no language" "$status" 400
+  # A POST without a length or chunks has an empty body: answered at once,
+  # not after the handling time-out.
+  request --max-time 10 -X POST -H "$form" "http://127.0.0.1:225/api/v2/check"
+  expect "POST without a body" "$curl_rc $status" "0 400"
   request -H "$form" --data-binary 'text=a&language=de' "http://127.0.0.1:225/api/v2/check"
   expect "language without a pair" "$status" 400
   head -c $((5 * 1024 * 1024)) /dev/zero | tr '\0' 'a' >"$work/big"

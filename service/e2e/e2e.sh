@@ -110,6 +110,8 @@ checks_test_program
 kill -TERM "$service_pid"
 wait "$service_pid"
 expect "exit code after SIGTERM" "$?" 0
+# The signal ends the console as "exit" does, without a stray empty command.
+if grep -q "Neznan ukaz" "$work/test.out"; then fail "SIGTERM: $(cat "$work/test.out")"; fi
 exec 3>&-
 
 checks_install

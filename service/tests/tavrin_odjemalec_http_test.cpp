@@ -53,6 +53,12 @@ TEST(TavrinOdjemalecHTTP, RoutingMethodsAndTheConnectionsEnd) {
       {"POST /api/v2/check HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
        "Content-Length: 6\r\n\r\ntext=a",
        "400 "},
+      // An HTTP/1.1 body needs a length or chunks: without them it is empty
+      // (the bytes after the head are no body), so there is no text.
+      {"POST /api/v2/check HTTP/1.1\r\nContent-Type: text/plain\r\n\r\ntext=a&language=sl", "400 "},
+      // Below HTTP/1.1 the body runs to the end of the connection, and the
+      // answer still goes out after it.
+      {"POST /api/v2/check HTTP/1.0\r\nContent-Type: text/plain\r\n\r\nlanguage=sl", "400 "},
       // Without any language pair the engine is not there: a server error.
       {"POST /api/v2/check HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
        "Content-Length: 18\r\n\r\ntext=a&language=sl",

@@ -247,10 +247,17 @@ TEST(OdjemalecHTTP, BodiesNeverBecomeTheNextRequest) {
        2},
       {"chunked body left unread", Preskusni::kNic,
        "POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\nPOST /b HTTP/1.1\r\n\r\n", 2},
-      // Without a declared body the bytes after the head are the next request
-      // unless the handler takes them; then the connection cannot go on.
-      {"handler reads past the head", Preskusni::kDelno,
-       "POST /a HTTP/1.1\r\n\r\nxyzPOST /b HTTP/1.1\r\n\r\n", 1},
+      // An HTTP/1.1 request without a length or chunks has no body: the
+      // handler reads nothing, and the bytes after the head are the next
+      // request.
+      {"1.1 without a length: no body", Preskusni::kDelno, "POST /a HTTP/1.1\r\n\r\nPOST /b HTTP/1.1\r\n\r\n",
+       2},
+      {"declared body read past its end", Preskusni::kDelno,
+       "POST /a HTTP/1.1\r\nContent-Length: 2\r\n\r\nxyPOST /b HTTP/1.1\r\n\r\n", 2},
+      // Below HTTP/1.1 such a body runs to the end of the connection; a
+      // handler that takes part of it leaves the connection unable to go on.
+      {"1.0 handler reads past the head", Preskusni::kDelno,
+       "POST /a HTTP/1.0\r\n\r\nxyzPOST /b HTTP/1.1\r\n\r\n", 1},
   };
   for (const auto& p : primeri) {
     Preskusni o;
@@ -265,6 +272,13 @@ TEST(OdjemalecHTTP, BodiesNeverBecomeTheNextRequest) {
       EXPECT_EQ(i.koda, 0) << p.ime;
     }
   }
+}
+
+std::string Ponovi(const std::string& s, size_t n) {
+  std::string r;
+  r.reserve(s.size() * n);
+  for (size_t i = 0; i < n; ++i) r += s;
+  return r;
 }
 
 TEST(OdjemalecHTTP, BodiesOverTheCapOrWithoutASaneLength) {
@@ -293,6 +307,19 @@ TEST(OdjemalecHTTP, BodiesOverTheCapOrWithoutASaneLength) {
       {"endless trailer", "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n" + std::string(5000, 'x'),
        KODA_HTTPVRSTICAKOSAPREDOLGA, 400},
       {"body cut short", "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nab", KODA_NAPAKAKOSAHTTP, 0},
+      {"bytes between data and its line end",
+       "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nabXY\r\n0\r\n\r\n", KODA_HTTPNAPACNOTELO, 400},
+      {"a coding other than chunked", "POST / HTTP/1.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n",
+       KODA_HTTPNAPACNOTELO, 400},
+      {"two lengths that differ", "POST / HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab",
+       KODA_HTTPNAPACNOTELO, 400},
+      // Framing without data: endless trailers, long chunk extensions.
+      {"endless trailer lines",
+       "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n" + Ponovi("X: " + std::string(4000, 'y') + "\r\n", 1100),
+       KODA_HTTPTELOPREVELIKO, 413},
+      {"one-byte chunks with long extensions",
+       "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + Ponovi("1;" + std::string(4000, 'e') + "\r\na\r\n", 1100),
+       KODA_HTTPTELOPREVELIKO, 413},
   };
   for (const auto& p : primeri) {
     Preskusni o;
