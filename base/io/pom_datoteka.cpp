@@ -49,6 +49,25 @@ void* RPomDatoteka::OdpniPomnilnik() {
   return blok;
 }
 
+T_KODA RPomDatoteka::PripniSafeArray(plat::SAFEARRAY* polje) {
+  void* podatki = nullptr;
+  plat::LONG spodnja = 0, zgornja = -1;
+  if (plat::SafeArrayAccessData(polje, &podatki) != plat::S_OK) {
+    Izprazni();
+    return stanje = KODA_NAPACENPARAMETER;
+  }
+  plat::SafeArrayGetLBound(polje, 1, &spodnja);
+  plat::SafeArrayGetUBound(polje, 1, &zgornja);
+  const uint64_t elementov = static_cast<uint64_t>(int64_t{zgornja} - spodnja + 1);
+  PripniPomnilnik(podatki, elementov * polje->cbElements, false);
+  return stanje;
+}
+
+plat::HRESULT RPomDatoteka::OdpniSafeArray(plat::SAFEARRAY* polje) {
+  OdpniPomnilnik();
+  return plat::SafeArrayUnaccessData(polje);
+}
+
 T_KODA RPomDatoteka::Rezerviraj(uint64_t c, bool natancno) {
   if (c > kapaciteta || (natancno && c < kapaciteta)) {
     if (!lastnik) return stanje = KODA_NAPAKARASTIPOMNILNIKA;
