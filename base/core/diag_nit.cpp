@@ -59,6 +59,9 @@ void RDiagNit::Zakljuci(uintptr_t) {}
 
 T_KODA RDiagNit::ZazeniNit(uintptr_t arg, uint32_t zastavice, size_t sklad) {
   ZapriPreslikavo();
+  // Without the channel's events the thread could only end at once.
+  for (RDogodek* dogodek : {&zagnana, &ustavi, &pripravljen, &podatki})
+    if (!dogodek->ImaRocaj()) return KODA_NAPAKANITI;
   preslikava = plat::OpenFileMappingW(plat::FILE_MAP_READ, plat::FALSE, kMedpomnilnik);
   if (!preslikava)
     preslikava = plat::CreateFileMappingW(plat::INVALID_HANDLE_VALUE, nullptr, plat::PAGE_READWRITE, 0,

@@ -33,7 +33,9 @@ class RDiagNit : public RNit {
   virtual void Zakljuci(uintptr_t argument);
 
   // Opens (or makes) the block, starts the thread and raises it to the
-  // highest priority: 0, or the mapped error (default 0x8000001b).
+  // highest priority: 0, or the mapped error (default 0x8000001b);
+  // 0x8000001b also when the channel's events could not be had (a block of
+  // another user, or one open to others, is refused).
   T_KODA ZazeniNit(uintptr_t argument, uint32_t zastavice = 0, size_t sklad = 0);
 
   RDogodek zagnana;      // set once the start hook ran

@@ -1,7 +1,9 @@
 #include "base/core/diag_nit.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -116,6 +118,24 @@ TEST(DiagNit, NenicelenIzpisKoncaZanko) {
   EXPECT_EQ(monitor.VrniIzhodnoKodo(&koda), 0);
   EXPECT_EQ(koda, 9u);
   EXPECT_TRUE(monitor.zakljucen);
+}
+
+// An event block that others could write is not used: no monitor starts.
+TEST(DiagNit, TujegaBlokaNeUporabi) {
+  const std::string blok = "/tavrin." + std::to_string(geteuid()) + ".diag" + std::to_string(getpid()) +
+                           ".event.DBWIN_DATA_READY";
+  const int fd = shm_open(blok.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(ftruncate(fd, 8), 0);
+  ASSERT_EQ(fchmod(fd, 0666), 0);
+  close(fd);
+  {
+    Monitor monitor;
+    EXPECT_FALSE(monitor.podatki.ImaRocaj());
+    EXPECT_EQ(monitor.ZazeniNit(0), KODA_NAPAKANITI);
+    EXPECT_EQ(monitor.preslikava, nullptr);
+  }
+  shm_unlink(blok.c_str());
 }
 
 }  // namespace
