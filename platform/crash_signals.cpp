@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <unwind.h>
 
 #include <atomic>
 #include <cerrno>
@@ -62,6 +63,41 @@ pid_t SystemThreadId() { return static_cast<pid_t>(syscall(SYS_gettid)); }
   _exit(128 + signal);
 }
 
+struct WalkState {
+  CrashInfo* crash;
+  bool found;
+};
+
+// The unwinder's frame address of a context is the stack pointer inside
+// that frame (the callee's canonical frame address); the frame's own one
+// is the stack pointer of the frame that follows.
+_Unwind_Reason_Code OnFrame(_Unwind_Context* context, void* argument) {
+  auto* state = static_cast<WalkState*>(argument);
+  CrashInfo* crash = state->crash;
+  int beforeInstruction = 0;
+  const uintptr_t ip = _Unwind_GetIPInfo(context, &beforeInstruction);
+  const uintptr_t sp = _Unwind_GetCFA(context);
+  if (!state->found) {
+    // The frames of the handler itself come first; the walk through the
+    // signal frame arrives at the faulting instruction.
+    const auto rip = static_cast<uintptr_t>(crash->context.uc_mcontext.gregs[REG_RIP]);
+    if (ip != rip || !beforeInstruction) return _URC_NO_REASON;
+    state->found = true;
+  }
+  if (crash->frameCount > 0) crash->frames[crash->frameCount - 1].frame = sp;
+  if (crash->frameCount == kMaxCrashFrames) return _URC_END_OF_STACK;
+  crash->frames[crash->frameCount++] = {ip, 0, sp};
+  return _URC_NO_REASON;
+}
+
+// Walks the crashing thread's stack from inside the signal handler (on the
+// alternate stack, so a full stack can be walked too).
+void WalkStack(CrashInfo* crash) {
+  crash->frameCount = 0;
+  WalkState state{crash, false};
+  _Unwind_Backtrace(OnFrame, &state);
+}
+
 void OnCrash(int signal, siginfo_t* info, void* context) {
   const int savedErrno = errno;
   const pid_t self = SystemThreadId();
@@ -79,7 +115,14 @@ void OnCrash(int signal, siginfo_t* info, void* context) {
   gCrash.address = info ? info->si_addr : nullptr;
   gCrash.systemThreadId = self;
   gCrash.threadId = tThreadId;
-  if (context) memcpy(&gCrash.context, context, sizeof gCrash.context);
+  if (context) {
+    memcpy(&gCrash.context, context, sizeof gCrash.context);
+    const auto* uc = static_cast<const ucontext_t*>(context);
+    gCrash.hasFloatingPoint = uc->uc_mcontext.fpregs != nullptr;
+    if (gCrash.hasFloatingPoint) memcpy(gCrash.floatingPoint, uc->uc_mcontext.fpregs, sizeof gCrash.floatingPoint);
+    gCrash.context.uc_mcontext.fpregs = nullptr;
+    WalkStack(&gCrash);
+  }
   if (CrashCapture capture = gCapture.load()) capture(&gCrash);
 
   if (gRequest[1] >= 0 && write(gRequest[1], &kCrash, 1) == 1) {

@@ -19,6 +19,17 @@
 
 namespace plat {
 
+// One frame of the crashing thread's stack: the instruction address, the
+// frame address (the caller's stack pointer before the call) and the stack
+// pointer inside the frame.
+struct CrashFrame {
+  uintptr_t instruction;
+  uintptr_t frame;
+  uintptr_t stack;
+};
+
+constexpr int kMaxCrashFrames = 256;
+
 struct CrashInfo {
   int signal = 0;
   int code = 0;              // si_code
@@ -26,6 +37,14 @@ struct CrashInfo {
   pid_t systemThreadId = 0;  // the kernel's id of the crashing thread
   DWORD threadId = 0;        // GetCurrentThreadId() of the crashing thread
   ucontext_t context{};      // registers at the fault
+  // The floating-point save image (the context's fpregs points into the
+  // signal frame, which is gone once the handler returns).
+  alignas(16) unsigned char floatingPoint[512]{};
+  bool hasFloatingPoint = false;
+  // The stack walked from the faulting instruction, outermost frame last;
+  // empty when the walk could not start at the faulting frame.
+  CrashFrame frames[kMaxCrashFrames]{};
+  int frameCount = 0;
   // Filled by the capture hook: the crashing thread's operation text.
   WCHAR operationText[1024]{};
 };

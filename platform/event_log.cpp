@@ -158,8 +158,13 @@ BOOL ReportEventW(HANDLE handle, WORD type, WORD category, DWORD eventId, const 
                              : WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
                                                    utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr);
   utf8.resize(n > 0 ? static_cast<size_t>(n) : 0);
-  EventLogEntry entry{source->name, type, Priority(type), eventId, category,
-                      "[" + std::to_string(eventId & 0xFFFF) + "] " + utf8};
+  // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) about a
+  // literal joined to a string with +.
+  std::string shown = "[";
+  shown += std::to_string(eventId & 0xFFFF);
+  shown += "] ";
+  shown += utf8;
+  EventLogEntry entry{source->name, type, Priority(type), eventId, category, std::move(shown)};
 
   std::lock_guard<std::mutex> guard(gLock);
   if (gSink) {

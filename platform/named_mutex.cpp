@@ -134,6 +134,13 @@ NamedMutex::~NamedMutex() {
 }  // namespace
 
 bool NamedObjectFolder(std::string* folder) {
+  // A private namespace of named objects, for tests that must not meet the
+  // locks of other processes on the machine.
+  const char* own = getenv("TAVRIN_RUNTIME_DIR");
+  if (own && own[0] == '/') {
+    *folder = std::string(own) + "/tavrin";
+    return true;
+  }
   if (geteuid() == 0) {
     *folder = "/run/tavrin";
     return true;

@@ -18,7 +18,9 @@
 
 namespace plat {
 
-// The folder of lock files: false with the last error set when there is none
+// The folder of lock files ($TAVRIN_RUNTIME_DIR/tavrin when that variable
+// names an absolute folder, else /run/tavrin for root, else
+// $XDG_RUNTIME_DIR/tavrin): false with the last error set when there is none
 // fit for use.
 bool NamedObjectFolder(std::string* folder);
 

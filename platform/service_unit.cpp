@@ -143,7 +143,8 @@ bool ServiceUnitText(const ServiceUnitRecord& record, std::string* text) {
   for (const std::u16string& w : words) {
     std::string utf8;
     if (!regtext::Utf16ToUtf8(w, &utf8)) return Fail(ERROR_INVALID_PARAMETER);
-    exec += (exec.empty() ? "" : " ") + ExecWord(utf8);
+    if (!exec.empty()) exec += ' ';
+    exec += ExecWord(utf8);
   }
   const std::string state = LowerName(record.name) + "-service";
 

@@ -5,7 +5,9 @@ set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
           zlib1g-dev libicu-dev libbenchmark-dev)
+packages+=(libcurl4-openssl-dev ca-certificates openssl)  # HTTP client transport (TLS); the tests' throw-away CA
 packages+=(clang libclang-rt-dev)  # libFuzzer targets (scripts/fuzz.sh)
+packages+=(curl iproute2)  # end-to-end tests of the service (service/e2e)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -18,7 +18,7 @@
 
 #include "base/core/din_tabela.h"
 #include "base/core/sinhronizator.h"
-#include "engine/interface/jezikovni_par.h"
+#include "engine/lexicon/jezikovni_par.h"
 #include "engine/lexicon/skupni_podatki.h"
 #include "platform/types.h"
 

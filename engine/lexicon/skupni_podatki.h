@@ -2,16 +2,23 @@
 // pair shares, one process-wide block per pair (globalni_objekti.h). The two
 // dictionaries and the two locks are built when the process starts, in the
 // order of the fields, and destroyed in the reverse order when it ends; the
-// plain fields start at 0. The tag table and the frequent-word cache join the
-// block with the lexicon's loader.
+// plain fields start at 0. The lexicon's loader fills the frequent-word
+// cache, the tag table and the whole-file image (zbirka2.h).
 #pragma once
 
 #include <cstdint>
 
 #include "base/core/sinhronizator.h"
+#include "engine/lexicon/oznaka_besede.h"
 #include "engine/lexicon/uporabniski_slovar.h"
+#include "engine/lexicon/zbirka0.h"
 
 struct T_SKUPNIPODATKIZBIRKE {
+  TOznakaBesede branja[STEVILO_POGOSTIH_BRANJ];  // readings of the frequent words
+  uint64_t stevila[STEVILO_POGOSTIH];            // readings per frequent word
+  uint64_t prviIndeksi[STEVILO_POGOSTIH];        // first reading of each
+  // The interned tags; zero bytes behind the table keep every read inside.
+  char tabelaOznak[VELIKOST_TABELE_OZNAK + REZERVA_TABELE_OZNAK];
   int32_t stanjeNalaganja = 0;     // 0 not loaded, 1 loading, 2 loaded
   int32_t steviloUporabnikov = 0;  // use count, under zaklepUporabnikov
   uint8_t* slikaZbirke = nullptr;  // whole-file image of the data file (private heap), or null

@@ -225,10 +225,13 @@ TEST(CodePage, Utf8FastPathsAgreeWithTheSizeQueryAndShortBuffers) {
     }
     // Back again, with broken sequences added: a lone continuation byte, a
     // cut four-byte sequence and an overlong form.
-    std::string bytes = full;
-    bytes.insert(bytes.size() / 2, "\x80");
-    bytes.insert(bytes.size() / 3, "\xF0\x9F\x98");
-    bytes.insert(bytes.size() / 4, "\xC0\xAF");
+    // (Built by appending: g++ 12 warns falsely (-Wrestrict) on insert.)
+    const auto insert = [](const std::string& s, size_t at, const char* what) {
+      return std::string(s, 0, at).append(what).append(s, at, std::string::npos);
+    };
+    std::string bytes = insert(full, full.size() / 2, "\x80");
+    bytes = insert(bytes, bytes.size() / 3, "\xF0\x9F\x98");
+    bytes = insert(bytes, bytes.size() / 4, "\xC0\xAF");
     const std::u16string back = ToWide(CP_UTF8, bytes);
     ASSERT_FALSE(back.empty());
     for (size_t room = 1; room < back.size(); room += 1 + next() % 3) {

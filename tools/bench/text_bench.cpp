@@ -10,18 +10,12 @@
 #include "base/core/pretvorba.h"
 #include "platform/codepage.h"
 #include "tools/bench/merila.h"
+#include "tools/bench/odstavek.h"
 
 namespace {
 
 // A Slovenian paragraph of about 5,000 characters (the size of one chunk).
-std::u16string Odstavek() {
-  const std::u16string stavek =
-      u"V\u010Deraj sva se s \u0161ofer\u017Eem pogovarjala o \u010Dudnih "
-      u"\u017Eivalih, ki \u017Eivijo ob reki. ";
-  std::u16string besedilo;
-  while (besedilo.size() < 5000) besedilo += stavek;
-  return besedilo;
-}
+std::u16string Odstavek() { return SlovenskiOdstavek(5000); }
 
 void BM_DodajZnak(benchmark::State& stanje) {
   for (auto _ : stanje) {

@@ -180,7 +180,7 @@ TEST(RNizP, DodajNReadsNoFurtherThanItsCountAndMayReadItself) {
     std::memcpy(blok, "abcde", 5);  // no terminator
     RNizA s("x");
     EXPECT_EQ(s.DodajN(blok, n), 1 + n);
-    EXPECT_EQ(Besedilo(s), "x" + std::string("abcde", n));
+    EXPECT_EQ(Besedilo(s), std::string("x").append("abcde", n));
     SprostiPomnilnik(blok);
   }
   RNizA s(uint64_t{200});

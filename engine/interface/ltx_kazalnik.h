@@ -1,0 +1,47 @@
+// RLTXKazalnikNapredka: the progress indicator of an engine object. Every
+// step (announcement, report, range, position, flag, stop question) is
+// handed to a callback as a step record; without a callback nothing happens
+// and the engine is never asked to stop. Positions are throttled to one per
+// 500 ms (the range's ends always pass).
+#pragma once
+
+#include <cstdint>
+
+#include "base/core/kazalnik_napredka.h"
+
+struct T_LTXKORAKNAPREDKA {
+  int32_t vrsta = 0;  // 1 announcement, 2 report, 3 range, 4 position, 5 flag, 6 stop question
+  uint64_t vrednost = 0;       // kind 6: the callback's answer in the low byte (non-zero: stop)
+  uint64_t drugaVrednost = 0;  // kind 3: the range's end
+  void* uporabniskaVrednost = nullptr;  // given with the callback
+  uint64_t vrednostOdstavka = 0;        // the paragraph's or batch's own value
+};
+
+enum : int32_t {
+  KORAK_NAJAVA = 1,
+  KORAK_POROCILO = 2,
+  KORAK_OBSEG = 3,
+  KORAK_POLOZAJ = 4,
+  KORAK_ZASTAVICA = 5,
+  KORAK_ALIPREKINI = 6,
+};
+
+using T_LTXPOVRATNIKLIC = void (*)(T_LTXKORAKNAPREDKA* korak);
+
+class RLTXKazalnikNapredka : public RCasKazalnikNapredka {
+ public:
+  explicit RLTXKazalnikNapredka(uint32_t (*ura)() = nullptr) : RCasKazalnikNapredka(500, ura) {}
+
+  void Sporoci(void* sporocilo) override;
+  void Najavi(void* sporocilo) override;
+  void NastaviZastavico(uint8_t zastavica) override;
+  bool AliPrekini() override;
+  void PrikaziObseg() override;
+  void PrikaziPolozaj() override;
+
+  T_LTXPOVRATNIKLIC povratniKlic = nullptr;
+  T_LTXKORAKNAPREDKA korak;
+
+ private:
+  void Poklici(int32_t vrsta, uint64_t vrednost);
+};

@@ -1,0 +1,99 @@
+// PrZbirka0: the part of a lexicon that does not depend on the data file:
+// the pair's interned tag table, tag unification, the ending table for words
+// missing from the lexicon, the frequent-word cache, derived entries and the
+// special ids. The operations that need the data file stay with PrZbirka's
+// defaults until a concrete lexicon (PrZbirka2) provides them.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/lexicon/koncnice.h"
+#include "engine/lexicon/zbirka.h"
+
+class PrUporabniskiSlovar;
+class RNevarenOdsek;
+
+// Sizes of the pair's frequent-word cache.
+constexpr uint32_t STEVILO_POGOSTIH = 100;
+constexpr uint32_t STEVILO_POGOSTIH_BRANJ = 8000;
+
+// The tag table holds this many bytes; 20 more zero bytes behind it keep a
+// 19-character read at any id below the size inside the array.
+constexpr uint32_t VELIKOST_TABELE_OZNAK = 340000;
+constexpr uint32_t REZERVA_TABELE_OZNAK = 20;
+
+// A derived entry of one lexicon object: the whole tag and its parts.
+struct T_IZPELJANOGESLO {
+  int32_t idOznake = 0;
+  int32_t steviloDelov = 0;
+  struct Del {
+    int32_t idGesla;
+    int32_t velika;  // non-zero: the part's form starts with a capital
+    int32_t idOznake;
+  } deli[40] = {};
+};
+
+// The id of a derived entry: its index in the store with the top bits set.
+constexpr uint32_t ID_IZPELJANEGA = 0xE0000000u;
+// The id of a guessed reading: bit 31 and the ending-table row.
+constexpr uint32_t ID_UGIBANEGA = 0x80000000u;
+
+class PrZbirka0 : public PrZbirka {
+ public:
+  PrZbirka0(T_LTXNASTAVITVE* nastavitve, int32_t izvornaKoda, int32_t ciljnaKoda,
+            const char* const* pogosteBesede, uint64_t* prviIndeksi, uint64_t* stevilaBranj,
+            TOznakaBesede* pogostaBranja, const T_KONCNICA* koncnice);
+  ~PrZbirka0() override;
+
+  int32_t NajdiPogostoBesedo(const char* beseda, TOznakaBesede* oznake, uint64_t kapaciteta) override;
+  int32_t VrniIdOznake(const char* oznaka) override;
+  const char* VrniOznako(uint32_t idOznake) override;
+  int32_t UgibajPoKoncnici(const char* beseda, TOznakaBesede* oznake, uint64_t kapaciteta) override;
+  int32_t VrniPosebniId(int32_t polozaj) override;
+  // Answers of the common base where the data file is needed.
+  int32_t VrniVezaveGesla(int32_t idGesla, T_VEZAVEGESLA* vezave) override;
+  int32_t VrniVezaveLeme(int32_t idLeme, T_VEZAVEGESLA* vezave) override;
+  int32_t VrniLastnostiOpisa(int32_t idOpisa, int32_t* vrsta, uint8_t* bajt, char* razred,
+                             int32_t* zastavice, int32_t* cetrta, int32_t* peta) override;
+
+  // Fills the frequent-word cache through NajdiBesedo: 0, or -1 when a
+  // lookup fails.
+  virtual int32_t NapolniPogosteBesede(const char* const* besede, uint64_t* prviIndeksi,
+                                       uint64_t* stevila, TOznakaBesede* branja);
+  // 1 when the tag fits the pattern under the agreement variables (11
+  // characters: the digits' values, then the position-18 value), which it
+  // updates; else 0.
+  virtual int32_t ZdruziOznaki(const char* oznaka, const char* vzorec, char* spremenljivke);
+  // The ending lengths are stored when the built-in tables are expanded, so
+  // this has nothing left to do; 0.
+  virtual int32_t PripraviKoncnice(T_KONCNICA* koncnice);
+  // Interns the ending table's tags into this object's id array.
+  virtual void IndeksirajKoncnice();
+
+  // Frees the description-id continuations of a cache's 8,000 readings.
+  static int32_t SprostiPogosteBesede(TOznakaBesede* branja);
+  // Stores a derived entry (or finds an equal one): its id, 0 on failure.
+  uint32_t DodajIzpeljanoGeslo(const T_IZPELJANOGESLO& zapis);
+  // The record of a derived id, or null.
+  const T_IZPELJANOGESLO* VrniIzpeljanoGeslo(uint32_t id) const;
+
+  // The pair's shared data (not owned), set by the pair constructor.
+  PrUporabniskiSlovar* skupniSlovar = nullptr;
+  PrUporabniskiSlovar* uporabniskiSlovar = nullptr;
+  char* tabelaOznak = nullptr;  // VELIKOST_TABELE_OZNAK + REZERVA_TABELE_OZNAK bytes
+  RNevarenOdsek* zaklepOznak = nullptr;
+  int32_t stanjeNalaganja = 0;
+  // The frequent-word cache (not owned).
+  const char* const* pogosteBesede;
+  uint64_t* prviIndeksi;
+  uint64_t* stevilaBranj;
+  TOznakaBesede* pogostaBranja;
+  int32_t posebniId[89] = {};
+  const T_KONCNICA* koncnice;
+  int32_t* idOznakKoncnic = nullptr;  // private heap
+
+ private:
+  T_IZPELJANOGESLO* izpeljana_ = nullptr;  // private heap
+  uint32_t steviloIzpeljanih_ = 0;
+  uint32_t kapacitetaIzpeljanih_ = 0;
+};

@@ -1,0 +1,255 @@
+// The lexicon over a data file: opening, header checks, bounded reads and
+// the loader of a pair's shared data.
+#include "engine/lexicon/zbirka2.h"
+
+#include <cstring>
+#include <string>
+
+#include "base/core/kopica.h"
+#include "base/io/fiz_datoteka.h"
+#include "base/io/med_fiz_datoteka.h"
+#include "base/io/pom_datoteka.h"
+#include "engine/lexicon/format_zbirke.h"
+
+namespace {
+
+constexpr uint64_t kBlok = 4096;
+constexpr size_t kDolzinaImena = 1024;
+
+// The data file's path: the lexicon folder followed by "PRxxyy.QDX"; false
+// when a code is unknown or the path does not fit.
+bool ImeDatoteke(const T_LTXNASTAVITVE* nastavitve, int32_t izvor, int32_t cilj, char16_t* pot) {
+  char ime[16];
+  if (!zbirka::ImeZbirke(izvor, cilj, ime, sizeof ime)) return false;
+  size_t n = 0;
+  const char16_t* mapa = nastavitve != nullptr ? nastavitve->potZbirke : nullptr;
+  for (; mapa != nullptr && mapa[n] != 0; ++n) {
+    if (n + 1 >= kDolzinaImena) return false;
+    pot[n] = mapa[n];
+  }
+  for (const char* c = ime; *c != 0; ++c) {
+    if (n + 1 >= kDolzinaImena) return false;
+    pot[n++] = char16_t(static_cast<unsigned char>(*c));
+  }
+  pot[n] = 0;
+  return true;
+}
+
+uint32_t Beri32(RDatoteka& d, uint64_t polozaj) {
+  uint8_t b[4] = {};
+  if (d.Premakni(int64_t(polozaj), IZHODISCE_ZACETEK) != polozaj || d.Preberi(b, 4) != 4) return 0;
+  return zbirka::Beri32(b);
+}
+
+bool BeriVse(RDatoteka& d, uint64_t polozaj, void* cilj, uint64_t n) {
+  if (d.Premakni(int64_t(polozaj), IZHODISCE_ZACETEK) != polozaj) return false;
+  auto* p = static_cast<uint8_t*>(cilj);
+  while (n > 0) {
+    const uint64_t prebrano = d.Preberi(p, n);
+    if (prebrano == 0 || prebrano > n) return false;
+    p += prebrano;
+    n -= prebrano;
+  }
+  return true;
+}
+
+}  // namespace
+
+PrZbirka2::PrZbirka2(T_LTXNASTAVITVE* nastavitve, int32_t izvornaKoda, int32_t ciljnaKoda,
+                     const char* const* pogosteBesede, uint64_t* prviIndeksi, uint64_t* stevilaBranj,
+                     TOznakaBesede* pogostaBranja, uint8_t* slika, uint64_t velikostSlike,
+                     const T_KONCNICA* koncnice)
+    : PrZbirka0(nastavitve, izvornaKoda, ciljnaKoda, pogosteBesede, prviIndeksi, stevilaBranj, pogostaBranja,
+                koncnice) {
+  stanje = -1;
+  char16_t pot[kDolzinaImena];
+  const bool imaIme = ImeDatoteke(nastavitve, izvornaKoda, ciljnaKoda, pot);
+  if (slika != nullptr && velikostSlike != 0) {
+    auto* pomnilnik = new RPomDatoteka();
+    pomnilnik->PripniPomnilnik(slika, velikostSlike, false);
+    tok_ = pomnilnik;
+    slika_ = slika;
+  } else if (imaIme) {
+    medpomnilnik_ = new RMedFizDatoteka(pot, DATOTEKA_BRANJE | DATOTEKA_DELJENOBRANJE | DATOTEKA_NAKLJUCNO, kBlok);
+    tok_ = medpomnilnik_;
+  }
+  if (tok_ == nullptr || JeNapaka(tok_->stanje)) {
+    delete tok_;
+    tok_ = nullptr;
+    medpomnilnik_ = nullptr;
+    slika_ = nullptr;
+    stanje = NI_DATOTEKE;
+    return;
+  }
+  velikost_ = tok_->VrniVelikost();
+  if (velikost_ == UINT64_MAX) velikost_ = 0;
+  auto zavrni = [&](int32_t koda) {
+    tok_->Zapri();
+    delete tok_;
+    tok_ = nullptr;
+    medpomnilnik_ = nullptr;
+    slika_ = nullptr;
+    velikost_ = 0;
+    stanje = koda;
+  };
+  dan_ = int32_t(Beri32(*tok_, zbirka::ODMIK_DNEVA));
+  if (Beri32(*tok_, zbirka::ODMIK_CAROVNIJE) != zbirka::CAROVNIJA) {
+    zavrni(NAPACNA_CAROVNIJA);
+    return;
+  }
+  if (Beri32(*tok_, zbirka::ODMIK_RAZLICICE) != zbirka::RAZLICICA) {
+    zavrni(NAPACNA_RAZLICICA);
+    return;
+  }
+  zastavice_ = Beri32(*tok_, zbirka::ODMIK_ZASTAVIC);
+  if (Beri32(*tok_, zbirka::ODMIK_IZVORA) != uint32_t(izvornaKoda) ||
+      Beri32(*tok_, zbirka::ODMIK_CILJA) != uint32_t(ciljnaKoda)) {
+    zavrni(NAPACNA_RAZLICICA);
+    return;
+  }
+  for (int i = 0; i < zbirka::STEVILO_ODSEKOV; ++i) odseki_[i] = Beri32(*tok_, zbirka::ODMIK_ODSEKOV + 4 * i);
+  for (int i = 0; i < zbirka::STEVILO_ODSEKOV; ++i) {
+    if (zbirka::JeObvezenOdsek(i) && odseki_[i] == 0) {
+      zavrni(MANJKA_ODSEK);
+      return;
+    }
+  }
+  if (odseki_[zbirka::ODSEK_POSEBNI] != 0) {
+    Bralnik b = Na(odseki_[zbirka::ODSEK_POSEBNI]);
+    uint32_t stevilo = b.U32();
+    if (stevilo > zbirka::STEVILO_POSEBNIH) stevilo = zbirka::STEVILO_POSEBNIH;
+    for (uint32_t i = 0; i < stevilo && b.ok; ++i) {
+      const uint32_t id = b.U32();
+      if (b.ok) posebniId[i] = int32_t(id);
+    }
+  }
+  stanje = 0;
+}
+
+PrZbirka2::~PrZbirka2() {
+  if (tok_ != nullptr) {
+    tok_->Zapri();
+    delete tok_;
+  }
+}
+
+int32_t PrZbirka2::VrniDatumZbirke() { return dan_; }
+
+bool PrZbirka2::Beri(uint64_t polozaj, void* cilj, uint64_t n) {
+  if (tok_ == nullptr || polozaj > velikost_ || n > velikost_ - polozaj) return false;
+  if (slika_ != nullptr) {
+    std::memcpy(cilj, slika_ + polozaj, n);
+    return true;
+  }
+  // Most reads fall inside the buffered file's cached block: they are
+  // served from it without the stream calls.
+  if (medpomnilnik_ != nullptr && medpomnilnik_->stanjeBloka != RMedpomnilnik::BLOK_NI &&
+      medpomnilnik_->zacetekBloka <= polozaj && polozaj < medpomnilnik_->konecBloka &&
+      n <= medpomnilnik_->konecBloka - polozaj) {
+    std::memcpy(cilj, medpomnilnik_->blok + (polozaj - medpomnilnik_->zacetekBloka), n);
+    return true;
+  }
+  return BeriVse(*tok_, polozaj, cilj, n);
+}
+
+uint8_t PrZbirka2::Bralnik::U8() {
+  uint8_t v = 0;
+  if (ok && !z->Beri(p, &v, 1)) ok = false;
+  p += 1;
+  return ok ? v : 0;
+}
+
+uint16_t PrZbirka2::Bralnik::U16() {
+  uint8_t v[2] = {};
+  if (ok && !z->Beri(p, v, 2)) ok = false;
+  p += 2;
+  return ok ? zbirka::Beri16(v) : 0;
+}
+
+uint32_t PrZbirka2::Bralnik::U32() {
+  uint8_t v[4] = {};
+  if (ok && !z->Beri(p, v, 4)) ok = false;
+  p += 4;
+  return ok ? zbirka::Beri32(v) : 0;
+}
+
+bool PrZbirka2::Polozaj(int odsek, int64_t id, uint64_t* polozaj) const {
+  if (id < 0) return false;
+  *polozaj = uint64_t(odseki_[odsek]) + uint64_t(id);
+  return *polozaj < velikost_;
+}
+
+int32_t PrZbirka2::NaloziSkupnePodatke(T_LTXNASTAVITVE* nastavitve, int32_t izvornaKoda, int32_t ciljnaKoda,
+                                       char* tabelaOznak, RNevarenOdsek* zaklepOznak,
+                                       PrUporabniskiSlovar* skupniSlovar, PrUporabniskiSlovar* uporabniskiSlovar,
+                                       void*, int32_t* stanjeNalaganja, const char* const* pogosteBesede,
+                                       uint64_t* prviIndeksi, uint64_t* stevilaBranj, TOznakaBesede* pogostaBranja,
+                                       uint8_t** slika, uint64_t* velikostSlike, const T_KONCNICA* koncnice) {
+  std::memset(tabelaOznak, 0, VELIKOST_TABELE_OZNAK + REZERVA_TABELE_OZNAK);
+  char16_t pot[kDolzinaImena];
+  const bool imaIme = ImeDatoteke(nastavitve, izvornaKoda, ciljnaKoda, pot);
+  RMedFizDatoteka datoteka(imaIme ? pot : u"", DATOTEKA_BRANJE | DATOTEKA_DELJENOBRANJE | DATOTEKA_ZAPOREDNO, kBlok);
+  if (!imaIme || JeNapaka(datoteka.stanje)) {
+    std::memset(tabelaOznak, '-', zbirka::DOLZINA_OZNAKE);
+    tabelaOznak[zbirka::DOLZINA_OZNAKE] = 0;
+  } else {
+    if (Beri32(datoteka, zbirka::ODMIK_CAROVNIJE) != zbirka::CAROVNIJA ||
+        Beri32(datoteka, zbirka::ODMIK_RAZLICICE) != zbirka::RAZLICICA) {
+      datoteka.Zapri();
+      return -1;
+    }
+    // The block must fit the table with the empty text that ends it.
+    const uint32_t odmikOznak = Beri32(datoteka, zbirka::ODMIK_ODSEKOV + 4 * zbirka::ODSEK_OZNAKE);
+    const uint32_t dolzina = Beri32(datoteka, odmikOznak);
+    if (odmikOznak == 0 || dolzina == 0 || dolzina >= VELIKOST_TABELE_OZNAK - zbirka::VELIKOST_VNOSA_OZNAKE ||
+        !BeriVse(datoteka, uint64_t(odmikOznak) + 4, tabelaOznak, dolzina)) {
+      std::memset(tabelaOznak, 0, VELIKOST_TABELE_OZNAK + REZERVA_TABELE_OZNAK);
+      datoteka.Zapri();
+      return -1;
+    }
+    zbirka::PremesajOznake(reinterpret_cast<uint8_t*>(tabelaOznak), dolzina);
+    std::memset(tabelaOznak + dolzina, 0, VELIKOST_TABELE_OZNAK + REZERVA_TABELE_OZNAK - dolzina);
+    // Every entry ends with its NUL, whatever the file holds there.
+    for (uint32_t p = 0; tabelaOznak[p] != 0 && p + zbirka::VELIKOST_VNOSA_OZNAKE <= VELIKOST_TABELE_OZNAK;
+         p += zbirka::VELIKOST_VNOSA_OZNAKE) {
+      tabelaOznak[p + zbirka::DOLZINA_OZNAKE] = 0;
+    }
+    // The embedded dictionary (header offset 152) is read by the
+    // dictionaries' own loader, which this build does not have yet.
+    if (nastavitve != nullptr && nastavitve->slovarVPomnilniku != 0) {
+      const uint64_t velikost = datoteka.VrniVelikost();
+      uint8_t* blok = velikost != UINT64_MAX && velikost > 0 && velikost <= SIZE_MAX
+                          ? static_cast<uint8_t*>(PrilagodiPomnilnik(nullptr, size_t(velikost)))
+                          : nullptr;
+      if (blok != nullptr && !BeriVse(datoteka, 0, blok, velikost)) {
+        SprostiPomnilnik(blok);
+        blok = nullptr;
+      }
+      *slika = blok;
+      *velikostSlike = blok != nullptr ? velikost : 0;
+    }
+    datoteka.Zapri();
+  }
+  *stanjeNalaganja = 1;
+  auto* zacasna = new PrZbirka2(nastavitve, izvornaKoda, ciljnaKoda, pogosteBesede, prviIndeksi, stevilaBranj,
+                                pogostaBranja, *slika, *velikostSlike, nullptr);
+  if (zacasna->stanje != 0) {
+    delete zacasna;
+    // What the failed load took is given back, so that a later attempt
+    // starts clean.
+    SprostiPomnilnik(*slika);
+    *slika = nullptr;
+    *velikostSlike = 0;
+    return -1;
+  }
+  zacasna->skupniSlovar = skupniSlovar;
+  zacasna->uporabniskiSlovar = uporabniskiSlovar;
+  zacasna->tabelaOznak = tabelaOznak;
+  zacasna->zaklepOznak = zaklepOznak;
+  zacasna->stanjeNalaganja = *stanjeNalaganja;
+  zacasna->NapolniPogosteBesede(pogosteBesede, prviIndeksi, stevilaBranj, pogostaBranja);
+  zacasna->PripraviKoncnice(const_cast<T_KONCNICA*>(koncnice));
+  delete zacasna;
+  *stanjeNalaganja = 2;
+  return 0;
+}

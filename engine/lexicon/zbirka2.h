@@ -1,0 +1,143 @@
+// PrZbirka2: the lexicon over one lexicon data file of a language pair
+// (format_zbirke.h). Each object opens the file for itself: a buffered disk
+// file, or a memory file over the pair's whole-file image. Every query seeks
+// to a record and reads a few bytes; every read is checked against the file
+// size, so a damaged file gives neutral answers, never a read outside it.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/lexicon/zbirka0.h"
+
+class RDatoteka;
+class RMedpomnilnik;
+class RNevarenOdsek;
+class PrUporabniskiSlovar;
+
+class PrZbirka2 : public PrZbirka0 {
+ public:
+  // Opening results left in `stanje`.
+  static constexpr int32_t NI_DATOTEKE = -2;
+  static constexpr int32_t NAPACNA_CAROVNIJA = -3;
+  static constexpr int32_t NAPACNA_RAZLICICA = -4;  // version, source or target code
+  static constexpr int32_t MANJKA_ODSEK = -7;
+
+  // Opens the pair's file (or attaches the image when both image and size
+  // are given) and checks the header.
+  PrZbirka2(T_LTXNASTAVITVE* nastavitve, int32_t izvornaKoda, int32_t ciljnaKoda,
+            const char* const* pogosteBesede, uint64_t* prviIndeksi, uint64_t* stevilaBranj,
+            TOznakaBesede* pogostaBranja, uint8_t* slika, uint64_t velikostSlike,
+            const T_KONCNICA* koncnice);
+  ~PrZbirka2() override;
+
+  // Loads a pair's shared data: tag table, frequent-word cache and, with the
+  // in-memory setting, the whole-file image. 0 when loaded (load state 2),
+  // -1 otherwise. `tabelaOznak` holds VELIKOST_TABELE_OZNAK +
+  // REZERVA_TABELE_OZNAK bytes. The caller holds the pair's use-count lock.
+  static int32_t NaloziSkupnePodatke(T_LTXNASTAVITVE* nastavitve, int32_t izvornaKoda, int32_t ciljnaKoda,
+                                     char* tabelaOznak, RNevarenOdsek* zaklepOznak,
+                                     PrUporabniskiSlovar* skupniSlovar, PrUporabniskiSlovar* uporabniskiSlovar,
+                                     void* rezervirano, int32_t* stanjeNalaganja,
+                                     const char* const* pogosteBesede, uint64_t* prviIndeksi,
+                                     uint64_t* stevilaBranj, TOznakaBesede* pogostaBranja, uint8_t** slika,
+                                     uint64_t* velikostSlike, const T_KONCNICA* koncnice);
+
+  // Word lookup and multi-word units.
+  int32_t NajdiBesedo(const char* beseda, TOznakaBesede* oznake, uint64_t kapaciteta, int32_t brezOpisov,
+                      int32_t brezOznakZEna) override;
+  int32_t NajdiVecbesedneEnote(uint32_t preostaloBesed, const TOznakaBesede* oznake, const int32_t* prveOznake,
+                               const int32_t* steviloOznak, TOznakaBesede* izhod, int32_t kapaciteta,
+                               int32_t indeksBesede, const PrPodatkiBesedila* podatki, const char* nizi) override;
+  // Rewrites a tag into the reading the same written form has in another
+  // case, number or gender, marking position 18; 1 when a rule applied.
+  int32_t NadomestiOznako(char* oznaka);
+
+  // Entries and lemmas.
+  int32_t VrniBesediloGesla(int32_t idGesla, char* medpomnilnik, int32_t dolzina, const char* oblika,
+                            int32_t dolzinaOblike) override;
+  const char* VrniLemo(int32_t idGesla, const char* oblika, int32_t dolzinaOblike, int32_t nacin) override;
+  int32_t VrniZastaviceGesla(int32_t idGesla) override;
+  int32_t VrniDodatneZastaviceGesla(int32_t idGesla) override;
+  int32_t VrniVrednostiGesla(int32_t idGesla, int32_t* vrednost) override;
+  int32_t VrniLemoGesla(uint32_t idGesla) override;
+  int32_t VrniVezaveGesla(int32_t idGesla, T_VEZAVEGESLA* vezave) override;
+  int32_t VrniVezaveLeme(int32_t idLeme, T_VEZAVEGESLA* vezave) override;
+  int32_t VrniPovezaneLeme(int32_t idLeme, int32_t* prvi, int32_t* drugi) override;
+  // Writes at most 40 parts (the most a compound lemma has).
+  int32_t VrniPareLeme(int32_t idLeme, int32_t* vrednost, void* rezervirano, int32_t* idLem,
+                       int32_t* idOznak) override;
+  int32_t VrniSorodneLeme(int32_t idLeme, int32_t* idLem, int32_t* kode, int32_t kapaciteta) override;
+  int32_t NajdiLemo(const char* lema, char besednaVrsta) override;
+  int32_t VrniDatumZbirke() override;
+  // The text of a guessed reading: the form with the row's ending replaced
+  // by its lemma ending, then "+", the tag's class letter and "*".
+  int32_t VrniBesediloIzpeljanke(int32_t idGesla, char* medpomnilnik, int32_t dolzina, const char* oblika,
+                                 int32_t dolzinaOblike);
+  static int32_t VrniRazredBesedneVrste(char crka);
+
+  // Form generation.
+  const char* TvoriObliko(int32_t idLeme, const char* oznaka, int32_t* idOznake) override;
+  int32_t TvoriOblikoVMedpomnilnik(int32_t idLeme, const char* vzorec, char* medpomnilnik, uint64_t dolzina,
+                                   int32_t* idOznak, uint64_t kapaciteta) override;
+
+  // Descriptions.
+  const char* VrniBesediloOpisa(int32_t idOpisa) override;
+  int32_t VrniLemeOpisa(int32_t idOpisa, int32_t* idLem, uint64_t kapaciteta) override;
+  int32_t VrniLastnostiOpisa(int32_t idOpisa, int32_t* vrsta, uint8_t* bajt, char* razred, int32_t* zastavice,
+                             int32_t* cetrta, int32_t* peta) override;
+  int32_t VrniSorodneOpise(int32_t idOpisa, int32_t* kode, int32_t* idOpisov, int32_t kapaciteta) override;
+  int32_t VrniPrviSeznamOpisa(int32_t idOpisa, int32_t* idji, int32_t kapaciteta) override;
+  int32_t VrniDrugiSeznamOpisa(int32_t idOpisa, int32_t* drugi, int32_t* prvi, int32_t kapaciteta) override;
+  int32_t NajdiOpisPoBesedilu(const char* besedilo) override;
+
+  // Deepest nesting of lemmas generated through other lemmas (kind-3 bases,
+  // compound parts); data that links lemmas in a circle stops here.
+  static constexpr int NAJVECJA_GLOBINA = 8;
+
+ private:
+  // A sequential reader over the file; a read outside the file makes every
+  // later read answer 0 and leaves `ok` false.
+  struct Bralnik {
+    PrZbirka2* z;
+    uint64_t p;
+    bool ok = true;
+    uint8_t U8();
+    uint16_t U16();
+    uint32_t U32();
+    void Preskoci(uint64_t n) { p += n; }
+  };
+  Bralnik Na(uint64_t polozaj) { return Bralnik{this, polozaj}; }
+
+  bool Beri(uint64_t polozaj, void* cilj, uint64_t n);
+  // Absolute position of a record id of a section; false when the id is
+  // negative or out of range.
+  bool Polozaj(int odsek, int64_t id, uint64_t* polozaj) const;
+  // Reads a lemma record's kind and its (descrambled) text into `besedilo`
+  // (at least 256 bytes); the reader is left after the text.
+  bool BeriGlavoLeme(int32_t idLeme, uint8_t* vrsta, char* besedilo, Bralnik* b);
+  // Skips an entry record's fixed fields up to its text; the text length in
+  // `dolzina`, the flag byte in `zastavice`.
+  bool PojdiNaBesediloGesla(int32_t idGesla, Bralnik* b, uint8_t* zastavice, uint8_t* dolzina);
+  void BeriVezave(Bralnik& b, T_VEZAVEGESLA* vezave);
+  // Reads the description ids of a reading from the trie or a unit record
+  // into a record (NajdiBesedo step 6).
+  void BeriOpise(Bralnik& b, uint32_t stevilo, TOznakaBesede* o, bool brez);
+  // The form of a lemma for a tag at a nesting depth (TvoriObliko).
+  const char* Tvori(int32_t idLeme, const char* oznaka, int32_t* idOznake, int globina);
+  int32_t TvoriVse(uint32_t idLeme, const char* vzorec, char* medpomnilnik, uint64_t dolzina, int32_t* idOznak,
+                   uint64_t kapaciteta, int globina);
+  int32_t TvoriSestavljene(const char* celota, int32_t steviloDelov, const int32_t* leme, const int32_t* velike,
+                           char (*vzorci)[20], char* medpomnilnik, uint64_t dolzina, int32_t* idOznak,
+                           uint64_t kapaciteta, int globina);
+
+  RDatoteka* tok_ = nullptr;
+  RMedpomnilnik* medpomnilnik_ = nullptr;  // the same stream when it is the buffered disk file
+  const uint8_t* slika_ = nullptr;  // the pair's image when reading from memory
+  uint32_t odseki_[10] = {};
+  uint64_t velikost_ = 0;
+  uint32_t zastavice_ = 0;
+  int32_t dan_ = 0;
+  char lema_[512] = {};
+  char opis_[512] = {};
+  char oblika_[1536] = {};
+};
