@@ -57,7 +57,9 @@ HMODULE LoadLibraryExW(const WCHAR* name, HANDLE, DWORD) {
   std::string path;
   if (!name || !NativeFileName(name, &path)) return nullptr;
   if (path.empty() || path[0] != '/') {
-    Fail(ERROR_MOD_NOT_FOUND);  // only full paths: no search order
+    // Only full paths: there is no search order to find a library by.
+    Refuse(path, "not a full path");
+    SetLastError(ERROR_MOD_NOT_FOUND);
     return nullptr;
   }
   const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);

@@ -25,7 +25,8 @@ constexpr const char* kResourceTableExport = "TavrinResourceTable";
 using ResourceTableFunction = const ResourceRecord* (*)(size_t* count);
 
 // Loads the library at that full path (counted: each load needs a
-// FreeLibrary). Null with the last error set.
+// FreeLibrary); a relative path is refused with ERROR_MOD_NOT_FOUND. Null
+// with the last error set.
 HMODULE LoadLibraryExW(const WCHAR* path, HANDLE file, DWORD flags);
 BOOL FreeLibrary(HMODULE module);
 // The export of that name; null with ERROR_PROC_NOT_FOUND.

@@ -51,16 +51,11 @@ void* RPomDatoteka::OdpniPomnilnik() {
 
 T_KODA RPomDatoteka::PripniSafeArray(plat::SAFEARRAY* polje) {
   void* podatki = nullptr;
-  plat::LONG spodnja = 0, zgornja = -1;
   if (plat::SafeArrayAccessData(polje, &podatki) != plat::S_OK) {
     Izprazni();
     return stanje = KODA_NAPACENPARAMETER;
   }
-  plat::SafeArrayGetLBound(polje, 1, &spodnja);
-  plat::SafeArrayGetUBound(polje, 1, &zgornja);
-  const uint64_t elementov = static_cast<uint64_t>(int64_t{zgornja} - spodnja + 1);
-  PripniPomnilnik(podatki, elementov * polje->cbElements, false);
-  return stanje;
+  return PripniPomnilnik(podatki, polje->elements, false);
 }
 
 plat::HRESULT RPomDatoteka::OdpniSafeArray(plat::SAFEARRAY* polje) {

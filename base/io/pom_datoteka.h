@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "base/io/datoteka.h"
-#include "platform/safearray.h"
+#include "platform/com.h"
 
 class RPomDatoteka : public RDatoteka {
  public:
@@ -35,10 +35,10 @@ class RPomDatoteka : public RDatoteka {
   T_KODA PripniPomnilnik(void* blok, uint64_t velikost, bool lasten);
   // Hands the block to the caller and leaves the file empty and owning.
   void* OdpniPomnilnik();
-  // Uses the data of a one-dimensional automation array as a caller's block
-  // (locked until OdpniSafeArray): size and capacity are the array's bytes
-  // (element count times element size), position 0. When the data cannot be
-  // had the file holds no block and the result is 0x80000003.
+  // Uses the data of a one-dimensional byte array as a caller's block
+  // (locked until OdpniSafeArray): size and capacity are its element count,
+  // position 0. When the data cannot be had the file holds no block and the
+  // result is 0x80000003.
   T_KODA PripniSafeArray(plat::SAFEARRAY* polje);
   // Leaves the file empty and owning and unlocks the array's data.
   plat::HRESULT OdpniSafeArray(plat::SAFEARRAY* polje);
