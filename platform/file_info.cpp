@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include <cerrno>
 #include <string>
@@ -90,6 +91,38 @@ BOOL GetFileAttributesExW(const WCHAR* name, GET_FILEEX_INFO_LEVELS level, void*
 DWORD GetFileAttributesW(const WCHAR* name) {
   FileStat st;
   return StatName(name, &st) ? st.attributes : INVALID_FILE_ATTRIBUTES;
+}
+
+}  // namespace plat
+
+namespace plat {
+
+BOOL SetFileAttributesW(const WCHAR* name, DWORD attributes) {
+  std::string path;
+  if (!NativeFileName(name, &path)) return FALSE;
+  if (path.empty()) return Fail(ERROR_PATH_NOT_FOUND);
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0)
+    return Fail(errno == ENOENT ? MissingFileError(path) : Win32FromErrno(errno));
+  // The stored bits first: when they cannot be kept, nothing changes.
+  const DWORD stored = attributes & kStoredAttributes;
+  if (stored) {
+    const unsigned char bytes[4] = {static_cast<unsigned char>(stored), static_cast<unsigned char>(stored >> 8),
+                                    static_cast<unsigned char>(stored >> 16),
+                                    static_cast<unsigned char>(stored >> 24)};
+    if (setxattr(path.c_str(), kStoredAttributesName, bytes, sizeof bytes, 0) != 0)
+      return Fail(errno == ENOTSUP ? ERROR_NOT_SUPPORTED : Win32FromErrno(errno));
+  } else if (removexattr(path.c_str(), kStoredAttributesName) != 0 && errno != ENODATA &&
+             errno != ENOTSUP) {
+    return FailFromErrno();
+  }
+  mode_t mode = st.st_mode & 07777;
+  if (attributes & FILE_ATTRIBUTE_READONLY)
+    mode &= ~mode_t{0222};
+  else if (!(mode & 0222))
+    mode |= S_IWUSR;
+  if (mode != (st.st_mode & 07777) && chmod(path.c_str(), mode) != 0) return FailFromErrno();
+  return TRUE;
 }
 
 }  // namespace plat

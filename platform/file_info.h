@@ -5,7 +5,9 @@
 //   with a creation time fails with ERROR_NOT_SUPPORTED. A FILETIME of 0
 //   leaves that time as it is, as on Windows.
 // - Attributes: FILE_ATTRIBUTE_DIRECTORY for folders, FILE_ATTRIBUTE_READONLY
-//   when nobody may write the file, else FILE_ATTRIBUTE_NORMAL.
+//   when nobody may write the file, the hidden, system, archive, temporary,
+//   offline and not-indexed bits from a user extended attribute where the
+//   file system has them (file_stat.h); FILE_ATTRIBUTE_NORMAL when none.
 #pragma once
 
 #include "platform/clock.h"
@@ -49,5 +51,11 @@ BOOL GetFileInformationByHandle(HANDLE file, BY_HANDLE_FILE_INFORMATION* informa
 BOOL GetFileAttributesExW(const WCHAR* name, GET_FILEEX_INFO_LEVELS level, void* information);
 // INVALID_FILE_ATTRIBUTES on failure.
 DWORD GetFileAttributesW(const WCHAR* name);
+// Read-only takes every write permission bit away; without it a file that
+// nobody may write gets its owner's write bit back. The stored bits go to
+// the extended attribute (removed when none is set); a file system without
+// extended attributes refuses them with ERROR_NOT_SUPPORTED, changing
+// nothing. The folder and normal bits are ignored.
+BOOL SetFileAttributesW(const WCHAR* name, DWORD attributes);
 
 }  // namespace plat

@@ -2,8 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 #include "platform/file.h"
 #include "platform/win_error.h"
@@ -21,6 +24,25 @@ bool Earlier(const struct statx_timestamp& a, const struct statx_timestamp& b) {
   return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 
+// The stored attribute bits of the file ReadFileStat looked at; 0 when there
+// are none or the file system keeps no extended attributes.
+DWORD StoredAttributes(int dirFd, const char* path, int flags) {
+  unsigned char bytes[4];
+  ssize_t got;
+  if (flags & AT_EMPTY_PATH) {
+    got = fgetxattr(dirFd, kStoredAttributesName, bytes, sizeof bytes);
+  } else {
+    std::string name = path;
+    if (dirFd != AT_FDCWD && path[0] != '/')
+      name = "/proc/self/fd/" + std::to_string(dirFd) + "/" + name;
+    got = (flags & AT_SYMLINK_NOFOLLOW) ? lgetxattr(name.c_str(), kStoredAttributesName, bytes, sizeof bytes)
+                                        : getxattr(name.c_str(), kStoredAttributesName, bytes, sizeof bytes);
+  }
+  if (got != sizeof bytes) return 0;
+  const DWORD value = DWORD{bytes[0]} | DWORD{bytes[1]} << 8 | DWORD{bytes[2]} << 16 | DWORD{bytes[3]} << 24;
+  return value & kStoredAttributes;
+}
+
 }  // namespace
 
 bool ReadFileStat(int dirFd, const char* path, int flags, FileStat* out) {
@@ -30,6 +52,11 @@ bool ReadFileStat(int dirFd, const char* path, int flags, FileStat* out) {
   if (r != 0) return false;
   out->attributes = S_ISDIR(sx.stx_mode) ? DWORD{FILE_ATTRIBUTE_DIRECTORY} : 0;
   if (!(sx.stx_mode & 0222)) out->attributes |= FILE_ATTRIBUTE_READONLY;
+  if (S_ISREG(sx.stx_mode) || S_ISDIR(sx.stx_mode)) {
+    const int savedErrno = errno;
+    out->attributes |= StoredAttributes(dirFd, path, flags);
+    errno = savedErrno;
+  }
   if (out->attributes == 0) out->attributes = FILE_ATTRIBUTE_NORMAL;
   out->lastAccess = FromTimestamp(sx.stx_atime);
   out->lastWrite = FromTimestamp(sx.stx_mtime);

@@ -32,9 +32,15 @@ void FillFileRecord(const FileStat& st, Record* record) {
   record->nFileSizeLow = static_cast<DWORD>(st.size);
 }
 
+// Attribute bits kept in a user extended attribute (kStoredAttributesName,
+// 32 bits little-endian) where the file system has them; read-only is the
+// absence of write permission bits and the folder bit the file's type.
+constexpr DWORD kStoredAttributes = 0x2 | 0x4 | 0x20 | 0x100 | 0x1000 | 0x2000;
+constexpr const char* kStoredAttributesName = "user.tavrin.attributes";
+
 // statx of `path` relative to the folder `dirFd` (AT_FDCWD: the current
-// folder; an empty path with AT_EMPTY_PATH: the descriptor itself). False
-// with errno set.
+// folder; an empty path with AT_EMPTY_PATH: the descriptor itself), with
+// the stored attribute bits added. False with errno set.
 bool ReadFileStat(int dirFd, const char* path, int flags, FileStat* out);
 
 // ENOENT means a missing file when its folder exists, else a missing path.

@@ -1,6 +1,7 @@
-// Modules. The program's own image is the only module there is: its handle is
-// the address where the image starts, as on Windows, and a null module handle
-// stands for it in every call that takes one.
+// Modules. The program's own image is the main module: its handle is the
+// address where the image starts, as on Windows, and a null module handle
+// stands for it in every call that takes one. Libraries loaded at run time
+// (library.h) are reached only through the handle their load gave.
 #pragma once
 
 #include "platform/types.h"
@@ -9,8 +10,8 @@ namespace plat {
 
 using HMODULE = void*;
 
-// The program's handle for a null name; a named module (a library) is never
-// loaded here, so any name gives null with ERROR_MOD_NOT_FOUND.
+// The program's handle for a null name; libraries are not looked up by
+// name, so any name gives null with ERROR_MOD_NOT_FOUND.
 HMODULE GetModuleHandleW(const WCHAR* name);
 
 // True for null and for the program's own handle.

@@ -153,6 +153,8 @@ bool NamedObjectFolder(std::string* folder) {
 
 namespace detail {
 
+bool EscapedObjectName(const WCHAR* name, std::string* out) { return FileNameOf(name, out); }
+
 std::shared_ptr<Mutex> OpenNamedMutex(const WCHAR* name, bool* existed) {
   std::string fileName;
   if (!FileNameOf(name, &fileName)) return nullptr;

@@ -26,6 +26,11 @@ bool NamedObjectFolder(std::string* folder);
 
 namespace detail {
 
+// The name of a named object as a file name: letters, digits, '-', '_' and
+// '.' (not leading) stay, everything else becomes %XX of its UTF-8 bytes.
+// False with the last error set for an empty or too long name.
+bool EscapedObjectName(const WCHAR* name, std::string* out);
+
 // The process's mutex of that name, opened or created; null with the last
 // error set. *existed tells whether the process had it already.
 std::shared_ptr<Mutex> OpenNamedMutex(const WCHAR* name, bool* existed);

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "platform/last_error.h"
+#include "platform/library.h"
 #include "platform/system_locale.h"
 #include "platform/win_error.h"
 #include "resources/resource_table.h"
@@ -25,8 +26,13 @@ std::pair<const ResourceRecord*, const ResourceRecord*> Records(HMODULE module, 
   const ResourceRecord* begin = kProgramResources;
   const ResourceRecord* end = kProgramResources + kProgramResourceCount;
   if (!IsProgramModule(module)) {
-    Fail(ERROR_RESOURCE_DATA_NOT_FOUND);
-    return {end, end};
+    // A loaded library's own table.
+    size_t count = 0;
+    if (!LibraryResources(module, &begin, &count) || count == 0) {
+      Fail(ERROR_RESOURCE_DATA_NOT_FOUND);
+      return {end, end};
+    }
+    end = begin + count;
   }
   auto less = [](const ResourceRecord& r, const Key& k) { return KeyOf(r) < std::tie(k.type, k.id); };
   auto greater = [](const Key& k, const ResourceRecord& r) { return std::tie(k.type, k.id) < KeyOf(r); };

@@ -4,8 +4,8 @@
 // Mutexes are recursive and owned by a thread; a thread that ends while it
 // owns one abandons it: the next wait that takes it returns WAIT_ABANDONED
 // and the waiter owns it. A named mutex is shared with other processes
-// through a lock file (see CreateMutexW); events and semaphores cannot be
-// named.
+// through a lock file (see CreateMutexW), a named event through a shared
+// block of the user (shared_block.h); semaphores cannot be named.
 #pragma once
 
 #include "platform/types.h"
@@ -15,7 +15,12 @@ namespace plat {
 constexpr DWORD ERROR_TOO_MANY_POSTS = 298;
 
 // Manual-reset events stay set until reset; auto-reset events release one
-// waiter and reset. A name is not supported (ERROR_NOT_SUPPORTED).
+// waiter and reset. A named event is shared with the user's other processes:
+// within the process the same name gives the same event (the last error is
+// then ERROR_ALREADY_EXISTS, and the initial state and reset mode of the
+// first creator hold); waits see another process's SetEvent within about
+// 10 ms, and a wait-all cannot include it. PulseEvent reaches only this
+// process's waiters.
 HANDLE CreateEventW(void* security, BOOL manualReset, BOOL initialState, const WCHAR* name);
 BOOL SetEvent(HANDLE event);
 BOOL ResetEvent(HANDLE event);

@@ -30,6 +30,7 @@ enum : uint32_t {
 constexpr T_KODA KODA_NICNEDELA = 1;            // nothing to do; abandoned mutex
 constexpr T_KODA KODA_PRETVORJENO = 4;          // registry value converted
 constexpr T_KODA KODA_VIRNEUSTREZA = 5;         // resource library unloaded again
+constexpr T_KODA KODA_DRUGJEZIKVIRA = 6;        // a library of another language chosen
 constexpr T_KODA KODA_ZENALOZENO = 7;           // module already loaded
 constexpr T_KODA KODA_NICNIBILO = 8;            // nothing was held
 constexpr T_KODA KODA_DELNANAPAKA = 11;         // one of several operations failed

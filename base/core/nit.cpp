@@ -17,7 +17,11 @@ T_KODA Rezultat(bool uspeh, T_KODA privzeta) {
 
 plat::DWORD VstopNiti(void* objekt) {
   RNit* nit = static_cast<RNit*>(objekt);
-  const uint32_t rezultat = nit->Izvedi(nit->argument);
+  uint32_t rezultat;
+  {
+    RFilterNiti filter;
+    rezultat = nit->Izvedi(nit->argument);
+  }
   PocistiBesediloOperacije();
   return rezultat;
 }

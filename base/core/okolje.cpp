@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <clocale>
 #include <cstring>
 
@@ -74,9 +75,17 @@ void PreberiPotModula(plat::HMODULE modul) {
   OkoljeProcesa.mapaModula = Kopija(pot, mapa);
 }
 
+// Set while the thread runs a thread body (RFilterNiti); read by the crash
+// capture in the crashing thread, so a plain thread-local flag.
+thread_local volatile sig_atomic_t tTeloNiti = 0;
+// Whether the crash being handled happened inside a thread body: written by
+// the capture in the crashing thread, read by the crash thread after it.
+std::atomic<bool> gSesutjeVTeluNiti{false};
+
 // Runs in the crashing thread inside the signal handler: only a lock-free
 // TLS read and copying.
 void ZajemiBesedilo(plat::CrashInfo* izjema) {
+  gSesutjeVTeluNiti.store(tTeloNiti != 0);
   const uint32_t indeks = IndeksBesedilaOperacije;
   if (indeks == plat::TLS_OUT_OF_INDEXES) return;
   const auto* besedilo = static_cast<const char16_t*>(plat::TlsGetValue(indeks));
@@ -87,7 +96,22 @@ void ZajemiBesedilo(plat::CrashInfo* izjema) {
   izjema->operationText[i] = 0;
 }
 
-void ObdelajSesutje(const plat::CrashInfo& izjema) { FilterIzjem(izjema); }
+// A crash inside a thread body takes the thread filter only, so it is
+// reported once.
+void ObdelajSesutje(const plat::CrashInfo& izjema) {
+  if (gSesutjeVTeluNiti.load())
+    FilterIzjemNiti(izjema);
+  else
+    FilterIzjem(izjema);
+}
+
+// Step shared by both filters, under the crash lock: once the crash-report
+// thread has finished its earlier work (30 s at most), it gets the crash.
+void PredajIzjemo(const plat::CrashInfo& izjema) {
+  RNit* nit = OkoljeProcesa.nitIzjem;
+  if (nit && gKljuke.obdelajIzjemo && nit->Cakaj(kCasCakanjaNaNitIzjem) == 0)
+    gKljuke.obdelajIzjemo(nit, izjema);
+}
 
 // Sizes the calling thread's block for n characters and a NUL: the block in
 // the slot when it is large enough, else a new one (the old one is freed
@@ -281,11 +305,23 @@ T_KODA CakajNitIzjem(uint32_t casMs) {
 
 int32_t FilterIzjem(const plat::CrashInfo& izjema) {
   RCakalnik cakalnik(&ZaklepIzjem());
-  RNit* nit = OkoljeProcesa.nitIzjem;
-  if (nit && gKljuke.obdelajIzjemo && nit->Cakaj(kCasCakanjaNaNitIzjem) == 0)
-    gKljuke.obdelajIzjemo(nit, izjema);
+  PredajIzjemo(izjema);
   return 0;
 }
+
+int32_t FilterIzjemNiti(const plat::CrashInfo& izjema) {
+  RCakalnik cakalnik(&ZaklepIzjem());
+  try {
+    PredajIzjemo(izjema);
+  } catch (...) {
+    // A handler that throws ends the handling here; the scope releases the
+    // crash lock all the same.
+  }
+  return 0;
+}
+
+RFilterNiti::RFilterNiti() : prejsnji_(tTeloNiti) { tTeloNiti = 1; }
+RFilterNiti::~RFilterNiti() { tTeloNiti = prejsnji_; }
 
 T_KODA ZakljuciIzjeme() {
   RCakalnik cakalnik(&ZaklepIzjem());

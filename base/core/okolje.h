@@ -106,5 +106,23 @@ T_KODA CakajNitIzjem(uint32_t casMs);
 // to 30 s for the crash-report thread to finish its earlier work and hands
 // it the crash. Returns 0.
 int32_t FilterIzjem(const plat::CrashInfo& izjema);
+// The same for a crash inside a thread body (see RFilterNiti), which takes
+// this filter instead of FilterIzjem: the crash lock is released however
+// the handling ends, also when the handler throws (the exception goes no
+// further). Returns 0.
+int32_t FilterIzjemNiti(const plat::CrashInfo& izjema);
+
+// While the object lives, a crash of the calling thread is handed to
+// FilterIzjemNiti; VstopNiti places one around every thread body.
+class RFilterNiti {
+ public:
+  RFilterNiti();
+  ~RFilterNiti();
+  RFilterNiti(const RFilterNiti&) = delete;
+  RFilterNiti& operator=(const RFilterNiti&) = delete;
+
+ private:
+  int prejsnji_;
+};
 // The end of crash handling (part of ZakljuciOkolje). Always 0.
 T_KODA ZakljuciIzjeme();

@@ -49,6 +49,20 @@ void* RPomDatoteka::OdpniPomnilnik() {
   return blok;
 }
 
+T_KODA RPomDatoteka::PripniSafeArray(plat::SAFEARRAY* polje) {
+  void* podatki = nullptr;
+  if (plat::SafeArrayAccessData(polje, &podatki) != plat::S_OK) {
+    Izprazni();
+    return stanje = KODA_NAPACENPARAMETER;
+  }
+  return PripniPomnilnik(podatki, polje->elements, false);
+}
+
+plat::HRESULT RPomDatoteka::OdpniSafeArray(plat::SAFEARRAY* polje) {
+  OdpniPomnilnik();
+  return plat::SafeArrayUnaccessData(polje);
+}
+
 T_KODA RPomDatoteka::Rezerviraj(uint64_t c, bool natancno) {
   if (c > kapaciteta || (natancno && c < kapaciteta)) {
     if (!lastnik) return stanje = KODA_NAPAKARASTIPOMNILNIKA;

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "base/io/datoteka.h"
+#include "platform/com.h"
 
 class RPomDatoteka : public RDatoteka {
  public:
@@ -34,6 +35,13 @@ class RPomDatoteka : public RDatoteka {
   T_KODA PripniPomnilnik(void* blok, uint64_t velikost, bool lasten);
   // Hands the block to the caller and leaves the file empty and owning.
   void* OdpniPomnilnik();
+  // Uses the data of a one-dimensional byte array as a caller's block
+  // (locked until OdpniSafeArray): size and capacity are its element count,
+  // position 0. When the data cannot be had the file holds no block and the
+  // result is 0x80000003.
+  T_KODA PripniSafeArray(plat::SAFEARRAY* polje);
+  // Leaves the file empty and owning and unlocks the array's data.
+  plat::HRESULT OdpniSafeArray(plat::SAFEARRAY* polje);
   // Room for `c` bytes: grows (in 64 KiB steps unless exact) or, exact,
   // shrinks; the size follows a smaller capacity. A caller's block cannot be
   // resized (0x8000000e); out of memory is 0x80000006. Nothing changes on

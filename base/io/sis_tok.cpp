@@ -107,6 +107,16 @@ uint32_t VrniAtributeDatoteke(const char16_t* pot) {
   return plat::GetFileAttributesExW(pot, plat::GetFileExInfoStandard, &p) ? p.dwFileAttributes : 0;
 }
 
+T_KODA NastaviAtributeDatoteke(const char16_t* pot, uint32_t maska, uint32_t vrednosti) {
+  // Compression, sparseness and encryption have no counterpart here; they
+  // are only ever left out of the bits written.
+  constexpr uint32_t kNespremenljivi = 0x4A14;
+  const uint32_t izbrani = maska & ~kNespremenljivi;
+  const uint32_t atributi = (VrniAtributeDatoteke(pot) & ~izbrani) | (izbrani & vrednosti);
+  if (plat::SetFileAttributesW(pot, atributi)) return 0;
+  return PretvoriNapakoWin32(plat::GetLastError(), KODA_NAPAKAATRIBUTOV);
+}
+
 T_KODA VrniPodatkeDatoteke(const char16_t* pot, uint32_t* atributi, int64_t* ustvarjena, int64_t* dostop,
                            int64_t* sprememba, uint64_t* velikost) {
   plat::WIN32_FILE_ATTRIBUTE_DATA p;

@@ -37,5 +37,9 @@ class RSisTokPodatkov : public virtual RTokPodatkov, public virtual RSisElement 
 
 // The same by file name.
 uint32_t VrniAtributeDatoteke(const char16_t* pot);
+// Sets the attribute bits chosen by `maska` to those of `vrednosti`; the
+// encrypted, compressed, sparse, folder and system bits (0x4A14) never
+// change. 0, or the mapped error (default 0x80000052).
+T_KODA NastaviAtributeDatoteke(const char16_t* pot, uint32_t maska, uint32_t vrednosti);
 T_KODA VrniPodatkeDatoteke(const char16_t* pot, uint32_t* atributi, int64_t* ustvarjena, int64_t* dostop,
                            int64_t* sprememba, uint64_t* velikost);

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <thread>
 
 #include "base/core/nit.h"
 #include "platform/crash_signals.h"
@@ -126,6 +129,50 @@ TEST(Okolje, SesutjeNitiDobiPorociloZBesedilomInUbijeProces) {
         nit.Cakaj();
       },
       ::testing::KilledBySignal(SIGSEGV), "porocilo: signal 11 besedilo 'preverjam'");
+}
+
+// A handler that reports and then throws: the thread filter swallows the
+// exception and releases the crash lock.
+void ObdelajInVrzi(RNit* nit, const plat::CrashInfo& izjema) {
+  ObdelajIzjemo(nit, izjema);
+  throw std::runtime_error("obdelava");
+}
+
+TEST(Okolje, FilterNitiSprostiZaklepTudiObIzjemi) {
+  NastaviKljukeIzjem(T_KLJUKEIZJEM{UstvariNit, ObdelajInVrzi, nullptr});
+  ASSERT_EQ(VzpostaviOkolje(nullptr, nullptr), 0);
+  auto izjema = std::make_unique<plat::CrashInfo>();
+  izjema->signal = 11;
+  EXPECT_EQ(FilterIzjemNiti(*izjema), 0);
+  T_KODA drugaNit = -1;
+  std::thread([&] {
+    drugaNit = ZaklepIzjem().Cakaj(0);
+    if (drugaNit == 0) ZaklepIzjem().Sprosti();
+  }).join();
+  EXPECT_EQ(drugaNit, 0) << "the crash lock is free again";
+  EXPECT_EQ(ZakljuciOkolje(), 0);
+  NastaviKljukeIzjem(T_KLJUKEIZJEM{nullptr, nullptr, nullptr});
+}
+
+// A crash in a thread body goes through the thread filter alone: one report,
+// and a handler that throws cannot keep the process from dying as it would.
+TEST(Okolje, SesutjeNitiJeSporocenoEnkratPrekoFiltraNiti) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        NastaviKljukeIzjem(T_KLJUKEIZJEM{UstvariNit, ObdelajInVrzi, nullptr});
+        VzpostaviOkolje(nullptr, nullptr);
+        class Sesuvalec : public RNit {
+         public:
+          uint32_t Izvedi(uintptr_t) override {
+            void* stran = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            return static_cast<uint32_t>(*static_cast<volatile int*>(stran));
+          }
+        } nit;
+        nit.Sprosti();
+        nit.Cakaj();
+      },
+      ::testing::KilledBySignal(SIGSEGV), "^porocilo: signal 11 besedilo ''\n$");
 }
 
 }  // namespace

@@ -45,8 +45,9 @@ TEST(Sinhronizatorji, ZaprtRocajDaNapako) {
   EXPECT_EQ(neobstojec.Cakaj(0), KODA_NEVELJAVNAROCICA);
   EXPECT_EQ(neobstojec.Sprosti(), KODA_NEVELJAVNAROCICA);
   neobstojec.Odpni();
-  // A named event cannot be made: no handle, and the wait fails.
-  RDogodek imenovan(0, u"ime");
+  // An event that cannot be made (an empty name): no handle, and the wait
+  // fails.
+  RDogodek imenovan(0, u"");
   EXPECT_FALSE(imenovan.ImaRocaj());
   EXPECT_TRUE(JeNapaka(imenovan.Cakaj(0)));
 }
@@ -100,7 +101,7 @@ TEST(Sinhronizatorji, CakalnikSprostiTolikoKolikorJePridobil) {
 }
 
 TEST(Sinhronizatorji, CakalnikNaNapacnemObjektuNicNePridobi) {
-  RDogodek brezRocaja(0, u"ime");
+  RDogodek brezRocaja(0, u"");  // cannot be made: no handle
   RCakalnik cakalnik(&brezRocaja);
   EXPECT_EQ(cakalnik.pridobitve, 0u);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "base/core/kopica.h"
@@ -159,6 +160,43 @@ TEST(PomDatoteka, HandsTheBlockOver) {
   EXPECT_EQ(d.pomnilnik, nullptr);
   EXPECT_EQ(d.kapaciteta, 0u);
   SprostiPomnilnik(blok);
+}
+
+// An automation array's data becomes a caller's block: readable and
+// writable in place, never grown, and unlocked again on detaching.
+TEST(PomDatoteka, AttachesAndDetachesAnAutomationArray) {
+  plat::SAFEARRAY* polje = plat::SafeArrayCreateVector(plat::VT_UI1, 0, 16);
+  ASSERT_NE(polje, nullptr);
+  static_cast<unsigned char*>(polje->data)[1] = 2;
+  RPomDatoteka d;
+  ASSERT_EQ(d.PripniSafeArray(polje), 0);
+  EXPECT_EQ(d.velikost, 16u);
+  EXPECT_EQ(d.kapaciteta, 16u);
+  EXPECT_EQ(d.lastnik, 0);
+  EXPECT_TRUE(plat::FAILED(plat::SafeArrayDestroy(polje))) << "locked while attached";
+  unsigned char b[2] = {};
+  EXPECT_EQ(d.Preberi(b, 2), 2u);
+  EXPECT_EQ(b[1], 2);
+  d.Premakni(12, 0);
+  EXPECT_EQ(d.Zapisi("wxyz", 4), 4u);
+  EXPECT_EQ(d.Zapisi("!", 1), 0u) << "the array's block never grows";
+  EXPECT_EQ(d.stanje, KODA_NAPAKARASTIPOMNILNIKA);
+  EXPECT_EQ(d.OdpniSafeArray(polje), plat::S_OK);
+  EXPECT_EQ(d.pomnilnik, nullptr);
+  EXPECT_EQ(d.lastnik, 1);
+  EXPECT_EQ(memcmp(static_cast<char*>(polje->data) + 12, "wxyz", 4), 0);
+  EXPECT_TRUE(plat::FAILED(d.OdpniSafeArray(polje))) << "not locked any more";
+  EXPECT_EQ(plat::SafeArrayDestroy(polje), plat::S_OK);
+}
+
+TEST(PomDatoteka, ANullArrayLeavesNoBlock) {
+  RPomDatoteka d(100);
+  void* star = d.pomnilnik;
+  EXPECT_EQ(d.PripniSafeArray(nullptr), KODA_NAPACENPARAMETER);
+  EXPECT_EQ(d.stanje, KODA_NAPACENPARAMETER);
+  EXPECT_EQ(d.pomnilnik, nullptr);
+  EXPECT_EQ(d.kapaciteta, 0u);
+  SprostiPomnilnik(star);
 }
 
 class OknoTest : public ::testing::Test {
