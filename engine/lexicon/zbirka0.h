@@ -56,6 +56,21 @@ class PrZbirka0 : public PrZbirka {
   int32_t VrniLastnostiOpisa(int32_t idOpisa, int32_t* vrsta, uint8_t* bajt, char* razred,
                              int32_t* zastavice, int32_t* cetrta, int32_t* peta) override;
 
+  // Analysis queries built on word lookup.
+  int32_t NajdiGesloPoVzorcu(const char* vzorec, int32_t* idGesla, int32_t* idOznake) override;
+  int32_t VrniGeslaBesede(const char* beseda, int32_t* idGesel, uint64_t kapaciteta, uint64_t* prviIndeksi,
+                          uint64_t* stevila, int32_t* idOpisov, uint64_t kapacitetaOpisov) override;
+  int32_t VrniOznakeBesede(const char* besedilo, int32_t* idGesel, uint64_t kapaciteta, uint64_t* prviIndeksi,
+                           uint64_t* stevila, int32_t* idOpisov, uint64_t kapacitetaOpisov) override;
+  int32_t VrniKrajevneZveze(int32_t idOpisa, uint64_t* razredi, uint64_t* polozaji, int32_t kapaciteta,
+                            char* medpomnilnik, uint64_t dolzina) override;
+  int32_t VrniSorodneBesede(int32_t idGesla, uint64_t* razredi, uint64_t* polozaji, int32_t kapaciteta,
+                            char* medpomnilnik, uint64_t dolzina) override;
+  // Writes a lexicon data file from this object's pair (mode 0: a new
+  // "PRxxyy1.QDX", 1: the pair's file, 2: the dictionary appended to it).
+  // The common base has no data file to write: -9.
+  virtual int32_t ZapisiZbirko(int32_t nacin);
+
   // Fills the frequent-word cache through NajdiBesedo: 0, or -1 when a
   // lookup fails.
   virtual int32_t NapolniPogosteBesede(const char* const* besede, uint64_t* prviIndeksi,
