@@ -1,6 +1,6 @@
 // Where the engine takes its concrete lexicon and Slovenian stages from:
-// PrZbirka2SLSL (the lexicon over the pair's data file), and the stand-ins
-// PrRezalnikSL, PrOznacevalnikSL, PrAnalizaSL, PrPravopisnikSL and the
+// PrZbirka2SLSL (the lexicon over the pair's data file), the tagger
+// PrOznacevalnikSL, and the stand-ins PrRezalnikSL, PrAnalizaSL, PrPravopisnikSL and the
 // catalogue SkupinePravilSL. A real subsystem replaces its stand-in here
 // (and in the dependencies of engine/interface/CMakeLists.txt) and removes
 // it from engine/standins.
@@ -8,3 +8,4 @@
 
 #include "engine/lexicon/zbirke_parov.h"
 #include "engine/standins/stopnje_sl.h"
+#include "engine/tagger/oznacevalniki_jezikov.h"
