@@ -6,11 +6,13 @@
 #include "base/core/kopica.h"
 #include "engine/lexicon/krcitve.h"
 #include "engine/tagger/oznacevalnik1.h"
+#include "engine/tagger/podobne_besede.h"
 
 struct PrOznacevalnik1::Delo {
   char beseda[VELIKOST_MEDPOMNILNIKA];
   char varianta[VELIKOST_MEDPOMNILNIKA];
   T_KRCITEV krcitve[NAJVEC_KRCITEV];
+  PrSeznamPodobnihBesed podobne;
   int64_t dolzinaBesedila = 0;
 };
 

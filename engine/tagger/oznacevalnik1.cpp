@@ -6,6 +6,7 @@
 #include "base/core/kazalnik_napredka.h"
 #include "base/core/kopica.h"
 #include "engine/interface/records/podatki_besedila.h"
+#include "engine/interface/records/znaki_entitet.h"
 #include "engine/lexicon/krcitve.h"
 #include "engine/tagger/delo.h"
 
@@ -91,6 +92,11 @@ T_KODA PrOznacevalnik1::Oznaci(PrPodatkiBesedila* p, const char* besedilo, const
       if (kazalnik->AliPrekini()) return KODA_OZNACEVALNIK_USTAVLJEN;
       kazalnik->NastaviPolozaj(a);
     }
+    bool jeZacetek = false;
+    for (int32_t s = 0; s < p->steviloStavkov; ++s) {
+      if (p->prvaBesedaStavka[s] == i) jeZacetek = true;
+      if (p->prvaBesedaStavka[s] > i) break;
+    }
     p->steviloOznakBesede[i] = 0;
     p->prvaOznakaBesede[i] = p->steviloOznak;
     p->rezervaBesede[i] = 0;
@@ -140,7 +146,7 @@ T_KODA PrOznacevalnik1::Oznaci(PrPodatkiBesedila* p, const char* besedilo, const
         dodanih = AnalizirajObliko(d.beseda, izhod, prostor, 0, besedilo[zacetek + dolzina]);
       }
     } else if (dolzina < NAJDALJSI_ZETON) {
-      a += BesedniKoraki(d, p, besedilo, i);
+      a += BesedniKoraki(d, p, besedilo, i, jeZacetek);
       continue;
     }
     p->prvaOznakaBesede[i] = p->steviloOznak;
@@ -216,7 +222,8 @@ bool SameStevke(const char* t, int64_t n) {
 
 }  // namespace
 
-int32_t PrOznacevalnik1::BesedniKoraki(Delo& d, PrPodatkiBesedila* p, const char* besedilo, int32_t i) {
+int32_t PrOznacevalnik1::BesedniKoraki(Delo& d, PrPodatkiBesedila* p, const char* besedilo, int32_t i,
+                                       bool jeZacetek) {
   const int32_t jezik = Jezik();
   const int64_t zacetek = p->zacetekBesede[i];
   const int64_t dolzina = p->dolzinaBesede[i];
@@ -323,6 +330,7 @@ int32_t PrOznacevalnik1::BesedniKoraki(Delo& d, PrPodatkiBesedila* p, const char
     razdeljena = vstavljenih > 0;
   }
   if (!razdeljena) {
+    x = PodobneBesede(d, izhod(0), x, prostor(0), jeZacetek);
     if (x == 0) {
       const bool krcitev = zbirka->RazstaviKrcitev(d.beseda, nullptr) > 0;
       if (!krcitev) x = zbirka->UgibajPoKoncnici(d.beseda, izhod(0), prostor(0));
@@ -381,4 +389,51 @@ int32_t PrOznacevalnik1::DodajEnote(PrPodatkiBesedila* p, const char* besedilo, 
   for (int32_t t = i + 1; t < p->steviloBesed; ++t)
     if (p->prvaOznakaBesede[t] >= prva) p->prvaOznakaBesede[t] += n;
   return n;
+}
+
+int64_t PrOznacevalnik1::PodobneBesede(Delo& d, TOznakaBesede* oznake, int64_t x, uint64_t kapaciteta,
+                                       bool jeZacetek) {
+  const T_LTXNASTAVITVE* nast = zbirka->nastavitve;
+  if (nast == nullptr || static_cast<uint64_t>(x) >= kapaciteta) return x;
+  const char* w = d.beseda;
+  int32_t par = -1;
+  if (PrestejVseVelike(w, -1) > 0) par = 3;
+  else if (PrestejZVelikoZacetnico(w, -1) > 0) par = jeZacetek ? 1 : 2;
+  else if (PrestejVseMale(w, -1) > 0) par = 0;
+  int32_t stopnja = 0;
+  if (par >= 0) {
+    const int32_t brez = nast->stopnjeUgibanja[2 * par], z = nast->stopnjeUgibanja[2 * par + 1];
+    if (brez != 0 && x == 0 && zbirka->RazstaviKrcitev(w, nullptr) == 0) {
+      stopnja = brez;
+    } else if (z != 0 && x != 0) {
+      stopnja = z >= 2 && std::strlen(w) <= 3 ? z - 1 : z;
+    }
+  } else if (Jezik() == KODA_SL && std::strchr(w, '\'') != nullptr) {
+    stopnja = 101;
+  }
+  if (stopnja == 0 || d.podobne.Ustvari(w, Jezik(), stopnja - 1) != 0) return x;
+
+  // Readings of every candidate, then the ones worth keeping.
+  int64_t konec = x;
+  for (const char* k = d.podobne.podobneBesede; *k && static_cast<uint64_t>(konec) < kapaciteta;
+       k += std::strlen(k) + 1) {
+    const size_t n = std::min(std::strlen(k), sizeof d.varianta - 1);
+    std::memcpy(d.varianta, k, n);
+    d.varianta[n] = 0;
+    konec += AnalizirajObliko(d.varianta, oznake + konec, kapaciteta - static_cast<uint64_t>(konec), 1, 0);
+  }
+  const bool mala = JeMalaCrka(w) != 0;
+  const int64_t obdrzanih = oznacevalnik::Obdrzi(oznake + x, konec - x, [&](const TOznakaBesede& o) {
+    const char z18 = oznacevalnik::Znak(zbirka->VrniOznako(o.idOznake), 18);
+    if (std::strchr("-abcg", z18) == nullptr) return false;
+    if (mala && zbirka->VrniZastaviceGesla(o.idGesla) != 0) return false;
+    for (int64_t q = 0; q < x; ++q)
+      if (oznake[q].idOznake == o.idOznake) return false;
+    return true;
+  });
+  for (int64_t q = x; q < x + obdrzanih; ++q) {
+    if (stopnja == 101) oznake[q].idOznake = Oznaci18(oznake[q].idOznake, 'I');
+    oznake[q].idOznake = Oznaci18(oznake[q].idOznake, 'y');
+  }
+  return x + obdrzanih;
 }

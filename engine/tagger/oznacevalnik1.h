@@ -90,7 +90,8 @@ class PrOznacevalnik1 : public PrOznacevalnik {
 
  private:
   struct Delo;  // the work buffers of one Oznaci call
-  int32_t BesedniKoraki(Delo& d, PrPodatkiBesedila* p, const char* besedilo, int32_t indeks);
+  int32_t BesedniKoraki(Delo& d, PrPodatkiBesedila* p, const char* besedilo, int32_t indeks, bool jeZacetek);
+  int64_t PodobneBesede(Delo& d, TOznakaBesede* oznake, int64_t x, uint64_t kapaciteta, bool jeZacetek);
   int32_t AnalizirajStevilo(char* beseda, TOznakaBesede* izhod, uint64_t kapaciteta, uint64_t& r, char naslednji);
   int32_t NestandardneOblike(char* beseda, TOznakaBesede* izhod, uint64_t kapaciteta, uint64_t r, char naslednji);
   int32_t RazdeliPredpono(Delo& d, PrPodatkiBesedila* p, const char* besedilo, int32_t indeks);

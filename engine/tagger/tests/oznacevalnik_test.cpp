@@ -393,3 +393,26 @@ TEST_F(Oznacevalnik, LongTokensAndPredefinedCuts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Oznacevalnik, SimilarWordsUnderTheServiceLevels) {
+  // The service's levels: lower-case words and capitalised sentence starts
+  // without readings get similar words.
+  z.nast.stopnjeUgibanja[0] = 2;
+  z.nast.stopnjeUgibanja[2] = 2;
+  z.Dodaj("miza", "Sozei");
+  z.Dodaj("mizo", "Sozet" + std::string(13, '-') + "k");
+  z.Dodaj("Mizo", "Slzei");
+  PrPodatkiBesedila p;
+  const std::string t = "mzia Mzia mzio";
+  Napolni(p, t, {{"mzia"}, {"Mzia"}, {"mzio"}});
+  ASSERT_EQ(o.Oznaci(&p, t.c_str(), nullptr), 0);
+  PreveriSkladnost(p);
+  EXPECT_EQ(OznakeBesede(z, p, 0), (std::vector<std::string>{"Sozei-------------y"}));
+  EXPECT_TRUE(OznakeBesede(z, p, 1).empty());
+  // "mizo" carries a lexicon mark that similar words never take.
+  for (const auto& oznaka : OznakeBesede(z, p, 2)) EXPECT_NE(oznaka.substr(0, 5), "Sozet");
+}
+
+}  // namespace
