@@ -200,30 +200,3 @@ int32_t PrOznacevalnik1::AnalizirajStevilo(char* w, TOznakaBesede* izhod, uint64
   if (vrstilni) return OznaciVrstilniStevnik(w, izhod, kapaciteta, d, &r, 1), 1;
   return 0;
 }
-
-// Forms the lexicon does not list: an abbreviation written without its
-// period, and acronyms.
-int32_t PrOznacevalnik1::NestandardneOblike(char* w, TOznakaBesede* izhod, uint64_t kapaciteta, uint64_t r,
-                                            char naslednji) {
-  if (Jezik() != KODA_SL) return static_cast<int32_t>(r);
-  const size_t L = std::strlen(w);
-  // The word with a period appended (the caller leaves room for it).
-  w[L] = '.';
-  w[L + 1] = 0;
-  int64_t n = zbirka->NajdiBesedo(w, izhod + r, kapaciteta - r, 0, 1);
-  w[L] = 0;
-  if (n > 0) {
-    n = Obdrzi(izhod + r, n, [&](const TOznakaBesede& o) { return Znak(zbirka->VrniOznako(o.idOznake), 18) != 'n'; });
-    for (int64_t k = 0; k < n; ++k) {
-      TOznakaBesede& o = izhod[r + static_cast<uint64_t>(k)];
-      if (naslednji == '.') o.steviloBesed += 1;
-      else o.idOznake = Oznaci18(o.idOznake, 'n');
-    }
-    r += static_cast<uint64_t>(n);
-  }
-  if (r >= kapaciteta) return static_cast<int32_t>(r);
-  if (L >= 2 && VrniDolzinoKratice(w, -1) != 0) {
-    for (int32_t k = 31; k <= 36 && r < kapaciteta; ++k) Zapisi(izhod[r++], idOznak[k]);
-  }
-  return static_cast<int32_t>(r);
-}

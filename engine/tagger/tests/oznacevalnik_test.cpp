@@ -416,3 +416,70 @@ TEST_F(Oznacevalnik, SimilarWordsUnderTheServiceLevels) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Z18(const std::string& oznaka, char znak) {
+  std::string t = oznaka;
+  t.resize(19, '-');
+  t[18] = znak;
+  return t;
+}
+
+TEST_F(Oznacevalnik, NonStandardForms) {
+  struct Primer {
+    const char* beseda;                         // not in the lexicon
+    const char* oblika;                         // the form that is
+    std::vector<std::string> oznakeOblike;      // its tags
+    std::vector<std::string> pricakovano;       // what the word gets
+  };
+  const std::string someoS = "Someo---e---------s";
+  const Primer primeri[] = {
+      {"stricom", "stricem", {"Someo---e", "Sozei"}, {Z18("Someo---e", 'l')}},
+      {"Petrem", "Petrom", {"Someo---e", "Sommd---m---n", "Sozei"}, {someoS, Z18("Sommd---m---n", 's')}},
+      {"petrem", "petrom", {"Sommd---m---n"}, {}},
+      {"avtota", "avta", {"Somer", "Somet", "Sozer", "Somdi"}, {Z18("Somer", 'n'), Z18("Somet", 'n'), Z18("Somdi", 'n')}},
+      {"reku", "rekel", {"Gpdr-emt"}, {Z18("Gpdr-emt", 'n')}},
+      {"nedelam", "delam", {"Gppse--1n", "Somei"}, {Z18("Gppse--1d", 'n')}},
+      {"stricoma", "stricema", {}, {}},
+      {"Marina", "Marijina", {"Psozei", "Somei"}, {Z18("Psozei", 'n')}},
+      {"Marin", "Marov", {"Psomei"}, {Z18("Psomei", 'u')}},
+      {"očetova", "očeteva", {}, {}},
+      {"stolova", "steleva", {}, {}},
+      {"Ivanova", "Ivaneva", {"Psozei"}, {Z18("Psozei", 'l')}},
+      {"mojstra", "mojster", {}, {}},
+      {"vetra", "veter", {}, {}},
+      {"kotalkarja", "kotalkara", {"Smmer---e", "Sozer"}, {Z18("Smmer---e", 'n')}},
+      {"lesna", "lesena", {"Somer"}, {Z18("Somer", 'n')}},
+      {"boja", "boa", {"Somer"}, {Z18("Somer", 'n')}},
+      {"NATO", "NATO.", {}, std::vector<std::string>(1, "Sdmei---e---------x")},
+  };
+  for (const Primer& pr : primeri) {
+    LaznaZbirka zz;
+    PrOznacevalnikSL oo(&zz);
+    for (const auto& t : pr.oznakeOblike) zz.Dodaj(pr.oblika, t);
+    char w[PrOznacevalnik1::VELIKOST_MEDPOMNILNIKA];
+    std::strcpy(w, pr.beseda);
+    auto v = Oznake(zz, izhod, oo.AnalizirajObliko(w, izhod, 200, 0, 0));
+    EXPECT_STREQ(w, pr.beseda);
+    if (pr.pricakovano.size() == 1 && pr.pricakovano[0][18] == 'x') v.resize(std::min<size_t>(v.size(), 1));
+    EXPECT_EQ(v, pr.pricakovano) << pr.beseda;
+  }
+}
+
+TEST_F(Oznacevalnik, EndingTableAndGermanGenitive) {
+  z.Dodaj("ara", "Smmer---e");
+  z.Dodaj("ara", "Smmet--de");
+  z.Dodaj("ara", "Sozei");
+  EXPECT_EQ(Analiziraj("arja"), (std::vector<std::string>{Z18("Smmer---e", 'n'), Z18("Smmet--de", 'n')}));
+
+  LaznaZbirka de(KODA_DE);
+  PrOznacevalnikDE ode(&de);
+  de.Dodaj("Peters", "Simer---e");
+  de.Dodaj("Peters", "Sozer");
+  char w[PrOznacevalnik1::VELIKOST_MEDPOMNILNIKA] = "Peter's";
+  EXPECT_EQ(Oznake(de, izhod, ode.AnalizirajObliko(w, izhod, 200, 0, 0)),
+            (std::vector<std::string>{Z18("Simer---e", 'n')}));
+}
+
+}  // namespace
