@@ -331,6 +331,7 @@ int32_t PrOznacevalnik1::BesedniKoraki(Delo& d, PrPodatkiBesedila* p, const char
   }
   if (!razdeljena) {
     x = PodobneBesede(d, izhod(0), x, prostor(0), jeZacetek);
+    if (x == 0 && jezik == KODA_DE && JeVelikaCrka(d.beseda)) x = NemskeZlozenke(d, besedilo + zacetek, dolzina, izhod(0), prostor(0));
     if (x == 0) {
       const bool krcitev = zbirka->RazstaviKrcitev(d.beseda, nullptr) > 0;
       if (!krcitev) x = zbirka->UgibajPoKoncnici(d.beseda, izhod(0), prostor(0));
@@ -436,4 +437,30 @@ int64_t PrOznacevalnik1::PodobneBesede(Delo& d, TOznakaBesede* oznake, int64_t x
     oznake[q].idOznake = Oznaci18(oznake[q].idOznake, 'y');
   }
   return x + obdrzanih;
+}
+
+int64_t PrOznacevalnik1::NemskeZlozenke(Delo& d, const char* t, int64_t dolzina, TOznakaBesede* izhod,
+                                        uint64_t kapaciteta) {
+  // The last part of a compound noun: suffixes from the fourth character on,
+  // at least three bytes long; the first one with noun readings decides.
+  int64_t x = 0;
+  int64_t zacetek = 0;
+  for (int32_t k = 0; k < 3 && zacetek < dolzina; ++k) zacetek += VrniDolzinoZnaka(t + zacetek);
+  for (; zacetek > 0 && dolzina - zacetek >= 3; zacetek += VrniDolzinoZnaka(t + zacetek)) {
+    std::memcpy(d.varianta, t + zacetek, size_t(dolzina - zacetek));
+    d.varianta[dolzina - zacetek] = 0;
+    int64_t n = AnalizirajObliko(d.varianta, izhod, kapaciteta, 1, 0);
+    n = oznacevalnik::Obdrzi(izhod, n, [&](const TOznakaBesede& o) {
+      return oznacevalnik::ZacneZ(zbirka->VrniOznako(o.idOznake), "So");
+    });
+    if (n > 0) {
+      for (int64_t q = 0; q < n; ++q) izhod[q].idOznake = Oznaci18(izhod[q].idOznake, 'x');
+      x = n;
+      break;
+    }
+  }
+  // The guesses that follow see the token as written.
+  std::memcpy(d.beseda, t, size_t(dolzina));
+  d.beseda[dolzina] = 0;
+  return x;
 }

@@ -483,3 +483,21 @@ TEST_F(Oznacevalnik, EndingTableAndGermanGenitive) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Oznacevalnik, GermanCompoundSuffixes) {
+  LaznaZbirka de(KODA_DE);
+  PrOznacevalnikDE ode(&de);
+  de.Dodaj("haus", "Sosei");
+  de.Dodaj("tuer", "Sozei");
+  de.Dodaj("tuer", "Vx");
+  PrPodatkiBesedila p;
+  const std::string t = "Haustuer haustuer";
+  Napolni(p, t, {{"Haustuer"}, {"haustuer"}});
+  ASSERT_EQ(ode.Oznaci(&p, t.c_str(), nullptr), 0);
+  EXPECT_EQ(OznakeBesede(de, p, 0), (std::vector<std::string>{Z18("Sozei", 'x')}));
+  EXPECT_TRUE(OznakeBesede(de, p, 1).empty());
+}
+
+}  // namespace
