@@ -10,16 +10,6 @@
 #include "engine/rules/pravopisnik.h"
 #include "engine/segmenter/rezalnik.h"
 
-class PrRezalnikSL : public PrRezalnik {
- public:
-  explicit PrRezalnikSL(PrZbirka* zbirka) : PrRezalnik(zbirka) {}
-  int32_t VrniStanje() override { return 0; }
-  T_KODA Razrezi(PrPodatkiBesedila*, const char*, uint32_t, uint32_t, uint32_t,
-                 const T_DoLoCeNiRaZrEz*) override {
-    return 0;
-  }
-};
-
 class PrAnalizaSL : public PrAnaliza {
  public:
   explicit PrAnalizaSL(PrZbirka* zbirka) : PrAnaliza(zbirka) {}

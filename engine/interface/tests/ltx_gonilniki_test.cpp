@@ -48,9 +48,9 @@ TEST_F(Gonilniki, WithTheStandInsACheckSucceedsWithoutErrors) {
   EXPECT_EQ(objekt->nastavitve.zastavice, 3u);
   for (int32_t moznost : objekt->nastavitve.moznostiPravopisnika) EXPECT_EQ(moznost, 1);
   EXPECT_EQ(LTXPonastaviKontekst(objekt), 0);
-  EXPECT_EQ(Preveri(u"To je stavek. In \u010De \u0161e eden.\nDruga vrstica."), 0);
+  EXPECT_EQ(Preveri(u"To je stavek. In \u010De \u0161e kdo.\nDruga vrstica."), 0);
   EXPECT_EQ(rezultati.steviloNapak, 0u);
-  EXPECT_EQ(rezultati.steviloBesed, 0u);
+  EXPECT_EQ(rezultati.steviloBesed, 12u);  // the segmenter's tokens of the three sentences
   EXPECT_EQ(rezultati.dolzinaPredlogov, 1u);
 }
 
