@@ -122,24 +122,58 @@ PrSeznamPodobnihBesed::PrSeznamPodobnihBesed() {
     kapacitetaKandidatov = VELIKOST_KANDIDATOV;
     kandidati[0] = 0;
   }
+  razprsitev = static_cast<int32_t*>(PrilagodiPomnilnik(nullptr, VELIKOST_RAZPRSITVE * sizeof(int32_t)));
+  Pocisti();
+}
+
+void PrSeznamPodobnihBesed::Pocisti() {
+  konec = 0;
+  if (razprsitev != nullptr) std::memset(razprsitev, 0, VELIKOST_RAZPRSITVE * sizeof(int32_t));
+}
+
+namespace {
+
+uint32_t Razprsi(const char* t) {
+  uint32_t h = 2166136261u;
+  for (; *t; ++t) h = (h ^ static_cast<unsigned char>(*t)) * 16777619u;
+  return h;
+}
+
+}  // namespace
+
+// Looks the text up; when it is new and `odmik` is not negative, records it
+// at that offset. True when the text was there already.
+bool PrSeznamPodobnihBesed::Vpisi(const char* t, int64_t odmik) {
+  for (uint32_t h = Razprsi(t) & (VELIKOST_RAZPRSITVE - 1);; h = (h + 1) & (VELIKOST_RAZPRSITVE - 1)) {
+    if (razprsitev[h] == 0) {
+      if (odmik >= 0) razprsitev[h] = static_cast<int32_t>(odmik + 1);
+      return false;
+    }
+    if (std::strcmp(kandidati + razprsitev[h] - 1, t) == 0) return true;
+  }
 }
 
 PrSeznamPodobnihBesed::~PrSeznamPodobnihBesed() {
   SprostiPomnilnik(podobneBesede);
   SprostiPomnilnik(kandidati);
+  SprostiPomnilnik(razprsitev);
 }
 
 int32_t PrSeznamPodobnihBesed::Dodaj(const char* t) {
   if (kandidati == nullptr) return -1;
-  int64_t p = 0;
-  while (kandidati[p] != 0) {
-    if (std::strcmp(kandidati + p, t) == 0) return 0;
-    p += int64_t(std::strlen(kandidati + p)) + 1;
+  int64_t p = konec;
+  if (razprsitev != nullptr) {
+    if (Vpisi(t, -1)) return 0;
+  } else {
+    for (p = 0; kandidati[p] != 0; p += int64_t(std::strlen(kandidati + p)) + 1)
+      if (std::strcmp(kandidati + p, t) == 0) return 0;
   }
   const int64_t n = int64_t(std::strlen(t));
   if (p + n + 2 >= kapacitetaKandidatov) return -1;
   std::memcpy(kandidati + p, t, size_t(n + 1));
   kandidati[p + n + 1] = 0;
+  konec = p + n + 1;
+  if (razprsitev != nullptr) Vpisi(kandidati + p, p);
   return 0;
 }
 
@@ -230,8 +264,11 @@ int32_t PrSeznamPodobnihBesed::Ustvari(const char* beseda, int32_t jezik, int32_
   char mala[130];
   std::memcpy(mala, beseda, dolzina + 1);
   PretvoriVMaleCrke(mala);
+  Pocisti();
   const int32_t n = PretvoriIzEntitet(mala, kandidati, 130, -1);
   kandidati[n + 1] = 0;
+  konec = n + 1;
+  if (razprsitev != nullptr) Vpisi(kandidati, 0);
 
   if (nacin == 100) {
     char b[132];
@@ -257,9 +294,8 @@ int32_t PrSeznamPodobnihBesed::Ustvari(const char* beseda, int32_t jezik, int32_
     TvoriKandidate(kandidati, jezik, nacin == 0 || nacin == 2 ? 0 : 1);
     if ((nacin == 2 || nacin >= 3) && n > 5) {
       // Expand each first-pass candidate once; what this adds is not expanded.
-      int64_t konec = 0;
-      while (kandidati[konec] != 0) konec += int64_t(std::strlen(kandidati + konec)) + 1;
-      for (int64_t p = n + 1; p < konec; p += int64_t(std::strlen(kandidati + p)) + 1)
+      const int64_t prvi = konec;
+      for (int64_t p = n + 1; p < prvi; p += int64_t(std::strlen(kandidati + p)) + 1)
         TvoriKandidate(kandidati + p, jezik, nacin == 2 ? 0 : 1);
     }
   }

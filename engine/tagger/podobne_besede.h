@@ -33,4 +33,14 @@ class PrSeznamPodobnihBesed {
   // Working list: 8-bit (code page 1250) words; the first is the word itself.
   char* kandidati = nullptr;
   int32_t kapacitetaKandidatov = 0;
+
+ private:
+  // Offsets (+1) of the working list's strings by hash, so that a new
+  // candidate is checked against the list in constant time; the list keeps
+  // its order. Without this table the list is walked.
+  static constexpr uint32_t VELIKOST_RAZPRSITVE = 1u << 16;
+  int32_t* razprsitev = nullptr;
+  int64_t konec = 0;  // offset of the working list's closing empty string
+  void Pocisti();
+  bool Vpisi(const char* t, int64_t odmik);
 };
