@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
   const std::u16string mapa = VU16(imeMape);
   T_LTXNASTAVITVE nastavitve;
   nastavitve.potZbirke = mapa.c_str();
+  nastavitve.slovarVPomnilniku = 1;  // the whole file in memory, as the service runs
   nastavitve.stopnjeUgibanja[0] = podobne ? 2 : 0;  // the web service's checking levels
   nastavitve.stopnjeUgibanja[2] = podobne ? 2 : 0;
   if (PrZbirka2SLSL::PridobiSkupnePodatke(nastavitve) != 0) {
