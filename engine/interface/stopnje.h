@@ -1,6 +1,6 @@
 // Where the engine takes its concrete lexicon and Slovenian stages from:
-// PrZbirka2SLSL (the lexicon over the pair's data file), PrRezalnikSL (the
-// segmenter), and the stand-ins PrOznacevalnikSL, PrAnalizaSL,
+// PrZbirka2SLSL (the lexicon over the pair's data file), the segmenter
+// PrRezalnikSL, the tagger PrOznacevalnikSL, and the stand-ins PrAnalizaSL,
 // PrPravopisnikSL and the catalogue SkupinePravilSL. A real subsystem
 // replaces its stand-in here (and in the dependencies of
 // engine/interface/CMakeLists.txt) and removes it from engine/standins.
@@ -9,3 +9,4 @@
 #include "engine/lexicon/zbirke_parov.h"
 #include "engine/segmenter/rezalniki_jezikov.h"
 #include "engine/standins/stopnje_sl.h"
+#include "engine/tagger/oznacevalniki_jezikov.h"

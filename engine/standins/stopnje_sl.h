@@ -1,4 +1,4 @@
-// Stand-ins for the Slovenian stages: each builds with state 0 and does
+// Stand-ins for the Slovenian stages not built yet: each builds with state 0 and does
 // nothing (every operation answers 0 and writes nothing), except that the
 // analyser passes its input through (the analysis record becomes a copy of
 // the token record), so that a real segmenter, tagger and rule checker work
@@ -9,14 +9,6 @@
 #include "engine/parser/analiza.h"
 #include "engine/rules/pravopisnik.h"
 #include "engine/segmenter/rezalnik.h"
-#include "engine/tagger/oznacevalnik.h"
-
-class PrOznacevalnikSL : public PrOznacevalnik {
- public:
-  explicit PrOznacevalnikSL(PrZbirka* zbirka) : PrOznacevalnik(zbirka) {}
-  int32_t VrniStanje() override { return 0; }
-  T_KODA Oznaci(PrPodatkiBesedila*, const char*, const T_DoLoCeNiRaZrEz*) override { return 0; }
-};
 
 class PrAnalizaSL : public PrAnaliza {
  public:

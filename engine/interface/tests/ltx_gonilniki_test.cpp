@@ -48,7 +48,7 @@ TEST_F(Gonilniki, WithTheStandInsACheckSucceedsWithoutErrors) {
   EXPECT_EQ(objekt->nastavitve.zastavice, 3u);
   for (int32_t moznost : objekt->nastavitve.moznostiPravopisnika) EXPECT_EQ(moznost, 1);
   EXPECT_EQ(LTXPonastaviKontekst(objekt), 0);
-  EXPECT_EQ(Preveri(u"To je stavek. In \u010De \u0161e eden.\nDruga vrstica."), 0);
+  EXPECT_EQ(Preveri(u"To je stavek. In \u010De \u0161e kdo.\nDruga vrstica."), 0);
   EXPECT_EQ(rezultati.steviloNapak, 0u);
   EXPECT_EQ(rezultati.steviloBesed, 12u);  // the segmenter's tokens of the three sentences
   EXPECT_EQ(rezultati.dolzinaPredlogov, 1u);
@@ -180,7 +180,7 @@ TEST_F(Gonilniki, TheLimitGoesToTheAnalyserAtTheCheckerLevelAndToTheSegmenterBel
 
 TEST_F(Gonilniki, TheParagraphLimitCountsDownByParagraphEntries) {
   ZLaznimiStopnjami();
-  const std::u16string vir = u"ena\ndva\ntri";
+  const std::u16string vir = u"pet\ndva\ntri";
   T_LTXODSTAVEK odstavek;
   odstavek.besedilo = vir.c_str();
   odstavek.konec = vir.size();
@@ -231,7 +231,7 @@ TEST_F(Gonilniki, ProgressIsCountedInCharactersOfTheParagraph) {
 
 TEST_F(Gonilniki, ABatchAppendsEachParagraphToItsOwnResults) {
   ZLaznimiStopnjami();
-  const std::u16string a = u"ena dva\ntri", b = u"\u0161tiri";
+  const std::u16string a = u"pet dva\ntri", b = u"\u0161tiri";
   T_LTXODSTAVEK odstavki[2];
   odstavki[0].besedilo = a.c_str();
   odstavki[0].konec = a.size();

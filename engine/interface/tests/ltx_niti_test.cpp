@@ -101,7 +101,7 @@ TEST_F(StopenjskaNit, OpensSetsOptionsAndChecks) {
   EXPECT_EQ(nit.dogodek.Cakaj(), 0);  // set once the loop runs
 
   T_LTXODSTAVEK odstavek;
-  const std::u16string besedilo = u"ena dva";
+  const std::u16string besedilo = u"pet dva";
   odstavek.besedilo = besedilo.c_str();
   odstavek.konec = besedilo.size();
   T_LTXREZULTATI rezultati;

@@ -1,0 +1,46 @@
+// PrSeznamPodobnihBesed: words one or two typing slips away from a word, in
+// a fixed order (the first ones are the likeliest), for the tagger to try
+// when the lexicon does not know the word or knows it only as another word.
+// Both lists are fixed blocks allocated once, so generating allocates nothing
+// and the work per word is bounded.
+#pragma once
+
+#include <cstdint>
+
+class PrSeznamPodobnihBesed {
+ public:
+  static constexpr int32_t VELIKOST_PODOBNIH = 80000;
+  static constexpr int32_t VELIKOST_KANDIDATOV = 50000;
+
+  PrSeznamPodobnihBesed();
+  virtual ~PrSeznamPodobnihBesed();
+  PrSeznamPodobnihBesed(const PrSeznamPodobnihBesed&) = delete;
+  PrSeznamPodobnihBesed& operator=(const PrSeznamPodobnihBesed&) = delete;
+
+  // Appends the 8-bit text to the working list unless it is there already:
+  // 0, or -1 when it does not fit.
+  int32_t Dodaj(const char* besedilo);
+  // Appends the candidates of an 8-bit word (full: also the general edits);
+  // 0, or -1 when the word is too long or the working list is full.
+  int32_t TvoriKandidate(const char* beseda, int32_t jezik, int32_t polno);
+  // Fills podobneBesede with the similar words of a word in entity text: 0,
+  // or -1 when a block is missing. Mode 100 gives the apostrophe variants.
+  int32_t Ustvari(const char* beseda, int32_t jezik, int32_t nacin);
+
+  // Result: entity-text words, each ended by 0, the list by an empty word.
+  char* podobneBesede = nullptr;
+  int32_t kapacitetaPodobnih = 0;
+  // Working list: 8-bit (code page 1250) words; the first is the word itself.
+  char* kandidati = nullptr;
+  int32_t kapacitetaKandidatov = 0;
+
+ private:
+  // Offsets (+1) of the working list's strings by hash, so that a new
+  // candidate is checked against the list in constant time; the list keeps
+  // its order. Without this table the list is walked.
+  static constexpr uint32_t VELIKOST_RAZPRSITVE = 1u << 16;
+  int32_t* razprsitev = nullptr;
+  int64_t konec = 0;  // offset of the working list's closing empty string
+  void Pocisti();
+  bool Vpisi(const char* t, int64_t odmik);
+};
