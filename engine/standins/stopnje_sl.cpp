@@ -2,15 +2,6 @@
 
 #include "engine/interface/records/podatki_besedila.h"
 
-const int32_t SkupinePravilSL[] = {0};
-
-PrPravopisnikSL::PrPravopisnikSL(PrZbirka* zbirka) : PrPravopisnik(zbirka) {
-  if (zbirka && zbirka->nastavitve)
-    for (int32_t& moznost : zbirka->nastavitve->moznostiPravopisnika) moznost = 1;
-}
-
-const int32_t* PrPravopisnikSL::VrniSkupinePravil() { return SkupinePravilSL; }
-
 T_KODA PrAnalizaSL::Analiziraj(const char*, PrPodatkiBesedila* zetoni, PrPodatkiBesedila* analiza, uint32_t,
                                int32_t) {
   if (zetoni == nullptr || analiza == nullptr || zetoni == analiza) return 0;
