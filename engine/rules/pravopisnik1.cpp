@@ -190,9 +190,9 @@ T_KODA PrPravopisnik1::PreveriPoved(const char* besedilo, PrPodatkiBesedila* ana
     if (!analiza->oznakaStavka[stavek]) PreveriSkladnjo(besedilo, analiza, napake, stavek, zetoni);
   } else {
     PreveriZacetnice(besedilo, analiza, stavek, zetoni);
-    PreveriBrezAnalize(besedilo, analiza, stavek, zetoni, 1);
-    PreveriBrezAnalize(besedilo, analiza, stavek, zetoni, 0);
-    PreveriBrezAnalize(besedilo, analiza, stavek, zetoni, 2);
+    PreveriBrezAnalize(besedilo, analiza, napake, stavek, zetoni, 1);
+    PreveriBrezAnalize(besedilo, analiza, napake, stavek, zetoni, 0);
+    PreveriBrezAnalize(besedilo, analiza, napake, stavek, zetoni, 2);
   }
   PreveriDatume(besedilo, analiza, napake, stavek, zetoni);
   const int32_t prej = napake ? napake->steviloNapak : 0;
@@ -208,10 +208,6 @@ int32_t PrPravopisnik1::PreveriSkladnjo(const char*, PrPodatkiBesedila*, PrNapak
                                         PrPodatkiBesedila*) {
   return 0;
 }
-int32_t PrPravopisnik1::PreveriBrezAnalize(const char*, PrPodatkiBesedila*, int32_t, PrPodatkiBesedila*, int32_t) {
-  return 0;
-}
-int32_t PrPravopisnik1::PreveriZacetnice(const char*, PrPodatkiBesedila*, int32_t, PrPodatkiBesedila*) { return 0; }
 int32_t PrPravopisnik1::PreveriDatume(const char*, PrPodatkiBesedila*, PrNapakeBesedila*, int32_t,
                                       PrPodatkiBesedila*) {
   return 0;
@@ -224,8 +220,12 @@ int32_t PrPravopisnik1::PreveriVejiceMedStavki(const char*, PrPodatkiBesedila*, 
                                                PrPodatkiBesedila*) {
   return 0;
 }
-int32_t PrPravopisnik1::OznaciUjemanje(const char*, PrPodatkiBesedila*, int32_t, PrPodatkiBesedila*) { return 0; }
-void PrPravopisnik1::OznaciDeleznike(const char*, PrPodatkiBesedila*, int32_t, PrPodatkiBesedila*) {}
+int32_t PrPravopisnik1::OznaciUjemanje(int32_t, const char*, PrPodatkiBesedila*, PrNapakeBesedila*, int32_t,
+                                       int32_t) {
+  return 0;
+}
+void PrPravopisnik1::OznaciDeleznike(const char*, PrPodatkiBesedila*, PrNapakeBesedila*, int32_t, int32_t, int32_t,
+                                     int32_t, int32_t) {}
 
 int32_t PrPravopisnik1::JeBesedaNaMestu(int32_t a, const char* t, const char* besedilo,
                                         const PrPodatkiBesedila* analiza, int32_t n) const {

@@ -61,8 +61,8 @@ class PrPravopisnik1 : public PrPravopisnik {
   virtual int32_t PreveriSkladnjo(const char* besedilo, PrPodatkiBesedila* analiza, PrNapakeBesedila* napake,
                                   int32_t stavek, PrPodatkiBesedila* zetoni);
   // Rules on unparsed sentences (modes 1, 0, 2 in turn).
-  virtual int32_t PreveriBrezAnalize(const char* besedilo, PrPodatkiBesedila* analiza, int32_t stavek,
-                                     PrPodatkiBesedila* zetoni, int32_t nacin);
+  virtual int32_t PreveriBrezAnalize(const char* besedilo, PrPodatkiBesedila* analiza, PrNapakeBesedila* napake,
+                                     int32_t stavek, PrPodatkiBesedila* zetoni, int32_t nacin);
   virtual int32_t PreveriZacetnice(const char* besedilo, PrPodatkiBesedila* analiza, int32_t stavek,
                                    PrPodatkiBesedila* zetoni);
   virtual int32_t PreveriDatume(const char* besedilo, PrPodatkiBesedila* analiza, PrNapakeBesedila* napake,
@@ -78,10 +78,12 @@ class PrPravopisnik1 : public PrPravopisnik {
                                          PrPodatkiBesedila* zetoni);
   virtual int32_t PreveriVejiceMedStavki(const char* besedilo, PrPodatkiBesedila* analiza,
                                          PrNapakeBesedila* napake, int32_t stavek, PrPodatkiBesedila* zetoni);
-  virtual int32_t OznaciUjemanje(const char* besedilo, PrPodatkiBesedila* analiza, int32_t stavek,
-                                 PrPodatkiBesedila* zetoni);
-  virtual void OznaciDeleznike(const char* besedilo, PrPodatkiBesedila* analiza, int32_t stavek,
-                               PrPodatkiBesedila* zetoni);
+  // Agreement marks between word a and a + 1 of the sentence.
+  virtual int32_t OznaciUjemanje(int32_t a, const char* besedilo, PrPodatkiBesedila* analiza,
+                                 PrNapakeBesedila* napake, int32_t stavek, int32_t nacin);
+  // Participle marks over the clause-like span [od, do_) of the sentence.
+  virtual void OznaciDeleznike(const char* besedilo, PrPodatkiBesedila* analiza, PrNapakeBesedila* napake,
+                               int32_t stavek, int32_t od, int32_t do_, int32_t nacin, int32_t odZacetka);
   // Suggestions built from the words of an analysis node.
   virtual int32_t PredlagajSklon(RPredlog& predlog, const char* vozlisce, char izSklona, char vSklon,
                                  const char* besedilo, PrPodatkiBesedila* analiza, PrPodatkiBesedila* zetoni);
@@ -142,6 +144,8 @@ class PrPravopisnik1 : public PrPravopisnik {
                              PrPodatkiBesedila* analiza, PrNapakeBesedila* napake, int32_t stavek,
                              PrPodatkiBesedila* zetoni);
   void PreveriKoli(const char* besedilo, PrPodatkiBesedila* analiza, PrNapakeBesedila* napake);
+  // Live readings (mark 0) of word i of the chunk, by their index.
+  bool JeZivo(int32_t branje) const { return OznakeBranj && Oznaka(branje) == 0; }
   void JeTujOdstavek(const PrPodatkiBesedila* analiza, int32_t prvaBeseda, int32_t steviloBesed);
 
   const char* besediloPreverjanja = nullptr;

@@ -43,6 +43,10 @@ class TestnaZbirka : public PrZbirka {
     *idOznake = 0;
     return 0;
   }
+  int32_t VrniZastaviceGesla(int32_t idGesla) override {
+    auto it = zastavice_.find(idGesla);
+    return it == zastavice_.end() ? 0 : it->second;
+  }
   int32_t VrniVezaveGesla(int32_t, T_VEZAVEGESLA*) override { return -1; }
   int32_t VrniVezaveLeme(int32_t, T_VEZAVEGESLA*) override { return -1; }
 
@@ -52,6 +56,7 @@ class TestnaZbirka : public PrZbirka {
     oblike_[{lema, polna}] = oblika;
   }
   void Vzorec(const std::string& vzorec, int32_t id) { vzorci_[vzorec] = id; }
+  void Zastavice(int32_t geslo, int32_t z) { zastavice_[geslo] = z; }
 
   T_LTXNASTAVITVE nastavitve_;
 
@@ -59,6 +64,7 @@ class TestnaZbirka : public PrZbirka {
   std::vector<std::string> oznake_;
   std::map<std::pair<int32_t, std::string>, std::string> oblike_;
   std::map<std::string, int32_t> vzorci_;
+  std::map<int32_t, int32_t> zastavice_;
 };
 
 // One token: its text (found in order in the chunk text), whether it is a
