@@ -121,6 +121,8 @@ class PrPravopisnik1 : public PrPravopisnik {
   int32_t Oznaka(int32_t branje) const {
     return OznakeBranj && branje >= 0 && branje < steviloOznakBranj ? OznakeBranj[branje] : 0;
   }
+  // A live reading: unmarked (by its index in the reading array).
+  bool JeZivo(int32_t branje) const { return OznakeBranj && Oznaka(branje) == 0; }
   void Oznaci(int32_t branje, int32_t vrednost) {
     if (OznakeBranj && branje >= 0 && branje < steviloOznakBranj) OznakeBranj[branje] = vrednost;
   }
@@ -144,8 +146,6 @@ class PrPravopisnik1 : public PrPravopisnik {
                              PrPodatkiBesedila* analiza, PrNapakeBesedila* napake, int32_t stavek,
                              PrPodatkiBesedila* zetoni);
   void PreveriKoli(const char* besedilo, PrPodatkiBesedila* analiza, PrNapakeBesedila* napake);
-  // Live readings (mark 0) of word i of the chunk, by their index.
-  bool JeZivo(int32_t branje) const { return OznakeBranj && Oznaka(branje) == 0; }
   void JeTujOdstavek(const PrPodatkiBesedila* analiza, int32_t prvaBeseda, int32_t steviloBesed);
 
   const char* besediloPreverjanja = nullptr;
