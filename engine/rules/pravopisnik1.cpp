@@ -208,10 +208,6 @@ int32_t PrPravopisnik1::PreveriSkladnjo(const char*, PrPodatkiBesedila*, PrNapak
                                         PrPodatkiBesedila*) {
   return 0;
 }
-int32_t PrPravopisnik1::PreveriDatume(const char*, PrPodatkiBesedila*, PrNapakeBesedila*, int32_t,
-                                      PrPodatkiBesedila*) {
-  return 0;
-}
 int32_t PrPravopisnik1::PrijaviJezikovnoNapako(int32_t, int32_t, int32_t, const char*, PrPodatkiBesedila*,
                                                PrNapakeBesedila*, int32_t, PrPodatkiBesedila*) {
   return 0;

@@ -110,6 +110,9 @@ class PrPravopisnik1 : public PrPravopisnik {
   int32_t idLemeBiti = 0;
   uint8_t PokritePovedi[NAJVEC_POKRITIH_POVEDI] = {};
   int32_t* OznakeBranj = nullptr;  // one per reading of the analysis, plus one
+  // The clock that dates without a year are compared against (null: the
+  // system clock, RDatum::Zdaj); tests set their own.
+  int64_t (*ura)() = nullptr;
   int32_t steviloOznakBranj = 0;
 
  protected:
