@@ -132,9 +132,14 @@ constexpr T_KODA KODA_HTTPBREZHTTP = Koda(0x8000006f);
 constexpr T_KODA KODA_NAPAKABRANJAHTTP = Koda(0x80000070);
 constexpr T_KODA KODA_HTTPGLAVAPREDOLGA = Koda(0x80000071);
 constexpr T_KODA KODA_HTTPMETODANIDOVOLJENA = Koda(0x80000072);
+// Our own: a request body larger than the server takes (answered 413), and a
+// body whose framing cannot be read safely (a negative or overflowing
+// length; answered 400).
+constexpr T_KODA KODA_HTTPTELOPREVELIKO = Koda(0x80000073);
 constexpr T_KODA KODA_NAPAKAKOSAHTTP = Koda(0x80000074);
 constexpr T_KODA KODA_HTTPVRSTICAKOSAPREDOLGA = Koda(0x80000075);
 constexpr T_KODA KODA_PREKLICANO = Koda(0x80000076);
+constexpr T_KODA KODA_HTTPNAPACNOTELO = Koda(0x80000077);
 constexpr T_KODA KODA_NINAJDENO = Koda(0x80000078);
 constexpr T_KODA KODA_NAPAKAODJEMALCAHTTP = Koda(0x80000079);
 constexpr T_KODA KODA_NAPAKAPOVEZAVEHTTP = Koda(0x8000007a);

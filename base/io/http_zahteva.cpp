@@ -5,9 +5,10 @@
 using http::JePresledek;
 using http::Obstaja;
 
-uint64_t PreberiSteviloGlave(const char* besedilo, uint64_t dolzina, uint32_t osnova) {
+uint64_t PreberiSteviloGlave(const char* besedilo, uint64_t dolzina, uint32_t osnova, bool* veljavno) {
   uint8_t zastavice = 0;
   const uint64_t v = RazcleniStevilo(besedilo, dolzina, nullptr, osnova, &zastavice);
+  if (veljavno) *veljavno = (zastavice & (RAZCLENI_MINUS | RAZCLENI_PRELIV)) == 0;
   if (zastavice & RAZCLENI_PRELIV) return (zastavice & RAZCLENI_MINUS) ? 0 : UINT64_MAX;
   return (zastavice & RAZCLENI_MINUS) ? ~v : v;
 }

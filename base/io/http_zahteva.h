@@ -57,4 +57,6 @@ class RRegElHTTPGlava : public RRegElHTTP {
 // white space skipped, "0x" accepted in base 16, reading stops at the first
 // byte that is not a digit. An overflow gives all 64 bits set (0 with a minus
 // sign), a minus sign the complement of the digits' value, no digits 0.
-uint64_t PreberiSteviloGlave(const char* besedilo, uint64_t dolzina, uint32_t osnova);
+// `veljavno` (may be null) becomes false for a minus sign or an overflow:
+// callers that size a body from the number refuse such a value.
+uint64_t PreberiSteviloGlave(const char* besedilo, uint64_t dolzina, uint32_t osnova, bool* veljavno = nullptr);

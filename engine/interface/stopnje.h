@@ -1,11 +1,12 @@
 // Where the engine takes its concrete lexicon and Slovenian stages from:
-// PrZbirka2SLSL (the lexicon over the pair's data file), the rule checker
-// PrPravopisnikSL with the catalogue SkupinePravilSL, and the stand-ins
-// PrRezalnikSL, PrOznacevalnikSL and PrAnalizaSL. A real subsystem replaces its stand-in here
-// (and in the dependencies of engine/interface/CMakeLists.txt) and removes
-// it from engine/standins.
+// PrZbirka2SLSL (the lexicon over the pair's data file), PrRezalnikSL (the
+// segmenter), the rule checker PrPravopisnikSL with the catalogue
+// SkupinePravilSL, and the stand-ins PrOznacevalnikSL and PrAnalizaSL. A
+// real subsystem replaces its stand-in here (and in the dependencies of
+// engine/interface/CMakeLists.txt) and removes it from engine/standins.
 #pragma once
 
 #include "engine/lexicon/zbirke_parov.h"
 #include "engine/rules/pravopisnik_sl.h"
+#include "engine/segmenter/rezalniki_jezikov.h"
 #include "engine/standins/stopnje_sl.h"

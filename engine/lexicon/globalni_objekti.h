@@ -7,9 +7,10 @@
 //  3   OdsekPravopisnika: the rule checker fills its shared tables once under it;
 //  4-9 OdsekAnalize[SL, EN, SQ, HR, FR, DE]: each analyser class fills its
 //      tables once under its own;
-//  10-81 SkupniPodatkiZbirk[PAR_SLSL .. PAR_HRHR]: per pair the shared and
-//      the user dictionary, the tag lock and the use-count lock;
-//  82-84 the process mutex, the crash lock and the private heap, which live
+//  10-99 SkupniPodatkiZbirk[PAR_SLSL .. PAR_HRHR]: per pair the shared and
+//      the user dictionary, the tag lock, the use-count lock and the user
+//      dictionary's lock (a reader-writer lock that cannot fail);
+//  100-102 the process mutex, the crash lock and the private heap, which live
 //      in the base library (ProcesniMutex, ZaklepIzjem, VrniKopico) and are
 //      made here, in their place in the order, by their first use.
 // A lock that cannot be created ends the process before main with a message

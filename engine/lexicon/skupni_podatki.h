@@ -1,12 +1,13 @@
 // T_SKUPNIPODATKIZBIRKE: the data that every lexicon object of one language
 // pair shares, one process-wide block per pair (globalni_objekti.h). The two
-// dictionaries and the two locks are built when the process starts, in the
+// dictionaries and the three locks are built when the process starts, in the
 // order of the fields, and destroyed in the reverse order when it ends; the
 // plain fields start at 0. The lexicon's loader fills the frequent-word
 // cache, the tag table and the whole-file image (zbirka2.h).
 #pragma once
 
 #include <cstdint>
+#include <shared_mutex>
 
 #include "base/core/sinhronizator.h"
 #include "engine/lexicon/oznaka_besede.h"
@@ -27,6 +28,7 @@ struct T_SKUPNIPODATKIZBIRKE {
   PrUporabniskiSlovar uporabniskiSlovar;  // the user's, writable
   RNevarenOdsek zaklepOznak;              // the tag table; handed to the loader
   RNevarenOdsek zaklepUporabnikov;        // the use count, loading and clearing
+  std::shared_mutex zaklepSlovarja;       // the user dictionary: look-ups share, additions alone
 };
 
 // The language pairs (source, target) in the order of their blocks.

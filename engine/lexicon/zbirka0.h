@@ -1,11 +1,13 @@
 // PrZbirka0: the part of a lexicon that does not depend on the data file:
 // the pair's interned tag table, tag unification, the ending table for words
-// missing from the lexicon, the frequent-word cache, derived entries and the
-// special ids. The operations that need the data file stay with PrZbirka's
+// missing from the lexicon, the frequent-word cache, derived entries, the
+// special ids and the forwarding of dictionary look-ups and additions to the
+// pair's user and shared dictionaries. The operations that need the data file stay with PrZbirka's
 // defaults until a concrete lexicon (PrZbirka2) provides them.
 #pragma once
 
 #include <cstdint>
+#include <shared_mutex>
 
 #include "engine/lexicon/koncnice.h"
 #include "engine/lexicon/zbirka.h"
@@ -33,6 +35,11 @@ struct T_IZPELJANOGESLO {
   } deli[40] = {};
 };
 
+// Room for one dictionary text (the dictionaries keep texts of at most
+// 4,095 bytes) and for two of them joined by "$".
+constexpr uint32_t DOLZINA_VNOSA_SLOVARJA = 4096;
+constexpr uint32_t DOLZINA_ZDRUZENIH_VNOSOV = 2 * DOLZINA_VNOSA_SLOVARJA;
+
 // The id of a derived entry: its index in the store with the top bits set.
 constexpr uint32_t ID_IZPELJANEGA = 0xE0000000u;
 // The id of a guessed reading: bit 31 and the ending-table row.
@@ -55,6 +62,39 @@ class PrZbirka0 : public PrZbirka {
   int32_t VrniVezaveLeme(int32_t idLeme, T_VEZAVEGESLA* vezave) override;
   int32_t VrniLastnostiOpisa(int32_t idOpisa, int32_t* vrsta, uint8_t* bajt, char* razred,
                              int32_t* zastavice, int32_t* cetrta, int32_t* peta) override;
+
+  // Dictionary forwarding: look-ups ask the user's dictionary first, then
+  // the shared one; additions go to the user's dictionary (-1 when the
+  // lexicon has none). A null lexicon argument of an addition means this
+  // lexicon.
+  const char* NajdiVnosST(const char* beseda) override;
+  int32_t DodajVnosST(const char* beseda, const char* zamenjava, PrZbirka* zbirka) override;
+  const char* NajdiVnosBE(const char* kljuc) override;
+  int32_t DodajVnosBE(const char* kljuc, const char* vrednost, PrZbirka* zbirka) override;
+  const char* NajdiVnosGE(int32_t idGesla, int32_t idOznake) override;
+  int32_t DodajVnosGE(int32_t idGesla, const char* vrednost, PrZbirka* zbirka) override;
+  int32_t NajdiVecbesedniVnos(const PrPodatkiBesedila* podatki, int32_t stavek, int32_t prvaBeseda,
+                              char* besediloEnote, char* oznaka) override;
+  int32_t NajdiVzorcniVnos(const char* besedilo, const PrPodatkiBesedila* podatki, int32_t stavek,
+                           int32_t prvaBeseda, const int32_t** vrste, const int32_t** polozaji,
+                           const int32_t** vrednosti) override;
+  int32_t VrniSeznamVnosov(const T_VNOSSEZNAMA** seznam) override;
+  int32_t PreslikajId(int32_t id) override;
+
+  // Analysis queries built on word lookup.
+  int32_t NajdiGesloPoVzorcu(const char* vzorec, int32_t* idGesla, int32_t* idOznake) override;
+  int32_t VrniGeslaBesede(const char* beseda, int32_t* idGesel, uint64_t kapaciteta, uint64_t* prviIndeksi,
+                          uint64_t* stevila, int32_t* idOpisov, uint64_t kapacitetaOpisov) override;
+  int32_t VrniOznakeBesede(const char* besedilo, int32_t* idGesel, uint64_t kapaciteta, uint64_t* prviIndeksi,
+                           uint64_t* stevila, int32_t* idOpisov, uint64_t kapacitetaOpisov) override;
+  int32_t VrniKrajevneZveze(int32_t idOpisa, uint64_t* razredi, uint64_t* polozaji, int32_t kapaciteta,
+                            char* medpomnilnik, uint64_t dolzina) override;
+  int32_t VrniSorodneBesede(int32_t idGesla, uint64_t* razredi, uint64_t* polozaji, int32_t kapaciteta,
+                            char* medpomnilnik, uint64_t dolzina) override;
+  // Writes a lexicon data file from this object's pair (mode 0: a new
+  // "PRxxyy1.QDX", 1: the pair's file, 2: the dictionary appended to it).
+  // The common base has no data file to write: -9.
+  virtual int32_t ZapisiZbirko(int32_t nacin);
 
   // Fills the frequent-word cache through NajdiBesedo: 0, or -1 when a
   // lookup fails.
@@ -82,6 +122,10 @@ class PrZbirka0 : public PrZbirka {
   PrUporabniskiSlovar* uporabniskiSlovar = nullptr;
   char* tabelaOznak = nullptr;  // VELIKOST_TABELE_OZNAK + REZERVA_TABELE_OZNAK bytes
   RNevarenOdsek* zaklepOznak = nullptr;
+  // Guards the user dictionary, which additions change in place while other
+  // lexicon objects of the pair read it: look-ups share it, additions hold
+  // it alone. Null: no other object uses the dictionaries.
+  std::shared_mutex* zaklepSlovarja = nullptr;
   int32_t stanjeNalaganja = 0;
   // The frequent-word cache (not owned).
   const char* const* pogosteBesede;
@@ -96,4 +140,10 @@ class PrZbirka0 : public PrZbirka {
   T_IZPELJANOGESLO* izpeljana_ = nullptr;  // private heap
   uint32_t steviloIzpeljanih_ = 0;
   uint32_t kapacitetaIzpeljanih_ = 0;
+  // The texts handed out by the dictionary look-ups: the user dictionary's
+  // replacement (copied, since an addition may move the original) and the
+  // joined values of NajdiVnosBE and NajdiVnosGE.
+  char vnosST_[DOLZINA_VNOSA_SLOVARJA] = {};
+  char vnosiBE_[DOLZINA_ZDRUZENIH_VNOSOV] = {};
+  char vnosiGE_[DOLZINA_ZDRUZENIH_VNOSOV] = {};
 };

@@ -10,6 +10,7 @@
 #include "base/io/med_fiz_datoteka.h"
 #include "base/io/pom_datoteka.h"
 #include "engine/lexicon/format_zbirke.h"
+#include "engine/lexicon/uporabniski_slovar.h"
 
 namespace {
 
@@ -188,6 +189,7 @@ int32_t PrZbirka2::NaloziSkupnePodatke(T_LTXNASTAVITVE* nastavitve, int32_t izvo
   std::memset(tabelaOznak, 0, VELIKOST_TABELE_OZNAK + REZERVA_TABELE_OZNAK);
   char16_t pot[kDolzinaImena];
   const bool imaIme = ImeDatoteke(nastavitve, izvornaKoda, ciljnaKoda, pot);
+  bool slovarIzDatoteke = false;
   RMedFizDatoteka datoteka(imaIme ? pot : u"", DATOTEKA_BRANJE | DATOTEKA_DELJENOBRANJE | DATOTEKA_ZAPOREDNO, kBlok);
   if (!imaIme || JeNapaka(datoteka.stanje)) {
     std::memset(tabelaOznak, '-', zbirka::DOLZINA_OZNAKE);
@@ -214,8 +216,12 @@ int32_t PrZbirka2::NaloziSkupnePodatke(T_LTXNASTAVITVE* nastavitve, int32_t izvo
          p += zbirka::VELIKOST_VNOSA_OZNAKE) {
       tabelaOznak[p + zbirka::DOLZINA_OZNAKE] = 0;
     }
-    // The embedded dictionary (header offset 152) is read by the
-    // dictionaries' own loader, which this build does not have yet.
+    // The pair's own dictionary from the file's section, when it has one.
+    const uint32_t odmikSlovarja = Beri32(datoteka, zbirka::ODMIK_ODSEKOV + 4 * zbirka::ODSEK_SLOVAR);
+    if (odmikSlovarja != 0 && skupniSlovar != nullptr &&
+        datoteka.Premakni(odmikSlovarja, IZHODISCE_ZACETEK) == odmikSlovarja) {
+      slovarIzDatoteke = skupniSlovar->PreberiIzZbirke(&datoteka, 1) == 0;
+    }
     if (nastavitve != nullptr && nastavitve->slovarVPomnilniku != 0) {
       const uint64_t velikost = datoteka.VrniVelikost();
       uint8_t* blok = velikost != UINT64_MAX && velikost > 0 && velikost <= SIZE_MAX
@@ -240,6 +246,7 @@ int32_t PrZbirka2::NaloziSkupnePodatke(T_LTXNASTAVITVE* nastavitve, int32_t izvo
     SprostiPomnilnik(*slika);
     *slika = nullptr;
     *velikostSlike = 0;
+    if (slovarIzDatoteke) skupniSlovar->Pocisti();
     return -1;
   }
   zacasna->skupniSlovar = skupniSlovar;
@@ -248,6 +255,13 @@ int32_t PrZbirka2::NaloziSkupnePodatke(T_LTXNASTAVITVE* nastavitve, int32_t izvo
   zacasna->zaklepOznak = zaklepOznak;
   zacasna->stanjeNalaganja = *stanjeNalaganja;
   zacasna->NapolniPogosteBesede(pogosteBesede, prviIndeksi, stevilaBranj, pogostaBranja);
+  // The dictionary files: the shared one unless the section gave it, then
+  // the user's. Missing files leave a dictionary empty; results are not
+  // looked at (the files' bad lines are reported by the readers).
+  if (skupniSlovar != nullptr && !slovarIzDatoteke) {
+    skupniSlovar->Nalozi(nastavitve, izvornaKoda, ciljnaKoda, zacasna, 1);
+  }
+  if (uporabniskiSlovar != nullptr) uporabniskiSlovar->Nalozi(nastavitve, izvornaKoda, ciljnaKoda, zacasna, 2);
   zacasna->PripraviKoncnice(const_cast<T_KONCNICA*>(koncnice));
   delete zacasna;
   *stanjeNalaganja = 2;

@@ -90,6 +90,19 @@ class PrZbirka2 : public PrZbirka0 {
   int32_t VrniDrugiSeznamOpisa(int32_t idOpisa, int32_t* drugi, int32_t* prvi, int32_t kapaciteta) override;
   int32_t NajdiOpisPoBesedilu(const char* besedilo) override;
 
+  // Writes a data file: header, tag table and the shared dictionary
+  // (mode 0: "PRxxyy1.QDX" beside the pair's file; 1: the pair's file
+  // without the dictionary; 2: the dictionary appended to the pair's
+  // file; other values: mode 0 without the "1"). 0; -9 the file cannot be
+  // created; -10 (mode 2) it cannot be opened; -11 a write failed (the file
+  // may be incomplete).
+  int32_t ZapisiZbirko(int32_t nacin) override;
+
+  // Contracted forms (krcitve.h): the rows of the source language. The
+  // record array, when given, holds NAJVEC_KRCITEV records.
+  int32_t RazstaviKrcitev(const char* beseda, T_KRCITEV* zapisi) override;
+  const char* SestaviKrcitev(const char* prvi, const char* drugi) override;
+
   // Deepest nesting of lemmas generated through other lemmas (kind-3 bases,
   // compound parts); data that links lemmas in a circle stops here.
   static constexpr int NAJVECJA_GLOBINA = 8;

@@ -49,6 +49,7 @@ PrZbirka2Par<Par, Izvor, Cilj>::PrZbirka2Par(T_LTXNASTAVITVE* nastavitve)
   uporabniskiSlovar = &blok.uporabniskiSlovar;
   tabelaOznak = blok.tabelaOznak;
   zaklepOznak = &blok.zaklepOznak;
+  zaklepSlovarja = &blok.zaklepSlovarja;
   stanjeNalaganja = blok.stanjeNalaganja;
   IndeksirajKoncnice();
 }

@@ -9,16 +9,6 @@
 #include "engine/segmenter/rezalnik.h"
 #include "engine/tagger/oznacevalnik.h"
 
-class PrRezalnikSL : public PrRezalnik {
- public:
-  explicit PrRezalnikSL(PrZbirka* zbirka) : PrRezalnik(zbirka) {}
-  int32_t VrniStanje() override { return 0; }
-  T_KODA Razrezi(PrPodatkiBesedila*, const char*, uint32_t, uint32_t, uint32_t,
-                 const T_DoLoCeNiRaZrEz*) override {
-    return 0;
-  }
-};
-
 class PrOznacevalnikSL : public PrOznacevalnik {
  public:
   explicit PrOznacevalnikSL(PrZbirka* zbirka) : PrOznacevalnik(zbirka) {}

@@ -1,6 +1,7 @@
 #include "base/core/izpis.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -98,11 +99,19 @@ TEST(IzpisiBesedilo, ATerminalGetsUtf8AndTheCharacterCount) {
   close(terminal);
   EXPECT_EQ(siroko, 3u);  // characters, as the console counts them
   EXPECT_EQ(ozko, 2u);
+  // The terminal may hand the two writes over in pieces: read until all
+  // the bytes are there or the terminal stays silent for a while.
+  const std::string pricakovano = "\xC4\x8D" "a\xC5\xA1\xC5\xBE";
+  std::string prebrano;
   char blok[64];
-  const ssize_t n = read(glavni, blok, sizeof blok);
+  pollfd cakanje{glavni, POLLIN, 0};
+  while (prebrano.size() < pricakovano.size() && poll(&cakanje, 1, 10000) > 0) {
+    const ssize_t n = read(glavni, blok, sizeof blok);
+    if (n <= 0) break;
+    prebrano.append(blok, static_cast<size_t>(n));
+  }
   close(glavni);
-  ASSERT_GT(n, 0);
-  EXPECT_EQ(std::string(blok, static_cast<size_t>(n)), "\xC4\x8D" "a\xC5\xA1\xC5\xBE");
+  EXPECT_EQ(prebrano, pricakovano);
 }
 
 }  // namespace

@@ -226,6 +226,13 @@ TEST(HTTPSlovnica, ProtocolAndNumbers) {
     EXPECT_EQ(Ujemanje(p, c.b), c.ujemanje);
     EXPECT_EQ(p.verzija, c.verzija) << c.b;
   }
+  RRegElHTTPAgent a;
+  const std::string agent = "Mozilla/5.0 (X11)";
+  EXPECT_EQ(Ujemanje(a, agent), "Mozilla/5.0");
+  EXPECT_EQ(Del(agent, a.ime), "Mozilla");
+  EXPECT_EQ(Del(agent, a.verzija), "5.0");
+  Preveri(a, {{"curl x", "curl"}, {"/", "/"}, {" x", "-"}});
+
   struct {
     std::string b;
     uint32_t osnova;

@@ -1,0 +1,415 @@
+#include "base/io/odjemalec_http.h"
+
+#include <cstring>
+
+#include "base/core/datum.h"
+#include "base/core/okolje.h"
+#include "base/core/primerjava.h"
+#include "base/io/http_cas.h"
+#include "base/io/http_vrstica.h"
+
+namespace {
+
+constexpr uint16_t kHTTP10 = 0x0100;
+constexpr uint16_t kHTTP11 = 0x0101;
+
+const plat::CrtLocale* LokalC() { return OkoljeProcesa.lokalnoC; }
+
+struct OpisStatusa {
+  uint32_t status;
+  const char* opis;
+};
+
+constexpr OpisStatusa kOpisi[] = {
+    {100, "Continue"},
+    {101, "Switching Protocols"},
+    {200, "OK"},
+    {201, "Created"},
+    {202, "Accepted"},
+    {203, "Non-Authoritative Information"},
+    {204, "No Content"},
+    {205, "Reset Content"},
+    {206, "Partial Content"},
+    {300, "Multiple Choices"},
+    {301, "Moved Permanently"},
+    {302, "Found"},
+    {303, "See Other"},
+    {304, "Not Modified"},
+    {305, "Use Proxy"},
+    {306, "(Unused)"},
+    {307, "Temporary Redirect"},
+    {400, "Bad Request"},
+    {401, "Unauthorized"},
+    {402, "Payment Required"},
+    {403, "Forbidden"},
+    {404, "Not Found"},
+    {405, "Method Not Allowed"},
+    {406, "Not Acceptable"},
+    {407, "Proxy Authentication Required"},
+    {408, "Request Timeout"},
+    {409, "Conflict"},
+    {410, "Gone"},
+    {411, "Length Required"},
+    {412, "Precondition Failed"},
+    {413, "Request Entity Too Large"},
+    {414, "Request-URI Too Long"},
+    {415, "Unsupported Media Type"},
+    {416, "Requested Range Not Satisfiable"},
+    {417, "Expectation Failed"},
+    {500, "Internal Server Error"},
+    {501, "Not Implemented"},
+    {502, "Bad Gateway"},
+    {503, "Service Unavailable"},
+    {504, "Gateway Timeout"},
+    {505, "HTTP Version Not Supported"},
+};
+
+// Reads one byte, repeating a read that brings nothing without a failure a
+// few times; false when the stream fails or stays silent.
+bool PreberiBajt(RTokPodatkov* tok, char* bajt) {
+  for (int poskus = 0; poskus < 16; ++poskus) {
+    if (tok->Preberi(bajt, 1) == 1) return true;
+    if (tok->stanje < 0) return false;
+  }
+  return false;
+}
+
+bool KoncaSeZ(const RPomDatoteka& d, const char* konec) {
+  const uint64_t n = std::strlen(konec);
+  return d.velikost >= n && std::memcmp(d.pomnilnik + d.velikost - n, konec, n) == 0;
+}
+
+}  // namespace
+
+void ROdjemalecHTTP::RCasomerZahteve::ObPoteku(uint64_t) {
+  if (lastnik->tok) lastnik->tok->Zapri();
+}
+
+ROdjemalecHTTP::ROdjemalecHTTP() : casomer(this) {}
+
+ROdjemalecHTTP::~ROdjemalecHTTP() {
+  glave.Pocisti();
+  piskotkiParametri.Pocisti();
+  piskotki.Pocisti();
+  casomer.Preklici();
+}
+
+RRegElHTTPGlava* ROdjemalecHTTP::NajdiGlavo(const char* ime) {
+  const uint64_t dolzina = std::strlen(ime);
+  for (auto* n = glave.prvi; n; n = n->naslednji) {
+    // Case mapping is one character to one, so only names of the same
+    // length can be equal; the costly comparison runs only for those.
+    const T_INTERVAL& i = n->vrednost.ime;
+    if (i.Dolzina() == dolzina &&
+        (dolzina == 0 || PrimerjajBrezVelikosti(Glava() + i.zacetek, dolzina, ime, dolzina, 0) == 0))
+      return &n->vrednost;
+  }
+  return nullptr;
+}
+
+bool ROdjemalecHTTP::JeVrednostGlave(const RRegElHTTPGlava* glava, const char* vrednost) const {
+  if (!glava) return false;
+  const T_INTERVAL& v = glava->vrednost;
+  const uint64_t dolzina = std::strlen(vrednost);
+  if (v.Dolzina() != dolzina) return false;
+  return dolzina == 0 || PrimerjajBrezVelikosti(Glava() + v.zacetek, dolzina, vrednost, dolzina, 0) == 0;
+}
+
+T_KODA ROdjemalecHTTP::Strezi(RTokPodatkov* t, int64_t casGlave, int64_t casObdelave) {
+  tokZahteve.Pripni(t);
+  tok = &tokZahteve;
+  T_KODA koda = 0;
+  for (;;) {
+    // A new request.
+    verzijaOdgovora = RRegElHTTPProtokol::kBrezVerzije;
+    medpomnilnik.polozaj = medpomnilnik.velikost = 0;
+    medpomnilnik.Rezerviraj(MEJA_GLAVE_HTTP, false);
+    piskotkiParametri.Pocisti();
+    piskotki.Pocisti();
+    zapriPoZahtevi = false;
+    tokZahteve.ZacniGlavo();
+    casomer.Nastavi(casGlave, 0);
+
+    if ((koda = PreberiGlavo()) < 0) break;
+    medpomnilnik.Rezerviraj(medpomnilnik.velikost, true);
+    RazcleniGlave();
+
+    casomer.Nastavi(casObdelave, 0);
+    if ((koda = PripraviTelo()) < 0) break;
+    if ((koda = ObdelajZahtevo()) < 0) break;
+    if ((koda = ZakljuciTelo()) < 0) break;
+    casomer.Preklici();
+
+    koda = 0;
+    if (zahteva.protokol.verzija < kHTTP11 || zapriPoZahtevi) break;
+    if (JeVrednostGlave(NajdiGlavo("Connection"), "close")) break;
+  }
+  casomer.Preklici();
+  tok = nullptr;
+  tokZahteve.Pripni(nullptr);
+  return koda;
+}
+
+// Reads the head byte by byte: the request line (checked as soon as it is
+// complete), then, from HTTP/1.0, header lines up to the empty line.
+T_KODA ROdjemalecHTTP::PreberiGlavo() {
+  bool zahtevaCaka = true;
+  for (;;) {
+    char bajt;
+    if (!PreberiBajt(tok, &bajt)) return KODA_NAPAKABRANJAHTTP;
+    // A byte that cannot be kept would leave a corrupt head behind.
+    if (medpomnilnik.Zapisi(&bajt, 1) != 1) return KODA_NIPOMNILNIKA;
+    if (medpomnilnik.velikost >= MEJA_GLAVE_HTTP) return KODA_HTTPGLAVAPREDOLGA;
+    if (zahtevaCaka) {
+      if (bajt != '\n') continue;
+      zahtevaCaka = false;
+      if (!zahteva.Razcleni(Glava(), 0, medpomnilnik.velikost, 0)) return KODA_HTTPBREZHTTP;
+      const T_INTERVAL& ime = zahteva.protokol.ime;
+      if (ime.Dolzina() != 4 || std::memcmp(Glava() + ime.zacetek, "HTTP", 4) != 0) return KODA_HTTPBREZHTTP;
+      const uint16_t verzija = zahteva.protokol.verzija;
+      verzijaOdgovora = verzija < kHTTP11 ? verzija : kHTTP11;
+      const T_KODA r = PreveriZahtevo();
+      if (r < 0) return r;
+      if (verzija >= kHTTP11) {
+        const T_KODA s = ZapisiStatusnoVrstico(100);
+        if (s < 0) return s;
+        if (tok->stanje < 0) return tok->stanje;
+        tok->Zapisi("\r\n", 2);
+        if (tok->stanje < 0) return tok->stanje;
+      }
+      if (verzija < kHTTP10) return 0;  // no header lines
+      continue;
+    }
+    if (bajt == '\n' && (KoncaSeZ(medpomnilnik, "\r\n\r\n") || KoncaSeZ(medpomnilnik, "\n\n"))) return 0;
+  }
+}
+
+void ROdjemalecHTTP::RazcleniGlave() {
+  glave.Pocisti();
+  if (zahteva.protokol.verzija < kHTTP10) return;
+  const char* b = Glava();
+  const uint64_t konec = medpomnilnik.velikost;
+  RRegElHTTPPrelomVrstice prelom;
+  uint64_t p = zahteva.Konec();
+  while (p < konec && !prelom.Razcleni(b, p, konec, 0)) {
+    auto* n = glave.Ustvari();
+    if (!n) break;
+    if (n->vrednost.Razcleni(b, p, konec, 0)) {
+      p = n->vrednost.Konec();
+      glave.Dodaj(n);
+      continue;
+    }
+    glave.Sprosti(n);
+    // An unparsable line is skipped. A 0 byte ends the scan: the lines after
+    // it are not seen, so the end of this request's body cannot be trusted.
+    while (p < konec && b[p] != 0 && !prelom.Razcleni(b, p, konec, 0)) ++p;
+    if (p >= konec || b[p] == 0) {
+      zapriPoZahtevi = p < konec;
+      break;
+    }
+    p = prelom.Konec();
+  }
+}
+
+T_KODA ROdjemalecHTTP::Zavrni(uint32_t status, T_KODA koda) {
+  ZapisiGlavoOdgovora(status, "Content-Length: 0\r\nConnection: close\r\n", UINT64_MAX);
+  return koda;
+}
+
+// Checks the body's framing before the handler runs and reads a chunked
+// body ahead.
+T_KODA ROdjemalecHTTP::PripraviTelo() {
+  kosovnoTelo = verzijaOdgovora >= kHTTP11 && JeVrednostGlave(NajdiGlavo("Transfer-Encoding"), "chunked");
+  dolzinaTelesa = 0;
+  if (kosovnoTelo) {
+    const T_KODA r = PreberiKosovnoTelo();
+    tokZahteve.ZacniTelo();
+    return r;
+  }
+  tokZahteve.ZacniTelo();
+  if (verzijaOdgovora < kHTTP10) return 0;
+  if (const RRegElHTTPGlava* dolzina = NajdiGlavo("Content-Length")) {
+    const T_INTERVAL& v = dolzina->vrednost;
+    bool veljavna = true;
+    const uint64_t n = v.JePrazen() ? 0 : PreberiSteviloGlave(Glava() + v.zacetek, v.Dolzina(), 10, &veljavna);
+    if (!veljavna) return Zavrni(400, KODA_HTTPNAPACNOTELO);
+    if (n > NAJVECJE_TELO_HTTP) return Zavrni(413, KODA_HTTPTELOPREVELIKO);
+    dolzinaTelesa = n;
+  }
+  return 0;
+}
+
+// Reads the raw chunked body (size lines, data, line ends, trailers) into
+// the request stream's memory, checking each size; the handler then reads
+// the same bytes as if from the connection.
+T_KODA ROdjemalecHTTP::PreberiKosovnoTelo() {
+  RPomDatoteka& zapis = tokZahteve.zapis;
+  RTokPodatkov* vir = tokZahteve.tok;
+  uint64_t skupaj = 0;
+  for (;;) {
+    const uint64_t zacetekVrstice = zapis.velikost;
+    T_KODA r = PreberiVrsticoHTTP(vir, &zapis);
+    if (r == KODA_HTTPVRSTICAKOSAPREDOLGA) return Zavrni(400, r);
+    if (r < 0) return r;
+    bool veljavna = true;
+    const uint64_t velikost = PreberiSteviloGlave(reinterpret_cast<const char*>(zapis.pomnilnik) + zacetekVrstice,
+                                                  zapis.velikost - zacetekVrstice, 16, &veljavna);
+    if (!veljavna) return Zavrni(400, KODA_HTTPNAPACNOTELO);
+    if (velikost == 0) break;
+    if (velikost > NAJVECJE_TELO_HTTP - skupaj) return Zavrni(413, KODA_HTTPTELOPREVELIKO);
+    skupaj += velikost;
+    if (zapis.PreberiIzToka(vir, velikost) != velikost) return zapis.stanje < 0 ? KODA_NIPOMNILNIKA : KODA_NAPAKAKOSAHTTP;
+    r = PreberiVrsticoHTTP(vir, &zapis);  // the line end after the data
+    if (r == KODA_HTTPVRSTICAKOSAPREDOLGA) return Zavrni(400, r);
+    if (r < 0) return r;
+  }
+  // Trailer lines up to the empty one.
+  for (;;) {
+    const uint64_t zacetekVrstice = zapis.velikost;
+    const T_KODA r = PreberiVrsticoHTTP(vir, &zapis);
+    if (r == KODA_HTTPVRSTICAKOSAPREDOLGA) return Zavrni(400, r);
+    if (r < 0) return r;
+    const uint64_t d = zapis.velikost - zacetekVrstice;
+    if (d == 1 || (d == 2 && zapis.pomnilnik[zacetekVrstice] == '\r')) break;
+  }
+  zapis.polozaj = 0;
+  return 0;
+}
+
+// After the handler: what it left of a declared body is discarded; when it
+// read past the body, the next request's start is unknown and the
+// connection ends after this response.
+T_KODA ROdjemalecHTTP::ZakljuciTelo() {
+  const uint64_t prebrano = tokZahteve.prebrano;
+  tokZahteve.ZacniGlavo();
+  if (zapriPoZahtevi || verzijaOdgovora < kHTTP10) return 0;
+  if (kosovnoTelo) {
+    if (prebrano > 0) zapriPoZahtevi = true;
+    return 0;
+  }
+  if (prebrano > dolzinaTelesa) {
+    zapriPoZahtevi = true;
+  } else if (prebrano < dolzinaTelesa) {
+    RTokPodatkov* vir = tokZahteve.tok;
+    const T_KODA r = vir->Preskoci(dolzinaTelesa - prebrano);
+    if (r < 0) return r;
+  }
+  return 0;
+}
+
+T_KODA ROdjemalecHTTP::ObdelajZahtevo() {
+  if (verzijaOdgovora < kHTTP10) return 0;
+  if (!NajdiGlavo("Content-Type")) return 0;
+  if (verzijaOdgovora == kHTTP11 && JeVrednostGlave(NajdiGlavo("Transfer-Encoding"), "chunked")) {
+    RPomDatoteka vrstica;
+    for (;;) {
+      vrstica.polozaj = vrstica.velikost = 0;
+      T_KODA r = PreberiVrsticoHTTP(tok, &vrstica);
+      if (r < 0) return r;
+      const uint64_t velikost =
+          PreberiSteviloGlave(reinterpret_cast<const char*>(vrstica.pomnilnik), vrstica.velikost, 16);
+      if (velikost == 0) {
+        for (;;) {
+          vrstica.polozaj = vrstica.velikost = 0;
+          if ((r = PreberiVrsticoHTTP(tok, &vrstica)) < 0) return r;
+          if (vrstica.velikost == 1 || (vrstica.velikost == 2 && vrstica.pomnilnik[0] == '\r')) return 0;
+        }
+      }
+      tok->Preskoci(velikost);
+      vrstica.polozaj = vrstica.velikost = 0;
+      if ((r = PreberiVrsticoHTTP(tok, &vrstica)) < 0) return r;
+    }
+  }
+  if (const RRegElHTTPGlava* g = NajdiGlavo("Content-Length")) {
+    const uint64_t n = g->vrednost.JePrazen()
+                           ? 0
+                           : PreberiSteviloGlave(Glava() + g->vrednost.zacetek, g->vrednost.Dolzina(), 10);
+    return tok->Preskoci(n);
+  }
+  return 0;
+}
+
+T_KODA ROdjemalecHTTP::ZapisiStatusnoVrstico(uint32_t status) {
+  if (verzijaOdgovora < kHTTP10) return 0;
+  RNizA opis;
+  VrniOpisStatusa(status, &opis);
+  if (tok->stanje < 0) return tok->stanje;
+  tok->Izpisi("HTTP/%u.%u %u %.*hs\r\n", LokalC(), static_cast<uint32_t>(verzijaOdgovora >> 8),
+              static_cast<uint32_t>(verzijaOdgovora & 0xFF), status, static_cast<int>(opis.Dolzina()),
+              opis.Besedilo());
+  return 0;
+}
+
+T_KODA ROdjemalecHTTP::ZapisiGlavoOdgovora(uint32_t status, const char* glave, uint64_t dolzina) {
+  if (verzijaOdgovora >= kHTTP10) {
+    T_KODA r = ZapisiStatusnoVrstico(status);
+    if (r < 0) return r;
+    if ((r = ZapisiGlave(glave, dolzina, 0)) < 0) return r;
+    if (tok->stanje < 0) return tok->stanje;
+    tok->Zapisi("\r\n", 2);
+    return 0;
+  }
+  RNizA opis;
+  VrniOpisStatusa(status, &opis);
+  tok->Izpisi("%u %.*hs\r\n", LokalC(), status, static_cast<int>(opis.Dolzina()), opis.Besedilo());
+  return tok->stanje < 0 ? tok->stanje : 0;
+}
+
+T_KODA ROdjemalecHTTP::ZapisiGlave(const char* glave, uint64_t dolzina, int64_t zadnjaSprememba) {
+  if (tok->stanje < 0) return tok->stanje;
+  RNizA cas;
+  FormatirajCas(RDatum::Zdaj(), &cas, OBLIKA_CASA_HTTP, LokalC());
+  tok->Izpisi("Date: %.*hs\r\n", LokalC(), static_cast<int>(cas.Dolzina()), cas.Besedilo());
+  if (zadnjaSprememba != 0) FormatirajCas(zadnjaSprememba, &cas, OBLIKA_CASA_HTTP, LokalC());
+  tok->Izpisi("Last-Modified: %.*hs\r\n", LokalC(), static_cast<int>(cas.Dolzina()), cas.Besedilo());
+  uint64_t n = 0;
+  if (glave)
+    while (n < dolzina && glave[n] != 0) ++n;
+  if (n) {
+    if (tok->stanje < 0) return tok->stanje;
+    tok->Zapisi(glave, n);
+  }
+  return 0;
+}
+
+void ROdjemalecHTTP::VrniOpisStatusa(uint32_t status, RNizA* opis) {
+  const char* besedilo = "(Unknown)";
+  for (const OpisStatusa& o : kOpisi)
+    if (o.status == status) besedilo = o.opis;
+  opis->Dodeli(besedilo);
+}
+
+T_KODA ROdjemalecHTTP::RazcleniPiskotke() {
+  const char* b = Glava();
+  for (auto* g = glave.prvi; g; g = g->naslednji) {
+    const RRegElHTTPGlava& glava = g->vrednost;
+    if (glava.ime.JePrazen() ||
+        PrimerjajBrezVelikosti(b + glava.ime.zacetek, glava.ime.Dolzina(), "Cookie", 6, 0) != 0 ||
+        glava.vrednost.JePrazen())
+      continue;
+    uint64_t p = glava.vrednost.zacetek;
+    const uint64_t konec = glava.vrednost.konec;
+    while (p < konec) {
+      p = http::PreskociPresledke(b, p, konec);
+      if (p < konec && (b[p] == ',' || b[p] == ';')) p = http::PreskociPresledke(b, p + 1, konec);
+      if (p >= konec) break;
+      if (auto* n = piskotkiParametri.Ustvari()) {
+        if (n->vrednost.Razcleni(b, p, konec, 0)) {
+          p = n->vrednost.Konec();
+          piskotkiParametri.Dodaj(n);
+          continue;
+        }
+        piskotkiParametri.Sprosti(n);
+      }
+      auto* n = piskotki.Ustvari();
+      if (!n) break;
+      if (!n->vrednost.Razcleni(b, p, konec, 0)) {
+        piskotki.Sprosti(n);
+        break;
+      }
+      p = n->vrednost.Konec();
+      piskotki.Dodaj(n);
+    }
+  }
+  return 0;
+}

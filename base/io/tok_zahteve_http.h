@@ -1,0 +1,34 @@
+// RTokZahteveHTTP: the stream an HTTP connection hands to its handler. It
+// passes everything through to the connection stream and lets the request
+// loop keep requests apart:
+// - a chunked body that the loop has already read (and checked) is served
+//   from memory first, so the handler reads it as if from the connection;
+// - reads from the connection while a body is handled are counted, so that
+//   the loop can discard a body the handler left unread, or see that the
+//   handler read past it.
+// Closing it closes the connection stream (the request timer does that).
+#pragma once
+
+#include "base/io/pom_datoteka.h"
+#include "base/io/tok_podatkov.h"
+
+class RTokZahteveHTTP : public RTokPodatkov {
+ public:
+  RTokPodatkov* tok = nullptr;
+  RPomDatoteka zapis;      // a body read ahead, served before the connection
+  uint64_t prebrano = 0;   // bytes read from the connection since ZacniTelo
+  bool steje = false;
+
+  void Pripni(RTokPodatkov* t);
+  // Head reading: nothing read ahead, nothing counted.
+  void ZacniGlavo();
+  // Body handling: counting starts (after any read-ahead body).
+  void ZacniTelo();
+  // Bytes of the read-ahead body not yet served.
+  uint64_t NeprebranoVZapisu() const { return zapis.velikost - zapis.polozaj; }
+
+  uint64_t Preberi(void* medpomnilnik, uint64_t n) override;
+  uint64_t Zapisi(const void* medpomnilnik, uint64_t n) override;
+  T_KODA Zapri() override;
+  T_KODA Izplakni() override;
+};

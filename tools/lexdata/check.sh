@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The Slovenian lexicon's data test: builds the full data file (installing
+# the source packages when missing) and holds it to its floors:
+# - lenient token coverage of each measuring corpus at least FLOOR percent;
+# - none of data/sl/misspellings.txt accepted;
+# - every word of data/sl/words.tsv read and generated as listed;
+# - every lemma pattern of data/sl/patterns.txt names a reading.
+# Prints the figures. The floor is the coverage reached so far: raise it as
+# the lexicon grows, never lower it.
+#
+#   tools/lexdata/check.sh WORK_FOLDER LEXC LEXCOV
+# The corpora are the *.txt files of $TAVRIN_CORPUS (default
+# /work/shared/data/corpus); without that folder coverage is not measured.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+work="${1:?usage: check.sh WORK_FOLDER LEXC LEXCOV}"
+lexc="${2:?}"
+lexcov="${3:?}"
+FLOOR=94.6
+
+start=$(date +%s%N)
+"$here/tools/lexdata/import.sh" "$work" "$lexc"
+ms=$(( ($(date +%s%N) - start) / 1000000 ))
+echo "import: $ms ms, data file $(stat -c %s "$work/PRSLSL.QDX") bytes"
+
+corpus="${TAVRIN_CORPUS:-/work/shared/data/corpus}"
+corpora=()
+if [ -d "$corpus" ]; then
+  corpora=("$corpus"/*.txt)
+else
+  echo "check: no corpus folder $corpus; coverage not measured"
+fi
+"$lexcov" --top 20 --floor "$FLOOR" --misspellings "$here/data/sl/misspellings.txt" \
+    --words "$here/data/sl/words.tsv" --patterns "$here/data/sl/patterns.txt" "$work" "${corpora[@]}"

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Builds the Slovenian lexicon data file from open data.
+#
+#   tools/lexdata/import.sh WORK_FOLDER [LEXC]
+#
+# Installs the Debian packages of the morphology (apertium-hbs-slv) and of
+# its printer (lttoolbox-dev) when they are missing, prints the Slovenian
+# analyser and generator, maps them with tools/lexdata/lexdata.py through
+# data/sl/tags.tsv, adds our supplement and extension (data/sl/), and
+# compiles the result with lexc into WORK_FOLDER/PRSLSL.QDX. Everything
+# derived from the imported data stays in WORK_FOLDER, never in the source
+# tree (the morphology is GPL-2+). Steps whose inputs have not changed are
+# skipped, so running it again is quick.
+set -euo pipefail
+export PYTHONDONTWRITEBYTECODE=1
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+work="${1:?usage: import.sh WORK_FOLDER [LEXC]}"
+lexc="${2:-}"
+mkdir -p "$work"
+work="$(cd "$work" && pwd)"
+
+packages=(apertium-hbs-slv lttoolbox-dev python3)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+src=/usr/share/apertium/apertium-hbs-slv
+morf="$src/slv-hbs.automorf.bin"
+gen="$src/hbs-slv.autogen.bin"
+data="$here/data/sl"
+tool="$here/tools/lexdata"
+
+# True when $1 is missing or older than any of the later files.
+stale() {
+  local target="$1"; shift
+  [ -e "$target" ] || return 0
+  for f in "$@"; do [ "$f" -nt "$target" ] && return 0; done
+  return 1
+}
+
+stale "$work/morf.att" "$morf" && lt-print -H "$morf" > "$work/morf.att.tmp" && mv "$work/morf.att.tmp" "$work/morf.att"
+stale "$work/gen.att" "$gen" && lt-print -H "$gen" > "$work/gen.att.tmp" && mv "$work/gen.att.tmp" "$work/gen.att"
+
+inputs=("$work/morf.att" "$work/gen.att" "$data/tags.tsv" "$data/supplement.tsv" "$data/extension.tsv"
+        "$tool/lexdata.py" "$tool/att.py")
+if stale "$work/forms.tsv" "${inputs[@]}"; then
+  python3 "$tool/lexdata.py" --morf "$work/morf.att" --gen "$work/gen.att" --tags "$data/tags.tsv" \
+      --supplement "$data/supplement.tsv" --extension "$data/extension.tsv" -o "$work/forms.tsv" \
+      2> "$work/report.txt"
+  cat "$work/report.txt" >&2
+fi
+
+if [ -z "$lexc" ]; then
+  for c in "$here/build/tools/lexc/lexc" "$here/build-test/tools/lexc/lexc"; do
+    [ -x "$c" ] && { lexc="$c"; break; }
+  done
+fi
+if [ -z "$lexc" ]; then
+  # No build at hand: build only the compiler.
+  cmake -S "$here" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$work/build" --target lexc --parallel "$(nproc)" >/dev/null
+  lexc="$work/build/tools/lexc/lexc"
+fi
+if stale "$work/PRSLSL.QDX" "$work/forms.tsv" "$lexc"; then
+  SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(stat -c %Y "$data/tags.tsv")}" \
+    "$lexc" -o "$work/PRSLSL.QDX" "$work/forms.tsv"
+fi
+echo "import: $work/PRSLSL.QDX"

@@ -1,0 +1,413 @@
+#!/usr/bin/env python3
+"""Builds the lexicon compiler's forms TSV from the imported morphology.
+
+Input: the analyser and generator transducers printed by `lt-print -H`, the
+tag mapping table (data/sl/tags.tsv), our hand-made supplement and our
+extension list. Output: one reading a line, `form <TAB> entry <TAB> tag
+[<TAB> attribute]...`, as tools/lexc/README.md describes, and a short report
+of counts on standard error.
+
+Normalisation of the imported analyses:
+- the personal pronoun's placeholder lemma becomes jaz / ti / on by person;
+- the auxiliary biti and the verb biti (to beat) get separate entries;
+- transitivity doubles fold into one reading (transitivity is not kept);
+- a name's possessive adjective gets its own lemma (Prešernov) and the
+  passive participle its own participial adjective (narejen);
+- spellings with letters that no Slovenian word has (eth, Cyrillic, accents,
+  modifier apostrophes) are dropped, and so are common words with ć or đ,
+  among them the wrong supines peć and reć;
+- infinitives and supines that do not match their lemma (izti for
+  izgnati) go;
+- the wrong -ste, -sta present forms of thematic verbs (moreste) lose their
+  s, and verb forms with a doubled vowel the lemma lacks (dodaate) go;
+- a few known mis-tags are dropped (ker as coordinating, v with the
+  genitive, med as a noun);
+- preposition-pronoun contractions come from the supplement instead.
+Forms that only the analyser knows, and elative pre- forms, are accepted in
+look-up but never generated (gen=0). Entries the supplement defines replace
+the imported entries of the same text.
+"""
+
+import argparse
+import re
+import sys
+from collections import OrderedDict, defaultdict
+
+import att
+
+TAG_LENGTH = 19
+
+# Characters a kept spelling may hold. Names keep ć and đ (Slovenian
+# surnames of South Slavic origin); common words may not.
+_NAME_OK = re.compile(r"^[A-Za-zčšžćđČŠŽĆĐäöüÄÖÜ' .-]+$")
+_WORD_OK = re.compile(r"^[A-Za-zčšžČŠŽ' .-]+$")
+
+# Known mis-tags of the source: (lemma, first tag, a further tag or None).
+_MISTAGS = {("ker", "cnjcoo", None), ("v", "pr", "gen"), ("med", "n", None)}
+
+# Verbs whose second and third person dual and plural present end in -ste,
+# -sta (daste, veste, jeste, greste), built on the first person singular
+# without its -m; the source gives them -te, -ta forms now and then (zvete)
+# and gives -ste, -sta to some other verbs too (moreste, plešeste),
+# where the standard form has no s.
+_DATI_PREFIXES = {"", "do", "iz", "od", "po", "pre", "pred", "pri", "prido", "pro", "raz", "razpro", "za",
+                  "na", "u", "v"}
+
+
+def _athematic(lemma):
+    if lemma in ("iti", "biti") or lemma.endswith(("vedeti", "jesti", "povedati")):
+        return True
+    return lemma.endswith("dati") and lemma[:-4] in _DATI_PREFIXES
+
+_PERSONAL = {"p1": "jaz", "p2": "ti", "p3": "on"}
+
+# Order of classes among the readings of one written form: function words
+# first, proper names last, so that a rule that looks at the first reading
+# sees the common one.
+_CLASS_ORDER = {c: i for i, c in enumerate("IDVGZLKRPSMO")}
+
+
+class MappingError(Exception):
+    pass
+
+
+def load_rules(path):
+    """Reads the mapping table: class -> list of (tag, position, letter, conditions)."""
+    rules = defaultdict(list)
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            p = line.split("\t")
+            if len(p) not in (4, 5):
+                raise MappingError(f"{path}:{number}: expected 4 or 5 fields")
+            cls, tag, position, letter = p[:4]
+            conds = []
+            if len(p) == 5:
+                for c in p[4].split(","):
+                    conds.append((c.startswith("!"), c.lstrip("!")))
+            if position == "-":
+                rules[cls].append((tag, None, None, conds))
+                continue
+            pos = int(position)
+            if not 0 <= pos < TAG_LENGTH or len(letter) != 1:
+                raise MappingError(f"{path}:{number}: bad position or letter")
+            rules[cls].append((tag, pos, letter, conds))
+    return rules
+
+
+def map_tags(cls, tags, rules, unknown):
+    """The 19-letter tag (trailing '-' cut) of an analysis of class `cls`."""
+    out = ["-"] * TAG_LENGTH
+    present = set(tags)
+    known = set()
+    for tag, pos, letter, conds in rules.get(cls, ()):
+        if tag not in present:
+            continue
+        known.add(tag)
+        if pos is None:
+            continue
+        if all((c not in present) if neg else (c in present) for neg, c in conds):
+            out[pos] = letter
+    for t in tags:
+        if t not in known:
+            unknown[(cls, t)] += 1
+    return "".join(out).rstrip("-")
+
+
+def parse_analysis(analysis):
+    """Splits `lemma<t1><t2>...[# queue][+lemma<t>...]` into parts of (lemma, tags)."""
+    parts = []
+    for piece in analysis.split("+"):
+        queue = ""
+        if "#" in piece:
+            piece, queue = piece.split("#", 1)
+        m = re.match(r"^([^<]*)((?:<[^>]+>)*)$", piece)
+        if not m:
+            return None
+        lemma = m.group(1) + queue
+        tags = re.findall(r"<([^>]+)>", m.group(2))
+        parts.append((lemma, tags))
+    return parts
+
+
+def _adjective_type(lemma):
+    if re.search(r"(ski|ški|čki|cki)$", lemma):
+        return "v"
+    if re.search(r"(ov|ev|in)$", lemma):
+        return "s"
+    return "k"
+
+
+def _masculine(tags):
+    return any(g in tags for g in ("m", "ma", "mi"))
+
+
+class Importer:
+    def __init__(self, rules):
+        self.rules = rules
+        self.cache = {}
+        self.first_sg = {}  # verb lemma -> first person singular present
+        self.unknown = defaultdict(int)
+        self.dropped = defaultdict(int)
+
+    def analyses(self, morf_att, gen_att):
+        """Yields (surface, lemma key, class, tags, generated) from the analyser."""
+        generated = set()
+        for section, inp, out in att.paths(gen_att):
+            generated.add((out, inp))
+        for section, surface, analysis in att.paths(morf_att):
+            parts = parse_analysis(analysis)
+            if not parts or not surface:
+                self.dropped["unparsed"] += 1
+                continue
+            gen = (surface, analysis) in generated
+            if len(parts) == 2 and parts[1][0] == "pos":
+                base, _ = parts[0]
+                yield surface, (base, "pos"), "pos", parts[1][1], gen
+                continue
+            if len(parts) != 1:
+                self.dropped["contraction"] += 1
+                continue
+            lemma, tags = parts[0]
+            if not tags:
+                self.dropped["untagged"] += 1
+                continue
+            cls = tags[0]
+            if cls == "vblex" and "pp" in tags:
+                yield surface, (lemma, "pp"), "pp", tags, gen
+                continue
+            yield surface, (lemma, ""), cls, tags, gen
+
+    def readings(self, morf_att, gen_att):
+        """The mapped readings: list of (form, lemma, sense, tag, flags, gen)."""
+        raw = list(self.analyses(morf_att, gen_att))
+        # Lemmas of derived adjectives: the masculine singular nominative
+        # (indefinite) form.
+        derived = {}
+        for surface, key, cls, tags, gen in raw:
+            if cls in ("pos", "pp") and "sg" in tags and "nom" in tags and _masculine(tags):
+                if "def" not in tags and (key not in derived or gen):
+                    derived.setdefault(key, surface)
+        for surface, key, cls, tags, gen in raw:
+            if cls == "vblex" and gen and "pres" in tags and "p1" in tags and "sg" in tags and "neg" not in tags:
+                self.first_sg.setdefault(key[0], surface)
+        out = []
+        for surface, key, cls, tags, gen in raw:
+            lemma = key[0]
+            if cls in ("pos", "pp"):
+                if key not in derived:
+                    self.dropped["derived without lemma"] += 1
+                    continue
+                lemma = derived[key]
+            r = self.reading(surface, lemma, cls, tags, gen)
+            if r is not None:
+                out.append(r)
+        return out
+
+    def reading(self, surface, lemma, cls, tags, gen):
+        name = cls in ("np", "pos")
+        ok = _NAME_OK if name else _WORD_OK
+        if not ok.match(surface) or not ok.match(lemma):
+            self.dropped["spelling"] += 1
+            return None
+        for m_lemma, m_cls, m_tag in _MISTAGS:
+            if lemma == m_lemma and cls == m_cls and (m_tag is None or m_tag in tags):
+                self.dropped["mis-tag"] += 1
+                return None
+        if cls == "vblex" and "pres" in tags and "neg" not in tags and \
+                (("p2" in tags and ("du" in tags or "pl" in tags)) or ("p3" in tags and "du" in tags)):
+            if not _athematic(lemma):
+                if surface.endswith(("ste", "sta")):
+                    surface = surface[:-3] + surface[-2:]
+            elif gen and self.first_sg.get(lemma, "").endswith(("vem", "dam", "jem", "grem")):
+                # Only the generated form is rebuilt: a -te variant the
+                # analyser alone knows (podate) stays accepted.
+                surface = self.first_sg[lemma][:-1] + ("ste" if "pl" in tags else "sta")
+        if cls == "vblex" and (("inf" in tags and surface != lemma) or ("supn" in tags and surface != lemma[:-1])):
+            self.dropped["infinitive or supine unlike the lemma"] += 1
+            return None
+        if cls == "vblex" and "aa" in surface and "aa" not in lemma:
+            self.dropped["doubled vowel"] += 1
+            return None
+        key = (cls, tuple(tags))
+        if key not in self.cache:
+            self.cache[key] = map_tags(cls, tags, self.rules, self.unknown).ljust(TAG_LENGTH, "-")
+        tag = list(self.cache[key])
+        if tag[0] == "-":
+            self.dropped["unmapped class " + cls] += 1
+            return None
+        sense = ""
+        if cls == "prn" and lemma == "prpers":
+            lemma = _PERSONAL.get(next((t for t in tags if t in _PERSONAL), ""), "")
+            if not lemma:
+                self.dropped["pronoun without person"] += 1
+                return None
+        if cls == "vblex" and lemma == "biti":
+            sense = " (bijem)"
+        if cls == "pr":
+            sense = " (" + tag[3] + ")"
+        if cls == "adj":
+            tag[1] = _adjective_type(lemma)
+        if tag[0] == "P" and "sg" in tags and "acc" in tags and _masculine(tags):
+            # The masculine singular accusative equals the genitive when
+            # the noun is animate, the nominative when it is not.
+            if surface.endswith("ega"):
+                tag[6], tag[8] = "-", "d"
+            else:
+                tag[8] = "n"
+        if "ela" in tags:
+            gen = False
+        flags = 0
+        if lemma[:1].isupper():
+            letters = [c for c in lemma if c.isalpha()]
+            if len(letters) > 1 and all(c.isupper() for c in letters):
+                flags = 2
+            elif any(c.isupper() for c in lemma[1:] if c.isalpha()):
+                flags = 4
+            else:
+                flags = 1
+        return surface, lemma, sense, "".join(tag).rstrip("-"), flags, gen
+
+
+def read_tsv(path):
+    """Lines of a forms TSV (comments and empty lines skipped), split on tabs."""
+    rows = []
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            p = line.split("\t")
+            if len(p) < 3:
+                raise MappingError(f"{path}:{number}: expected form, entry and tag")
+            rows.append(p)
+    return rows
+
+
+def _common_suffix(a, b):
+    n = 0
+    while n < min(len(a), len(b)) and a[-1 - n] == b[-1 - n]:
+        n += 1
+    return n
+
+
+def inflect(row, entries):
+    """The forms of an extension lemma, copied from its model's table.
+
+    `row` is (lemma, class letter, gender letter or "-", model lemma). The
+    model is an imported lemma of the same class whose forms change the same
+    way; the new forms replace the model's stem (the part before the ending
+    both lemmas share) with the new lemma's stem."""
+    lemma, cls, gender, model = row[:4]
+    lines = entries.get(f"{model}+{cls}")
+    if not lines:
+        return None
+    if gender != "-":
+        at = {"S": 2, "P": 3}.get(cls)
+        first = next(iter(lines))[1]
+        if at is not None and (len(first) <= at or first[at] != gender):
+            return None
+    n = _common_suffix(lemma, model)
+    old_stem, new_stem = model[:len(model) - n], lemma[:len(lemma) - n]
+    made = []
+    for (form, tag), (flags, gen) in lines.items():
+        # Superlatives and elatives put naj- or pre- before the stem.
+        prefix = next((p for p in ("", "naj", "pre") if form.startswith(p + old_stem)), None)
+        if prefix is None:
+            continue
+        attrs = [] if gen else ["gen=0"]
+        made.append([prefix + new_stem + form[len(prefix) + len(old_stem):], f"{lemma}+{cls}", tag] + attrs)
+    if len(made) < len(lines):
+        print(f"lexdata: extension lemma {lemma}: model {model} gives {len(made)} of its {len(lines)} forms",
+              file=sys.stderr)
+    return made
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--morf", required=True, help="analyser, lt-print -H output")
+    ap.add_argument("--gen", required=True, help="generator, lt-print -H output")
+    ap.add_argument("--tags", required=True, help="tag mapping table")
+    ap.add_argument("--supplement", action="append", default=[], help="hand-made forms TSV (first)")
+    ap.add_argument("--extension", action="append", default=[],
+                    help="lemmas the source lacks: lemma, class, gender, model lemma")
+    ap.add_argument("-o", "--output", required=True)
+    args = ap.parse_args()
+
+    try:
+        rules = load_rules(args.tags)
+        supplement = [row for path in args.supplement for row in read_tsv(path)]
+        extension_list = [row for path in args.extension for row in read_tsv(path)]
+    except (OSError, MappingError) as e:
+        print(f"lexdata: {e}", file=sys.stderr)
+        return 1
+    owned = {row[1] for row in supplement}
+
+    imp = Importer(rules)
+    entries = OrderedDict()  # entry text -> OrderedDict of (form, tag) -> (flags, gen)
+    for form, lemma, sense, tag, flags, gen in imp.readings(args.morf, args.gen):
+        entry = f"{lemma}{sense}+{tag[0]}"
+        if entry in owned:
+            continue
+        lines = entries.setdefault(entry, OrderedDict())
+        key = (form, tag)
+        if key in lines:
+            old_flags, old_gen = lines[key]
+            lines[key] = (old_flags, old_gen or gen)
+        else:
+            lines[key] = (flags, gen)
+
+    imported = set(entries)
+    extension = []
+    for row in extension_list:
+        made = inflect(row, entries)
+        if made is None:
+            print(f"lexdata: extension lemma {row[0]}: model {row[3]}+{row[1]} not imported or of "
+                  f"another gender", file=sys.stderr)
+            continue
+        extension.extend(made)
+    ordered = sorted(entries, key=lambda e: (_CLASS_ORDER.get(e.rsplit("+", 1)[1][:1], 99),
+                                             entries[e][next(iter(entries[e]))][0] != 0))
+    with open(args.output + ".tmp", "w", encoding="utf-8") as out:
+        out.write("# Generated by tools/lexdata: supplement, imported morphology, extension.\n")
+        for row in supplement:
+            out.write("\t".join(row) + "\n")
+        for entry in ordered:
+            lines = entries[entry]
+            # Generated forms first: the first form of a tag is the one
+            # the lexicon generates.
+            for preferred in (True, False):
+                for (form, tag), (flags, gen) in lines.items():
+                    if gen != preferred:
+                        continue
+                    attrs = []
+                    if flags:
+                        attrs.append(f"fl={flags}")
+                    if not gen:
+                        attrs.append("gen=0")
+                    out.write("\t".join([form, entry, tag] + attrs) + "\n")
+        for row in extension:
+            if row[1] in imported or row[1] in owned:
+                continue
+            out.write("\t".join(row) + "\n")
+    import os
+    os.replace(args.output + ".tmp", args.output)
+
+    lemmas = lambda names: len({e.rsplit("+", 1)[0].split(" (")[0] + "+" + e.rsplit("+", 1)[1] for e in names})
+    print(f"lexdata: imported lemmas {lemmas(imported)}, readings "
+          f"{sum(len(v) for v in entries.values())}", file=sys.stderr)
+    print(f"lexdata: supplement lemmas {lemmas(owned)}, readings {len(supplement)}", file=sys.stderr)
+    ext_entries = {row[1] for row in extension} - imported - owned
+    print(f"lexdata: extension lemmas {lemmas(ext_entries)}, readings "
+          f"{sum(1 for r in extension if r[1] in ext_entries)}", file=sys.stderr)
+    for reason, n in sorted(imp.dropped.items()):
+        print(f"lexdata: dropped {n} ({reason})", file=sys.stderr)
+    for (cls, tag), n in sorted(imp.unknown.items()):
+        print(f"lexdata: unmapped tag <{tag}> of class {cls}: {n}", file=sys.stderr)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

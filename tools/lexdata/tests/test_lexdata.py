@@ -1,0 +1,131 @@
+"""Tests of the transducer walk and the import's normalisation, over small
+hand-made transducer dumps (no imported data)."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TOOL = os.path.dirname(HERE)
+ROOT = os.path.dirname(os.path.dirname(TOOL))
+sys.path.insert(0, TOOL)
+
+import att  # noqa: E402
+
+
+def dump(sections):
+    """An lt-print -H style dump: each section a list of (input, output)
+    paths, each path a chain of arcs with whole strings as symbols; a
+    section given as None holds a cycle."""
+    lines = []
+    for i, paths in enumerate(sections):
+        if i:
+            lines.append("--")
+        if paths is None:
+            lines += ["0\t1\ta\ta\t0.0", "1\t0\tb\tb\t0.0", "1\t0.0"]
+            continue
+        state = 0
+        for inp, out in paths:
+            first = state + 1
+            lines.append(f"0\t{first}\t{inp}\t@0@\t0.0")
+            lines.append(f"{first}\t{first + 1}\t@0@\t{out}\t0.0")
+            lines.append(f"{first + 1}\t0.0")
+            state = first + 1
+    return "\n".join(lines) + "\n"
+
+
+MORF = [
+    None,
+    [
+        ("hišama", "hiša<n><f><du><dat>"),
+        ("ga", "prpers<prn><emph><p3><m><sg><acc>"),
+        ("Prešernov", "Prešeren<np><cog><ma>+pos<adj><ma><sg><nom>"),
+        ("Prešernova", "Prešeren<np><cog><ma>+pos<adj><f><sg><nom>"),
+        ("Prešernovega", "Prešeren<np><cog><ma>+pos<adj><mi><sg><acc>"),
+        ("bil", "biti<vblex><imperf><iv><past><m><sg>"),
+        ("bil", "biti<vblex><imperf><tv><past><m><sg>"),
+        ("moreste", "moči<vblex><imperf><tv><pres><p2><pl>"),
+        ("veste", "vedeti<vblex><imperf><tv><pres><p2><pl>"),
+        ("zvem", "zvedeti<vblex><perf><tv><pres><p1><sg>"),
+        ("zvete", "zvedeti<vblex><perf><tv><pres><p2><pl>"),
+        ("izti", "izgnati<vblex><perf><tv><inf>"),
+        ("izgnati", "izgnati<vblex><perf><tv><inf>"),
+        ("Anðelković", "Anðelković<np><cog><ma><sg><nom>"),
+        ("mano", "jaz<prn><pers><p1><mf><sg><ins>"),
+        ("menoj", "jaz<prn><pers><p1><mf><sg><ins>"),
+        ("mesta", "mesto<n><nt><sg><gen>"),
+        ("mesto", "mesto<n><nt><sg><nom>"),
+        ("davka na dohodek", "davek<n><mi><sg><gen># na dohodek"),
+        ("v", "v<pr><loc>"),
+        ("v", "v<pr><gen>"),
+        ("x", "x<n><f><sg><nom><zzz>"),
+    ],
+]
+GEN = [[(a, s) for s, a in MORF[1] if s != "mano"]]
+
+
+class Walk(unittest.TestCase):
+    def test_paths_of_finite_sections_only(self):
+        with tempfile.TemporaryDirectory() as d:
+            p = os.path.join(d, "t.att")
+            with open(p, "w", encoding="utf-8") as f:
+                f.write(dump([None, [("@_SPACE_@", "c"), ("d", "e")]]))
+            self.assertEqual(list(att.paths(p)), [(1, "d", "e"), (1, " ", "c")])
+
+
+class Import(unittest.TestCase):
+    def run_import(self, supplement="", extension=""):
+        d = self.enterContext(tempfile.TemporaryDirectory())
+        files = {"morf.att": dump(MORF), "gen.att": dump(GEN), "sup.tsv": supplement, "ext.tsv": extension}
+        for name, text in files.items():
+            with open(os.path.join(d, name), "w", encoding="utf-8") as f:
+                f.write(text)
+        out = os.path.join(d, "forms.tsv")
+        r = subprocess.run([sys.executable, os.path.join(TOOL, "lexdata.py"), "--morf", os.path.join(d, "morf.att"),
+                            "--gen", os.path.join(d, "gen.att"), "--tags", os.path.join(ROOT, "data/sl/tags.tsv"),
+                            "--supplement", os.path.join(d, "sup.tsv"), "--extension", os.path.join(d, "ext.tsv"),
+                            "-o", out], capture_output=True, text=True)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        with open(out, encoding="utf-8") as f:
+            lines = [tuple(l.rstrip("\n").split("\t")) for l in f if not l.startswith("#")]
+        return lines, r.stderr
+
+    def test_readings(self):
+        lines, report = self.run_import()
+        cases = [
+            ("hišama", "hiša+S", "Sozdd---d"),
+            ("ga", "on+Z", "Zotmet--d-s------e"),
+            ("Prešernova", "Prešernov+P", "Psozei", "fl=1"),
+            ("Prešernovega", "Prešernov+P", "Psomet--d", "fl=1"),
+            ("bil", "biti (bijem)+G", "Gpdr-emt------n"),
+            ("morete", "moči+G", "Gppsdm--n-----n"),
+            ("veste", "vedeti+G", "Gppsdm--n-----n"),
+            ("zveste", "zvedeti+G", "Gppsdm--n-----d"),
+            ("mano", "jaz+Z", "Zop-eo--n-s------e", "gen=0"),
+            ("davka na dohodek", "davek na dohodek+S", "Somer---e"),
+            ("v", "v (m)+D", "Dpem"),
+        ]
+        for case in cases:
+            self.assertIn(case, lines)
+        # Transitivity doubles fold; junk spellings, mis-tags and an
+        # infinitive unlike its lemma go.
+        self.assertEqual([l[0] for l in lines if l[1] == "izgnati+G"], ["izgnati"])
+        self.assertEqual(sum(1 for l in lines if l[0] == "bil"), 1)
+        self.assertFalse([l for l in lines if "ð" in l[0] or l[:3] == ("v", "v (r)+D", "Dper")])
+        self.assertIn("unmapped tag <zzz> of class n", report)
+        # The generated form of a tag comes before the analyser-only one.
+        self.assertEqual([l[0] for l in lines if l[1] == "jaz+Z"], ["menoj", "mano"])
+
+    def test_supplement_replaces_entry_and_extension_copies_model(self):
+        lines, report = self.run_import(supplement="v\tv (m)+D\tDpem-x\n",
+                                        extension="gnezdo\tS\ts\tmesto\nhruška\tS\tz\tmesto\n")
+        self.assertEqual(lines[0], ("v", "v (m)+D", "Dpem-x"))
+        self.assertNotIn(("v", "v (m)+D", "Dpem"), lines)
+        self.assertIn(("gnezda", "gnezdo+S", "Soser---e"), lines)
+        self.assertIn("extension lemma hruška", report)  # wrong gender for the model
+
+
+if __name__ == "__main__":
+    unittest.main()
