@@ -8,6 +8,7 @@
 
 #include "base/core/kazalnik_napredka.h"
 #include "engine/rules/osebni_zaimek.h"
+#include "engine/rules/pravopisniki_jezikov.h"
 #include "engine/rules/pravopisnik_sl.h"
 #include "engine/rules/tests/primer.h"
 
@@ -249,6 +250,8 @@ TEST(Katalog, GroupsAndCodes) {
   EXPECT_EQ(TabelaSkupinPravil[2], SkupinePravilSQ);
   TestnaZbirka zbirka;
   EXPECT_EQ(PrPravopisnikSL(&zbirka).VrniSkupinePravil(), SkupinePravilSL);
+  EXPECT_EQ(PrPravopisnikSQ(&zbirka).VrniSkupinePravil(), SkupinePravilSQ);
+  EXPECT_EQ(PrPravopisnikDE(&zbirka).VrniSkupinePravil(), SkupinePravilEN);
 }
 
 TEST(OsebniZaimek, Forms) {
