@@ -38,11 +38,21 @@ TEST(ViriTest, GivenTextsComeBackExactly) {
                         u"stre\u017Eniku, ki je vrnil naslednji odgovor:\n\n%.*ls");
 }
 
-TEST(ViriTest, EveryErrorTypeHasANameAndOnlyGivenExplanationsExist) {
-  for (uint32_t vrsta = 0; vrsta < 134; ++vrsta) EXPECT_FALSE(Niz(27910 + vrsta).empty()) << vrsta;
-  for (uint32_t vrsta : {0, 1, 5, 6, 18, 20, 35, 39, 48, 50, 85, 101, 110, 114})
-    EXPECT_FALSE(Niz(28044 + vrsta).empty()) << vrsta;
-  EXPECT_TRUE(Niz(28044 + 2).empty());
+TEST(ViriTest, EveryErrorTypeHasANameAndAnExplanation) {
+  for (uint32_t vrsta = 0; vrsta < 134; ++vrsta) {
+    EXPECT_FALSE(Niz(27910 + vrsta).empty()) << vrsta;
+    const std::u16string razlaga = Niz(28044 + vrsta);
+    // Types 0 and 39 to 48 have no explanation; every other one closes with
+    // an example pair.
+    if (vrsta == 0 || (vrsta >= 39 && vrsta <= 48)) {
+      EXPECT_EQ(razlaga, u"<ni razlage>") << vrsta;
+    } else if (vrsta != 35) {
+      EXPECT_NE(razlaga.find(u"\r\n\r\n\u2022 Namesto: "), std::u16string::npos) << vrsta;
+    }
+  }
+  // Nothing follows type 133's explanation.
+  EXPECT_TRUE(Niz(28044 + 134).empty());
+  EXPECT_EQ(Niz(27910 + 104), u"Najbr\u017e manjka velika za\u010detnica na za\u010detku odstavka");
 }
 
 TEST(ViriTest, AbsentEntriesGiveZeroNullAndTheResourceCode) {

@@ -44,12 +44,14 @@ class Gonilniki : public ::testing::Test {
   LazniPravopisnik* pravopisnik = nullptr;
 };
 
-TEST_F(Gonilniki, WithTheStandInsACheckSucceedsWithoutErrors) {
+TEST_F(Gonilniki, OverTheSmallestLexiconEveryWordIsUnknown) {
   EXPECT_EQ(objekt->nastavitve.zastavice, 3u);
   for (int32_t moznost : objekt->nastavitve.moznostiPravopisnika) EXPECT_EQ(moznost, 1);
   EXPECT_EQ(LTXPonastaviKontekst(objekt), 0);
   EXPECT_EQ(Preveri(u"To je stavek. In \u010De \u0161e kdo.\nDruga vrstica."), 0);
-  EXPECT_EQ(rezultati.steviloNapak, 0u);
+  // The smallest lexicon knows no word, so the checker reports each word.
+  ASSERT_EQ(rezultati.steviloNapak, 9u);
+  for (uint64_t i = 0; i < rezultati.steviloNapak; ++i) EXPECT_EQ(rezultati.napake[i].vrstaNapake, 21) << i;
   EXPECT_EQ(rezultati.steviloBesed, 12u);  // the segmenter's tokens of the three sentences
   EXPECT_EQ(rezultati.dolzinaPredlogov, 1u);
 }

@@ -1,0 +1,169 @@
+// Rules over the tagged words of a sentence that has no parse: rejecting
+// implausible readings, comma candidates before subordinating conjunctions
+// and relative pronouns (5), a sentence with "je" as a pronoun that may
+// lack a comma (6), unpaired two-part conjunctions (35), a bare locative or
+// instrumental at the start of the text (79), and the language's agreement
+// and participle hooks over word pairs and clause-like spans.
+#include <cstring>
+
+#include "engine/interface/records/podatki_besedila.h"
+#include "engine/lexicon/zbirka.h"
+#include "engine/rules/besede.h"
+#include "engine/rules/pravopisnik1.h"
+
+int32_t PrPravopisnik1::PreveriBrezAnalize(const char* besedilo, PrPodatkiBesedila* analiza, PrNapakeBesedila* napake,
+                                           int32_t stavek, PrPodatkiBesedila*, int32_t nacin) {
+  if (OznakeBranj == nullptr || zbirka == nullptr) return 0;
+  const PrPodatkiBesedila* p = analiza;
+  const int32_t prva = prvaBesedaStavka;
+  const int32_t konec = prva + steviloBesedStavka < p->steviloBesed ? prva + steviloBesedStavka : p->steviloBesed;
+  const int32_t n = konec - prva;
+  if (n <= 0) return 0;
+  auto oznaka = [&](int32_t b, int32_t r) { return besede::Oznaka(zbirka, besede::Branje(p, b, r)); };
+  auto je = [&](int32_t b, const char* t) { return besede::Je(besedilo, p, b, t); };
+  // Calls f(reading index, reading, tag) for every live reading of word b.
+  auto zivaBranja = [&](int32_t b, auto&& f) {
+    for (int32_t r = 0; r < besede::SteviloBranj(p, b); ++r) {
+      const int32_t j = besede::IndeksBranja(p, b, r);
+      if (JeZivo(j)) f(j, besede::Branje(p, b, r), oznaka(b, r));
+    }
+  };
+
+  if (nacin == 1) {
+    // Implausible readings.
+    for (int32_t b = prva; b < konec; ++b) {
+      if (b != 0 && besede::JeLocilo(p, b - 1)) continue;
+      int32_t najvec = 1;
+      zivaBranja(b, [&](int32_t, const TOznakaBesede* r, const char*) {
+        if (r->steviloBesed > najvec) najvec = r->steviloBesed;
+      });
+      if (najvec > 1)
+        for (int32_t w = b; w < b + najvec && w < p->steviloBesed; ++w)
+          zivaBranja(w, [&](int32_t j, const TOznakaBesede* r, const char*) {
+            if (r->steviloBesed == 1) Oznaci(j, -1);
+          });
+      zivaBranja(b, [&](int32_t j, const TOznakaBesede*, const char* t) {
+        if ((t[0] == 'S' && t[1] == 'x') || besede::Znak(t, 18) == 'O') Oznaci(j, -1);
+      });
+    }
+
+    // Comma candidates.
+    for (int32_t b = prva; b < konec; ++b) {
+      if (b == 0 || besede::JeLocilo(p, b - 1)) continue;
+      if (b - 2 >= 0 && je(b - 2, "in") && je(b - 1, "sicer")) continue;
+      bool ustavi = false, brezZaimka = false;
+      zivaBranja(b - 1, [&](int32_t, const TOznakaBesede*, const char* t) {
+        if (t[0] == 'V') ustavi = true;
+        if (t[0] == 'D') brezZaimka = true;
+      });
+      if (ustavi) continue;
+      if (b - 1 == 0 || besede::JeLocilo(p, b - 2)) {
+        if (b - prva == 0) {
+          static const char* const kPred[] = {"prav", "ravno", "zato", "saj", "ker", "kajti", "da", "pa", "a"};
+          bool izjema = false;
+          for (const char* t : kPred) izjema = izjema || je(prva - 1, t);
+          if (izjema) continue;
+        }
+        bool clenek = false;
+        zivaBranja(b - 1, [&](int32_t, const TOznakaBesede*, const char* t) {
+          if (t[0] == 'L' && t[1] == 'a') clenek = true;
+        });
+        if (clenek) continue;
+      }
+      zivaBranja(b, [&](int32_t j, const TOznakaBesede*, const char* t) {
+        if ((t[0] == 'V' && besede::Znak(t, 5) == 'd') ||
+            (!brezZaimka && t[0] == 'Z' && t[1] == 'z' && besede::Znak(t, 10) == 's'))
+          Oznaci(j, 5);
+      });
+    }
+
+    // Two-part conjunctions.
+    for (int32_t g = prva; g < konec; ++g) {
+      int32_t nadaljuj = -1;
+      zivaBranja(g, [&](int32_t j, const TOznakaBesede* r, const char* t) {
+        if (t[0] != 'V') return;
+        if (t[2] == 'v') {
+          for (int32_t h = g + 1; h < konec && nadaljuj < 0; ++h)
+            zivaBranja(h, [&](int32_t, const TOznakaBesede* r2, const char* t2) {
+              if (nadaljuj < 0 && t2[0] == 'V' && t2[2] == 'd' && r2->idGesla == r->idGesla) nadaljuj = h;
+            });
+          if (nadaljuj < 0) Oznaci(j, 35);
+        } else if (t[2] == 'd') {
+          Oznaci(j, 35);
+        }
+      });
+      if (nadaljuj >= 0) g = nadaljuj + 1;
+    }
+  }
+
+  // "je" read as a pronoun in a sentence without "ne" or a subordinator.
+  bool ne = false, podredni = false;
+  for (int32_t b = prva; b < konec; ++b) {
+    ne = ne || je(b, "ne");
+    zivaBranja(b, [&](int32_t, const TOznakaBesede*, const char* t) {
+      if (t[0] == 'V' && besede::Znak(t, 8) == 'd') podredni = true;
+    });
+  }
+  if (!ne && !podredni)
+    for (int32_t b = prva; b < konec; ++b)
+      if (je(b, "je"))
+        zivaBranja(b, [&](int32_t j, const TOznakaBesede*, const char* t) {
+          if (t[0] == 'Z' && besede::Znak(t, 8) == 'd') Oznaci(j, 6);
+        });
+
+  // A bare locative or instrumental opening the text.
+  if (nacin == 1 && prva == 0 && !besede::JeLocilo(p, 0) && besede::SteviloBranj(p, 0) > 0)
+    zivaBranja(0, [&](int32_t j, const TOznakaBesede*, const char* t) {
+      const char c18 = besede::Znak(t, 18);
+      const char sklon = t[0] == 'S' ? besede::Znak(t, 4) : (t[0] == 'P' || t[0] == 'Z') ? besede::Znak(t, 5) : 0;
+      if ((sklon == 'm' || sklon == 'o') && (c18 == '-' || (c18 >= 'a' && c18 <= 'd'))) Oznaci(j, 79);
+    });
+
+  for (int32_t i = 0; i + 1 < n; ++i) OznaciUjemanje(i, besedilo, analiza, napake, stavek, nacin);
+
+  // Clause-like spans between separators and conjunctions.
+  auto veznik = [&](int32_t b, bool* sibek) {
+    // The last live conjunction reading decides: 'k' is a weak one.
+    char zadnji = 0;
+    zivaBranja(b, [&](int32_t, const TOznakaBesede*, const char* t) {
+      if (t[0] == 'V') zadnji = besede::Znak(t, 18) ? besede::Znak(t, 18) : '-';
+    });
+    if (sibek) *sibek = zadnji == 'k';
+    return zadnji != 0 && zadnji != 'k';
+  };
+  auto samiVezniki = [&](int32_t b, bool* sibekAli5) {
+    bool vsi = true, sibek = false, pet = false;
+    zivaBranja(b, [&](int32_t, const TOznakaBesede*, const char* t) {
+      if (t[0] != 'V') vsi = false;
+      if (t[0] == 'V' && besede::Znak(t, 18) == 'k') sibek = true;
+    });
+    for (int32_t r = 0; r < besede::SteviloBranj(p, b); ++r)
+      if (Oznaka(besede::IndeksBranja(p, b, r)) == 5) pet = true;
+    *sibekAli5 = sibek || pet;
+    return vsi;
+  };
+  int32_t b = prva;
+  for (;;) {
+    while (b < konec) {
+      bool sibek = false, sibekAli5 = false;
+      const bool vezniski = veznik(b, &sibek);
+      const bool samo = samiVezniki(b, &sibekAli5) && besede::SteviloBranj(p, b) > 0 && sibek;
+      if (!besede::JeLocilo(p, b) && !vezniski && !samo) break;
+      ++b;
+    }
+    if (b >= konec) {
+      OznaciDeleznike(besedilo, analiza, napake, stavek, n, n, nacin, 0);
+      break;
+    }
+    const int32_t od = b;
+    int32_t e = b + 1;
+    for (; e < konec; ++e) {
+      bool sibek = false, sibekAli5 = false;
+      if (besede::JeLocilo(p, e) || veznik(e, &sibek)) break;
+      if (samiVezniki(e, &sibekAli5) && sibekAli5) break;
+    }
+    OznaciDeleznike(besedilo, analiza, napake, stavek, od - prva, e - prva, nacin, od == prva ? 1 : 0);
+    b = e + 1;
+  }
+  return 0;
+}

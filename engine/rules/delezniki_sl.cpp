@@ -1,0 +1,119 @@
+// Marks over a clause-like span of an unparsed sentence: a participle that
+// disagrees in number with the auxiliary "biti" (18), and spans with more
+// verbs than one clause holds, which may lack a comma (6).
+#include "engine/interface/records/podatki_besedila.h"
+#include "engine/lexicon/zbirka.h"
+#include "engine/rules/besede.h"
+#include "engine/rules/pravopisnik_sl.h"
+
+void PrPravopisnikSL::OznaciDeleznike(const char* besedilo, PrPodatkiBesedila* analiza, PrNapakeBesedila*, int32_t,
+                                      int32_t od, int32_t do_, int32_t, int32_t) {
+  if (OznakeBranj == nullptr || zbirka == nullptr || od >= do_) return;
+  const PrPodatkiBesedila* p = analiza;
+  const int32_t s = prvaBesedaStavka + od;
+  int32_t e = prvaBesedaStavka + do_;
+  if (e > p->steviloBesed) e = p->steviloBesed;
+  // Calls f(reading index, tag) for the live readings of word w.
+  auto zive = [&](int32_t w, auto&& f) {
+    for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r) {
+      const int32_t j = besede::IndeksBranja(p, w, r);
+      if (JeZivo(j)) f(j, besede::Oznaka(zbirka, besede::Branje(p, w, r)), besede::Branje(p, w, r));
+    }
+  };
+  auto vse = [&](int32_t w, auto&& pogoj) {
+    bool da = true, kaksno = false;
+    zive(w, [&](int32_t, const char* t, const TOznakaBesede*) {
+      kaksno = true;
+      da = da && pogoj(t);
+    });
+    return da && kaksno;
+  };
+  auto je = [&](int32_t w, const char* t) { return besede::Je(besedilo, p, w, t); };
+
+  // Participle and auxiliary.
+  bool veznik = false, preklic = false;
+  int32_t pomozni = -1;
+  for (int32_t w = s; w < e; ++w) {
+    zive(w, [&](int32_t, const char* t, const TOznakaBesede*) { veznik = veznik || t[0] == 'V'; });
+    if (vse(w, [](const char* t) { return t[0] == 'G' && t[1] == 'v'; })) {
+      bool mocan = false;
+      zive(w, [&](int32_t, const char* t, const TOznakaBesede*) { mocan = mocan || t[2] == 'p' || t[2] == 'g'; });
+      if (mocan)
+        pomozni = w;
+      else if (pomozni < 0)
+        preklic = true;
+    }
+  }
+  if (!veznik && !preklic && pomozni >= 0) {
+    for (int32_t w = s; w < e; ++w) {
+      if (!vse(w, [](const char* t) { return t[0] == 'G' && t[2] == 'd'; })) continue;
+      zive(w, [&](int32_t j, const char* t, const TOznakaBesede*) {
+        const char stevilo = besede::Znak(t, 5);
+        if (stevilo == '-') return;
+        bool ujema = false, imaBranja = false;
+        zive(pomozni, [&](int32_t, const char* g, const TOznakaBesede*) {
+          imaBranja = true;
+          if (g[0] == 'G' && (besede::Znak(g, 5) == '-' || besede::Znak(g, 5) == stevilo)) ujema = true;
+        });
+        if (!ujema || !imaBranja) Oznaci(j, 18);
+      });
+    }
+  }
+
+  auto osebna = [](const char* t) { return t[0] == 'G' && (t[2] == 'p' || t[2] == 'v' || t[2] == 'g'); };
+  // Two finite verbs.
+  for (int32_t f = s; f < e; ++f) {
+    if (je(f, "de") || !vse(f, osebna)) continue;
+    const bool pomozniGlagol = vse(f, [](const char* t) { return t[0] == 'G' && t[1] == 'v'; });
+    for (int32_t w = s; w < e; ++w) {
+      if (w == f) continue;
+      zive(w, [&](int32_t j, const char* t, const TOznakaBesede*) {
+        if ((osebna(t) && !je(w, "de")) || (!pomozniGlagol && t[0] == 'G' && t[2] == 'd')) Oznaci(j, 6);
+      });
+    }
+    break;
+  }
+
+  // A comparison after a noun.
+  for (int32_t k = s; k + 2 < e; ++k) {
+    if (!vse(k, [](const char* t) { return t[0] == 'S'; }) || !vse(k + 2, [](const char* t) { return t[0] == 'D'; }))
+      continue;
+    const int32_t f = je(k + 2, "kot") ? 1 : je(k + 2, "od") ? 2 : 0;
+    zive(k + 1, [&](int32_t j, const char* t, const TOznakaBesede*) {
+      if (t[0] == 'P' && ((t[2] == 'p' && f != 0) || t[1] == 'l')) Oznaci(j, 6);
+    });
+  }
+
+  // A participle beside other verbs.
+  for (int32_t f = s; f < e; ++f) {
+    if (!vse(f, [](const char* t) { return t[0] == 'G' && t[1] != 'v' && t[2] == 'd'; })) continue;
+    for (int32_t w = s; w < e; ++w) {
+      if (w == f || je(w, "de")) continue;
+      zive(w, [&](int32_t j, const char* t, const TOznakaBesede*) {
+        if (t[0] == 'G' && t[1] != 'v' && (t[2] == 'd' || t[2] == 'v' || t[2] == 'p')) Oznaci(j, 6);
+      });
+    }
+    break;
+  }
+
+  // An infinitive beside a verb that does not take one.
+  int32_t nedolocnik = -1;
+  for (int32_t f = s; f < e; ++f)
+    if (vse(f, [](const char* t) { return t[0] == 'G' && t[1] != 'v' && (t[2] == 'n' || t[2] == 'm'); }))
+      nedolocnik = f;
+  if (nedolocnik >= 0)
+    for (int32_t w = s; w < e; ++w) {
+      if (w == nedolocnik) continue;
+      zive(w, [&](int32_t j, const char* t, const TOznakaBesede* b) {
+        const bool glagol = t[0] == 'G' && t[1] != 'v' &&
+                            (t[2] == 'd' || t[2] == 'v' || t[2] == 'p' ||
+                             (w < nedolocnik && (t[2] == 'n' || t[2] == 'm')));
+        if (!glagol) return;
+        T_VEZAVEGESLA vezave = {};
+        if (zbirka->VrniVezaveGesla(b->idGesla, &vezave) < 0) return;
+        for (int32_t m = 0; m < vezave.steviloMest && m < 10; ++m)
+          if (vezave.vrste[m] == 14 || vezave.vrste[m] == 15 || vezave.vrste[m] == 32) return;
+        Oznaci(j, 6);
+      });
+    }
+}

@@ -1,0 +1,22 @@
+#include "engine/rules/pravopisnik_sl.h"
+
+#include "base/core/sinhronizator.h"
+#include "engine/lexicon/globalni_objekti.h"
+
+PrPravopisnikSL::PrPravopisnikSL(PrZbirka* zbirka) : PrPravopisnik1(zbirka) {
+  NastaviJezik("biti");
+  if (zbirka == nullptr) return;
+  RNevarenOdsek& odsek = OdsekPravopisnika;
+  odsek.Cakaj();
+  for (T_VRSTICAKOLI* v = TabelaKoli; v->skupaj; ++v) {
+    int32_t idGesla = 0, idOznake = 0;
+    zbirka->NajdiGesloPoVzorcu(v->skupaj, &idGesla, &idOznake);
+    v->idGeslaSkupaj = idGesla;
+    int32_t narazen = 0;
+    zbirka->NajdiGesloPoVzorcu(v->narazen, &narazen, &idOznake);
+    v->idLemeNarazen = zbirka->VrniLemoGesla(static_cast<uint32_t>(narazen));
+  }
+  odsek.Sprosti();
+}
+
+const int32_t* PrPravopisnikSL::VrniSkupinePravil() { return SkupinePravilSL; }

@@ -1,0 +1,89 @@
+// Capitals and the rules over unparsed sentences, through the reports they
+// lead to.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/rules/pravopisnik_sl.h"
+#include "engine/rules/tests/primer.h"
+
+namespace {
+
+// Codes and first words of the errors of a one-paragraph chunk, without the
+// analysis failure that every unparsed sentence without findings gets.
+std::string Preveri(TestnaZbirka& zbirka, const std::string& besedilo,
+                    const std::vector<std::vector<TestniZeton>>& povedi, uint32_t vrstaOdstavka = 0) {
+  auto analiza = Zgradi(zbirka, besedilo, povedi);
+  if (!analiza) return "no tokens";
+  analiza->vrstaOdstavka = vrstaOdstavka;
+  PrPravopisnikSL pravopisnik(&zbirka);
+  PrNapakeBesedila napake;
+  EXPECT_EQ(pravopisnik.Preveri(besedilo.c_str(), analiza.get(), &napake, analiza.get()), 0);
+  std::string s;
+  for (int32_t i = 0; i < napake.steviloNapak; ++i)
+    if (napake.kodaNapake[i] != 20)
+      s += std::to_string(napake.kodaNapake[i]) + "@" + std::to_string(napake.prvaBesedaNapake[i]) + " ";
+  return s;
+}
+
+TestniZeton B(const char* t, int32_t geslo = 1, const char* oznaka = "Somei") { return {t, {{geslo, oznaka}}}; }
+TestniZeton L(const char* t) { return {t, {}, true}; }
+
+TEST(Zacetnice, StartOfSentenceAndParagraph) {
+  TestnaZbirka zbirka;
+  EXPECT_EQ(Preveri(zbirka, "Prišel je? potem je odšel.",
+                    {{B("Prišel"), B("je"), L("?")}, {B("potem"), B("je"), B("odšel"), L(".")}}),
+            "103@3 ");
+  EXPECT_EQ(Preveri(zbirka, "danes je lepo.", {{B("danes"), B("je"), B("lepo"), L(".")}}), "104@0 ");
+  // Paragraph kinds 2 and 3 do not ask for it.
+  EXPECT_EQ(Preveri(zbirka, "danes je lepo.", {{B("danes"), B("je"), B("lepo"), L(".")}}, 2), "");
+  // A heading (no closing punctuation) gets neither.
+  EXPECT_EQ(Preveri(zbirka, "danes je lepo", {{B("danes"), B("je"), B("lepo")}}), "");
+}
+
+TEST(Zacetnice, NamesAndAcronyms) {
+  TestnaZbirka zbirka;
+  zbirka.Zastavice(5, 1);  // a name
+  zbirka.Zastavice(6, 2);  // written in capitals
+  EXPECT_EQ(Preveri(zbirka, "Živim v ljubljani", {{B("Živim"), B("v"), B("ljubljani", 5)}}), "9@2 ");
+  EXPECT_EQ(Preveri(zbirka, "Delam pri Nlb", {{B("Delam"), B("pri"), B("Nlb", 6)}}), "11@2 ");
+  EXPECT_EQ(Preveri(zbirka, "Delam pri NLB", {{B("Delam"), B("pri"), B("NLB", 6)}}), "");
+  // Only the part before the first hyphen is judged.
+  EXPECT_EQ(Preveri(zbirka, "Delam pri NLB-ju", {{B("Delam"), B("pri"), B("NLB-ju", 6)}}), "");
+  EXPECT_EQ(Preveri(zbirka, "Delam pri Nlb-ju", {{B("Delam"), B("pri"), B("Nlb-ju", 6)}}), "11@2 ");
+}
+
+TEST(Zacetnice, WeekdayWrittenWithACapital) {
+  TestnaZbirka zbirka;
+  zbirka.Vzorec("ponedeljek+Som*", 30);
+  EXPECT_EQ(Preveri(zbirka, "Pridem v Ponedeljek", {{B("Pridem"), B("v"), B("Ponedeljek", 30)}}), "10@2 ");
+  // After a separator, or at the start of a sentence, it may be capital.
+  EXPECT_EQ(Preveri(zbirka, "Pridem \"Ponedeljek\"", {{B("Pridem"), L("\""), B("Ponedeljek", 30), L("\"")}}), "");
+  EXPECT_EQ(Preveri(zbirka, "Ponedeljek je", {{B("Ponedeljek", 30), B("je")}}), "");
+}
+
+TEST(BrezAnalize, CommaCandidatesAndConjunctionPairs) {
+  TestnaZbirka zbirka;
+  const TestniZeton ki = {"ki", {{9, "Zz--------s"}}};
+  const TestniZeton ce = {"če", {{10, "Vp---d"}}};
+  EXPECT_EQ(Preveri(zbirka, "Program pove kje manjka",
+                    {{B("Program"), B("pove", 2, "Ggnste"), {"kje", {{12, "Vp---d"}}},
+                      B("manjka", 3, "Ggnste")}}),
+            "5@2 ");
+  EXPECT_EQ(Preveri(zbirka, "Človek ki pride", {{B("Človek"), ki, B("pride", 2, "Ggnste")}}), "5@1 ");
+  // After a separator the comma is there already.
+  EXPECT_EQ(Preveri(zbirka, "Človek, ki pride", {{B("Človek"), L(","), ki, B("pride", 2, "Ggnste")}}), "");
+  // Not after a conjunction.
+  EXPECT_EQ(Preveri(zbirka, "In če pride", {{{"In", {{13, "Vp"}}}, ce, B("pride", 2, "Ggnste")}}), "");
+  // A two-part conjunction: the pair is fine, a lonely second part is not.
+  const TestniZeton bodisi1 = {"bodisi", {{20, "V-v"}}};
+  const TestniZeton bodisi2 = {"bodisi", {{20, "V-d"}}};
+  EXPECT_EQ(Preveri(zbirka, "Pride bodisi danes bodisi jutri",
+                    {{B("Pride", 2, "Ggnste"), bodisi1, B("danes", 4, "R"), bodisi2, B("jutri", 4, "R")}}),
+            "");
+  EXPECT_EQ(Preveri(zbirka, "Pride bodisi jutri", {{B("Pride", 2, "Ggnste"), bodisi2, B("jutri", 4, "R")}}),
+            "35@1 ");
+}
+
+}  // namespace

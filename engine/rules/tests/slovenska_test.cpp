@@ -1,0 +1,147 @@
+// The Slovenian families: s/z and k/h, "S tem, ko", agreement marks, place
+// prepositions and numerals.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/rules/pravopisnik_sl.h"
+#include "engine/rules/tests/primer.h"
+
+namespace {
+
+class OznacevalniPravopisnik : public PrPravopisnikSL {
+ public:
+  using PrPravopisnikSL::PrPravopisnikSL;
+  int32_t PreveriDatume(const char*, PrPodatkiBesedila*, PrNapakeBesedila*, int32_t, PrPodatkiBesedila*) override {
+    for (const auto& [branje, oznaka] : oznake) Oznaci(branje, oznaka);
+    return 0;
+  }
+  std::map<int32_t, int32_t> oznake;
+};
+
+// "code@word:suggestion" of each error but the analysis failure.
+std::string Preveri(TestnaZbirka& zbirka, const std::string& besedilo, const std::vector<TestniZeton>& zetoni,
+                    const std::map<int32_t, int32_t>& oznake = {}) {
+  auto analiza = Zgradi(zbirka, besedilo, {zetoni});
+  if (!analiza) return "no tokens";
+  OznacevalniPravopisnik pravopisnik(&zbirka);
+  pravopisnik.oznake = oznake;
+  PrNapakeBesedila napake;
+  EXPECT_EQ(pravopisnik.Preveri(besedilo.c_str(), analiza.get(), &napake, analiza.get()), 0);
+  std::string s;
+  for (int32_t i = 0; i < napake.steviloNapak; ++i) {
+    if (napake.kodaNapake[i] == 20) continue;
+    s += std::to_string(napake.kodaNapake[i]) + "@" + std::to_string(napake.prvaBesedaNapake[i]);
+    const std::string predlog = napake.VrniPredlog(napake.predlogNapake[i]);
+    if (!predlog.empty()) s += ":" + predlog;
+    s += " ";
+  }
+  return s;
+}
+
+TestniZeton B(const char* t, const char* oznaka = "Somei", int32_t geslo = 1) { return {t, {{geslo, oznaka}}}; }
+
+TEST(PredlogSZ, SpokenFirstLetterDecides) {
+  TestnaZbirka zbirka;
+  const TestniZeton z = B("z", "D--i-z", 2), s = B("s", "D--i-s", 3), k = B("k", "D--i-k", 4), h = B("h", "D--i-h", 5);
+  const TestniZeton Z = B("Z", "D--i-z", 2);
+  struct Primer {
+    std::string besedilo;
+    std::vector<TestniZeton> zetoni;
+    const char* napake;
+  };
+  const Primer primeri[] = {
+      {"Pridem z &scaron;olo", {B("Pridem", "Gg"), z, B("&scaron;olo")}, "1@1:s "},
+      {"Pridem z tabo", {B("Pridem", "Gg"), z, B("tabo")}, "1@1:s "},
+      {"Z tem je dovolj", {Z, B("tem"), B("je", "Gvp"), B("dovolj", "R")}, "1@0:S "},
+      {"Pridem s Ano", {B("Pridem", "Gg"), s, B("Ano")}, "1@1:z "},
+      {"Pridem s 5 prijatelji", {B("Pridem", "Gg"), s, B("5", "Kg---a"), B("prijatelji")}, ""},
+      {"Pridem s 2 prijateljema", {B("Pridem", "Gg"), s, B("2", "Kg---a"), B("prijateljema")}, "1@1:z "},
+      {"Pridem s 11 prijatelji", {B("Pridem", "Gg"), s, B("11", "Kg---a"), B("prijatelji")}, "1@1:z "},
+      {"Pridem s IV. razredom", {B("Pridem", "Gg"), s, B("IV.", "Kv--ir"), B("razredom")}, ""},
+      {"Pridem s II. razredom", {B("Pridem", "Gg"), s, B("II.", "Kv--ir"), B("razredom")}, "1@1:z "},
+      {"Grem k gori", {B("Grem", "Gg"), k, B("gori")}, "1@1:h "},
+      {"Grem h Ani", {B("Grem", "Gg"), h, B("Ani")}, "1@1:k "},
+      {"Grem h kolegu", {B("Grem", "Gg"), h, B("kolegu")}, ""},
+      {"Pridem z (&scaron;olsko) torbo", {B("Pridem", "Gg"), z, {"(", {}, true}, B("&scaron;olsko")}, "1@1:s "},
+  };
+  for (const Primer& p : primeri) EXPECT_EQ(Preveri(zbirka, p.besedilo, p.zetoni), p.napake) << p.besedilo;
+}
+
+TEST(PredlogSZ, CommaInsideSTemKo) {
+  TestnaZbirka zbirka;
+  auto z = [](std::vector<const char*> v) {
+    std::vector<TestniZeton> r;
+    for (const char* t : v) r.push_back(t[0] == ',' ? TestniZeton{t, {}, true} : B(t, "R"));
+    return r;
+  };
+  EXPECT_EQ(Preveri(zbirka, "S tem, ko je prišel", z({"S", "tem", ",", "ko", "je", "prišel"})), "114@2 ");
+  EXPECT_EQ(Preveri(zbirka, "s tem, ko je prišel", z({"s", "tem", ",", "ko", "je", "prišel"})), "");
+}
+
+TEST(Ujemanje, PairsOfWords) {
+  TestnaZbirka zbirka;
+  struct Primer {
+    std::string besedilo;
+    std::vector<TestniZeton> zetoni;
+    const char* napake;
+  };
+  const Primer primeri[] = {
+      // Preposition and case.
+      {"Šel sem k prijatelja", {B("Šel", "Gdd"), B("sem", "Gvp"), B("k", "D--d-k"), B("prijatelja", "Somer")},
+       "12@3 "},
+      {"Šel sem k prijatelju", {B("Šel", "Gdd"), B("sem", "Gvp"), B("k", "D--d-k"), B("prijatelju", "Somed")}, ""},
+      {"Grem v teči", {B("Grem", "Gg"), B("v", "D--t"), B("teči", "Ggn")}, "12@2 "},
+      // Modifier and noun.
+      {"Kupil sem nov hišo", {B("Kupil", "Gdd"), B("sem", "Gvp"), B("nov", "Ppnmeit-n"), B("hišo", "Sozet---n")},
+       "14@2 15@3 "},
+      // Surname before first name; first name and surname in different cases.
+      {"Včeraj Novak Janez", {B("Včeraj", "R"), B("Novak", "Smmei"), B("Janez", "Simei")}, "16@1 "},
+      {"Z Janezom Novak", {B("Z", "D--o-z"), B("Janezom", "Simeo"), B("Novak", "Smmei")}, "17@1 17@2 "},
+  };
+  for (const Primer& p : primeri) EXPECT_EQ(Preveri(zbirka, p.besedilo, p.zetoni), p.napake) << p.besedilo;
+}
+
+TEST(Ujemanje, ParticipleAndAuxiliary) {
+  TestnaZbirka zbirka;
+  EXPECT_EQ(Preveri(zbirka, "To so spremenil danes",
+                    {B("To", "Zk-sei"), B("so", "Gvp--m"), B("spremenil", "Ggd--e"), B("danes", "R")}),
+            "18@2 ");
+  EXPECT_EQ(Preveri(zbirka, "To so spremenili danes",
+                    {B("To", "Zk-sei"), B("so", "Gvp--m"), B("spremenili", "Ggd--m"), B("danes", "R")}),
+            "");
+}
+
+TEST(PredlogKraja, MarkedPrepositionGetsTheRightOne) {
+  TestnaZbirka zbirka;
+  zbirka.Vzorec("v (m)+D*", 50);
+  zbirka.Vzorec("iz (r)+D*", 51);
+  EXPECT_EQ(Preveri(zbirka, "Živim v Bledu", {B("Živim", "Gg"), B("v", "D--m", 50), B("Bledu", "Slmem")}, {{1, 13}}),
+            "13@1:na ");
+  EXPECT_EQ(Preveri(zbirka, "Sem iz Celja", {B("Sem", "Gvp"), B("iz", "D--r", 51), B("Celja", "Slser")}, {{1, 13}}),
+            "13@1:s ");
+  EXPECT_EQ(Preveri(zbirka, "Sem iz Ljubljane", {B("Sem", "Gvp"), B("iz", "D--r", 51), B("Ljubljane", "Slzer")},
+                    {{1, 81}}),
+            "81@1:z ");
+  EXPECT_EQ(Preveri(zbirka, "Sem pri Bledu", {B("Sem", "Gvp"), B("pri", "D--m", 52), B("Bledu", "Slmem")}, {{1, 81}}),
+            "81@1 ");
+}
+
+TEST(Stevila, SpokenFirstLetter) {
+  const std::map<uint32_t, char> primeri = {{0, 'n'},   {1, 'e'},   {2, 'd'},    {11, 'e'},   {14, 's'},
+                                            {17, 's'},  {18, 'o'},  {20, 'd'},   {21, 'e'},   {100, 's'},
+                                            {199, 's'}, {200, 'd'}, {300, 't'},  {1000, 't'}, {2000, 'd'},
+                                            {1000000, 'm'}, {4294967295u, 's'}};
+  for (const auto& [n, c] : primeri) EXPECT_EQ(PrPravopisnikSL::VrniZacetnicoStevnika(n), c) << n;
+}
+
+TEST(Stevila, RomanNumerals) {
+  const std::map<std::string, int32_t> primeri = {{"XIV", 14}, {"mcmxciv", 1994}, {"XCV", 95}, {"IIII", 0},
+                                                  {"VV", 0},   {"IC", 0},          {"XCX", 0},  {"XII.", 12},
+                                                  {"", 0},     {"XCIX", 99},       {"MMM", 3000}, {"X1", 0}};
+  for (const auto& [t, v] : primeri) EXPECT_EQ(PrPravopisnikSL::VrniRimskoStevilo(t.c_str()), v) << t;
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+// The first Slovenian family of every sentence: the variants s/z and k/h of
+// the prepositions before the next word as it is spoken (1), the comma at
+// the border with the previous clause (6, 110, 85), and the comma inside
+// "S tem, ko" (114).
+#include <cstring>
+
+#include "engine/interface/records/podatki_besedila.h"
+#include "engine/interface/records/znaki_entitet.h"
+#include "engine/lexicon/zbirka.h"
+#include "engine/rules/besede.h"
+#include "engine/rules/pravopisnik_sl.h"
+
+namespace {
+
+bool Zveneci(char c) { return c != 0 && std::strchr("cfhkpqstCFHKPQST", c) != nullptr; }
+
+bool ZacneSSicnikom(const char* t) {
+  for (const char* e : {"&ccaron;", "&scaron;", "&Ccaron;", "&Scaron;"})
+    if (std::strncmp(t, e, std::strlen(e)) == 0) return true;
+  return false;
+}
+
+const char* AnalizaStavka(const PrPodatkiBesedila* p, int32_t s) {
+  if (s < 0 || s >= p->steviloStavkov || p->analizaStavka[s] == 0) return "";
+  return p->VrniNiz(p->analizaStavka[s]);
+}
+
+}  // namespace
+
+int32_t PrPravopisnikSL::PreveriVejiceMedStavki(const char* besedilo, PrPodatkiBesedila* analiza,
+                                                PrNapakeBesedila* napake, int32_t stavek, PrPodatkiBesedila*) {
+  if (zbirka == nullptr || besedilo == nullptr) return 0;
+  const PrPodatkiBesedila* p = analiza;
+  const int32_t prva = prvaBesedaStavka;
+  const int32_t konec = prva + steviloBesedStavka < p->steviloBesed ? prva + steviloBesedStavka : p->steviloBesed;
+  auto oznaka = [&](int32_t b, int32_t r) { return besede::Oznaka(zbirka, besede::Branje(p, b, r)); };
+  auto veljavno = [&](int32_t b, int32_t r) {
+    const TOznakaBesede* x = besede::Branje(p, b, r);
+    return x && static_cast<int32_t>(x->idOznake) >= 0;
+  };
+
+  // Prepositions s/z and k/h.
+  for (int32_t b = prva; b < konec && b + 1 < p->steviloBesed; ++b) {
+    char varianta = 0;
+    int32_t k = 1;
+    bool predlog = false, ena = true;
+    for (int32_t r = 0; r < besede::SteviloBranj(p, b); ++r) {
+      if (!veljavno(b, r)) continue;
+      const char* t = oznaka(b, r);
+      const char c5 = besede::Znak(t, 5);
+      if (t[0] != 'D' || c5 == '-' || c5 == 0 || (varianta && c5 != varianta)) {
+        ena = false;
+        break;
+      }
+      varianta = c5;
+      predlog = true;
+      k = besede::Branje(p, b, r)->steviloBesed > 1 ? besede::Branje(p, b, r)->steviloBesed : 1;
+    }
+    if (!predlog || !ena || (varianta != 's' && varianta != 'z' && varianta != 'k' && varianta != 'h')) continue;
+    const int32_t zadnjiZeton = b + k - 1;
+    int32_t x = b + k;
+    if (besede::JeLocilo(p, x) &&
+        (besede::Besedilo(besedilo, p, x)[0] == '(' || besede::JeTocno(besedilo, p, x, "&quot;")))
+      ++x;
+    if (!besede::Obstaja(p, x)) continue;
+    const char* w = besede::Besedilo(besedilo, p, x);
+    const int32_t d = besede::Dolzina(p, x);
+    char tip = 0;
+    for (int32_t r = 0; r < besede::SteviloBranj(p, x); ++r) {
+      if (!veljavno(x, r)) continue;
+      const char* t = oznaka(x, r);
+      if (t[0] == 'K' && t[1] == 'v' && besede::Znak(t, 5) == 'r') tip = 'r';
+      else if (t[0] == 'O' && t[1] == 'd') tip = 'o';
+      break;
+    }
+    char izgovor = w[0];
+    if (tip == 'r') {
+      char rimsko[32] = {};
+      std::memcpy(rimsko, w, static_cast<size_t>(d < 31 ? d : 31));
+      const int32_t v = VrniRimskoStevilo(rimsko);
+      izgovor = v == 1 ? 'p' : v == 0 ? w[0] : VrniZacetnicoStevnika(static_cast<uint32_t>(v));
+    } else if (w[0] >= '0' && w[0] <= '9') {
+      // The digits up to the first comma (or, for an abbreviation, period);
+      // more than ten digits saturate.
+      uint64_t stevilo = 0;
+      int32_t stevk = 0;
+      for (int32_t c = 0; c < d; ++c) {
+        if (w[c] == ',' || (tip == 'o' && w[c] == '.')) break;
+        if (w[c] == '.') continue;
+        if (w[c] < '0' || w[c] > '9') break;
+        if (++stevk > 10) {
+          stevilo = UINT32_MAX;
+          break;
+        }
+        stevilo = stevilo * 10 + static_cast<uint64_t>(w[c] - '0');
+      }
+      if (stevilo > UINT32_MAX) stevilo = UINT32_MAX;
+      izgovor = VrniZacetnicoStevnika(static_cast<uint32_t>(stevilo));
+      if (izgovor == 'e' && d == 2 && w[1] == '.') izgovor = 'p';
+    } else if (w[0] == '-') {
+      izgovor = 'm';
+    }
+    const bool crka = VrniVrstoZnakaN(w, 16) == ZNAK_CRKA || (w[0] == '-' && w[1] >= '0' && w[1] <= '9');
+    const char* predlagaj = nullptr;
+    switch (varianta) {
+      case 's':
+        if (crka && !Zveneci(izgovor) && !ZacneSSicnikom(w)) predlagaj = "z";
+        break;
+      case 'z':
+        if (Zveneci(izgovor) || ZacneSSicnikom(w)) predlagaj = "s";
+        break;
+      case 'k':
+        if (izgovor == 'k' || izgovor == 'g' || izgovor == 'K' || izgovor == 'G') predlagaj = "h";
+        break;
+      default:
+        if (crka && !(izgovor == 'k' || izgovor == 'g' || izgovor == 'K' || izgovor == 'G')) predlagaj = "k";
+        break;
+    }
+    if (predlagaj) Dodaj(napake, 1, 8, zadnjiZeton, 1, 1, predlagaj);
+  }
+
+  // The comma at the border with the previous clause (only over a parse).
+  do {
+    const int32_t prviOdstavka = prviStavekOdstavka;
+    if (stavek == prviOdstavka || (stavek < NAJVEC_POKRITIH_POVEDI && PokritePovedi[stavek])) break;
+    const char* a = AnalizaStavka(p, stavek);
+    const uint8_t vez = p->vezStavka[stavek];
+    if (a[0] != '*' || (p->oznakaStavka[stavek] && vez == 3) || std::strncmp(a, "*(-POV:(-STC:(-PR", 17) == 0 ||
+        std::strncmp(a, "*(-POV:(-STC:(-PD", 17) == 0)
+      break;
+    int32_t d = 0;
+    bool pravilo = true;
+    for (;;) {
+      const int32_t w = prva + d;
+      if (besede::JeLocilo(p, w)) {
+        pravilo = false;
+        break;
+      }
+      if (d == 0 && prva > 0 && besede::JeLocilo(p, prva - 1) && !besede::JeTocno(besedilo, p, prva - 1, "\"") &&
+          !besede::JeTocno(besedilo, p, prva - 1, "&quot;") && !besede::JeTocno(besedilo, p, prva - 1, "&rdquo;")) {
+        pravilo = false;
+        break;
+      }
+      if (d == 0 && besede::Je(besedilo, p, w, "kar")) break;
+      bool veznik = false, clenek = false, veljavna = false;
+      for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r) {
+        if (!veljavno(w, r)) continue;
+        veljavna = true;
+        const char* t = oznaka(w, r);
+        if (t[0] == 'V') veznik = true;
+        if (t[0] == 'L' && t[1] != 'n' && t[1] != 'k') clenek = true;
+      }
+      if (veznik || !veljavna) {
+        pravilo = false;
+        break;
+      }
+      if (!clenek) break;
+      if (w + 1 >= p->steviloBesed) break;
+      ++d;
+    }
+    if (!pravilo) break;
+    if (d > 0 && std::strncmp(AnalizaStavka(p, stavek - 1), "*(-POV:(-STC:(-MED", 18) == 0) d = 0;
+    const int32_t w = prva + d;
+    if (w == 0) break;
+    bool izjema = false;
+    for (const char* t : {"in", "kajti", "ampak", "a", "saj", "zato"}) izjema = izjema || besede::Je(besedilo, p, w - 1, t);
+    if (izjema || (vez == 0 && besede::Je(besedilo, p, w - 1, "da"))) break;
+    const char* pred = besede::Besedilo(besedilo, p, w - 1);
+    const int32_t dp = besede::Dolzina(p, w - 1);
+    if (JeVelikaCrka(besede::Besedilo(besedilo, p, w)) && dp > 0 && pred[dp - 1] == '.') break;
+    const char c31 = besede::Znak(a, 31), c32 = besede::Znak(a, 32), c33 = besede::Znak(a, 33);
+    const bool pvd = c31 == 'P' && c32 == 'V' && c33 == 'D', gov = c31 == 'G' && c32 == 'O' && c33 == 'V';
+    if (vez == 1 || vez == 5 || vez == 6 || vez == 7) {
+      if (pvd && vez != 6) {
+        Dodaj(napake, 6, 2, prva, 1, 5, nullptr);
+      } else {
+        const bool naLocilo = gov && d == 0 && prva > 0 && besede::JeLocilo(p, prva - 1);
+        Dodaj(napake, 110, 3, naLocilo ? prva - 1 : prva, 1, 5, nullptr);
+      }
+    } else if (vez == 4 || vez == 9) {
+      bool glagoli = prva > 0 && besede::SteviloBranj(p, prva - 1) > 0;
+      for (int32_t r = 0; r < besede::SteviloBranj(p, prva - 1) && glagoli; ++r)
+        if (veljavno(prva - 1, r) && oznaka(prva - 1, r)[0] != 'G') glagoli = false;
+      Dodaj(napake, glagoli ? 110 : 6, 2, prva, 1, 5, nullptr);
+    } else if (besede::Obstaja(p, w)) {
+      Dodaj(napake, 85, 4, w, 1, 5, nullptr);
+    }
+  } while (false);
+
+  // "S tem, ko": no comma inside the conjunction.
+  if (besede::Obstaja(p, prva + 4) && besede::JeTocno(besedilo, p, prva, "S") && besede::Je(besedilo, p, prva + 1, "tem") &&
+      besede::JeTocno(besedilo, p, prva + 2, ",") && besede::Je(besedilo, p, prva + 3, "ko"))
+    Dodaj(napake, 114, 5, prva + 2, 1, 2, nullptr);
+  return 0;
+}

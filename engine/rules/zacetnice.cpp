@@ -1,0 +1,108 @@
+// Capital letters: words that must be written in capitals (11), a missing
+// capital on a name or at the start of a sentence or paragraph (9, 103,
+// 104), and a capital on a word written small inside a sentence (10). The
+// findings are marks on the live readings.
+#include <cstring>
+
+#include "engine/interface/records/podatki_besedila.h"
+#include "engine/interface/records/znaki_entitet.h"
+#include "engine/lexicon/zbirka.h"
+#include "engine/rules/besede.h"
+#include "engine/rules/pravopisnik1.h"
+
+int32_t PrPravopisnik1::PreveriZacetnice(const char* besedilo, PrPodatkiBesedila* analiza, int32_t,
+                                         PrPodatkiBesedila*) {
+  if (OznakeBranj == nullptr || zbirka == nullptr) return 0;
+  const PrPodatkiBesedila* p = analiza;
+  const int32_t prva = prvaBesedaStavka;
+  const int32_t konec = prva + steviloBesedStavka < p->steviloBesed ? prva + steviloBesedStavka : p->steviloBesed;
+
+  // Whether the paragraph ends in punctuation (a heading does not).
+  bool odstavekSLocilom = true;
+  for (int32_t o = 0; o < p->steviloOdstavkov; ++o) {
+    const int32_t s0 = p->prviStavekOdstavka[o], n = p->steviloStavkovOdstavka[o];
+    const int32_t stavek = s0 + n - 1;
+    if (prva >= p->prvaBesedaStavka[s0] && stavek < p->steviloStavkov &&
+        prva < p->prvaBesedaStavka[stavek] + p->steviloBesedStavka[stavek]) {
+      const int32_t zadnja = p->prvaBesedaStavka[stavek] + p->steviloBesedStavka[stavek] - 1;
+      odstavekSLocilom = besede::JeLocilo(p, zadnja);
+      break;
+    }
+  }
+
+  for (int32_t b = prva; b < konec; ++b) {
+    const int32_t n = besede::SteviloBranj(p, b);
+    const char* w = besede::Besedilo(besedilo, p, b);
+    const int32_t d = besede::Dolzina(p, b);
+    const bool locilo = besede::JeLocilo(p, b);
+
+    // All capitals expected.
+    if (!locilo && n > 0 && PrestejVseVelike(w, d) == 0) {
+      int32_t k = 0;
+      while (k < d && w[k] != '-' && w[k] != '.') ++k;
+      for (int32_t r = 0; r < n; ++r) {
+        const int32_t j = besede::IndeksBranja(p, b, r);
+        if (!JeZivo(j)) continue;
+        const TOznakaBesede* br = besede::Branje(p, b, r);
+        if (zbirka->izvornaKoda == KODA_EN) {
+          const char* lema = zbirka->VrniLemo(br->idGesla, w, d, 0);
+          if (lema && std::strcmp(lema, "I") == 0) continue;
+        }
+        if ((zbirka->VrniZastaviceGesla(br->idGesla) & 2) == 0) continue;
+        if (k == d || PrestejVseVelike(w, k) == 0) Oznaci(j, 11);
+      }
+    }
+
+    // A missing capital.
+    const bool zaklepaj = b + 1 < p->steviloBesed && besede::JeLocilo(p, b + 1) && besede::JeTocno(besedilo, p, b + 1, ")");
+    if (!locilo && n > 0 && JeMalaCrka(w) && !zaklepaj) {
+      for (int32_t r = 0; r < n; ++r) {
+        const int32_t j = besede::IndeksBranja(p, b, r);
+        if (!JeZivo(j)) continue;
+        const TOznakaBesede* br = besede::Branje(p, b, r);
+        if (besede::Znak(besede::Oznaka(zbirka, br), 18) == 'n') continue;
+        const int32_t zastavice = zbirka->VrniZastaviceGesla(br->idGesla) & 7;
+        if (zastavice & 3) {
+          Oznaci(j, 9);
+          continue;
+        }
+        if (b != prva || zastavice == 4 || !odstavekSLocilom) continue;
+        if (prva > 0) {
+          if (besede::JeTocno(besedilo, p, prva - 1, ".") || besede::JeTocno(besedilo, p, prva - 1, "!") ||
+              besede::JeTocno(besedilo, p, prva - 1, "?"))
+            Oznaci(j, 103);
+        } else if (p->vrstaOdstavka != 2 && p->vrstaOdstavka != 3) {
+          Oznaci(j, 104);
+        }
+      }
+    }
+
+    // A capital on a word written small inside a sentence.
+    if (b > prva && !locilo && !besede::JeLocilo(p, b - 1) && besede::Zacetek(p, b - 1) != besede::Zacetek(p, b) &&
+        JeVelikaCrka(w) && PrestejVseVelike(w, d) == 0) {
+      for (int32_t r = 0; r < n; ++r) {
+        const int32_t j = besede::IndeksBranja(p, b, r);
+        if (!JeZivo(j)) continue;
+        const int32_t geslo = besede::Branje(p, b, r)->idGesla;
+        for (int32_t v = 0; v < STEVILO_VZORCEV_LEM; ++v)
+          if (IdiVzorcevLem[v] != 0 && IdiVzorcevLem[v] == geslo) {
+            Oznaci(j, 10);
+            break;
+          }
+      }
+    }
+
+    // "Odstavek" after an ordinal is written small.
+    const TOznakaBesede* prvo = besede::Branje(p, b, 0);
+    const char* oznaka = besede::Oznaka(zbirka, prvo);
+    if (prvo && oznaka[0] == 'K' && oznaka[1] == 'v') {
+      const int32_t naslednja = b + (prvo->steviloBesed > 1 ? prvo->steviloBesed : 1);
+      const TOznakaBesede* o = naslednja < konec ? besede::Branje(p, naslednja, 0) : nullptr;
+      const int32_t idOdstavka = IdPosebnegaVzorca("odstavek+S*");
+      if (o && idOdstavka != 0 && o->idGesla == idOdstavka && JeZivo(besede::IndeksBranja(p, naslednja, 0)) &&
+          PrestejZVelikoZacetnico(besede::Besedilo(besedilo, p, naslednja), besede::Dolzina(p, naslednja)) != 0)
+        Oznaci(besede::IndeksBranja(p, naslednja, 0), 10);
+    }
+  }
+  return 0;
+}
