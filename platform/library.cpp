@@ -23,6 +23,11 @@ struct Library {
   const ResourceRecord* records = nullptr;
   size_t count = 0;
   size_t loads = 0;
+  // The descriptor the library was loaded through, kept open while it is
+  // loaded: the loader knows the library by the name /proc/self/fd/N, and a
+  // later library opened under the same number would otherwise be taken for
+  // this one.
+  int fd = -1;
 };
 
 std::mutex& LibraryLock() {
@@ -74,30 +79,38 @@ HMODULE LoadLibraryExW(const WCHAR* name, HANDLE, DWORD) {
   }
   const std::string byDescriptor = "/proc/self/fd/" + std::to_string(fd);
   void* handle = dlopen(byDescriptor.c_str(), RTLD_NOW | RTLD_LOCAL);
-  close(fd);
   if (!handle) {
+    close(fd);
     Fail(ERROR_BAD_EXE_FORMAT);
     return nullptr;
   }
   Library library;
+  library.fd = fd;
   if (auto table = reinterpret_cast<ResourceTableFunction>(dlsym(handle, kResourceTableExport))) {
     library.records = table(&library.count);
     if (!library.records) library.count = 0;
   }
   std::lock_guard<std::mutex> guard(LibraryLock());
   auto [it, inserted] = Libraries().emplace(handle, library);
+  if (!inserted) close(fd);  // loaded already, through a descriptor kept open
   ++it->second.loads;
   return handle;
 }
 
 BOOL FreeLibrary(HMODULE module) {
+  int fd = -1;
   {
     std::lock_guard<std::mutex> guard(LibraryLock());
     auto it = Libraries().find(module);
     if (it == Libraries().end()) return Fail(ERROR_MOD_NOT_FOUND);
-    if (--it->second.loads == 0) Libraries().erase(it);
+    if (--it->second.loads == 0) {
+      fd = it->second.fd;
+      Libraries().erase(it);
+    }
   }
-  return dlclose(module) == 0 ? TRUE : Fail(ERROR_MOD_NOT_FOUND);
+  const bool closed = dlclose(module) == 0;
+  if (fd >= 0) close(fd);
+  return closed ? TRUE : Fail(ERROR_MOD_NOT_FOUND);
 }
 
 void* GetProcAddress(HMODULE module, const char* name) {

@@ -36,32 +36,32 @@ checks_service() {
   request -H 'Accept-Language: en;q=1.0, sl;q=0.5' "http://[::1]:225/api/v2/languages"
   expect "languages with Accept-Language" "$status $body" "200 $languages"
 
-  # Check: form and plain-text bodies, charsets, chunked bodies. The tagger
-  # is still a stand-in that gives no readings, so every word would be
-  # unknown (21) or its sentence unanalysed (20): those rules are switched
-  # off, which also exercises disabledRules.
-  request -H "$form" --data-binary 'text=Dober+dan%21&language=sl&disabledRules=20,21' "http://127.0.0.1:225/api/v2/check"
+  # Check: form and plain-text bodies, charsets, chunked bodies. The test
+  # lexicon knows few words, so a word may be unknown (21) or taken for a
+  # typing error (75), and without a parser every sentence is unanalysed
+  # (20): those rules are switched off, which also exercises disabledRules.
+  request -H "$form" --data-binary 'text=Dober+dan%21&language=sl&disabledRules=20,21,75' "http://127.0.0.1:225/api/v2/check"
   expect "check, form body" "$status $body" "200 $no_matches"
   common_headers check
   has_header check "Content-Type: application/json"
   has_header check "Content-Length: $(printf '%s' "$no_matches" | wc -c)"
-  request -H 'Content-Type: text/plain' --data-binary 'language=auto&text=Lep dan.&disabledRules=20,21' "http://[::1]:225/api/v2/check?x=1"
+  request -H 'Content-Type: text/plain' --data-binary 'language=auto&text=Lep dan.&disabledRules=20,21,75' "http://[::1]:225/api/v2/check?x=1"
   expect "check, text/plain body" "$status $body" "200 $no_matches"
-  request -H "$form; charset=windows-1250" --data-binary $'text=\xe8rka&language=sl-SI&disabledRules=20,21' "http://127.0.0.1:225/api/v2/check"
+  request -H "$form; charset=windows-1250" --data-binary $'text=\xe8rka&language=sl-SI&disabledRules=20,21,75' "http://127.0.0.1:225/api/v2/check"
   expect "check, windows-1250" "$status $body" "200 $no_matches"
-  printf 'text=\xc4\x8drka&language=sl&disabledRules=20,21' | iconv -f UTF-8 -t UTF-16LE >"$work/utf16"
+  printf 'text=\xc4\x8drka&language=sl&disabledRules=20,21,75' | iconv -f UTF-8 -t UTF-16LE >"$work/utf16"
   request -H "$form; charset=utf-16" --data-binary @"$work/utf16" "http://127.0.0.1:225/api/v2/check"
   expect "check, utf-16" "$status $body" "200 $no_matches"
-  request -H "$form; charset=x-unknown" --data-binary 'text=%C4%8D&language=sl&disabledRules=20,21' "http://127.0.0.1:225/api/v2/check"
+  request -H "$form; charset=x-unknown" --data-binary 'text=%C4%8D&language=sl&disabledRules=20,21,75' "http://127.0.0.1:225/api/v2/check"
   expect "check, unknown charset read as UTF-8" "$status $body" "200 $no_matches"
-  request -H "$form" --data-binary $'text=\xff\xfe\xc4&language=sl&disabledRules=20,21' "http://127.0.0.1:225/api/v2/check"
+  request -H "$form" --data-binary $'text=\xff\xfe\xc4&language=sl&disabledRules=20,21,75' "http://127.0.0.1:225/api/v2/check"
   expect "check, invalid UTF-8" "$status $body" "200 $no_matches"
-  request -H "$form" --data-binary 'text=a%ED%A0%80b&language=sl&disabledRules=20,21' "http://127.0.0.1:225/api/v2/check"
+  request -H "$form" --data-binary 'text=a%ED%A0%80b&language=sl&disabledRules=20,21,75' "http://127.0.0.1:225/api/v2/check"
   expect "check, an encoded lone surrogate" "$status $body" "200 $no_matches"
-  { printf 'text=' | iconv -f UTF-8 -t UTF-16LE; printf '\x00\xd8'; printf '&language=sl&disabledRules=20,21' | iconv -f UTF-8 -t UTF-16LE; } >"$work/lone"
+  { printf 'text=' | iconv -f UTF-8 -t UTF-16LE; printf '\x00\xd8'; printf '&language=sl&disabledRules=20,21,75' | iconv -f UTF-8 -t UTF-16LE; } >"$work/lone"
   request -H "$form; charset=utf-16" --data-binary @"$work/lone" "http://127.0.0.1:225/api/v2/check"
   expect "check, a lone surrogate in a UTF-16 body" "$status $body" "200 $no_matches"
-  request -H "$form" -H 'Transfer-Encoding: chunked' --data-binary 'text=a+b&language=sl&disabledRules=20,21' "http://127.0.0.1:225/api/v2/check"
+  request -H "$form" -H 'Transfer-Encoding: chunked' --data-binary 'text=a+b&language=sl&disabledRules=20,21,75' "http://127.0.0.1:225/api/v2/check"
   expect "check, chunked body" "$status $body" "200 $no_matches"
 
   # Keep-alive: two requests, one connection.
@@ -121,7 +121,7 @@ checks_service() {
 checks_test_program() {
   # One error of each replacement kind on a text of 19 words: the answer
   # byte for byte.
-  local text='ena dva tri štiri pet šest sedem osem devet deset enajst dvanajst trinajst štirinajst petnajst šestnajst sedemnajst osemnajst devetnajst'
+  local text='nič dva tri štiri pet šest sedem osem devet deset enajst dvanajst trinajst štirinajst petnajst šestnajst sedemnajst osemnajst devetnajst'
   request -H "$form" --data-urlencode "text=$text" --data 'language=sl' "http://127.0.0.1:225/api/v2/check"
   expect "every kind: status" "$status" 200
   cmp -s "$work/body" "$here/vse_vrste.json" || fail "every kind: the answer differs: $body"
