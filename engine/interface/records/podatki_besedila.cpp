@@ -182,6 +182,8 @@ int32_t PrPodatkiBesedila::Kopiraj(const PrPodatkiBesedila& izvor, int32_t zBese
     dolzinaNizov = izvor.dolzinaNizov;
   }
   if (izvor.steviloOznak > 0) {
+    // A reused array may hold continuations a stage left past the count.
+    SprostiNadaljevanja(0, izvor.steviloOznak);
     std::memcpy(oznake, izvor.oznake, sizeof(TOznakaBesede) * izvor.steviloOznak);
     // Each copy owns its own continuation; one that cannot be copied is
     // left out rather than shared.

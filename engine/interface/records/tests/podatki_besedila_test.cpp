@@ -109,10 +109,13 @@ TEST(PodatkiBesedila, SmallerSetUpsAndCopiesKeepTheLargerArrays) {
   char* nizi = p.nizi;
   EXPECT_EQ(p.oznake[PrPodatkiBesedila::PRIVZETO_OZNAK - 1].nadaljevanje, nullptr);  // zero-filled
 
-  // A stage's reading past the count owns its continuation until the record
-  // frees it, whatever capacity the record has by then (a leak would show).
+  // Readings a stage wrote past the count own their continuations until a
+  // copy overwrites them or the record is freed, whatever capacity the
+  // record has by then (a leak would show).
   p.oznake[5] = {};
   p.oznake[5].nadaljevanje = Nadaljevanje({3});
+  p.oznake[7] = {};
+  p.oznake[7].nadaljevanje = Nadaljevanje({4});
 
   ASSERT_EQ(p.Vzpostavi(1, 1, 1, 1, 1), 0);
   EXPECT_EQ(p.kapacitetaBesed, 1);
@@ -133,7 +136,9 @@ TEST(PodatkiBesedila, SmallerSetUpsAndCopiesKeepTheLargerArrays) {
   PrPodatkiBesedila izvor;
   ASSERT_EQ(izvor.Vzpostavi(), 0);
   DodajBesedo(izvor, 4, 2);
+  izvor.steviloOznak = 6;  // zero-filled readings, over the one at index 5
   ASSERT_EQ(p.Kopiraj(izvor, 1), 0);
+  EXPECT_EQ(p.oznake[5].nadaljevanje, nullptr);
   EXPECT_EQ(p.kapacitetaBesed, 11);
   EXPECT_EQ(p.zacetekBesede, besede);
   EXPECT_EQ(p.zacetekBesede[0], 4);
