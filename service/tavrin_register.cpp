@@ -25,6 +25,9 @@ RLTXGlobalnaNit* nitPogona = nullptr;
 T_KLJUKABESEDILANAPAKE prejsnjaKljuka = nullptr;
 // Whether a failed set-up of the engine has been logged.
 std::atomic<bool> neuspehSporocen{false};
+// Set once a wait has seen the loader thread end: it stays ended until
+// UstaviPogon, so later requests need not wait on its handle again.
+std::atomic<bool> nalagalnikKoncan{false};
 
 // The hook with an empty argument list.
 bool KlicKljuke(T_KLJUKABESEDILANAPAKE kljuka, RNizU* besedilo, T_KODA koda, ...) {
@@ -75,13 +78,14 @@ T_KODA ZazeniPogon(plat::HMODULE modul) {
     return koda;
   }
   neuspehSporocen = false;
+  nalagalnikKoncan = false;
   prejsnjaKljuka = KljukaBesedilaNapake;
   KljukaBesedilaNapake = VrniBesediloNapakeStreznika;
   return 0;
 }
 
 T_KODA PocakajNaPogon(uint32_t casMs) {
-  if (!nitPogona) return 0;
+  if (!nitPogona || nalagalnikKoncan.load(std::memory_order_acquire)) return 0;
   const T_KODA koda = nitPogona->Cakaj(casMs);
   // The first to see the loader end without an engine logs why.
   if (koda == 0 && JeNapaka(nitPogona->rezultat) && !neuspehSporocen.exchange(true)) {
@@ -91,6 +95,7 @@ T_KODA PocakajNaPogon(uint32_t casMs) {
     ZapisiNapakoPogona(u"%s (koda %#010x)", besedilo.Dolzina() ? besedilo.Besedilo() : u"Pogon ni vzpostavljen",
                        static_cast<uint32_t>(nitPogona->rezultat));
   }
+  if (koda == 0) nalagalnikKoncan.store(true, std::memory_order_release);
   return koda;
 }
 
@@ -100,6 +105,7 @@ void UstaviPogon() {
     prejsnjaKljuka = nullptr;
   }
   if (!nitPogona) return;
+  nalagalnikKoncan = false;
   if (nitPogona->Cakaj(0) != 0) {
     nitPogona->PrisilnoKoncaj(1);
     // The engine is shut down below: nothing may still run on it.

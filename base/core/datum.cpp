@@ -4,8 +4,6 @@
 #include <cstring>
 
 #include "base/core/okolje.h"
-#include "platform/sync.h"
-#include "platform/wait.h"
 
 namespace {
 
@@ -85,14 +83,14 @@ RDatum::RDatum(double ole) : vrednost(0) {
 }
 
 int64_t RDatum::Zdaj() {
+  // Every answer's date header reads the clock: the hook is read atomically
+  // rather than under the process mutex, so that threads never queue here.
   plat::FILETIME cas;
-  const plat::HANDLE mutex = ProcesniMutex();
-  const bool zaklenjen = plat::WaitForSingleObject(mutex, plat::INFINITE) != plat::WAIT_FAILED;
-  if (OkoljeProcesa.GetSystemTimeAsFileTime)
-    OkoljeProcesa.GetSystemTimeAsFileTime(&cas);
+  const auto ura = RUraProcesa(OkoljeProcesa.GetSystemTimeAsFileTime).load(std::memory_order_acquire);
+  if (ura)
+    ura(&cas);
   else
     plat::GetSystemTimeAsFileTime(&cas);
-  if (zaklenjen) plat::ReleaseMutex(mutex);
   return RDatum(cas).vrednost;
 }
 

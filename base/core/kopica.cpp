@@ -34,6 +34,10 @@ void* PrilagodiPomnilnik(void* blok, size_t bajtov) {
   return plat::HeapReAlloc(VrniKopico(), 0, blok, bajtov);
 }
 
+void* DodeliPocisceno(size_t bajtov) {
+  return plat::HeapAlloc(VrniKopico(), plat::HEAP_ZERO_MEMORY, bajtov);
+}
+
 void* ZagotoviBlok(void* blok, size_t bajtov, bool ohrani) {
   if (!blok) return plat::HeapAlloc(VrniKopico(), 0, bajtov);
   const size_t velikost = plat::HeapSize(VrniKopico(), 0, blok);

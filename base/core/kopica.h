@@ -18,6 +18,10 @@ void SprostiPomnilnik(void* blok);
 // (the old block then stays valid).
 void* PrilagodiPomnilnik(void* blok, size_t bajtov);
 
+// A new block of zero bytes; null when memory runs out. Large blocks come
+// as fresh pages from the system, which are not touched until used.
+void* DodeliPocisceno(size_t bajtov);
+
 // Makes a block hold at least `bajtov` bytes. A large enough block is returned
 // unchanged when `ohrani` is set, else shrunk to exactly the size; a smaller
 // block is replaced by a new one and its content is lost. Null when memory

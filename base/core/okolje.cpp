@@ -197,7 +197,7 @@ T_KODA VzpostaviOkolje(plat::HMODULE modul, plat::HMODULE modulBesedil) {
   if (sigaction(SIGPIPE, &prezri, &gPrejsnjiSigpipe) != 0) return KODA_NAPAKAWINSOCK;
 
   OkoljeProcesa.kodaOS = IzracunajKodoOS(2, 6, 2);
-  OkoljeProcesa.GetSystemTimeAsFileTime = plat::GetSystemTimeAsFileTime;
+  RUraProcesa(OkoljeProcesa.GetSystemTimeAsFileTime).store(plat::GetSystemTimeAsFileTime, std::memory_order_release);
 
   {
     RCakalnik cakalnik(&ZaklepIzjem());
@@ -228,7 +228,7 @@ int32_t ZakljuciOkolje() {
 
   PocistiBesediloOperacije();
   ZakljuciIzjeme();
-  OkoljeProcesa.GetSystemTimeAsFileTime = nullptr;
+  RUraProcesa(OkoljeProcesa.GetSystemTimeAsFileTime).store(nullptr, std::memory_order_release);
   sigaction(SIGPIPE, &gPrejsnjiSigpipe, nullptr);
   SprostiPomnilnik(OkoljeProcesa.mapaModula);
   OkoljeProcesa.mapaModula = nullptr;

@@ -13,6 +13,7 @@
 // code plugs into it through NastaviKljukeIzjem before start-up.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -60,8 +61,10 @@ struct T_OKOLJEPROCESA {
   plat::HANDLE stdNapake;
 };
 
-// Guarded by ProcesniMutex().
+// Guarded by ProcesniMutex(), except the clock hook, which is written and
+// read only through RUraProcesa.
 extern T_OKOLJEPROCESA OkoljeProcesa;
+using RUraProcesa = std::atomic_ref<void (*)(plat::FILETIME*)>;
 // The TLS slot of the operation texts: TLS_OUT_OF_INDEXES outside start-up.
 extern uint32_t IndeksBesedilaOperacije;
 

@@ -281,6 +281,9 @@ T_KODA ROdjemalecHTTP::PripraviTelo() {
 // stays bounded whatever the client sends.
 T_KODA ROdjemalecHTTP::PreberiKosovnoTelo() {
   RPomDatoteka& zapis = tokZahteve.zapis;
+  // The body is read past the request stream: what it gathered (an interim
+  // answer the client may wait for) goes out first.
+  if (const T_KODA koda = tokZahteve.Oddaj(); koda < 0) return koda;
   RTokPodatkov* vir = tokZahteve.tok;
   uint64_t skupaj = 0;
   // One line of framing: 0 when read and within the cap.

@@ -40,7 +40,8 @@ void BM_PreveriOdstavek(benchmark::State& stanje) {
   LTXOdpriPravopisnik(&objekt, &JEZIKOVNIPAR_SLSL);
   T_LTXREZULTATI rezultati;
   rezultati.Vzpostavi();
-  const std::u16string besedilo = Odstavek();
+  // Argument: the paragraph's length in characters (1,000: one web request).
+  const std::u16string besedilo = SlovenskiOdstavek(static_cast<size_t>(stanje.range(0)));
   T_LTXODSTAVEK odstavek;
   odstavek.besedilo = besedilo.c_str();
   odstavek.konec = besedilo.size();
@@ -53,7 +54,25 @@ void BM_PreveriOdstavek(benchmark::State& stanje) {
   LTXSprostiModul(objekt);
   LTXZakljuci();
 }
-BENCHMARK(BM_PreveriOdstavek);
+BENCHMARK(BM_PreveriOdstavek)->Arg(1000)->Arg(50000);
+
+// One chunk's record set-up as the stages do it, over reused records: clear
+// both text records and the error list, then copy a small token record into
+// the analysis record (as an analyser that passes tokens on does).
+void BM_PripravaZapisovKosa(benchmark::State& stanje) {
+  RLTXPodatkiOdstavka podatki;
+  for (auto _ : stanje) {
+    benchmark::DoNotOptimize(podatki.Pocisti());
+    PrPodatkiBesedila& zetoni = podatki.zetoni;
+    for (int32_t i = 0; i < 150; ++i) {
+      zetoni.zacetekBesede[zetoni.steviloBesed] = i * 6;
+      zetoni.dolzinaBesede[zetoni.steviloBesed] = 5;
+      zetoni.DodajBesedo();
+    }
+    benchmark::DoNotOptimize(podatki.analiza.Kopiraj(zetoni, 1));
+  }
+}
+BENCHMARK(BM_PripravaZapisovKosa);
 
 void BM_OceniJezik(benchmark::State& stanje) {
   const std::u16string besedilo = Odstavek().substr(0, 5000);

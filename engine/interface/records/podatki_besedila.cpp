@@ -56,7 +56,8 @@ void PrPodatkiBesedila::SprostiNadaljevanja(int32_t od, int32_t do_) {
 }
 
 void PrPodatkiBesedila::SprostiVse() {
-  SprostiNadaljevanja(0, kapacitetaOznak);
+  // Entries past the count may still own a continuation a stage wrote.
+  SprostiNadaljevanja(0, prostorOznak_);
   SprostiPomnilnik(oznake);
   oznake = nullptr;
   SprostiPomnilnik(nizi);
@@ -69,6 +70,7 @@ void PrPodatkiBesedila::SprostiVse() {
   kapacitetaOdstavkov = steviloOdstavkov = 0;
   kapacitetaStavkov = steviloStavkov = 0;
   kapacitetaBesed = steviloBesed = 0;
+  prostorNizov_ = prostorOznak_ = prostorOdstavkov_ = prostorStavkov_ = prostorBesed_ = 0;
 }
 
 T_KODA PrPodatkiBesedila::Vzpostavi(int32_t odstavkov, int32_t stavkov, int32_t besed,
@@ -90,46 +92,53 @@ T_KODA PrPodatkiBesedila::Vzpostavi(int32_t odstavkov, int32_t stavkov, int32_t 
     dolzinaNizov = 1;
   }
 
-  if (t != kapacitetaNizov) {
+  // Arrays are replaced only when they lack room; a smaller capacity keeps
+  // the larger arrays for later chunks.
+  if (t > prostorNizov_ || nizi == nullptr) {
     char* novi = nullptr;
     const T_VZPOREDNOPOLJE pool[] = {Polje(novi)};
     if (!ZamenjajPolja(pool, 1, t, false)) return KODA_BESEDILONIPOMNILNIKA;
     SprostiPomnilnik(nizi);
     nizi = novi;
-    kapacitetaNizov = t;
+    prostorNizov_ = t;
   }
+  kapacitetaNizov = t;
   nizi[0] = 0;
   dolzinaNizov = 1;
 
-  if (r != kapacitetaOznak) {
+  if (r > prostorOznak_) {
     TOznakaBesede* nove = nullptr;
     const T_VZPOREDNOPOLJE polje[] = {Polje(nove)};
     if (!ZamenjajPolja(polje, 1, r, true)) return KODA_BESEDILONIPOMNILNIKA;
-    SprostiNadaljevanja(0, kapacitetaOznak);
+    SprostiNadaljevanja(0, prostorOznak_);
     SprostiPomnilnik(oznake);
     oznake = nove;
-    kapacitetaOznak = r;
+    prostorOznak_ = r;
   }
+  kapacitetaOznak = r;
 
   const auto odstavki = PoljaOdstavkov(*this);
-  if (p != kapacitetaOdstavkov) {
+  if (p > prostorOdstavkov_) {
     if (!ZamenjajPolja(odstavki, p, false)) return KODA_BESEDILONIPOMNILNIKA;
-    kapacitetaOdstavkov = p;
+    prostorOdstavkov_ = p;
   }
+  kapacitetaOdstavkov = p;
   for (const auto& polje : odstavki) std::memset(*polje.polje, 0, polje.velikost * p);
 
   const auto stavki = PoljaStavkov(*this);
-  if (s != kapacitetaStavkov) {
+  if (s > prostorStavkov_) {
     if (!ZamenjajPolja(stavki, s, false)) return KODA_BESEDILONIPOMNILNIKA;
-    kapacitetaStavkov = s;
+    prostorStavkov_ = s;
   }
+  kapacitetaStavkov = s;
   for (const auto& polje : stavki) std::memset(*polje.polje, 0, polje.velikost * s);
 
   const auto besede = PoljaBesed(*this);
-  if (w != kapacitetaBesed) {
+  if (w > prostorBesed_) {
     if (!ZamenjajPolja(besede, w, false)) return KODA_BESEDILONIPOMNILNIKA;
-    kapacitetaBesed = w;
+    prostorBesed_ = w;
   }
+  kapacitetaBesed = w;
   // Only the two kinds are cleared; the other word values are written for
   // each word as it is added.
   std::memset(vrstaBesede, 0, sizeof(int32_t) * w);
@@ -173,6 +182,8 @@ int32_t PrPodatkiBesedila::Kopiraj(const PrPodatkiBesedila& izvor, int32_t zBese
     dolzinaNizov = izvor.dolzinaNizov;
   }
   if (izvor.steviloOznak > 0) {
+    // A reused array may hold continuations a stage left past the count.
+    SprostiNadaljevanja(0, izvor.steviloOznak);
     std::memcpy(oznake, izvor.oznake, sizeof(TOznakaBesede) * izvor.steviloOznak);
     // Each copy owns its own continuation; one that cannot be copied is
     // left out rather than shared.
@@ -187,10 +198,14 @@ int32_t PrPodatkiBesedila::Kopiraj(const PrPodatkiBesedila& izvor, int32_t zBese
 namespace {
 
 template <size_t K>
-T_KODA DodajVRaven(int32_t& stevilo, int32_t& kapaciteta, const T_POLJARAVNI<K>& polja) {
+T_KODA DodajVRaven(int32_t& stevilo, int32_t& kapaciteta, int32_t& prostor, const T_POLJARAVNI<K>& polja) {
   if (stevilo + 1 >= kapaciteta) {
     const int32_t nova = NovaKapaciteta(kapaciteta, PrPodatkiBesedila::KORAK_RASTI);
-    if (nova < 0 || !PovecajPolja(polja, nova)) return KODA_BESEDILONIPOMNILNIKA;
+    if (nova < 0) return KODA_BESEDILONIPOMNILNIKA;
+    if (nova > prostor) {
+      if (!PovecajPolja(polja, nova)) return KODA_BESEDILONIPOMNILNIKA;
+      prostor = nova;
+    }
     kapaciteta = nova;
   }
   ++stevilo;
@@ -201,17 +216,17 @@ T_KODA DodajVRaven(int32_t& stevilo, int32_t& kapaciteta, const T_POLJARAVNI<K>&
 
 T_KODA PrPodatkiBesedila::DodajOdstavek() {
   const auto polja = PoljaOdstavkov(*this);
-  return DodajVRaven(steviloOdstavkov, kapacitetaOdstavkov, polja);
+  return DodajVRaven(steviloOdstavkov, kapacitetaOdstavkov, prostorOdstavkov_, polja);
 }
 
 T_KODA PrPodatkiBesedila::DodajStavek() {
   const auto polja = PoljaStavkov(*this);
-  return DodajVRaven(steviloStavkov, kapacitetaStavkov, polja);
+  return DodajVRaven(steviloStavkov, kapacitetaStavkov, prostorStavkov_, polja);
 }
 
 T_KODA PrPodatkiBesedila::DodajBesedo() {
   const auto polja = PoljaBesed(*this);
-  return DodajVRaven(steviloBesed, kapacitetaBesed, polja);
+  return DodajVRaven(steviloBesed, kapacitetaBesed, prostorBesed_, polja);
 }
 
 T_KODA PrPodatkiBesedila::ZagotoviProstor(int32_t n) {
@@ -220,14 +235,17 @@ T_KODA PrPodatkiBesedila::ZagotoviProstor(int32_t n) {
   int32_t nova = NovaKapaciteta(kapacitetaNizov, n);
   if (nova >= 0) nova = NovaKapaciteta(nova, 10000);
   if (nova < 0) return KODA_BESEDILONIPOMNILNIKA;
-  auto* novi = static_cast<char*>(PrilagodiPomnilnik(nizi, static_cast<size_t>(nova)));
-  if (novi == nullptr) return KODA_BESEDILONIPOMNILNIKA;
-  if (nizi == nullptr) {
-    // A pool made here (no set-up yet) starts with its empty text.
-    novi[0] = 0;
-    dolzinaNizov = 1;
+  if (nizi == nullptr || nova > prostorNizov_) {
+    auto* novi = static_cast<char*>(PrilagodiPomnilnik(nizi, static_cast<size_t>(nova)));
+    if (novi == nullptr) return KODA_BESEDILONIPOMNILNIKA;
+    if (nizi == nullptr) {
+      // A pool made here (no set-up yet) starts with its empty text.
+      novi[0] = 0;
+      dolzinaNizov = 1;
+    }
+    nizi = novi;
+    prostorNizov_ = nova;
   }
-  nizi = novi;
   kapacitetaNizov = nova;
   return 0;
 }

@@ -9,8 +9,12 @@
 // next one first. Texts live in the pool, named by their byte offset; offset
 // 0 is the empty text and means "none".
 //
-// Set-up (Vzpostavi) keeps arrays whose capacity does not change, so a chunk
-// costs no allocation after the first. The record owns the pool, all arrays
+// The capacities are what the stages see; the arrays behind them may be
+// larger. Set-up (Vzpostavi) and growth reuse arrays that already have room,
+// so a record reused chunk after chunk allocates only when a chunk needs
+// more than any before it, and a copy into a reused record costs no
+// allocation. The readings array is zero-filled when allocated, never
+// cleared at set-up. The record owns the pool, all arrays
 // and every reading's continuation; it is never copied implicitly (Kopiraj
 // makes a deep copy).
 #pragma once
@@ -151,4 +155,12 @@ class PrPodatkiBesedila : public RSgml {
  private:
   void SprostiNadaljevanja(int32_t od, int32_t do_);
   void SprostiVse();
+
+  // Entries (bytes for the pool) the arrays of each level really hold; never
+  // less than the capacity.
+  int32_t prostorNizov_ = 0;
+  int32_t prostorOznak_ = 0;
+  int32_t prostorOdstavkov_ = 0;
+  int32_t prostorStavkov_ = 0;
+  int32_t prostorBesed_ = 0;
 };

@@ -1,7 +1,5 @@
 #include "engine/interface/records/vzporedna_polja.h"
 
-#include <cstring>
-
 #include "base/core/kopica.h"
 
 namespace {
@@ -21,12 +19,11 @@ bool ZamenjajPolja(const T_VZPOREDNOPOLJE* polja, size_t k, int32_t n, bool nicl
     size_t bajtov;
     if (!Bajtov(n, polja[i].velikost, &bajtov)) bajtov = SIZE_MAX;
     if (bajtov == 0) continue;
-    nova[i] = bajtov == SIZE_MAX ? nullptr : PrilagodiPomnilnik(nullptr, bajtov);
+    if (bajtov != SIZE_MAX) nova[i] = nicle ? DodeliPocisceno(bajtov) : PrilagodiPomnilnik(nullptr, bajtov);
     if (nova[i] == nullptr) {
       for (size_t j = 0; j < i; ++j) SprostiPomnilnik(nova[j]);
       return false;
     }
-    if (nicle) std::memset(nova[i], 0, bajtov);
   }
   for (size_t i = 0; i < k; ++i) {
     SprostiPomnilnik(*polja[i].polje);

@@ -101,6 +101,63 @@ TEST(PodatkiBesedila, SetUpWithTheSameCapacitiesReusesArraysAndFreesContinuation
   EXPECT_EQ(p.kapacitetaBesed, 101);
 }
 
+TEST(PodatkiBesedila, SmallerSetUpsAndCopiesKeepTheLargerArrays) {
+  PrPodatkiBesedila p;
+  ASSERT_EQ(p.Vzpostavi(), 0);
+  TOznakaBesede* oznake = p.oznake;
+  int32_t* besede = p.zacetekBesede;
+  char* nizi = p.nizi;
+  EXPECT_EQ(p.oznake[PrPodatkiBesedila::PRIVZETO_OZNAK - 1].nadaljevanje, nullptr);  // zero-filled
+
+  // Readings a stage wrote past the count own their continuations until a
+  // copy overwrites them or the record is freed, whatever capacity the
+  // record has by then (a leak would show).
+  p.oznake[5] = {};
+  p.oznake[5].nadaljevanje = Nadaljevanje({3});
+  p.oznake[7] = {};
+  p.oznake[7].nadaljevanje = Nadaljevanje({4});
+
+  ASSERT_EQ(p.Vzpostavi(1, 1, 1, 1, 1), 0);
+  EXPECT_EQ(p.kapacitetaBesed, 1);
+  EXPECT_EQ(p.kapacitetaOznak, 1);
+  EXPECT_EQ(p.kapacitetaNizov, 1);
+  EXPECT_EQ(p.oznake, oznake);
+  EXPECT_EQ(p.zacetekBesede, besede);
+  EXPECT_EQ(p.nizi, nizi);
+  // Growth within the room moves nothing and shows the usual capacities.
+  DodajBesedo(p, 0, 1);
+  EXPECT_EQ(p.kapacitetaBesed, 101);
+  EXPECT_EQ(p.zacetekBesede, besede);
+  EXPECT_EQ(p.DodajNiz("abc"), 1);
+  EXPECT_EQ(p.kapacitetaNizov, 10005);
+  EXPECT_EQ(p.nizi, nizi);
+  EXPECT_STREQ(p.VrniNiz(1), "abc");
+
+  PrPodatkiBesedila izvor;
+  ASSERT_EQ(izvor.Vzpostavi(), 0);
+  DodajBesedo(izvor, 4, 2);
+  izvor.steviloOznak = 6;  // zero-filled readings, over the one at index 5
+  ASSERT_EQ(p.Kopiraj(izvor, 1), 0);
+  EXPECT_EQ(p.oznake[5].nadaljevanje, nullptr);
+  EXPECT_EQ(p.kapacitetaBesed, 11);
+  EXPECT_EQ(p.zacetekBesede, besede);
+  EXPECT_EQ(p.zacetekBesede[0], 4);
+
+  // Back to the defaults: the same arrays, cleared as before.
+  ASSERT_EQ(p.Vzpostavi(), 0);
+  EXPECT_EQ(p.kapacitetaOznak, PrPodatkiBesedila::PRIVZETO_OZNAK);
+  EXPECT_EQ(p.oznake, oznake);
+  EXPECT_EQ(p.zacetekBesede, besede);
+  EXPECT_EQ(p.steviloBesed, 0);
+  EXPECT_EQ(p.vrstaBesede[0], 0);
+  EXPECT_EQ(p.dolzinaNizov, 1);
+
+  // More than the room: a new, zero-filled readings array.
+  ASSERT_EQ(p.Vzpostavi(1, 1, 1, PrPodatkiBesedila::PRIVZETO_OZNAK + 1, 1), 0);
+  EXPECT_EQ(p.kapacitetaOznak, PrPodatkiBesedila::PRIVZETO_OZNAK + 1);
+  EXPECT_EQ(p.oznake[PrPodatkiBesedila::PRIVZETO_OZNAK].nadaljevanje, nullptr);
+}
+
 TEST(PodatkiBesedila, CopyWithoutTextsKeepsLevelsOnly) {
   PrPodatkiBesedila izvor;
   ASSERT_EQ(izvor.Vzpostavi(), 0);
