@@ -124,6 +124,33 @@ TEST(DispecerServisov, StormOfSignalsStopsEveryServiceOnce) {
   EXPECT_NE(vse.find("EXTEND_TIMEOUT_USEC=60000000"), std::string::npos);
 }
 
+// Every interrogation sends the status again, more datagrams than the
+// socket's queue holds, and the service still stops: the manager takes them
+// as they come.
+TEST(DispecerServisov, EveryInterrogationSendsTheStatus) {
+  ZacasnaMapa mapa;
+  VticnicaObvestil obvestila(mapa.Pot("notify"));
+  KonzolniProces p({TAVRIN_SERVIS_PROBA}, {obvestila.Okolje()});
+  ASSERT_TRUE(obvestila.Cakaj("READY=1"));
+  ASSERT_TRUE(p.CakajNaNapake("Proba: 4\n"));  // the start's report
+  constexpr int kVprasanj = 40;
+  for (int i = 0; i < kVprasanj; ++i) {
+    // The service writes its state after each report; the next signal
+    // follows it, so that none collapses into the one before.
+    ASSERT_TRUE(p.PosljiSignal(SIGHUP));
+    ASSERT_TRUE(p.CakajNaNapake("Proba: 4\n")) << i;
+  }
+  ASSERT_TRUE(p.PosljiSignal(SIGTERM));
+  EXPECT_EQ(p.CakajKonec(), 0);
+  const std::string vse = obvestila.Prejeto();
+  const std::string porocilo = "STATUS=Proba: running\n";
+  int porocil = 0;
+  for (size_t i = vse.find("READY=1"); (i = vse.find(porocilo, i)) != std::string::npos; i += porocilo.size())
+    ++porocil;
+  EXPECT_EQ(porocil, kVprasanj);
+  EXPECT_NE(vse.find("STATUS=Proba: stopped\n"), std::string::npos);
+}
+
 TEST(DispecerServisov, StopDuringStartIsDeliveredOnceTheServiceRuns) {
   ZacasnaMapa mapa;
   VticnicaObvestil obvestila(mapa.Pot("notify"));
