@@ -18,9 +18,12 @@ TEST(KonzolaServisov, SessionTextsAndCommandMatching) {
       "Korvel Sevo v10.0 Konzola za simulacijo servisov\n"
       "Zaganjam Alfa...\nZaganjam Beta...\n" + kPoziv;
   EXPECT_EQ(p.Izhod().substr(0, zacetek.size()), zacetek);
-  // Both services run before "list" can see them.
-  ASSERT_TRUE(p.CakajNaNapake("Alfa: 4\n"));
-  ASSERT_TRUE(p.CakajNaNapake("Beta: 4\n"));
+  // Both services run before "list" can see them. They start at once and
+  // report running in either order, each once.
+  ASSERT_TRUE(p.CakajNaNapake(": 4\n"));
+  ASSERT_TRUE(p.CakajNaNapake(": 4\n"));
+  ASSERT_NE(p.Napake().find("Alfa: 4\n"), std::string::npos);
+  ASSERT_NE(p.Napake().find("Beta: 4\n"), std::string::npos);
 
   p.Vpisi("LiSt");
   ASSERT_TRUE(p.CakajNaIzhod("> "));
