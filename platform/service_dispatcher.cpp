@@ -142,7 +142,7 @@ std::string NotifyMessage(Dispatcher& d, Entry& e) {
   std::string m = "STATUS=" + name + ": " + StateText(s.dwCurrentState);
   if (s.dwCurrentState == SERVICE_STOPPED && s.dwWin32ExitCode != 0) {
     char codes[96];
-    snprintf(codes, sizeof codes, " (exit code %u, service-specific code %#010x)", s.dwWin32ExitCode,
+    snprintf(codes, sizeof codes, " (exit code %u, service's own code %#010x)", s.dwWin32ExitCode,
              s.dwServiceSpecificExitCode);
     m += codes;
   }

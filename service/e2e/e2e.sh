@@ -54,7 +54,7 @@ export TAVRIN_REGISTRY_DIR="$work/registry" XDG_CONFIG_HOME="$work/config"
 compile_fixture() {  # compile_fixture FOLDER
   mkdir -p "$1"
   "$lexc" --date 2460000 --lemmas "$fixture/lemmas.tsv" --descriptions "$fixture/descriptions.tsv" \
-    --government "$fixture/government.tsv" --units "$fixture/units.tsv" --special "$fixture/special.tsv" \
+    --government "$fixture/government.tsv" --units "$fixture/units.tsv" --special "$fixture/fixed_ids.tsv" \
     -o "$1/PRSLSL.QDX" "$fixture/forms.tsv" || fail "compiling the fixture lexicon"
 }
 compile_fixture "$work/data"

@@ -43,7 +43,7 @@ if [ -n "${TAVRIN_DATA:-}" ]; then
 else
   "$(dirname "$program")/tools/lexc/lexc" --date 2460000 --lemmas "$fixture/lemmas.tsv" \
     --descriptions "$fixture/descriptions.tsv" --government "$fixture/government.tsv" \
-    --units "$fixture/units.tsv" --special "$fixture/special.tsv" \
+    --units "$fixture/units.tsv" --special "$fixture/fixed_ids.tsv" \
     -o "$work/data/PRSLSL.QDX" "$fixture/forms.tsv"
 fi
 "$(dirname "$program")/tools/regtool/regtool" set HKLM 'SOFTWARE\Korvel\Tarvek\LTXOdj' \

@@ -29,7 +29,7 @@ inline int Prevedi(const std::string& izhod, const std::string& moznosti) {
   const std::string ukaz = std::string("'") + TAVRIN_LEXC + "' --date 2460000 --lemmas '" + Fikstura("lemmas.tsv") +
                            "' --descriptions '" + Fikstura("descriptions.tsv") + "' --government '" +
                            Fikstura("government.tsv") + "' --units '" + Fikstura("units.tsv") + "' --special '" +
-                           Fikstura("special.tsv") + "' " + moznosti + " -o '" + izhod + "' '" +
+                           Fikstura("fixed_ids.tsv") + "' " + moznosti + " -o '" + izhod + "' '" +
                            Fikstura("forms.tsv") + "' 2>/dev/null";
   const int r = std::system(ukaz.c_str());
   return WIFEXITED(r) ? WEXITSTATUS(r) : -1;

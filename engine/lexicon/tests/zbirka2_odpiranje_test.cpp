@@ -66,10 +66,10 @@ TEST(PrZbirka2Odpiranje, HeaderChecksGiveTheirStatus) {
 
 TEST(PrZbirka2Odpiranje, SpecialIdsBeyond89AreIgnored) {
   ZacasnaMapa mapa;
-  mapa.Zapisi("special.tsv", "0\t5\n88\t7\n199\t9\n");
+  mapa.Zapisi("fixed_ids.tsv", "0\t5\n88\t7\n199\t9\n");
   // The fixture's own special list is replaced by one of 200 ids.
   const std::string pot = mapa.Pot("PRSLSL.QDX");
-  ASSERT_EQ(fiksna::Prevedi(pot, "--special '" + mapa.Pot("special.tsv") + "'"), 0);
+  ASSERT_EQ(fiksna::Prevedi(pot, "--special '" + mapa.Pot("fixed_ids.tsv") + "'"), 0);
   T_LTXNASTAVITVE nastavitve;
   const std::u16string mapaU = mapa.PotU("");
   nastavitve.potZbirke = mapaU.c_str();

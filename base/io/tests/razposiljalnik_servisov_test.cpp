@@ -92,13 +92,13 @@ class VticnicaObvestil {
   std::thread bralec_;
 };
 
-TEST(DispecerServisov, WithoutAServiceManagerTheProgramFails) {
+TEST(RazposiljalnikServisov, WithoutAServiceManagerTheProgramFails) {
   KonzolniProces p({TAVRIN_SERVIS_PROBA}, {"NOTIFY_SOCKET=", "INVOCATION_ID="});
   EXPECT_EQ(p.CakajKonec(), 1);
   EXPECT_EQ(p.Napake(), "");  // no service ever ran
 }
 
-TEST(DispecerServisov, StormOfSignalsStopsEveryServiceOnce) {
+TEST(RazposiljalnikServisov, StormOfSignalsStopsEveryServiceOnce) {
   ZacasnaMapa mapa;
   VticnicaObvestil obvestila(mapa.Pot("notify"));
   KonzolniProces p({TAVRIN_SERVIS_PROBA, "run"}, {obvestila.Okolje(), "PROBA_SERVISI=Alfa,Beta"});
@@ -127,7 +127,7 @@ TEST(DispecerServisov, StormOfSignalsStopsEveryServiceOnce) {
 // Every interrogation sends the status again, more datagrams than the
 // socket's queue holds, and the service still stops: the manager takes them
 // as they come.
-TEST(DispecerServisov, EveryInterrogationSendsTheStatus) {
+TEST(RazposiljalnikServisov, EveryInterrogationSendsTheStatus) {
   ZacasnaMapa mapa;
   VticnicaObvestil obvestila(mapa.Pot("notify"));
   KonzolniProces p({TAVRIN_SERVIS_PROBA}, {obvestila.Okolje()});
@@ -151,7 +151,7 @@ TEST(DispecerServisov, EveryInterrogationSendsTheStatus) {
   EXPECT_NE(vse.find("STATUS=Proba: stopped\n"), std::string::npos);
 }
 
-TEST(DispecerServisov, StopDuringStartIsDeliveredOnceTheServiceRuns) {
+TEST(RazposiljalnikServisov, StopDuringStartIsDeliveredOnceTheServiceRuns) {
   ZacasnaMapa mapa;
   VticnicaObvestil obvestila(mapa.Pot("notify"));
   const std::string cev = mapa.Pot("start");
@@ -168,11 +168,11 @@ TEST(DispecerServisov, StopDuringStartIsDeliveredOnceTheServiceRuns) {
   EXPECT_TRUE(obvestila.Cakaj("STATUS=Proba: stopped"));
 }
 
-TEST(DispecerServisov, FailedStartIsReportedWithItsCodes) {
+TEST(RazposiljalnikServisov, FailedStartIsReportedWithItsCodes) {
   ZacasnaMapa mapa;
   VticnicaObvestil obvestila(mapa.Pot("notify"));
   KonzolniProces p({TAVRIN_SERVIS_PROBA}, {obvestila.Okolje(), "PROBA_NAPAKA=Proba"});
-  ASSERT_TRUE(obvestila.Cakaj("STATUS=Proba: stopped (exit code 1066, service-specific code 0x80000054)\n"));
+  ASSERT_TRUE(obvestila.Cakaj("STATUS=Proba: stopped (exit code 1066, service's own code 0x80000054)\n"));
   EXPECT_EQ(p.CakajKonec(), 0);
   EXPECT_EQ(obvestila.Prejeto().find("READY=1"), std::string::npos);
 }
