@@ -100,6 +100,24 @@ int32_t Najdi(Kos k, char znak) {
   return p == nullptr ? -1 : int32_t(static_cast<const char*>(p) - k.z);
 }
 
+// A UTF-16 file is not entity text: it is reported and skipped whole.
+bool PreskociUtf16(RBralnikVrstic& b) {
+  if (!b.JeUtf16()) return false;
+  b.Opomni("UTF-16 text, not entity text: file skipped");
+  return true;
+}
+
+// True, with the report "the <kaj> is full: reading stops", when the table
+// has no room for another entry.
+template <class Tabela>
+bool JePolna(const Tabela& tabela, RBralnikVrstic& b, const char* kaj) {
+  if (tabela.stevilo < tabela.kapaciteta) return false;
+  char razlog[96];
+  std::snprintf(razlog, sizeof razlog, "the %s is full: reading stops", kaj);
+  b.Zavrni(razlog);
+  return true;
+}
+
 // A lemma pattern resolved through the lexicon: entry and tag id (0, -1
 // when it does not resolve).
 void Razresi(PrZbirka* zbirka, const char* vzorec, int32_t* idGesla, int32_t* idOznake) {
@@ -188,10 +206,7 @@ int32_t PrUporabniskiSlovar::PreberiPare(RDatoteka* datoteka, PrZbirka* zbirka, 
     (vrsta == ST ? tabelaST : tabelaBE).stevilo = 0;
   }
   RBralnikVrstic b(datoteka, pot);
-  if (b.JeUtf16()) {
-    b.Opomni("UTF-16 text, not entity text: file skipped");
-    return 0;
-  }
+  if (PreskociUtf16(b)) return 0;
   char kljuc[kNajdaljse + 1], vrednost[kNajdaljse + 1];
   while (NaslednjaVrstica(b, true)) {
     const Kos vse{b.vrstica, int32_t(b.dolzina)};
@@ -234,16 +249,10 @@ int32_t PrUporabniskiSlovar::PreberiPare(RDatoteka* datoteka, PrZbirka* zbirka, 
 
 int32_t PrUporabniskiSlovar::PreberiZV(RDatoteka* datoteka, PrZbirka* zbirka, const char16_t* pot) {
   RBralnikVrstic b(datoteka, pot);
-  if (b.JeUtf16()) {
-    b.Opomni("UTF-16 text, not entity text: file skipped");
-    return 0;
-  }
+  if (PreskociUtf16(b)) return 0;
   char beseda[kNajdaljse + 1];
   while (NaslednjaVrstica(b, false)) {
-    if (tabelaZV.stevilo >= tabelaZV.kapaciteta) {
-      b.Zavrni("the unit table is full: reading stops");
-      return 0;
-    }
+    if (JePolna(tabelaZV, b, "unit table")) return 0;
     const Kos vse{b.vrstica, int32_t(b.dolzina)};
     const int32_t enako = Najdi(vse, '=');
     if (enako < 0) {
@@ -305,16 +314,10 @@ int32_t PrUporabniskiSlovar::PreberiZV(RDatoteka* datoteka, PrZbirka* zbirka, co
 
 int32_t PrUporabniskiSlovar::PreberiSI(RDatoteka* datoteka, PrZbirka* zbirka, const char16_t* pot) {
   RBralnikVrstic b(datoteka, pot);
-  if (b.JeUtf16()) {
-    b.Opomni("UTF-16 text, not entity text: file skipped");
-    return 0;
-  }
+  if (PreskociUtf16(b)) return 0;
   char besedilo[kNajdaljse + 1];
   while (NaslednjaVrstica(b, true)) {
-    if (tabelaSI.stevilo >= tabelaSI.kapaciteta) {
-      b.Zavrni("the id map is full: reading stops");
-      return 0;
-    }
+    if (JePolna(tabelaSI, b, "id map")) return 0;
     const Kos vse{b.vrstica, int32_t(b.dolzina)};
     const int32_t l = Najdi(vse, ':');
     if (l < 0) {
@@ -341,16 +344,10 @@ int32_t PrUporabniskiSlovar::PreberiSI(RDatoteka* datoteka, PrZbirka* zbirka, co
 
 int32_t PrUporabniskiSlovar::PreberiSK(RDatoteka* datoteka, PrZbirka* zbirka, const char16_t* pot) {
   RBralnikVrstic b(datoteka, pot);
-  if (b.JeUtf16()) {
-    b.Opomni("UTF-16 text, not entity text: file skipped");
-    return 0;
-  }
+  if (PreskociUtf16(b)) return 0;
   char besedilo[kNajdaljse + 1];
   while (NaslednjaVrstica(b, false)) {
-    if (tabelaSK.stevilo >= tabelaSK.kapaciteta) {
-      b.Zavrni("the pattern table is full: reading stops");
-      return 0;
-    }
+    if (JePolna(tabelaSK, b, "pattern table")) return 0;
     const Kos vse{b.vrstica, int32_t(b.dolzina)};
     const int32_t l = Najdi(vse, ':');
     if (l < 0) {
@@ -463,10 +460,7 @@ int32_t PrUporabniskiSlovar::PreberiSK(RDatoteka* datoteka, PrZbirka* zbirka, co
 
 int32_t PrUporabniskiSlovar::PreberiAN(RDatoteka* datoteka, PrZbirka* zbirka, const char16_t* pot) {
   RBralnikVrstic b(datoteka, pot);
-  if (b.JeUtf16()) {
-    b.Opomni("UTF-16 text, not entity text: file skipped");
-    return 0;
-  }
+  if (PreskociUtf16(b)) return 0;
   // The open record is the one at the table's count; -1: none, or refused.
   bool odprt = false;
   bool zavrnjen = false;
@@ -503,10 +497,7 @@ int32_t PrUporabniskiSlovar::PreberiAN(RDatoteka* datoteka, PrZbirka* zbirka, co
     if (v[0] == '#') {
       zapri();
       zavrnjen = false;
-      if (tabelaAN.stevilo >= tabelaAN.kapaciteta) {
-        b.Zavrni("the phrase list is full: reading stops");
-        return 0;
-      }
+      if (JePolna(tabelaAN, b, "phrase list")) return 0;
       if (n - 1 > 23) {
         b.Zavrni("pattern name longer than 23 characters");
         zavrnjen = true;

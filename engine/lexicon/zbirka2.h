@@ -121,6 +121,16 @@ class PrZbirka2 : public PrZbirka0 {
   };
   Bralnik Na(uint64_t polozaj) { return Bralnik{this, polozaj}; }
 
+  // Length of a description record's fixed part (with or without the
+  // fourth value).
+  uint64_t DolzinaOpisa() const;
+  // Puts `b` after a description record's fixed part; false when the id is
+  // out of range or nothing follows the fixed part in the file.
+  bool NaDodatkuOpisa(int32_t idOpisa, Bralnik* b);
+  // Puts `b` at a description's first id list (past its relations and
+  // text), with the lengths of both lists; false without lists.
+  bool NaSeznamihOpisa(int32_t idOpisa, Bralnik* b, uint32_t* n1, uint32_t* n2);
+
   bool Beri(uint64_t polozaj, void* cilj, uint64_t n);
   // Absolute position of a record id of a section; false when the id is
   // negative or out of range.

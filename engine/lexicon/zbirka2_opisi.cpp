@@ -11,16 +11,34 @@ const char kBrezBesedila[] = "**";
 
 }  // namespace
 
+uint64_t PrZbirka2::DolzinaOpisa() const { return zastavice_ & zbirka::Z_OPIS_CETRTA ? 18 : 14; }
+
+bool PrZbirka2::NaDodatkuOpisa(int32_t idOpisa, Bralnik* b) {
+  const uint64_t x = DolzinaOpisa();
+  uint64_t p0 = 0;
+  if (!Polozaj(zbirka::ODSEK_OPISI, idOpisa, &p0) || p0 + x >= velikost_) return false;
+  *b = Na(p0 + x);
+  return true;
+}
+
+bool PrZbirka2::NaSeznamihOpisa(int32_t idOpisa, Bralnik* b, uint32_t* n1, uint32_t* n2) {
+  if ((zastavice_ & zbirka::Z_OPIS_SEZNAMA) == 0 || !NaDodatkuOpisa(idOpisa, b)) return false;
+  const uint32_t r = b->U8(), m = b->U8();
+  b->Preskoci(4ull * (m + 2ull * r));
+  if (zastavice_ & zbirka::Z_OPIS_BESEDILO) b->Preskoci(b->U8());
+  *n1 = b->U16();
+  *n2 = b->U16();
+  return true;
+}
+
 const char* PrZbirka2::VrniBesediloOpisa(int32_t idOpisa) {
   if (idOpisa == 0) return kZvezdica;
   if ((zastavice_ & zbirka::Z_OPIS_BESEDILO) == 0) {
     std::memcpy(opis_, kBrezBesedila, sizeof kBrezBesedila);
     return opis_;
   }
-  const uint64_t x = zastavice_ & zbirka::Z_OPIS_CETRTA ? 18 : 14;
-  uint64_t p0 = 0;
-  if (!Polozaj(zbirka::ODSEK_OPISI, idOpisa, &p0) || p0 + x >= velikost_) return kZvezdica;
-  Bralnik b = Na(p0 + x);
+  Bralnik b{};
+  if (!NaDodatkuOpisa(idOpisa, &b)) return kZvezdica;
   const uint32_t r = b.U8(), m = b.U8();
   b.Preskoci(4ull * (m + 2ull * r));
   const uint32_t t = b.U8();
@@ -36,7 +54,7 @@ const char* PrZbirka2::VrniBesediloOpisa(int32_t idOpisa) {
 }
 
 int32_t PrZbirka2::VrniLemeOpisa(int32_t idOpisa, int32_t* idLem, uint64_t kapaciteta) {
-  const uint64_t x = zastavice_ & zbirka::Z_OPIS_CETRTA ? 18 : 14;
+  const uint64_t x = DolzinaOpisa();
   uint64_t p0 = 0;
   if (!Polozaj(zbirka::ODSEK_OPISI, idOpisa, &p0) || p0 + x + 1 >= velikost_) return 0;
   Bralnik b = Na(p0 + x + 1);
@@ -52,7 +70,7 @@ int32_t PrZbirka2::VrniLemeOpisa(int32_t idOpisa, int32_t* idLem, uint64_t kapac
 
 int32_t PrZbirka2::VrniLastnostiOpisa(int32_t idOpisa, int32_t* vrsta, uint8_t* bajt, char* razred,
                                       int32_t* zastavice, int32_t* cetrta, int32_t* peta) {
-  const uint64_t x = zastavice_ & zbirka::Z_OPIS_CETRTA ? 18 : 14;
+  const uint64_t x = DolzinaOpisa();
   uint64_t p0 = 0;
   uint8_t zapis[18] = {};
   // A record cut off by the end of the file counts as missing.
@@ -75,13 +93,11 @@ int32_t PrZbirka2::VrniLastnostiOpisa(int32_t idOpisa, int32_t* vrsta, uint8_t* 
 }
 
 int32_t PrZbirka2::VrniSorodneOpise(int32_t idOpisa, int32_t* kode, int32_t* idOpisov, int32_t kapaciteta) {
-  const uint64_t x = zastavice_ & zbirka::Z_OPIS_CETRTA ? 18 : 14;
-  uint64_t p0 = 0;
-  if (!Polozaj(zbirka::ODSEK_OPISI, idOpisa, &p0) || p0 + x >= velikost_) return 0;
-  Bralnik b = Na(p0 + x);
+  Bralnik b{};
+  if (!NaDodatkuOpisa(idOpisa, &b)) return 0;
   const uint32_t r = b.U8(), m = b.U8();
   const int32_t n = kapaciteta < 0 ? 0 : int32_t(r) < kapaciteta ? int32_t(r) : kapaciteta;
-  const uint64_t kode0 = p0 + x + 2 + 4ull * m;
+  const uint64_t kode0 = b.p + 4ull * m;
   Bralnik bk = Na(kode0), bi = Na(kode0 + 4ull * r);
   for (int32_t i = 0; i < n; ++i) {
     const int32_t koda = int32_t(bk.U32()), id = int32_t(bi.U32());
@@ -93,18 +109,9 @@ int32_t PrZbirka2::VrniSorodneOpise(int32_t idOpisa, int32_t* kode, int32_t* idO
 }
 
 int32_t PrZbirka2::VrniPrviSeznamOpisa(int32_t idOpisa, int32_t* idji, int32_t kapaciteta) {
-  const uint64_t x = zastavice_ & zbirka::Z_OPIS_CETRTA ? 18 : 14;
-  uint64_t p0 = 0;
-  if ((zastavice_ & zbirka::Z_OPIS_SEZNAMA) == 0 || !Polozaj(zbirka::ODSEK_OPISI, idOpisa, &p0) ||
-      p0 + x >= velikost_) {
-    return 0;
-  }
-  Bralnik b = Na(p0 + x);
-  const uint32_t r = b.U8(), m = b.U8();
-  b.Preskoci(4ull * (m + 2ull * r));
-  if (zastavice_ & zbirka::Z_OPIS_BESEDILO) b.Preskoci(b.U8());
-  const uint32_t n1 = b.U16();
-  b.Preskoci(2);
+  Bralnik b{};
+  uint32_t n1 = 0, n2 = 0;
+  if (!NaSeznamihOpisa(idOpisa, &b, &n1, &n2)) return 0;
   const int32_t n = kapaciteta < 0 ? 0 : int32_t(n1) < kapaciteta ? int32_t(n1) : kapaciteta;
   for (int32_t i = 0; i < n; ++i) {
     const int32_t id = int32_t(b.U32());
@@ -115,17 +122,9 @@ int32_t PrZbirka2::VrniPrviSeznamOpisa(int32_t idOpisa, int32_t* idji, int32_t k
 }
 
 int32_t PrZbirka2::VrniDrugiSeznamOpisa(int32_t idOpisa, int32_t* drugi, int32_t* prvi, int32_t kapaciteta) {
-  const uint64_t x = zastavice_ & zbirka::Z_OPIS_CETRTA ? 18 : 14;
-  uint64_t p0 = 0;
-  if ((zastavice_ & zbirka::Z_OPIS_SEZNAMA) == 0 || !Polozaj(zbirka::ODSEK_OPISI, idOpisa, &p0) ||
-      p0 + x >= velikost_) {
-    return 0;
-  }
-  Bralnik b = Na(p0 + x);
-  const uint32_t r = b.U8(), m = b.U8();
-  b.Preskoci(4ull * (m + 2ull * r));
-  if (zastavice_ & zbirka::Z_OPIS_BESEDILO) b.Preskoci(b.U8());
-  const uint32_t n1 = b.U16(), n2 = b.U16();
+  Bralnik b{};
+  uint32_t n1 = 0, n2 = 0;
+  if (!NaSeznamihOpisa(idOpisa, &b, &n1, &n2)) return 0;
   b.Preskoci(4ull * n1);
   const int32_t n = kapaciteta < 0 ? 0 : int32_t(n2) < kapaciteta ? int32_t(n2) : kapaciteta;
   Bralnik bd = Na(b.p + 4ull * n2);

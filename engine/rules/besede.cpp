@@ -83,4 +83,12 @@ char Znak(const char* t, int32_t n) {
   return t[n];
 }
 
+bool ImaObliko(const char* oblika) { return oblika && oblika[0] && std::strcmp(oblika, "*") != 0; }
+
+void KopirajOznako(char* cilj, const char* oznaka) {
+  std::memset(cilj, '-', 19);
+  cilj[19] = 0;
+  for (int32_t k = 0; k < 19 && oznaka[k]; ++k) cilj[k] = oznaka[k];
+}
+
 }  // namespace besede

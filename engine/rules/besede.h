@@ -36,5 +36,9 @@ const char* Oznaka(PrZbirka* zbirka, const TOznakaBesede* b);
 const char* OznakaPrvega(PrZbirka* zbirka, const PrPodatkiBesedila* p, int32_t i);
 // Letter n of a tag or an analysis text: 0 past its end.
 char Znak(const char* t, int32_t n);
+// A generated form that is one: neither null, empty nor "*" (no form).
+bool ImaObliko(const char* oblika);
+// A tag into a buffer of 20: padded with '-' to 19 letters, then a 0.
+void KopirajOznako(char* cilj, const char* oznaka);
 
 }  // namespace besede

@@ -13,13 +13,8 @@
 
 namespace {
 
-bool ImaObliko(const char* oblika) { return oblika && oblika[0] && std::strcmp(oblika, "*") != 0; }
-
-void KopirajOznako(char* cilj, const char* oznaka) {
-  std::memset(cilj, '-', 19);
-  cilj[19] = 0;
-  for (int32_t k = 0; k < 19 && oznaka[k]; ++k) cilj[k] = oznaka[k];
-}
+using besede::ImaObliko;
+using besede::KopirajOznako;
 
 void DodajBesedo(RPredlog& predlog, const char* besedilo, const PrPodatkiBesedila* p, int32_t i) {
   predlog.Dodaj(besede::Besedilo(besedilo, p, i), besede::Dolzina(p, i));

@@ -12,13 +12,8 @@
 
 namespace {
 
-bool ImaObliko(const char* oblika) { return oblika && oblika[0] && std::strcmp(oblika, "*") != 0; }
-
-void KopirajOznako(char* cilj, const char* oznaka) {
-  std::memset(cilj, '-', 19);
-  cilj[19] = 0;
-  for (int32_t k = 0; k < 19 && oznaka[k]; ++k) cilj[k] = oznaka[k];
-}
+using besede::ImaObliko;
+using besede::KopirajOznako;
 
 // Letters before which the preposition "z" is written "s".
 bool ZahtevaS(const char* w) {

@@ -20,52 +20,9 @@
 #include "base/io/http_utezi.h"
 #include "base/io/http_vrsta_podatkov.h"
 #include "base/io/odjemalec_http.h"
+#include "tests/support/fuzz_tok.h"
 
 namespace {
-
-#define Preveri(pogoj)                                                \
-  do {                                                                \
-    if (!(pogoj)) {                                                   \
-      std::fprintf(stderr, "check failed at line %d\n", __LINE__);  \
-      std::abort();                                                   \
-    }                                                                 \
-  } while (0)
-
-class TokIzPomnilnika : public RTokPodatkov {
- public:
-  const uint8_t* podatki;
-  size_t velikost;
-  size_t polozaj = 0;
-  size_t kos;
-  uint64_t zapisano = 0;
-  bool zaprt = false;
-
-  TokIzPomnilnika(const uint8_t* p, size_t v, size_t k) : podatki(p), velikost(v), kos(k) {}
-
-  uint64_t Preberi(void* m, uint64_t n) override {
-    if (n == 0) return stanje = 0, 0;
-    if (zaprt) return stanje = KODA_NAPAKABRANJA, 0;
-    size_t k = velikost - polozaj;
-    if (k > n) k = n;
-    if (k > kos) k = kos;
-    if (k == 0) return stanje = KODA_KONECPODATKOV, 0;
-    std::memcpy(m, podatki + polozaj, k);
-    polozaj += k;
-    stanje = 0;
-    return k;
-  }
-  uint64_t Zapisi(const void*, uint64_t n) override {
-    if (zaprt) return stanje = KODA_NAPAKAPISANJA, 0;
-    zapisano += n;
-    stanje = 0;
-    return n;
-  }
-  T_KODA Zapri() override {
-    zaprt = true;
-    return stanje = 0;
-  }
-  T_KODA Izplakni() override { return stanje = 0; }
-};
 
 bool Znotraj(const T_INTERVAL& i, uint64_t velikost) { return i.JePrazen() || i.konec <= velikost; }
 

@@ -7,61 +7,9 @@
 // Input: byte 0 chooses the piece size (1 + b % 64); the rest is the
 // connection's data.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string>
 
 #include "service/tavrin_odjemalec_http.h"
-
-namespace {
-
-#define Preveri(pogoj)                                               \
-  do {                                                               \
-    if (!(pogoj)) {                                                  \
-      std::fprintf(stderr, "check failed at line %d\n", __LINE__); \
-      std::abort();                                                  \
-    }                                                                \
-  } while (0)
-
-class TokIzPomnilnika : public RTokPodatkov {
- public:
-  const uint8_t* podatki;
-  size_t velikost;
-  size_t polozaj = 0;
-  size_t kos;
-  std::string zapisano;
-  bool zaprt = false;
-
-  TokIzPomnilnika(const uint8_t* p, size_t v, size_t k) : podatki(p), velikost(v), kos(k) {}
-
-  uint64_t Preberi(void* m, uint64_t n) override {
-    if (n == 0) return stanje = 0, 0;
-    if (zaprt) return stanje = KODA_NAPAKABRANJA, 0;
-    size_t k = velikost - polozaj;
-    if (k > n) k = n;
-    if (k > kos) k = kos;
-    if (k == 0) return stanje = KODA_KONECPODATKOV, 0;
-    std::memcpy(m, podatki + polozaj, k);
-    polozaj += k;
-    stanje = 0;
-    return k;
-  }
-  uint64_t Zapisi(const void* m, uint64_t n) override {
-    if (zaprt) return stanje = KODA_NAPAKAPISANJA, 0;
-    // The head of an answer is what matters; a body is counted only.
-    if (zapisano.size() < 4096) zapisano.append(static_cast<const char*>(m), n < 4096 ? n : 4096);
-    stanje = 0;
-    return n;
-  }
-  T_KODA Zapri() override {
-    zaprt = true;
-    return stanje = 0;
-  }
-  T_KODA Izplakni() override { return stanje = 0; }
-};
-
-}  // namespace
+#include "tests/support/fuzz_tok.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* podatki, size_t velikost) {
   if (velikost < 1) return 0;
