@@ -156,14 +156,17 @@ T_KODA RTavrinOdjemalecHTTP::Zavrni(uint32_t status, T_KODA koda) {
 }
 
 T_KODA RTavrinOdjemalecHTTP::PosljiJSON(const RNizU& json) {
-  T_KODA koda = ZapisiStatusnoVrstico(200);
-  if (JeNapaka(koda)) return koda;
-  koda = ZapisiGlave(nullptr, 0, 0);
-  if (JeNapaka(koda)) return koda;
-  if (JeNapaka(tok->stanje)) return tok->stanje;
   const RNizA utf8 = json.PretvoriVUTF8();
-  tok->Izpisi("Content-Type: application/json\r\nContent-Length: %I64u\r\n\r\n", nullptr, utf8.Dolzina());
-  if (metoda == 1) return 0;
+  // A simple (HTTP/0.9) answer is the body alone, without a head.
+  if (verzijaOdgovora >= 0x0100) {
+    T_KODA koda = ZapisiStatusnoVrstico(200);
+    if (JeNapaka(koda)) return koda;
+    koda = ZapisiGlave(nullptr, 0, 0);
+    if (JeNapaka(koda)) return koda;
+    if (JeNapaka(tok->stanje)) return tok->stanje;
+    tok->Izpisi("Content-Type: application/json\r\nContent-Length: %I64u\r\n\r\n", nullptr, utf8.Dolzina());
+    if (metoda == 1) return 0;
+  }
   if (JeNapaka(tok->stanje)) return tok->stanje;
   tok->Zapisi(utf8.Besedilo(), utf8.Dolzina());
   return 0;

@@ -96,6 +96,8 @@ TEST(TavrinOdjemalecHTTP, LanguagesWithoutPairsAndHead) {
   EXPECT_NE(head.find("Content-Length: 2\r\n"), std::string::npos);
   // HEAD in an HTTP/0.9 request is not a method there.
   EXPECT_EQ(Strezi("HEAD /api/v2/languages HTTP/0.9\r\n"), "405 Method Not Allowed\r\n");
+  // An HTTP/0.9 answer is the body alone: no status line, no header lines.
+  EXPECT_EQ(Strezi("GET /api/v2/languages HTTP/0.9\r\n"), "[]");
 }
 
 TEST(TavrinOdjemalecHTTP, AServerFailureIsLoggedAndNotShown) {
