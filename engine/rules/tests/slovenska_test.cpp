@@ -114,6 +114,22 @@ TEST(Ujemanje, ParticipleAndAuxiliary) {
             "");
 }
 
+TEST(Ujemanje, BitiAlsoReadAsAMainVerbIsTheAuxiliary) {
+  // The lexicon reads "so" and "sem" both as the auxiliary and as a main
+  // verb of "biti"; either way the participle is judged against it and is
+  // not a second verb of the clause.
+  TestnaZbirka zbirka;
+  zbirka.Lema("biti", 61);
+  const TestniZeton so = {"so", {{61, "Gvp--m"}, {61, "Gpp--m"}}};
+  const TestniZeton sem = {"sem", {{61, "Gvp--e"}, {61, "Gpp--e"}}};
+  EXPECT_EQ(Preveri(zbirka, "To so spremenil danes", {B("To", "Zk-sei"), so, B("spremenil", "Ggd--e"), B("danes", "R")}),
+            "18@2 ");
+  EXPECT_EQ(Preveri(zbirka, "Šel sem domov", {B("Šel", "Ggd--e"), sem, B("domov", "R")}), "");
+  // Another main verb beside it is still a second verb (a missing comma
+  // between two finite verbs).
+  EXPECT_EQ(Preveri(zbirka, "Šel sem pojem", {B("Šel", "Ggd--e"), sem, B("pojem", "Ggp--e")}), "110@2 ");
+}
+
 TEST(PredlogKraja, MarkedPrepositionGetsTheRightOne) {
   TestnaZbirka zbirka;
   zbirka.Vzorec("v (m)+D*", 50);
