@@ -66,6 +66,10 @@ TEST(PredlogSZ, SpokenFirstLetterDecides) {
       {"Grem h Ani", {B("Grem", "Gg"), h, B("Ani")}, "1@1:k "},
       {"Grem h kolegu", {B("Grem", "Gg"), h, B("kolegu")}, ""},
       {"Pridem z (&scaron;olsko) torbo", {B("Pridem", "Gg"), z, {"(", {}, true}, B("&scaron;olsko")}, "1@1:s "},
+      // The unit readings of s and h count after a number only.
+      {"Pridem s Ano", {B("Pridem", "Gg"), {"s", {{3, "D--i-s"}, {6, "Sq"}}}, B("Ano")}, "1@1:z "},
+      {"Grem h Ani", {B("Grem", "Gg"), {"h", {{5, "D--i-h"}, {7, "Sq"}}}, B("Ani")}, "1@1:k "},
+      {"Ob 10 h zjutraj", {B("Ob", "D--m"), B("10", "Kg---a"), {"h", {{5, "D--i-h"}, {7, "Sq"}}}, B("zjutraj")}, ""},
   };
   for (const Primer& p : primeri) EXPECT_EQ(Preveri(zbirka, p.besedilo, p.zetoni), p.napake) << p.besedilo;
 }
