@@ -79,10 +79,14 @@ void PrPravopisnikSL::OznaciDeleznike(const char* besedilo, PrPodatkiBesedila* a
   }
 
   auto osebna = [](const char* t) { return t[0] == 'G' && (t[2] == 'p' || t[2] == 'v' || t[2] == 'g'); };
-  // Two finite verbs.
+  // Two finite verbs. Participles count too unless the finite verb may be
+  // the auxiliary: without a parse a form of "biti" keeps both its auxiliary
+  // and its main-verb readings, and "sem šel" or "bo delovala" are one
+  // compound form, not two verbs.
   for (int32_t f = s; f < e; ++f) {
     if (je(f, "de") || !vse(f, osebna)) continue;
-    const bool pomozniGlagol = vsePomozno(f, true, [](const char*) { return true; });
+    bool pomozniGlagol = false;
+    zive(f, [&](int32_t, const char* t, const TOznakaBesede* b) { pomozniGlagol = pomozniGlagol || pomozno(t, b); });
     for (int32_t w = s; w < e; ++w) {
       if (w == f) continue;
       zive(w, [&](int32_t j, const char* t, const TOznakaBesede*) {

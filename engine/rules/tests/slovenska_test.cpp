@@ -134,6 +134,28 @@ TEST(Ujemanje, BitiAlsoReadAsAMainVerbIsTheAuxiliary) {
   EXPECT_EQ(Preveri(zbirka, "Šel sem pojem", {B("Šel", "Ggd--e"), sem, B("pojem", "Ggp--e")}), "110@2 ");
 }
 
+// "biti" is read both as the auxiliary and as a main verb: with either
+// reading left, the participle beside it belongs to the same verb form.
+TEST(Delezniki, TwoVerbsInOneSpan) {
+  TestnaZbirka zbirka;
+  const TestniZeton sem{"sem", {{7, "Gvpspe--n"}, {7, "Gppspe--n"}}};
+  const TestniZeton bo{"bo", {{7, "Gpppte--n"}, {7, "Gvppte--n"}}};
+  struct Primer {
+    std::string besedilo;
+    std::vector<TestniZeton> zetoni;
+    const char* napake;
+  };
+  const Primer primeri[] = {
+      {"Včeraj sem šel v trgovino",
+       {B("Včeraj", "R"), sem, B("šel", "Gpdr-em"), B("v", "Dpet"), B("trgovino", "Sozet")}, ""},
+      {"Kalibracija ne bo delovala", {B("Kalibracija", "Sozei"), B("ne", "L"), bo, B("delovala", "Gpdr-ez")}, ""},
+      // Two main verbs, or a main verb and a participle, still may lack a comma.
+      {"Vidim pride jutri", {B("Vidim", "Gppspe--n"), B("pride", "Gppste--n"), B("jutri", "R")}, "110@1 "},
+      {"Pravi prišel danes", {B("Pravi", "Gppste--n"), B("prišel", "Gpdr-em"), B("danes", "R")}, "6@1 "},
+  };
+  for (const Primer& p : primeri) EXPECT_EQ(Preveri(zbirka, p.besedilo, p.zetoni), p.napake) << p.besedilo;
+}
+
 TEST(PredlogKraja, MarkedPrepositionGetsTheRightOne) {
   TestnaZbirka zbirka;
   zbirka.Vzorec("v (m)+D*", 50);
