@@ -98,6 +98,8 @@ TEST(Ujemanje, PairsOfWords) {
        "12@3 "},
       {"Šel sem k prijatelju", {B("Šel", "Gdd"), B("sem", "Gvp"), B("k", "D--d-k"), B("prijatelju", "Somed")}, ""},
       {"Grem v teči", {B("Grem", "Gg"), B("v", "D--t"), B("teči", "Ggn")}, "12@2 "},
+      // A Roman ordinal without a case fits any preposition.
+      {"Grem v IV. razred", {B("Grem", "Gg"), B("v", "D--t"), B("IV.", "Kv---r"), B("razred", "Somet")}, ""},
       // Modifier and noun.
       {"Kupil sem nov hišo", {B("Kupil", "Gdd"), B("sem", "Gvp"), B("nov", "Ppnmeit-n"), B("hišo", "Sozet---n")},
        "14@2 15@3 "},
