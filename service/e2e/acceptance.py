@@ -11,12 +11,15 @@ Consecutive rows with the same sentence are one request and list every
 match the answer must have, no more and no fewer; a rule id "-" says the
 sentence must give no match at all. Offsets and lengths count UTF-16 units,
 as the answers do. An empty replacement column means the match has no
-replacement, '""' an empty one; "\\u00a0" stands for a non-breaking space.
+replacement; a replacement in double quotes is taken without them (so that
+leading and trailing spaces show, and '""' is an empty one); "\\u00a0"
+stands for a non-breaking space.
 
 A sentence may name a weekday that depends on the current year: "{DAN+1}"
 is replaced by the weekday after the one on which the sentence's date
-("4. decembra") falls this year (UTC, as the service's clock), and a
-replacement "{DAN}" by that date's own weekday.
+("4. decembra") falls this year (UTC, as the service's clock), a length
+"{DAN+1}" by that weekday's length, and a replacement "{DAN}" by the date's
+own weekday.
 
 --show prints every answer instead of comparing (for writing the table).
 """
@@ -57,12 +60,14 @@ def preberi_tabelo(pot):
             if "{DAN" in stavek:
                 w = letos(stavek)
                 stavek = stavek.replace("{DAN+1}", DNEVI[(w + 1) % 7])
+                dolzina = dolzina.replace("{DAN+1}", str(utf16_dolzina(DNEVI[(w + 1) % 7])))
                 zamenjava = zamenjava.replace("{DAN}", DNEVI[w])
-            zamenjava = zamenjava.replace("\\u00a0", "\u00a0")
-            if zamenjava == '""':
-                zamenjava = ""
-            elif zamenjava == "":
+            if zamenjava == "":
                 zamenjava = None
+            else:
+                if len(zamenjava) >= 2 and zamenjava[0] == zamenjava[-1] == '"':
+                    zamenjava = zamenjava[1:-1]
+                zamenjava = zamenjava.replace("\\u00a0", "\u00a0")
             if zahteve and zahteve[-1][1] == stavek and zahteve[-1][2] == dodatno:
                 zadetki = zahteve[-1][3]
             else:
