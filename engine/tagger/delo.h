@@ -33,6 +33,11 @@ inline bool ZacneZ(const char* oznaka, const char* zacetek) {
   return true;
 }
 
+// True when the candidate (lower case, entity text) is the word (entity
+// text, any case) with a caron added to or taken from c, s or z at one or
+// more places, and nothing else changed.
+bool SamoKvacice(const char* beseda, const char* kandidat);
+
 // Keeps the readings [0, n) that pass the test, closing up in their order;
 // dropped readings give back their description ids. Returns the number kept.
 template <class Test>
