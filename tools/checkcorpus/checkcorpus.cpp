@@ -60,6 +60,7 @@ struct Nastavitve {
   size_t primerov = 5;
   size_t vrst = 15;
   int32_t samoVrsta = -1;
+  bool branja = false;
   double strop = -1, stropCrkovanja = -1;
   std::vector<std::string> argumenti;
 };
@@ -71,6 +72,7 @@ bool PreberiArgumente(int argc, char** argv, Nastavitve& n) {
     else if (std::strcmp(argv[i], "--examples") == 0 && imaVrednost) n.primerov = std::strtoull(argv[++i], nullptr, 10);
     else if (std::strcmp(argv[i], "--top") == 0 && imaVrednost) n.vrst = std::strtoull(argv[++i], nullptr, 10);
     else if (std::strcmp(argv[i], "--rule") == 0 && imaVrednost) n.samoVrsta = std::atoi(argv[++i]);
+    else if (std::strcmp(argv[i], "--readings") == 0) n.branja = true;
     else if (std::strcmp(argv[i], "--ceiling") == 0 && imaVrednost) n.strop = std::atof(argv[++i]);
     else if (std::strcmp(argv[i], "--spelling-ceiling") == 0 && imaVrednost) n.stropCrkovanja = std::atof(argv[++i]);
     else if (argv[i][0] == '-' && argv[i][1] == '-') return false;
@@ -110,6 +112,26 @@ std::string Kontekst(const std::u16string& t, const Zadetek& z) {
          VUTF8(t.data() + z.konec, do_ - z.konec);
 }
 
+// Every word of a checked paragraph with the tags and entry ids of its
+// readings, and the paragraph's matches: for looking into a false alarm.
+void IzpisiBranja(RLTXPravopisnik* pravopisnik, const T_LTXREZULTATI& r, const std::u16string& t) {
+  std::printf("%s\n", VUTF8(t.data(), t.size()).c_str());
+  for (uint64_t b = 0; b < r.steviloBesed; ++b) {
+    const T_LTXREZBESEDA& w = r.besede[b];
+    std::printf("  %llu %s:", static_cast<unsigned long long>(b),
+                VUTF8(t.data() + w.zacetek, std::min<uint64_t>(w.konec, t.size()) - w.zacetek).c_str());
+    for (uint64_t o = w.prvaOznaka; o < w.konecOznak && o < r.steviloOznak; ++o) {
+      const char* oznaka = pravopisnik->zbirka->VrniOznako(static_cast<uint32_t>(r.oznake[o].idOznake));
+      std::printf(" %s/%d", oznaka ? oznaka : "?", r.oznake[o].idGesla);
+    }
+    std::printf("\n");
+  }
+  for (uint64_t e = 0; e < r.steviloNapak; ++e)
+    std::printf("  match %d on words %llu-%llu\n", r.napake[e].vrstaNapake,
+                static_cast<unsigned long long>(r.napake[e].prvaBeseda),
+                static_cast<unsigned long long>(r.napake[e].konecBesed));
+}
+
 double NaTisoc(uint64_t x, uint64_t besed) { return besed ? 1000.0 * double(x) / double(besed) : 0.0; }
 
 }  // namespace
@@ -118,7 +140,7 @@ int main(int argc, char** argv) {
   Nastavitve nast;
   if (!PreberiArgumente(argc, argv, nast)) {
     std::fprintf(stderr,
-                 "usage: %s [--max N] [--examples K] [--top T] [--rule TYPE] [--ceiling X] "
+                 "usage: %s [--max N] [--examples K] [--top T] [--rule TYPE] [--readings] [--ceiling X] "
                  "[--spelling-ceiling X] <folder with PRSLSL.QDX> [corpus.txt ...]\n",
                  argv[0]);
     return 2;
@@ -181,6 +203,7 @@ int main(int argc, char** argv) {
     }
     for (uint64_t b = 0; b < rezultati.steviloBesed; ++b)
       if (!(rezultati.besede[b].zastavice & BESEDA_ZNAK)) ++besed;
+    if (nast.branja) IzpisiBranja(pravopisnik, rezultati, t);
     for (uint64_t e = 0; e < rezultati.steviloNapak; ++e) {
       const T_LTXREZNAPAKA& n = rezultati.napake[e];
       if (n.prvaBeseda >= n.konecBesed || n.konecBesed > rezultati.steviloBesed) continue;
