@@ -183,6 +183,11 @@ TEST_F(RealniLeksikon, ReadingsOfRealSentences) {
     EXPECT_TRUE(VRedu(b, p.branja)) << p.stavek << " / " << p.beseda << ": " << Zdruzi(b);
     EXPECT_TRUE(!b.empty() && b[0] == p.branja[0]) << p.stavek << " / " << p.beseda << ": " << Zdruzi(b);
   }
+  // "eno" is listed as a contraction with "od", whose part the lexicon
+  // does not have: the word stays one token with its own readings.
+  const std::vector<Zeton> e = Oznaci("Izberite eno možnost.");
+  ASSERT_EQ(e.size(), 4u);
+  EXPECT_TRUE(VRedu(e[1].branja, {"en/Zn-set----p", "en/Kgsetb", "en/Kgzetb"})) << Zdruzi(e[1].branja);
   // "name" second token: the pronoun alone.
   const std::vector<Zeton> z = Oznaci("Vsi so čakali name.");
   ASSERT_GE(z.size(), 5u);
