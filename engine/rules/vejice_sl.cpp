@@ -40,7 +40,9 @@ int32_t PrPravopisnikSL::PreveriVejiceMedStavki(const char* besedilo, PrPodatkiB
   };
 
   // Prepositions s/z and k/h. The letters s and h are also units (second,
-  // hour); such a reading counts only after a number written in digits.
+  // hour); such a reading counts only after a number written in digits. A
+  // one-letter word's reading as the letter itself (class 'O') does not
+  // count: every letter has one.
   for (int32_t b = prva; b < konec && b + 1 < p->steviloBesed; ++b) {
     char varianta = 0;
     int32_t k = 1;
@@ -51,6 +53,7 @@ int32_t PrPravopisnikSL::PreveriVejiceMedStavki(const char* besedilo, PrPodatkiB
       if (!veljavno(b, r)) continue;
       const char* t = oznaka(b, r);
       if (t[0] == 'S' && t[1] == 'q' && !zaStevilom) continue;
+      if (t[0] == 'O' && besede::Dolzina(p, b) == 1) continue;
       const char c5 = besede::Znak(t, 5);
       if (t[0] != 'D' || c5 == '-' || c5 == 0 || (varianta && c5 != varianta)) {
         ena = false;

@@ -70,6 +70,8 @@ TEST(PredlogSZ, SpokenFirstLetterDecides) {
       {"Pridem s Ano", {B("Pridem", "Gg"), {"s", {{3, "D--i-s"}, {6, "Sq"}}}, B("Ano")}, "1@1:z "},
       {"Grem h Ani", {B("Grem", "Gg"), {"h", {{5, "D--i-h"}, {7, "Sq"}}}, B("Ani")}, "1@1:k "},
       {"Ob 10 h zjutraj", {B("Ob", "D--m"), B("10", "Kg---a"), {"h", {{5, "D--i-h"}, {7, "Sq"}}}, B("zjutraj")}, ""},
+      // Nor does a letter's reading as the letter itself.
+      {"Grem k gori", {B("Grem", "Gg"), {"k", {{4, "D--i-k"}, {8, "O"}}}, B("gori")}, "1@1:h "},
   };
   for (const Primer& p : primeri) EXPECT_EQ(Preveri(zbirka, p.besedilo, p.zetoni), p.napake) << p.besedilo;
 }
