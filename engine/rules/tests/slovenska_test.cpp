@@ -133,6 +133,18 @@ TEST(Ujemanje, BitiAlsoReadAsAMainVerbIsTheAuxiliary) {
   EXPECT_EQ(Preveri(zbirka, "To so spremenil danes", {B("To", "Zk-sei"), so, B("spremenil", "Ggd--e"), B("danes", "R")}),
             "18@2 ");
   EXPECT_EQ(Preveri(zbirka, "Šel sem domov", {B("Šel", "Ggd--e"), sem, B("domov", "R")}), "");
+  // A participle with a reading that agrees is not reported; two
+  // auxiliaries in one span (a clause border not seen) are not judged for
+  // agreement, only the second verb is.
+  EXPECT_EQ(Preveri(zbirka, "Ste ustvarili kopijo",
+                    {{"Ste", {{61, "Gvp--m"}, {61, "Gpp--m"}}},
+                     {"ustvarili", {{2, "Ggd--d"}, {2, "Ggd--m"}}},
+                     B("kopijo", "Sozet")}),
+            "");
+  EXPECT_EQ(Preveri(zbirka, "Bo videl datoteke so tam",
+                    {{"Bo", {{61, "Gvp--e"}, {61, "Gpp--e"}}}, B("videl", "Ggd--e"), B("datoteke", "Sozmi"), so,
+                     B("tam", "R")}),
+            "6@3 ");
   // Another main verb beside it is still a second verb (a missing comma
   // between two finite verbs).
   EXPECT_EQ(Preveri(zbirka, "Šel sem pojem", {B("Šel", "Ggd--e"), sem, B("pojem", "Ggp--e")}), "110@2 ");
