@@ -72,6 +72,9 @@ TEST(PredlogSZ, SpokenFirstLetterDecides) {
       {"Ob 10 h zjutraj", {B("Ob", "D--m"), B("10", "Kg---a"), {"h", {{5, "D--i-h"}, {7, "Sq"}}}, B("zjutraj")}, ""},
       // Nor does a letter's reading as the letter itself.
       {"Grem k gori", {B("Grem", "Gg"), {"k", {{4, "D--i-k"}, {8, "O"}}}, B("gori")}, "1@1:h "},
+      {"Z tem je dovolj", {{"Z", {{2, "D--i-z"}, {8, "O"}}}, B("tem"), B("je", "Gvp"), B("dovolj", "R")}, "1@0:S "},
+      // A capital letter inside the sentence is the letter ("os Z").
+      {"Prikaže os Z kot črto", {B("Prikaže", "Gg"), B("os"), {"Z", {{2, "D--i-z"}, {8, "O"}}}, B("kot", "V")}, ""},
   };
   for (const Primer& p : primeri) EXPECT_EQ(Preveri(zbirka, p.besedilo, p.zetoni), p.napake) << p.besedilo;
 }
