@@ -85,9 +85,9 @@ int32_t PrOznacevalnik1::RazdeliKrcitev(Delo& d, PrPodatkiBesedila* p, int32_t i
   for (int32_t k = 0; k < g; ++k) delov = std::max(delov, std::min(d.krcitve[k].steviloDelov, 3));
   int32_t vstavljenih = 0;
   if (delov >= 2) {
-    // A later part that no record gives a reading would be a token without
-    // readings made by the tagger itself, and the checker would report a
-    // known word as unknown: the form then stays one token.
+    // A later part that no record gives a reading would leave a token
+    // without readings after the form, as if an unknown word followed a
+    // known one: the form then stays one token.
     for (int32_t del = 1; del < delov; ++del)
       if (!DelImaBranja(d, p, g, del)) return 0;
     // Without room for the parts' tokens the form stays one token.
