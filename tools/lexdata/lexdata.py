@@ -338,8 +338,10 @@ def _noun_tag(kind, gender, number, case):
 
 
 def _flags(lemma):
+    """Entry flags by how a listed entry is written: 1 capitalised, 2 all
+    capitals, 4 mixed (macOS too), 0 small letters only."""
     letters = [c for c in lemma if c.isalpha()]
-    if not letters or not letters[0].isupper():
+    if not any(c.isupper() for c in letters):
         return 0
     if len(letters) > 1 and all(c.isupper() for c in letters):
         return 2

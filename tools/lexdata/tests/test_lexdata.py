@@ -138,7 +138,8 @@ class Import(unittest.TestCase):
     def test_acronyms_names_and_letters(self):
         lines, report = self.run_import(
             acronyms="# acronym\tgender\tendings\nPDF\tm\tja,a\nPIN\tm\ta\nEU\tz\t-\n",
-            names="Linux\tm\tLinux,Linuxa,Linuxu,Linux,Linuxu,Linuxom\nLibreOffice\tm\t-\nmesto\ts\t-\n",
+            names="Linux\tm\tLinux,Linuxa,Linuxu,Linux,Linuxu,Linuxom\nLibreOffice\tm\t-\nmacOS\tm\t-\n"
+                  "mesto\ts\t-\n",
             letters="v\nV\nq\nQ\n")
         cases = [
             ("PDF", "PDF+S", "Sdmei---e", "fl=2"),
@@ -151,6 +152,7 @@ class Import(unittest.TestCase):
             ("Linuxu", "Linux+S", "Sdmem---e", "fl=1"),
             ("Linux", "Linux+S", "Sdmet--ne", "fl=1"),
             ("LibreOffice", "LibreOffice+S", "Sdmeo---e", "fl=4"),
+            ("macOS", "macOS+S", "Sdmei---e", "fl=4"),
             ("q", "q+O", "O"),
             ("Q", "Q+O", "O", "fl=1"),
             ("V", "V+O", "O", "fl=1"),
