@@ -48,32 +48,45 @@ void PrPravopisnikSL::OznaciDeleznike(const char* besedilo, PrPodatkiBesedila* a
     return da && kaksno;
   };
 
-  // Participle and auxiliary.
+  // Participle and auxiliary. A span with two auxiliaries holds two
+  // clauses whose border was not seen, so neither is judged. A participle
+  // with a reading that agrees in number agrees: its other readings are
+  // only set aside (-1); one whose every reading disagrees is marked 18.
   bool veznik = false, preklic = false;
-  int32_t pomozni = -1;
+  int32_t pomozni = -1, mocnih = 0;
   for (int32_t w = s; w < e; ++w) {
     zive(w, [&](int32_t, const char* t, const TOznakaBesede*) { veznik = veznik || t[0] == 'V'; });
     if (vsePomozno(w, true, [](const char*) { return true; })) {
       bool mocan = false;
       zive(w, [&](int32_t, const char* t, const TOznakaBesede*) { mocan = mocan || t[2] == 'p' || t[2] == 'g'; });
-      if (mocan)
+      if (mocan) {
         pomozni = w;
-      else if (pomozni < 0)
+        ++mocnih;
+      } else if (pomozni < 0) {
         preklic = true;
+      }
     }
   }
-  if (!veznik && !preklic && pomozni >= 0) {
+  if (!veznik && !preklic && mocnih == 1) {
+    // Whether a participle reading of number n agrees with the auxiliary.
+    auto ujema = [&](char n) {
+      bool da = false, imaBranja = false;
+      zive(pomozni, [&](int32_t, const char* g, const TOznakaBesede*) {
+        imaBranja = true;
+        if (g[0] == 'G' && (besede::Znak(g, 5) == '-' || besede::Znak(g, 5) == n)) da = true;
+      });
+      return da && imaBranja;
+    };
     for (int32_t w = s; w < e; ++w) {
       if (!vse(w, [](const char* t) { return t[0] == 'G' && t[2] == 'd'; })) continue;
+      bool kaksnoUjema = false;
+      zive(w, [&](int32_t, const char* t, const TOznakaBesede*) {
+        const char n = besede::Znak(t, 5);
+        kaksnoUjema = kaksnoUjema || (n != '-' && ujema(n));
+      });
       zive(w, [&](int32_t j, const char* t, const TOznakaBesede*) {
-        const char stevilo = besede::Znak(t, 5);
-        if (stevilo == '-') return;
-        bool ujema = false, imaBranja = false;
-        zive(pomozni, [&](int32_t, const char* g, const TOznakaBesede*) {
-          imaBranja = true;
-          if (g[0] == 'G' && (besede::Znak(g, 5) == '-' || besede::Znak(g, 5) == stevilo)) ujema = true;
-        });
-        if (!ujema || !imaBranja) Oznaci(j, 18);
+        const char n = besede::Znak(t, 5);
+        if (n != '-' && !ujema(n)) Oznaci(j, kaksnoUjema ? -1 : 18);
       });
     }
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "base/core/kopica.h"
 #include "engine/lexicon/krcitve.h"
@@ -12,7 +13,9 @@ struct PrOznacevalnik1::Delo {
   char beseda[VELIKOST_MEDPOMNILNIKA];
   char varianta[VELIKOST_MEDPOMNILNIKA];
   T_KRCITEV krcitve[NAJVEC_KRCITEV];
-  PrSeznamPodobnihBesed podobne;
+  // Made at the first word that needs similar words: its blocks (some
+  // 400 KB) are not worth allocating for a chunk whose words are all known.
+  std::optional<PrSeznamPodobnihBesed> podobne;
   int64_t dolzinaBesedila = 0;
 };
 

@@ -414,7 +414,9 @@ int64_t PrOznacevalnik1::PodobneBesede(Delo& d, TOznakaBesede* oznake, int64_t x
   } else if (Jezik() == KODA_SL && std::strchr(w, '\'') != nullptr) {
     stopnja = 101;
   }
-  if (stopnja == 0 || d.podobne.Ustvari(w, Jezik(), stopnja - 1) != 0) return x;
+  if (stopnja == 0) return x;
+  if (!d.podobne) d.podobne.emplace();
+  if (d.podobne->Ustvari(w, Jezik(), stopnja - 1) != 0) return x;
 
   // Readings of every candidate, then the ones worth keeping. A Slovenian
   // word written without its carons ("Sel" for "Šel") is the likeliest slip
@@ -423,7 +425,7 @@ int64_t PrOznacevalnik1::PodobneBesede(Delo& d, TOznakaBesede* oznake, int64_t x
   int64_t konec = x;
   const bool kvacicePrej = Jezik() == KODA_SL && stopnja != 101;
   for (int32_t krog = kvacicePrej ? 0 : 1; krog < 2; ++krog) {
-    for (const char* k = d.podobne.podobneBesede; *k && static_cast<uint64_t>(konec) < kapaciteta;
+    for (const char* k = d.podobne->podobneBesede; *k && static_cast<uint64_t>(konec) < kapaciteta;
          k += std::strlen(k) + 1) {
       if (kvacicePrej && oznacevalnik::SamoKvacice(w, k) != (krog == 0)) continue;
       const size_t n = std::min(std::strlen(k), sizeof d.varianta - 1);

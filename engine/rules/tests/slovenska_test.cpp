@@ -70,6 +70,11 @@ TEST(PredlogSZ, SpokenFirstLetterDecides) {
       {"Pridem s Ano", {B("Pridem", "Gg"), {"s", {{3, "D--i-s"}, {6, "Sq"}}}, B("Ano")}, "1@1:z "},
       {"Grem h Ani", {B("Grem", "Gg"), {"h", {{5, "D--i-h"}, {7, "Sq"}}}, B("Ani")}, "1@1:k "},
       {"Ob 10 h zjutraj", {B("Ob", "D--m"), B("10", "Kg---a"), {"h", {{5, "D--i-h"}, {7, "Sq"}}}, B("zjutraj")}, ""},
+      // Nor does a letter's reading as the letter itself.
+      {"Grem k gori", {B("Grem", "Gg"), {"k", {{4, "D--i-k"}, {8, "O"}}}, B("gori")}, "1@1:h "},
+      {"Z tem je dovolj", {{"Z", {{2, "D--i-z"}, {8, "O"}}}, B("tem"), B("je", "Gvp"), B("dovolj", "R")}, "1@0:S "},
+      // A capital letter inside the sentence is the letter ("os Z").
+      {"Prikaže os Z kot črto", {B("Prikaže", "Gg"), B("os"), {"Z", {{2, "D--i-z"}, {8, "O"}}}, B("kot", "V")}, ""},
   };
   for (const Primer& p : primeri) EXPECT_EQ(Preveri(zbirka, p.besedilo, p.zetoni), p.napake) << p.besedilo;
 }
@@ -131,6 +136,18 @@ TEST(Ujemanje, BitiAlsoReadAsAMainVerbIsTheAuxiliary) {
   EXPECT_EQ(Preveri(zbirka, "To so spremenil danes", {B("To", "Zk-sei"), so, B("spremenil", "Ggd--e"), B("danes", "R")}),
             "18@2 ");
   EXPECT_EQ(Preveri(zbirka, "Šel sem domov", {B("Šel", "Ggd--e"), sem, B("domov", "R")}), "");
+  // A participle with a reading that agrees is not reported; two
+  // auxiliaries in one span (a clause border not seen) are not judged for
+  // agreement, only the second verb is.
+  EXPECT_EQ(Preveri(zbirka, "Ste ustvarili kopijo",
+                    {{"Ste", {{61, "Gvp--m"}, {61, "Gpp--m"}}},
+                     {"ustvarili", {{2, "Ggd--d"}, {2, "Ggd--m"}}},
+                     B("kopijo", "Sozet")}),
+            "");
+  EXPECT_EQ(Preveri(zbirka, "Bo videl datoteke so tam",
+                    {{"Bo", {{61, "Gvp--e"}, {61, "Gpp--e"}}}, B("videl", "Ggd--e"), B("datoteke", "Sozmi"), so,
+                     B("tam", "R")}),
+            "6@3 ");
   // Another main verb beside it is still a second verb (a missing comma
   // between two finite verbs).
   EXPECT_EQ(Preveri(zbirka, "Šel sem pojem", {B("Šel", "Ggd--e"), sem, B("pojem", "Ggp--e")}), "110@2 ");

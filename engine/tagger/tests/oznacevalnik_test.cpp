@@ -329,6 +329,20 @@ TEST_F(Oznacevalnik, SplitsGuessesAndDefaults) {
   EXPECT_TRUE(OznakeBesede(z, p, 5).empty());
   EXPECT_EQ(p.dolzinaBesede[6], 5);
 
+  // A contraction whose later part the lexicon gives no reading stays one
+  // token with its own readings: no token without readings is made.
+  LaznaZbirka brezDela;
+  PrOznacevalnikSL obd(&brezDela);
+  brezDela.Dodaj("za", "Dpet");
+  brezDela.Dodaj("zame", "Zxx");
+  const std::string tz = "zame konec";
+  Napolni(p, tz, {{"zame"}, {"konec"}});
+  ASSERT_EQ(obd.Oznaci(&p, tz.c_str(), nullptr), 0);
+  PreveriSkladnost(p);
+  ASSERT_EQ(p.steviloBesed, 2);
+  EXPECT_EQ(OznakeBesede(brezDela, p, 0), (std::vector<std::string>{"Zxx"}));
+  EXPECT_EQ(p.oznake[p.prvaOznakaBesede[0]].steviloBesed, 1);
+
   LaznaZbirka en(KODA_EN);
   PrOznacevalnikEN oen(&en);
   const std::string te = "cats dog";
@@ -465,6 +479,7 @@ TEST_F(Oznacevalnik, SimilarWordModeOneJudgesByEntry) {
   z.Dodaj("mzia", "Xx", 9);
   z.Dodaj("za", "Dpet", 3);
   z.Dodaj("zame", "Zop", 4);
+  z.Dodaj("mene", "Zop-er", 5);
   z.Dodaj("zama", "Sozei", 8);
   const std::string t = "mize mzai zame";
   for (const int32_t nacin : {0, 1}) {

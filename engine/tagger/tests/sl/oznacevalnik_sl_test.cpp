@@ -183,6 +183,11 @@ TEST_F(RealniLeksikon, ReadingsOfRealSentences) {
     EXPECT_TRUE(VRedu(b, p.branja)) << p.stavek << " / " << p.beseda << ": " << Zdruzi(b);
     EXPECT_TRUE(!b.empty() && b[0] == p.branja[0]) << p.stavek << " / " << p.beseda << ": " << Zdruzi(b);
   }
+  // "eno" is listed as a contraction with "od", whose part the lexicon
+  // does not have: the word stays one token with its own readings.
+  const std::vector<Zeton> e = Oznaci("Izberite eno možnost.");
+  ASSERT_EQ(e.size(), 4u);
+  EXPECT_TRUE(VRedu(e[1].branja, {"en/Zn-set----p", "en/Kgsetb", "en/Kgzetb"})) << Zdruzi(e[1].branja);
   // "name" second token: the pronoun alone.
   const std::vector<Zeton> z = Oznaci("Vsi so čakali name.");
   ASSERT_GE(z.size(), 5u);
@@ -218,6 +223,26 @@ TEST_F(RealniLeksikon, SimilarWordsOfMisspeltWords) {
   // A capitalised unknown word inside a sentence gets none under the
   // service's levels.
   EXPECT_TRUE(Branja("Kje je Sel?", "Sel").empty());
+}
+
+// Checking modes 3 and 4: similar words also for words with readings, and
+// similar-word mode 1, which marks them 'Y' and drops the word's own entries.
+TEST_F(RealniLeksikon, SimilarWordModeOne) {
+  const int32_t stopnje[8] = {2, 2, 2, 2, 2, 2, 0, 0};
+  for (int32_t i = 0; i < 8; ++i) nast->stopnjeUgibanja[i] = stopnje[i];
+  nast->moznostOznacevalnika = 1;
+  std::vector<std::string> b = Branja("Vidim hiso.", "hiso");
+  ASSERT_FALSE(b.empty());
+  EXPECT_EQ(b[0], "hiša/Sozet---e---------y") << Zdruzi(b);
+
+  b = Branja("Vidim hišo.", "hišo");
+  ASSERT_GE(b.size(), 3u);
+  EXPECT_EQ(b[0], "hiša/Sozet---e") << Zdruzi(b);
+  EXPECT_EQ(b[1], "hiša/Sozeo---e") << Zdruzi(b);
+  for (size_t k = 2; k < b.size(); ++k) {
+    EXPECT_EQ(b[k].back(), 'Y') << Zdruzi(b);
+    EXPECT_NE(b[k].substr(0, 5), "hiša/") << Zdruzi(b);
+  }
 }
 
 // A multi-word unit reads as one reading over its tokens. The tagger finds
