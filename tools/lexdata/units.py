@@ -28,19 +28,20 @@ def read_forms(path):
 
 
 def word_entries(rows):
-    """The entry of each single-word form (an entry without flags first) and
-    whether that entry has no other form."""
-    entries, forms = {}, {}
+    """The entry that stands for each single-word form in a unit: one whose
+    only form it is (without capital flags first), else None."""
+    candidates, forms = {}, {}
     for cols in rows:
         form, entry = cols[0], cols[1]
         forms.setdefault(entry, set()).add(form)
-        if " " in form:
-            continue
-        flagged = any(a.startswith("fl=") for a in cols[3:])
-        old = entries.get(form)
-        if old is None or (old[1] and not flagged):
-            entries[form] = (entry, flagged)
-    return {form: (entry, len(forms[entry]) == 1) for form, (entry, _) in entries.items()}
+        if " " not in form:
+            flagged = any(a.startswith("fl=") for a in cols[3:])
+            candidates.setdefault(form, []).append((entry, flagged))
+    entries = {}
+    for form, found in candidates.items():
+        single = [(flagged, entry) for entry, flagged in found if len(forms[entry]) == 1]
+        entries[form] = min(single, key=lambda x: x[0])[1] if single else None
+    return entries
 
 
 def units(rows, entries):
@@ -53,10 +54,10 @@ def units(rows, entries):
         seen.add((form, entry, tag))
         words = form.split()
         found = [entries.get(w) or entries.get(w.lower()) for w in words]
-        if len(words) < 2 or any(f is None or not f[1] for f in found):
+        if len(words) < 2 or None in found:
             left_out += 1
             continue
-        lines.append("\t".join([found[0][0], entry, tag, "-"] + [f"{f[0]}|0|-" for f in found]))
+        lines.append("\t".join([found[0], entry, tag, "-"] + [f"{f}|0|-" for f in found]))
     return lines, left_out
 
 
