@@ -1,6 +1,11 @@
 // Marks over a clause-like span of an unparsed sentence: a participle that
 // disagrees in number with the auxiliary "biti" (18), and spans with more
 // verbs than one clause holds, which may lack a comma (6).
+//
+// A form of "biti" counts as the auxiliary whatever its verb type: the
+// lexicon also reads its present and future forms as a main verb (so that
+// the forms can be generated), and without a parse nothing chooses between
+// the two readings of "je" or "so".
 #include "engine/interface/records/podatki_besedila.h"
 #include "engine/lexicon/zbirka.h"
 #include "engine/rules/besede.h"
@@ -29,42 +34,72 @@ void PrPravopisnikSL::OznaciDeleznike(const char* besedilo, PrPodatkiBesedila* a
     return da && kaksno;
   };
   auto je = [&](int32_t w, const char* t) { return besede::Je(besedilo, p, w, t); };
+  auto pomozno = [&](const char* t, const TOznakaBesede* b) {
+    return t[0] == 'G' && (t[1] == 'v' || (idLemeBiti > 0 && zbirka->VrniLemoGesla(b->idGesla) == idLemeBiti));
+  };
+  // Every live reading of word w is a verb reading with (or without) the
+  // auxiliary and meets the condition.
+  auto vsePomozno = [&](int32_t w, bool zahtevano, auto&& pogoj) {
+    bool da = true, kaksno = false;
+    zive(w, [&](int32_t, const char* t, const TOznakaBesede* b) {
+      kaksno = true;
+      da = da && pogoj(t) && pomozno(t, b) == zahtevano;
+    });
+    return da && kaksno;
+  };
 
-  // Participle and auxiliary.
+  // Participle and auxiliary. A span with two auxiliaries holds two
+  // clauses whose border was not seen, so neither is judged. A participle
+  // with a reading that agrees in number agrees: its other readings are
+  // only set aside (-1); one whose every reading disagrees is marked 18.
   bool veznik = false, preklic = false;
-  int32_t pomozni = -1;
+  int32_t pomozni = -1, mocnih = 0;
   for (int32_t w = s; w < e; ++w) {
     zive(w, [&](int32_t, const char* t, const TOznakaBesede*) { veznik = veznik || t[0] == 'V'; });
-    if (vse(w, [](const char* t) { return t[0] == 'G' && t[1] == 'v'; })) {
+    if (vsePomozno(w, true, [](const char*) { return true; })) {
       bool mocan = false;
       zive(w, [&](int32_t, const char* t, const TOznakaBesede*) { mocan = mocan || t[2] == 'p' || t[2] == 'g'; });
-      if (mocan)
+      if (mocan) {
         pomozni = w;
-      else if (pomozni < 0)
+        ++mocnih;
+      } else if (pomozni < 0) {
         preklic = true;
+      }
     }
   }
-  if (!veznik && !preklic && pomozni >= 0) {
+  if (!veznik && !preklic && mocnih == 1) {
+    // Whether a participle reading of number n agrees with the auxiliary.
+    auto ujema = [&](char n) {
+      bool da = false, imaBranja = false;
+      zive(pomozni, [&](int32_t, const char* g, const TOznakaBesede*) {
+        imaBranja = true;
+        if (g[0] == 'G' && (besede::Znak(g, 5) == '-' || besede::Znak(g, 5) == n)) da = true;
+      });
+      return da && imaBranja;
+    };
     for (int32_t w = s; w < e; ++w) {
       if (!vse(w, [](const char* t) { return t[0] == 'G' && t[2] == 'd'; })) continue;
+      bool kaksnoUjema = false;
+      zive(w, [&](int32_t, const char* t, const TOznakaBesede*) {
+        const char n = besede::Znak(t, 5);
+        kaksnoUjema = kaksnoUjema || (n != '-' && ujema(n));
+      });
       zive(w, [&](int32_t j, const char* t, const TOznakaBesede*) {
-        const char stevilo = besede::Znak(t, 5);
-        if (stevilo == '-') return;
-        bool ujema = false, imaBranja = false;
-        zive(pomozni, [&](int32_t, const char* g, const TOznakaBesede*) {
-          imaBranja = true;
-          if (g[0] == 'G' && (besede::Znak(g, 5) == '-' || besede::Znak(g, 5) == stevilo)) ujema = true;
-        });
-        if (!ujema || !imaBranja) Oznaci(j, 18);
+        const char n = besede::Znak(t, 5);
+        if (n != '-' && !ujema(n)) Oznaci(j, kaksnoUjema ? -1 : 18);
       });
     }
   }
 
   auto osebna = [](const char* t) { return t[0] == 'G' && (t[2] == 'p' || t[2] == 'v' || t[2] == 'g'); };
-  // Two finite verbs.
+  // Two finite verbs. Participles count too unless the finite verb may be
+  // the auxiliary: without a parse a form of "biti" keeps both its auxiliary
+  // and its main-verb readings, and "sem šel" or "bo delovala" are one
+  // compound form, not two verbs.
   for (int32_t f = s; f < e; ++f) {
     if (je(f, "de") || !vse(f, osebna)) continue;
-    const bool pomozniGlagol = vse(f, [](const char* t) { return t[0] == 'G' && t[1] == 'v'; });
+    bool pomozniGlagol = false;
+    zive(f, [&](int32_t, const char* t, const TOznakaBesede* b) { pomozniGlagol = pomozniGlagol || pomozno(t, b); });
     for (int32_t w = s; w < e; ++w) {
       if (w == f) continue;
       zive(w, [&](int32_t j, const char* t, const TOznakaBesede*) {
@@ -86,11 +121,11 @@ void PrPravopisnikSL::OznaciDeleznike(const char* besedilo, PrPodatkiBesedila* a
 
   // A participle beside other verbs.
   for (int32_t f = s; f < e; ++f) {
-    if (!vse(f, [](const char* t) { return t[0] == 'G' && t[1] != 'v' && t[2] == 'd'; })) continue;
+    if (!vsePomozno(f, false, [](const char* t) { return t[0] == 'G' && t[2] == 'd'; })) continue;
     for (int32_t w = s; w < e; ++w) {
       if (w == f || je(w, "de")) continue;
-      zive(w, [&](int32_t j, const char* t, const TOznakaBesede*) {
-        if (t[0] == 'G' && t[1] != 'v' && (t[2] == 'd' || t[2] == 'v' || t[2] == 'p')) Oznaci(j, 6);
+      zive(w, [&](int32_t j, const char* t, const TOznakaBesede* b) {
+        if (t[0] == 'G' && !pomozno(t, b) && (t[2] == 'd' || t[2] == 'v' || t[2] == 'p')) Oznaci(j, 6);
       });
     }
     break;
@@ -99,13 +134,13 @@ void PrPravopisnikSL::OznaciDeleznike(const char* besedilo, PrPodatkiBesedila* a
   // An infinitive beside a verb that does not take one.
   int32_t nedolocnik = -1;
   for (int32_t f = s; f < e; ++f)
-    if (vse(f, [](const char* t) { return t[0] == 'G' && t[1] != 'v' && (t[2] == 'n' || t[2] == 'm'); }))
+    if (vsePomozno(f, false, [](const char* t) { return t[0] == 'G' && (t[2] == 'n' || t[2] == 'm'); }))
       nedolocnik = f;
   if (nedolocnik >= 0)
     for (int32_t w = s; w < e; ++w) {
       if (w == nedolocnik) continue;
       zive(w, [&](int32_t j, const char* t, const TOznakaBesede* b) {
-        const bool glagol = t[0] == 'G' && t[1] != 'v' &&
+        const bool glagol = t[0] == 'G' && !pomozno(t, b) &&
                             (t[2] == 'd' || t[2] == 'v' || t[2] == 'p' ||
                              (w < nedolocnik && (t[2] == 'n' || t[2] == 'm')));
         if (!glagol) return;

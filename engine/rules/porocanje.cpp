@@ -85,7 +85,13 @@ int32_t PrPravopisnik1::SporociOznake(const char* besedilo, PrPodatkiBesedila* a
     int32_t izbira = 0, branje = -1;
     bool navadno = false;
     for (int32_t k = 0; k < n && !navadno; ++k) {
-      const int32_t oznaka = Oznaka(besede::IndeksBranja(p, b, k));
+      // A reading marked only by a rule the caller switched off is an
+      // ordinary reading: that rule reports nothing, so its mark must not
+      // let another reading's mark speak for the word.
+      int32_t oznaka = Oznaka(besede::IndeksBranja(p, b, k));
+      if (oznaka > 0 && oznaka < static_cast<int32_t>(STEVILO_VRST_NAPAK) && zbirka && zbirka->nastavitve &&
+          zbirka->nastavitve->izkljucenaPravila[oznaka] != 0)
+        oznaka = 0;
       const char* tag = besede::Oznaka(zbirka, besede::Branje(p, b, k));
       const char c18 = besede::Znak(tag, 18);
       bool prvaSkupina = false;

@@ -93,7 +93,9 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
   for (size_t i = 0; i < B.size(); ++i) B[i].t = tb[i].c_str();
   auto zivo = [&](int32_t j) { return JeZivo(j); };
 
-  // A preposition and the case that follows.
+  // A preposition and the case that follows. A Roman numeral read from its
+  // form has no case ('-'): it fits any preposition, as a pronoun without
+  // case does.
   std::string skloni;
   bool vsiPredlogi = !A.empty(), predlog = false;
   for (const Branje& x : A) {
@@ -112,7 +114,8 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
       bool oznaci = false;
       if (t[0] == 'S') oznaci = !vSklonih(Z(t, 4));
       else if (t[0] == 'P') oznaci = !vSklonih(Z(t, 5)) || t[1] == 'g';
-      else if (t[0] == 'K' && (t[1] == 'v' || t[1] == 'd') && Z(t, 5) == 'r') oznaci = !vSklonih(Z(t, 4));
+      else if (t[0] == 'K' && (t[1] == 'v' || t[1] == 'd') && Z(t, 5) == 'r' && Z(t, 4) != '-')
+        oznaci = !vSklonih(Z(t, 4));
       else if (t[0] == 'Z' && (Z(t, 10) == 'p' || Z(t, 10) == 's') && Z(t, 5) != '-')
         oznaci = !vSklonih(Z(t, 5)) || Z(t, 8) == 'd';
       else if (t[0] == 'G') oznaci = true;
@@ -128,7 +131,7 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
       char c = 0;
       if (t[0] == 'S') c = Z(t, 4);
       else if (t[0] == 'P' && t[1] != 'g') c = Z(t, 5);
-      else if (t[0] == 'K' && (t[1] == 'v' || t[1] == 'd') && Z(t, 5) == 'r') c = Z(t, 4);
+      else if (t[0] == 'K' && (t[1] == 'v' || t[1] == 'd') && Z(t, 5) == 'r' && Z(t, 4) != '-') c = Z(t, 4);
       else if (t[0] == 'Z' && (Z(t, 10) == 'p' || Z(t, 10) == 's') && Z(t, 5) != '-') c = Z(t, 5);
       if (c == 0) vsiSklon = false;
       else nasledji += c;

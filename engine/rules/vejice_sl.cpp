@@ -39,14 +39,24 @@ int32_t PrPravopisnikSL::PreveriVejiceMedStavki(const char* besedilo, PrPodatkiB
     return x && static_cast<int32_t>(x->idOznake) >= 0;
   };
 
-  // Prepositions s/z and k/h.
+  // Prepositions s/z and k/h. The letters s and h are also units (second,
+  // hour); such a reading counts only after a number written in digits. A
+  // one-letter word's reading as the letter itself (class 'O') counts only
+  // for a capital inside the sentence ("os Z"): every letter has one, and a
+  // preposition is written in capitals only at the sentence's start.
   for (int32_t b = prva; b < konec && b + 1 < p->steviloBesed; ++b) {
     char varianta = 0;
     int32_t k = 1;
     bool predlog = false, ena = true;
+    const bool zaStevilom = b > 0 && !besede::JeLocilo(p, b - 1) && besede::Besedilo(besedilo, p, b - 1)[0] >= '0' &&
+                            besede::Besedilo(besedilo, p, b - 1)[0] <= '9';
     for (int32_t r = 0; r < besede::SteviloBranj(p, b); ++r) {
       if (!veljavno(b, r)) continue;
       const char* t = oznaka(b, r);
+      if (t[0] == 'S' && t[1] == 'q' && !zaStevilom) continue;
+      if (t[0] == 'O' && besede::Dolzina(p, b) == 1 &&
+          (b == prva || besede::Besedilo(besedilo, p, b)[0] < 'A' || besede::Besedilo(besedilo, p, b)[0] > 'Z'))
+        continue;
       const char c5 = besede::Znak(t, 5);
       if (t[0] != 'D' || c5 == '-' || c5 == 0 || (varianta && c5 != varianta)) {
         ena = false;

@@ -7,7 +7,8 @@
 # its printer (lttoolbox-dev) when they are missing, prints the Slovenian
 # analyser and generator, maps them with tools/lexdata/lexdata.py through
 # data/sl/tags.tsv, adds our supplement, extension, acronyms, names and
-# letters (data/sl/), and compiles the result with lexc into
+# letters (data/sl/), derives the multi-word units of the forms written with
+# blanks (units.py), and compiles the result with lexc into
 # WORK_FOLDER/PRSLSL.QDX. Everything
 # derived from the imported data stays in WORK_FOLDER, never in the source
 # tree (the morphology is GPL-2+). Steps whose inputs have not changed are
@@ -71,8 +72,12 @@ if [ -z "$lexc" ]; then
   cmake --build "$work/build" --target lexc --parallel "$(nproc)" >/dev/null
   lexc="$work/build/tools/lexc/lexc"
 fi
-if stale "$work/PRSLSL.QDX" "$work/forms.tsv" "$lexc"; then
+# Forms written with blanks become multi-word units, which the tagger finds.
+if stale "$work/units.tsv" "$work/forms.tsv" "$tool/units.py"; then
+  python3 "$tool/units.py" "$work/forms.tsv" -o "$work/units.tsv"
+fi
+if stale "$work/PRSLSL.QDX" "$work/forms.tsv" "$work/units.tsv" "$lexc"; then
   SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(stat -c %Y "$data/tags.tsv")}" \
-    "$lexc" -o "$work/PRSLSL.QDX" "$work/forms.tsv"
+    "$lexc" -o "$work/PRSLSL.QDX" --units "$work/units.tsv" "$work/forms.tsv"
 fi
 echo "import: $work/PRSLSL.QDX"

@@ -88,6 +88,19 @@ TEST(Porocanje, AnOrdinaryReadingEndsTheWord) {
   EXPECT_EQ(Opis(Preveri(zbirka, "Lepa hi&scaron;a", z, {{0, 12}, {2, 14}})), "{14 L5 @1+1 k0 \"\"} ");
 }
 
+// The legal-style rule marks every future-tense reading; switched off, as
+// the service has it by default, its mark on the auxiliary reading of "bo"
+// must not let the main-verb reading's comma mark speak for the word.
+TEST(Porocanje, AMarkOfASwitchedOffRuleIsAnOrdinaryReading) {
+  const std::vector<TestniZeton> z = {{"Datoteka", {{1, "Sozei"}}},
+                                      {"bo", {{2, "Gpppte--n"}, {2, "Gvppte--n"}}},
+                                      {"odprla", {{3, "Gpdr-ez"}}}};
+  TestnaZbirka zbirka;
+  EXPECT_EQ(Opis(Preveri(zbirka, "Datoteka bo odprla", z, {{1, 6}, {2, 56}})), "{6 L5 @1+1 k0 \"\"} ");
+  zbirka.nastavitve_.izkljucenaPravila[56] = 1;
+  EXPECT_EQ(Opis(Preveri(zbirka, "Datoteka bo odprla", z, {{1, 6}, {2, 56}})), "{20 L1 @0+3 k0 \"\"} ");
+}
+
 TEST(Porocanje, DateMarkGivesTwoRecords) {
   TestnaZbirka zbirka;
   std::vector<TestniZeton> z = {{"Dne"}, {"12."}, {"3."}, {"2025"}};

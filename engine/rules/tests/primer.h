@@ -43,6 +43,10 @@ class TestnaZbirka : public PrZbirka {
     *idOznake = 0;
     return 0;
   }
+  int32_t NajdiLemo(const char* lema, char) override {
+    auto it = leme_.find(lema);
+    return it == leme_.end() ? 0 : it->second;
+  }
   int32_t VrniZastaviceGesla(int32_t idGesla) override {
     auto it = zastavice_.find(idGesla);
     return it == zastavice_.end() ? 0 : it->second;
@@ -57,6 +61,7 @@ class TestnaZbirka : public PrZbirka {
   }
   void Vzorec(const std::string& vzorec, int32_t id) { vzorci_[vzorec] = id; }
   void Zastavice(int32_t geslo, int32_t z) { zastavice_[geslo] = z; }
+  void Lema(const std::string& lema, int32_t id) { leme_[lema] = id; }
 
   T_LTXNASTAVITVE nastavitve_;
 
@@ -65,6 +70,7 @@ class TestnaZbirka : public PrZbirka {
   std::map<std::pair<int32_t, std::string>, std::string> oblike_;
   std::map<std::string, int32_t> vzorci_;
   std::map<int32_t, int32_t> zastavice_;
+  std::map<std::string, int32_t> leme_;
 };
 
 // One token: its text (found in order in the chunk text), whether it is a

@@ -66,6 +66,15 @@ TEST(PredlogSZ, SpokenFirstLetterDecides) {
       {"Grem h Ani", {B("Grem", "Gg"), h, B("Ani")}, "1@1:k "},
       {"Grem h kolegu", {B("Grem", "Gg"), h, B("kolegu")}, ""},
       {"Pridem z (&scaron;olsko) torbo", {B("Pridem", "Gg"), z, {"(", {}, true}, B("&scaron;olsko")}, "1@1:s "},
+      // The unit readings of s and h count after a number only.
+      {"Pridem s Ano", {B("Pridem", "Gg"), {"s", {{3, "D--i-s"}, {6, "Sq"}}}, B("Ano")}, "1@1:z "},
+      {"Grem h Ani", {B("Grem", "Gg"), {"h", {{5, "D--i-h"}, {7, "Sq"}}}, B("Ani")}, "1@1:k "},
+      {"Ob 10 h zjutraj", {B("Ob", "D--m"), B("10", "Kg---a"), {"h", {{5, "D--i-h"}, {7, "Sq"}}}, B("zjutraj")}, ""},
+      // Nor does a letter's reading as the letter itself.
+      {"Grem k gori", {B("Grem", "Gg"), {"k", {{4, "D--i-k"}, {8, "O"}}}, B("gori")}, "1@1:h "},
+      {"Z tem je dovolj", {{"Z", {{2, "D--i-z"}, {8, "O"}}}, B("tem"), B("je", "Gvp"), B("dovolj", "R")}, "1@0:S "},
+      // A capital letter inside the sentence is the letter ("os Z").
+      {"Prikaže os Z kot črto", {B("Prikaže", "Gg"), B("os"), {"Z", {{2, "D--i-z"}, {8, "O"}}}, B("kot", "V")}, ""},
   };
   for (const Primer& p : primeri) EXPECT_EQ(Preveri(zbirka, p.besedilo, p.zetoni), p.napake) << p.besedilo;
 }
@@ -94,6 +103,8 @@ TEST(Ujemanje, PairsOfWords) {
        "12@3 "},
       {"Šel sem k prijatelju", {B("Šel", "Gdd"), B("sem", "Gvp"), B("k", "D--d-k"), B("prijatelju", "Somed")}, ""},
       {"Grem v teči", {B("Grem", "Gg"), B("v", "D--t"), B("teči", "Ggn")}, "12@2 "},
+      // A Roman ordinal without a case fits any preposition.
+      {"Grem v IV. razred", {B("Grem", "Gg"), B("v", "D--t"), B("IV.", "Kv---r"), B("razred", "Somet")}, ""},
       // Modifier and noun.
       {"Kupil sem nov hišo", {B("Kupil", "Gdd"), B("sem", "Gvp"), B("nov", "Ppnmeit-n"), B("hišo", "Sozet---n")},
        "14@2 15@3 "},
@@ -112,6 +123,56 @@ TEST(Ujemanje, ParticipleAndAuxiliary) {
   EXPECT_EQ(Preveri(zbirka, "To so spremenili danes",
                     {B("To", "Zk-sei"), B("so", "Gvp--m"), B("spremenili", "Ggd--m"), B("danes", "R")}),
             "");
+}
+
+TEST(Ujemanje, BitiAlsoReadAsAMainVerbIsTheAuxiliary) {
+  // The lexicon reads "so" and "sem" both as the auxiliary and as a main
+  // verb of "biti"; either way the participle is judged against it and is
+  // not a second verb of the clause.
+  TestnaZbirka zbirka;
+  zbirka.Lema("biti", 61);
+  const TestniZeton so = {"so", {{61, "Gvp--m"}, {61, "Gpp--m"}}};
+  const TestniZeton sem = {"sem", {{61, "Gvp--e"}, {61, "Gpp--e"}}};
+  EXPECT_EQ(Preveri(zbirka, "To so spremenil danes", {B("To", "Zk-sei"), so, B("spremenil", "Ggd--e"), B("danes", "R")}),
+            "18@2 ");
+  EXPECT_EQ(Preveri(zbirka, "Šel sem domov", {B("Šel", "Ggd--e"), sem, B("domov", "R")}), "");
+  // A participle with a reading that agrees is not reported; two
+  // auxiliaries in one span (a clause border not seen) are not judged for
+  // agreement, only the second verb is.
+  EXPECT_EQ(Preveri(zbirka, "Ste ustvarili kopijo",
+                    {{"Ste", {{61, "Gvp--m"}, {61, "Gpp--m"}}},
+                     {"ustvarili", {{2, "Ggd--d"}, {2, "Ggd--m"}}},
+                     B("kopijo", "Sozet")}),
+            "");
+  EXPECT_EQ(Preveri(zbirka, "Bo videl datoteke so tam",
+                    {{"Bo", {{61, "Gvp--e"}, {61, "Gpp--e"}}}, B("videl", "Ggd--e"), B("datoteke", "Sozmi"), so,
+                     B("tam", "R")}),
+            "6@3 ");
+  // Another main verb beside it is still a second verb (a missing comma
+  // between two finite verbs).
+  EXPECT_EQ(Preveri(zbirka, "Šel sem pojem", {B("Šel", "Ggd--e"), sem, B("pojem", "Ggp--e")}), "110@2 ");
+}
+
+// "biti" is read both as the auxiliary and as a main verb: with either
+// reading left, the participle beside it belongs to the same verb form.
+TEST(Delezniki, TwoVerbsInOneSpan) {
+  TestnaZbirka zbirka;
+  const TestniZeton sem{"sem", {{7, "Gvpspe--n"}, {7, "Gppspe--n"}}};
+  const TestniZeton bo{"bo", {{7, "Gpppte--n"}, {7, "Gvppte--n"}}};
+  struct Primer {
+    std::string besedilo;
+    std::vector<TestniZeton> zetoni;
+    const char* napake;
+  };
+  const Primer primeri[] = {
+      {"Včeraj sem šel v trgovino",
+       {B("Včeraj", "R"), sem, B("šel", "Gpdr-em"), B("v", "Dpet"), B("trgovino", "Sozet")}, ""},
+      {"Kalibracija ne bo delovala", {B("Kalibracija", "Sozei"), B("ne", "L"), bo, B("delovala", "Gpdr-ez")}, ""},
+      // Two main verbs, or a main verb and a participle, still may lack a comma.
+      {"Vidim pride jutri", {B("Vidim", "Gppspe--n"), B("pride", "Gppste--n"), B("jutri", "R")}, "110@1 "},
+      {"Pravi prišel danes", {B("Pravi", "Gppste--n"), B("prišel", "Gpdr-em"), B("danes", "R")}, "6@1 "},
+  };
+  for (const Primer& p : primeri) EXPECT_EQ(Preveri(zbirka, p.besedilo, p.zetoni), p.napake) << p.besedilo;
 }
 
 TEST(PredlogKraja, MarkedPrepositionGetsTheRightOne) {

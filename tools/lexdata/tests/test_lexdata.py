@@ -13,6 +13,7 @@ ROOT = os.path.dirname(os.path.dirname(TOOL))
 sys.path.insert(0, TOOL)
 
 import att  # noqa: E402
+import units  # noqa: E402
 
 
 def dump(sections):
@@ -172,6 +173,34 @@ class Import(unittest.TestCase):
                 _, report = self.run_import(fails=True, **lists)
                 self.assertIn(".txt:1:", report)
 
+
+class Units(unittest.TestCase):
+    ROWS = [
+        ["Medtem", "Medtem+S", "Slmei", "fl=1"],
+        ["medtem", "medtem+R", "Rno"],
+        ["ko", "ko+V", "Vde--d"],
+        ["na", "na (m)+D", "Dpem"],
+        ["medtem ko", "medtem ko+V", "Vde--d"],
+        ["medtem ko", "medtem ko+V", "Vde--d"],
+        ["ko ne", "ko ne+V", "Vde--d"],
+        ["davek", "davek+S", "Somei"],
+        ["davka", "davek+S", "Somer"],
+        ["davka na medtem", "davek na medtem+S", "Somer"],
+        ["potem", "če ... potem+V", "Vpd"],
+        ["če", "če ... potem+V", "Vpv"],
+        ["potem", "potem+R", "Rno"],
+        ["potem ko", "potem ko+V", "Vde--d"],
+    ]
+
+    def test_a_form_with_blanks_becomes_a_unit_of_its_words_entries(self):
+        lines, missing = units.units(self.ROWS, units.word_entries(self.ROWS))
+        # The entry without capital flags starts the unit; a repeated row
+        # gives one unit; a word stands for an entry with no other form; a
+        # form with an unknown word, or with a word whose entries all have
+        # other forms too, is left out.
+        self.assertEqual(lines, ["medtem+R\tmedtem ko+V\tVde--d\t-\tmedtem+R|0|-\tko+V|0|-",
+                                 "potem+R\tpotem ko+V\tVde--d\t-\tpotem+R|0|-\tko+V|0|-"])
+        self.assertEqual(missing, 2)
 
 if __name__ == "__main__":
     unittest.main()
