@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "base/core/kopica.h"
 #include "engine/lexicon/krcitve.h"
@@ -12,7 +13,9 @@ struct PrOznacevalnik1::Delo {
   char beseda[VELIKOST_MEDPOMNILNIKA];
   char varianta[VELIKOST_MEDPOMNILNIKA];
   T_KRCITEV krcitve[NAJVEC_KRCITEV];
-  PrSeznamPodobnihBesed podobne;
+  // Made at the first word that needs similar words: its blocks (some
+  // 400 KB) are not worth allocating for a chunk whose words are all known.
+  std::optional<PrSeznamPodobnihBesed> podobne;
   int64_t dolzinaBesedila = 0;
 };
 
@@ -32,6 +35,11 @@ inline bool ZacneZ(const char* oznaka, const char* zacetek) {
     if (*oznaka++ != *zacetek++) return false;
   return true;
 }
+
+// True when the candidate (lower case, entity text) is the word (entity
+// text, any case) with a caron added to or taken from c, s or z at one or
+// more places, and nothing else changed.
+bool SamoKvacice(const char* beseda, const char* kandidat);
 
 // Keeps the readings [0, n) that pass the test, closing up in their order;
 // dropped readings give back their description ids. Returns the number kept.

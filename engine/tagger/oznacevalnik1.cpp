@@ -1,5 +1,7 @@
 #include "engine/tagger/oznacevalnik1.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -412,32 +414,88 @@ int64_t PrOznacevalnik1::PodobneBesede(Delo& d, TOznakaBesede* oznake, int64_t x
   } else if (Jezik() == KODA_SL && std::strchr(w, '\'') != nullptr) {
     stopnja = 101;
   }
-  if (stopnja == 0 || d.podobne.Ustvari(w, Jezik(), stopnja - 1) != 0) return x;
+  if (stopnja == 0) return x;
+  if (!d.podobne) d.podobne.emplace();
+  if (d.podobne->Ustvari(w, Jezik(), stopnja - 1) != 0) return x;
 
-  // Readings of every candidate, then the ones worth keeping.
+  // Readings of every candidate, then the ones worth keeping. A Slovenian
+  // word written without its carons ("Sel" for "Šel") is the likeliest slip
+  // of all, so candidates that differ from the word only there are read
+  // first; the others follow in the list's order.
   int64_t konec = x;
-  for (const char* k = d.podobne.podobneBesede; *k && static_cast<uint64_t>(konec) < kapaciteta;
-       k += std::strlen(k) + 1) {
-    const size_t n = std::min(std::strlen(k), sizeof d.varianta - 1);
-    std::memcpy(d.varianta, k, n);
-    d.varianta[n] = 0;
-    konec += AnalizirajObliko(d.varianta, oznake + konec, kapaciteta - static_cast<uint64_t>(konec), 1, 0);
+  const bool kvacicePrej = Jezik() == KODA_SL && stopnja != 101;
+  for (int32_t krog = kvacicePrej ? 0 : 1; krog < 2; ++krog) {
+    for (const char* k = d.podobne->podobneBesede; *k && static_cast<uint64_t>(konec) < kapaciteta;
+         k += std::strlen(k) + 1) {
+      if (kvacicePrej && oznacevalnik::SamoKvacice(w, k) != (krog == 0)) continue;
+      const size_t n = std::min(std::strlen(k), sizeof d.varianta - 1);
+      std::memcpy(d.varianta, k, n);
+      d.varianta[n] = 0;
+      konec += AnalizirajObliko(d.varianta, oznake + konec, kapaciteta - static_cast<uint64_t>(konec), 1, 0);
+    }
   }
   const bool mala = JeMalaCrka(w) != 0;
+  // Mode 1 judges a similar word by its entry and tells words without own
+  // readings ('y') from words with them ('Y'); any other mode by its tag.
+  const bool poGeslu = nast->moznostOznacevalnika == 1;
+  const bool krcitev = poGeslu && zbirka->RazstaviKrcitev(w, nullptr) > 0;
   const int64_t obdrzanih = oznacevalnik::Obdrzi(oznake + x, konec - x, [&](const TOznakaBesede& o) {
     const char z18 = oznacevalnik::Znak(zbirka->VrniOznako(o.idOznake), 18);
     if (std::strchr("-abcg", z18) == nullptr) return false;
     if (mala && zbirka->VrniZastaviceGesla(o.idGesla) != 0) return false;
+    if (krcitev) return false;
     for (int64_t q = 0; q < x; ++q)
-      if (oznake[q].idOznake == o.idOznake) return false;
+      if (poGeslu ? oznake[q].idGesla == o.idGesla : oznake[q].idOznake == o.idOznake) return false;
     return true;
   });
+  const char znak = poGeslu && x > 0 ? 'Y' : 'y';
   for (int64_t q = x; q < x + obdrzanih; ++q) {
     if (stopnja == 101) oznake[q].idOznake = Oznaci18(oznake[q].idOznake, 'I');
-    oznake[q].idOznake = Oznaci18(oznake[q].idOznake, 'y');
+    oznake[q].idOznake = Oznaci18(oznake[q].idOznake, znak);
   }
   return x + obdrzanih;
 }
+
+namespace oznacevalnik {
+
+namespace {
+
+char Mala(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+// 'c', 's' or 'z' when the text begins with that letter's caron entity
+// (either case), else 0.
+char Kvacica(const char* t) {
+  if (t[0] != '&' || t[1] == 0 || strncasecmp(t + 2, "caron;", 6) != 0) return 0;
+  const char c = Mala(t[1]);
+  return c == 'c' || c == 's' || c == 'z' ? c : 0;
+}
+
+}  // namespace
+
+bool SamoKvacice(const char* w, const char* k) {
+  constexpr int32_t kEntiteta = 8;  // "&scaron;"
+  bool razlika = false;
+  while (*w != 0 || *k != 0) {
+    const char kw = Kvacica(w), kk = Kvacica(k);
+    if (kw != 0 && kk != 0) {
+      if (kw != kk) return false;
+      w += kEntiteta;
+      k += kEntiteta;
+    } else if (kw != 0 || kk != 0) {
+      if ((kw != 0 ? kw : kk) != Mala(kw != 0 ? *k : *w)) return false;
+      w += kw != 0 ? kEntiteta : 1;
+      k += kk != 0 ? kEntiteta : 1;
+      razlika = true;
+    } else {
+      if (Mala(*w) != Mala(*k)) return false;  // also a word that ends first
+      ++w;
+      ++k;
+    }
+  }
+  return razlika;
+}
+
+}  // namespace oznacevalnik
 
 int64_t PrOznacevalnik1::NemskeZlozenke(Delo& d, const char* t, int64_t dolzina, TOznakaBesede* izhod,
                                         uint64_t kapaciteta) {

@@ -96,6 +96,8 @@ class PrOznacevalnik1 : public PrOznacevalnik {
   int32_t NestandardneOblike(char* beseda, TOznakaBesede* izhod, uint64_t kapaciteta, uint64_t r, char naslednji);
   int32_t RazdeliPredpono(Delo& d, PrPodatkiBesedila* p, const char* besedilo, int32_t indeks);
   int32_t RazdeliKrcitev(Delo& d, PrPodatkiBesedila* p, int32_t indeks);
+  // True when some contraction record gives part `del` a reading.
+  bool DelImaBranja(Delo& d, PrPodatkiBesedila* p, int32_t steviloZapisov, int32_t del);
   int64_t NemskeZlozenke(Delo& d, const char* t, int64_t dolzina, TOznakaBesede* izhod, uint64_t kapaciteta);
   bool VstaviBesede(PrPodatkiBesedila* p, int32_t indeks, int32_t n);
   int32_t DodajEnote(PrPodatkiBesedila* p, const char* besedilo, int32_t indeks);

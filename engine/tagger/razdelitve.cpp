@@ -58,6 +58,26 @@ int32_t PrOznacevalnik1::RazdeliPredpono(Delo& d, PrPodatkiBesedila* p, const ch
   return 0;
 }
 
+bool PrOznacevalnik1::DelImaBranja(Delo& d, PrPodatkiBesedila* p, int32_t g, int32_t del) {
+  for (int32_t k = 0; k < g; ++k) {
+    const T_KRCITEV& z = d.krcitve[k];
+    const int64_t prostor = int64_t(p->kapacitetaOznak) - p->steviloOznak;
+    if (prostor <= 0) return true;  // no room to look: the split decides as before
+    if (del >= z.steviloDelov) continue;
+    const size_t n0 = strnlen(z.deli[del], sizeof z.deli[del] - 1);
+    std::memcpy(d.varianta, z.deli[del], n0);
+    d.varianta[n0] = 0;
+    TOznakaBesede* izhod = p->oznake + p->steviloOznak;
+    const int64_t n = AnalizirajObliko(d.varianta, izhod, static_cast<uint64_t>(prostor), 1, 0);
+    const uint32_t pricakovana = static_cast<uint32_t>(z.idOznakDelov[del]);
+    bool ima = false;
+    for (int64_t q = 0; q < n && !ima; ++q) ima = pricakovana == 0 || izhod[q].idOznake == pricakovana;
+    Sprosti(izhod, 0, n);
+    if (ima) return true;
+  }
+  return false;
+}
+
 int32_t PrOznacevalnik1::RazdeliKrcitev(Delo& d, PrPodatkiBesedila* p, int32_t i) {
   const int32_t g = std::min<int32_t>(zbirka->RazstaviKrcitev(d.beseda, d.krcitve), NAJVEC_KRCITEV);
   if (g <= 0) return 0;
@@ -65,6 +85,11 @@ int32_t PrOznacevalnik1::RazdeliKrcitev(Delo& d, PrPodatkiBesedila* p, int32_t i
   for (int32_t k = 0; k < g; ++k) delov = std::max(delov, std::min(d.krcitve[k].steviloDelov, 3));
   int32_t vstavljenih = 0;
   if (delov >= 2) {
+    // A later part that no record gives a reading would leave a token
+    // without readings after the form, as if an unknown word followed a
+    // known one: the form then stays one token.
+    for (int32_t del = 1; del < delov; ++del)
+      if (!DelImaBranja(d, p, g, del)) return 0;
     // Without room for the parts' tokens the form stays one token.
     if (!VstaviBesede(p, i, delov - 1)) return 0;
     vstavljenih = delov - 1;

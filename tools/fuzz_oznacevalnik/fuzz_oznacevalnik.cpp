@@ -64,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   nastavitve.stopnjeUgibanja[0] = (izbira & 3);
   nastavitve.stopnjeUgibanja[1] = (izbira >> 2) & 1;
   nastavitve.posebneBesede = (izbira >> 3) & 1;
+  nastavitve.moznostOznacevalnika = (izbira >> 4) & 1;  // similar-word mode 1 or 0
   PrPodatkiBesedila pb;
   const int32_t oznak = (izbira & 0x80) ? 30 : PrPodatkiBesedila::PRIVZETO_OZNAK;
   if (pb.Vzpostavi(10, 10, 100, oznak, 1000) != 0) return 0;

@@ -2,10 +2,11 @@
 """Builds the lexicon compiler's forms TSV from the imported morphology.
 
 Input: the analyser and generator transducers printed by `lt-print -H`, the
-tag mapping table (data/sl/tags.tsv), our hand-made supplement and our
-extension list. Output: one reading a line, `form <TAB> entry <TAB> tag
-[<TAB> attribute]...`, as tools/lexc/README.md describes, and a short report
-of counts on standard error.
+tag mapping table (data/sl/tags.tsv), our hand-made supplement, our
+extension list and our lists of acronyms, proper names and letters.
+Output: one reading a line, `form <TAB> entry <TAB> tag [<TAB>
+attribute]...`, as tools/lexc/README.md describes, and a short report of
+counts on standard error.
 
 Normalisation of the imported analyses:
 - the personal pronoun's placeholder lemma becomes jaz / ti / on by person;
@@ -325,6 +326,116 @@ def inflect(row, entries):
     return made
 
 
+_CASES = "irdtmo"  # nom gen dat acc loc ins, in the engine's letters
+
+
+def _noun_tag(kind, gender, number, case):
+    """A noun tag: masculine singular accusatives name their animacy
+    (inanimate here: acronyms and names of things)."""
+    agree = number
+    animacy = "n" if gender == "m" and number == "e" and case == "t" else "-"
+    return f"S{kind}{gender}{number}{case}--{animacy}{agree}"
+
+
+def _flags(lemma):
+    """Entry flags by how a listed entry is written: 1 capitalised, 2 all
+    capitals, 4 mixed (macOS too), 0 small letters only."""
+    letters = [c for c in lemma if c.isalpha()]
+    if not any(c.isupper() for c in letters):
+        return 0
+    if len(letters) > 1 and all(c.isupper() for c in letters):
+        return 2
+    return 4 if any(c.isupper() for c in letters[1:]) else 1
+
+
+def _row(form, entry, tag, flags):
+    return [form, entry, tag] + ([f"fl={flags}"] if flags else [])
+
+
+# Endings a masculine acronym takes after its hyphen, by the stem it adds
+# ("URL-ja" after a name read with a final vowel, "SQL-a" otherwise):
+# (number, case) -> ending for the singular, dual and plural.
+_HYPHEN_ENDINGS = {
+    "ja": [("e", "r", "ja"), ("e", "d", "ju"), ("e", "m", "ju"), ("e", "o", "jem"),
+           ("d", "i", "ja"), ("d", "r", "jev"), ("d", "d", "jema"), ("d", "t", "ja"), ("d", "m", "jih"),
+           ("d", "o", "jema"),
+           ("m", "i", "ji"), ("m", "r", "jev"), ("m", "d", "jem"), ("m", "t", "je"), ("m", "m", "jih"),
+           ("m", "o", "ji")],
+    "a": [("e", "r", "a"), ("e", "d", "u"), ("e", "m", "u"), ("e", "o", "om"),
+          ("d", "i", "a"), ("d", "r", "ov"), ("d", "d", "oma"), ("d", "t", "a"), ("d", "m", "ih"),
+          ("d", "o", "oma"),
+          ("m", "i", "i"), ("m", "r", "ov"), ("m", "d", "om"), ("m", "t", "e"), ("m", "m", "ih"),
+          ("m", "o", "i")],
+}
+
+
+def _list_lines(path, fields):
+    """Lines of one of our word lists, split on tabs, with their numbers."""
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            p = line.split("\t")
+            if len(p) != fields:
+                raise MappingError(f"{path}:{number}: expected {fields} fields")
+            yield number, p
+
+
+def acronym_readings(path):
+    """Acronyms: `acronym <TAB> gender <TAB> endings`. The acronym itself is
+    read in the six singular cases unchanged; a masculine one also has the
+    forms Slovenian writes with a hyphen, by its endings ("ja", "a", both
+    as "ja,a", or "-" for none)."""
+    rows = []
+    for number, (acronym, gender, endings) in _list_lines(path, 3):
+        if gender not in ("m", "z", "s") or not acronym:
+            raise MappingError(f"{path}:{number}: bad gender or empty acronym")
+        entry, flags = f"{acronym}+S", _flags(acronym)
+        for case in _CASES:
+            rows.append(_row(acronym, entry, _noun_tag("d", gender, "e", case), flags))
+        if endings == "-":
+            continue
+        for kind in endings.split(","):
+            if kind not in _HYPHEN_ENDINGS or gender != "m":
+                raise MappingError(f"{path}:{number}: bad endings {kind}")
+            for num, case, ending in _HYPHEN_ENDINGS[kind]:
+                rows.append(_row(f"{acronym}-{ending}", entry, _noun_tag("d", gender, num, case), flags))
+    return rows
+
+
+def name_readings(path):
+    """Proper names: `name <TAB> gender <TAB> forms`, the forms being the six
+    singular cases (nominative, genitive, dative, accusative, locative,
+    instrumental) separated by commas, or "-" for a name Slovenian leaves
+    uninflected."""
+    rows = []
+    for number, (name, gender, forms) in _list_lines(path, 3):
+        cases = [name] * 6 if forms == "-" else forms.split(",")
+        if gender not in ("m", "z", "s") or len(cases) != 6 or cases[0] != name or not all(cases):
+            raise MappingError(f"{path}:{number}: bad gender or not six forms beginning with the name")
+        entry, flags = f"{name}+S", _flags(name)
+        for form, case in zip(cases, _CASES):
+            rows.append(_row(form, entry, _noun_tag("d", gender, "e", case), flags))
+    return rows
+
+
+def letter_readings(path, known):
+    """Letters: one a line. Each is read as a letter (class O). A small
+    letter that already is a word (a, v, s ...) keeps only its own readings;
+    a capital gets the letter reading beside its others (V the unit)."""
+    rows = []
+    for number, (letter,) in _list_lines(path, 1):
+        if len(letter) != 1 or not letter.isalpha():
+            raise MappingError(f"{path}:{number}: not one letter")
+        if letter.islower() and letter in known:
+            continue
+        if f"{letter}+O" in known:
+            continue
+        rows.append(_row(letter, f"{letter}+O", "O", _flags(letter)))
+    return rows
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--morf", required=True, help="analyser, lt-print -H output")
@@ -333,6 +444,9 @@ def main():
     ap.add_argument("--supplement", action="append", default=[], help="hand-made forms TSV (first)")
     ap.add_argument("--extension", action="append", default=[],
                     help="lemmas the source lacks: lemma, class, gender, model lemma")
+    ap.add_argument("--acronyms", action="append", default=[], help="acronyms: acronym, gender, endings")
+    ap.add_argument("--names", action="append", default=[], help="proper names: name, gender, case forms")
+    ap.add_argument("--letters", action="append", default=[], help="letters, one a line")
     ap.add_argument("-o", "--output", required=True)
     args = ap.parse_args()
 
@@ -368,6 +482,25 @@ def main():
                   f"another gender", file=sys.stderr)
             continue
         extension.extend(made)
+    extension = [row for row in extension if row[1] not in imported and row[1] not in owned]
+    try:
+        listed = {"acronyms": [r for path in args.acronyms for r in acronym_readings(path)],
+                  "names": [r for path in args.names for r in name_readings(path)]}
+        known = imported | owned | {row[0] for row in supplement} | {row[0] for row in extension}
+        known |= {form for lines in entries.values() for form, _ in lines}
+        for rows in listed.values():
+            known |= {row[0] for row in rows} | {row[1] for row in rows}
+        listed["letters"] = [r for path in args.letters for r in letter_readings(path, known)]
+    except (OSError, MappingError) as e:
+        print(f"lexdata: {e}", file=sys.stderr)
+        return 1
+    for group, rows in listed.items():
+        # A listed entry the import or the supplement already has keeps
+        # their readings alone.
+        clash = sorted({row[1] for row in rows if row[1] in imported or row[1] in owned})
+        for entry in clash:
+            print(f"lexdata: {group}: {entry} is already an entry; listed readings skipped", file=sys.stderr)
+        listed[group] = [row for row in rows if row[1] not in clash]
     ordered = sorted(entries, key=lambda e: (_CLASS_ORDER.get(e.rsplit("+", 1)[1][:1], 99),
                                              entries[e][next(iter(entries[e]))][0] != 0))
     with open(args.output + ".tmp", "w", encoding="utf-8") as out:
@@ -389,9 +522,10 @@ def main():
                         attrs.append("gen=0")
                     out.write("\t".join([form, entry, tag] + attrs) + "\n")
         for row in extension:
-            if row[1] in imported or row[1] in owned:
-                continue
             out.write("\t".join(row) + "\n")
+        for rows in listed.values():
+            for row in rows:
+                out.write("\t".join(row) + "\n")
     import os
     os.replace(args.output + ".tmp", args.output)
 
@@ -402,6 +536,8 @@ def main():
     ext_entries = {row[1] for row in extension} - imported - owned
     print(f"lexdata: extension lemmas {lemmas(ext_entries)}, readings "
           f"{sum(1 for r in extension if r[1] in ext_entries)}", file=sys.stderr)
+    for group, rows in listed.items():
+        print(f"lexdata: {group} {len({row[1] for row in rows})}, readings {len(rows)}", file=sys.stderr)
     for reason, n in sorted(imp.dropped.items()):
         print(f"lexdata: dropped {n} ({reason})", file=sys.stderr)
     for (cls, tag), n in sorted(imp.unknown.items()):

@@ -2,7 +2,8 @@
 // a data folder and prints how the word tokens were read: from the lexicon,
 // built from the form (numbers, dates, abbreviations), guessed (ending
 // guesses, similar words, non-standard forms) or not at all; the most
-// frequent words without a reading; readings per token; tokens per second.
+// frequent words without a reading and with guessed readings only; readings
+// per token; tokens per second.
 // Similar words use the levels the web service sets.
 #include <algorithm>
 #include <chrono>
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     } else {
       uint64_t vrste[STEVILO_VRST] = {}, besed = 0, zetonov = 0, branj = 0;
       std::map<std::string, uint64_t> neznane;
+      std::map<std::string, std::pair<uint64_t, std::string>> ugibane;  // count, first reading
       double sekund = 0;
       for (const std::string& t : odstavki) {
         const auto zacetek = std::chrono::steady_clock::now();
@@ -117,7 +119,16 @@ int main(int argc, char** argv) {
             v = std::min(v, w);
           }
           ++vrste[v];
-          if (v == NIC) ++neznane[std::string(t, size_t(pb.zacetekBesede[i]), size_t(pb.dolzinaBesede[i]))];
+          const std::string beseda(t, size_t(pb.zacetekBesede[i]), size_t(pb.dolzinaBesede[i]));
+          if (v == NIC) ++neznane[beseda];
+          if (v == UGIBANO) {
+            auto& u = ugibane[beseda];
+            if (u.first++ == 0) {
+              const TOznakaBesede& o = pb.oznake[pb.prvaOznakaBesede[i]];
+              const char* lema = o.idGesla > 0 ? zbirka.VrniLemo(o.idGesla, nullptr, 0, 0) : "";
+              u.second = std::string(lema ? lema : "") + "/" + zbirka.VrniOznako(o.idOznake);
+            }
+          }
         }
       }
       const auto delez = [&](uint64_t x) { return besed ? 100.0 * double(x) / double(besed) : 0.0; };
@@ -137,6 +148,15 @@ int main(int argc, char** argv) {
       std::printf("most frequent words without a reading:\n");
       for (size_t k = 0; k < red.size() && k < 30; ++k)
         std::printf("  %6llu %s\n", static_cast<unsigned long long>(red[k].first), red[k].second.c_str());
+      std::vector<std::pair<uint64_t, std::string>> redU;
+      for (const auto& [beseda, u] : ugibane) redU.push_back({u.first, beseda});
+      std::sort(redU.begin(), redU.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+      });
+      std::printf("most frequent words with guessed readings only (first reading):\n");
+      for (size_t k = 0; k < redU.size() && k < 30; ++k)
+        std::printf("  %6llu %s  %s\n", static_cast<unsigned long long>(redU[k].first), redU[k].second.c_str(),
+                    ugibane[redU[k].second].second.c_str());
     }
   }
   PrZbirka2SLSL::SprostiSkupnePodatke();

@@ -8,6 +8,7 @@
 #include "base/core/kazalnik_napredka.h"
 #include "engine/interface/records/podatki_besedila.h"
 #include "engine/lexicon/krcitve.h"
+#include "engine/tagger/delo.h"
 #include "engine/tagger/oznacevalniki_jezikov.h"
 
 namespace {
@@ -328,6 +329,20 @@ TEST_F(Oznacevalnik, SplitsGuessesAndDefaults) {
   EXPECT_TRUE(OznakeBesede(z, p, 5).empty());
   EXPECT_EQ(p.dolzinaBesede[6], 5);
 
+  // A contraction whose later part the lexicon gives no reading stays one
+  // token with its own readings: no token without readings is made.
+  LaznaZbirka brezDela;
+  PrOznacevalnikSL obd(&brezDela);
+  brezDela.Dodaj("za", "Dpet");
+  brezDela.Dodaj("zame", "Zxx");
+  const std::string tz = "zame konec";
+  Napolni(p, tz, {{"zame"}, {"konec"}});
+  ASSERT_EQ(obd.Oznaci(&p, tz.c_str(), nullptr), 0);
+  PreveriSkladnost(p);
+  ASSERT_EQ(p.steviloBesed, 2);
+  EXPECT_EQ(OznakeBesede(brezDela, p, 0), (std::vector<std::string>{"Zxx"}));
+  EXPECT_EQ(p.oznake[p.prvaOznakaBesede[0]].steviloBesed, 1);
+
   LaznaZbirka en(KODA_EN);
   PrOznacevalnikEN oen(&en);
   const std::string te = "cats dog";
@@ -396,6 +411,13 @@ TEST_F(Oznacevalnik, LongTokensAndPredefinedCuts) {
 
 namespace {
 
+std::string Z18(const std::string& oznaka, char znak) {
+  std::string t = oznaka;
+  t.resize(19, '-');
+  t[18] = znak;
+  return t;
+}
+
 TEST_F(Oznacevalnik, SimilarWordsUnderTheServiceLevels) {
   // The service's levels: lower-case words and capitalised sentence starts
   // without readings get similar words.
@@ -415,16 +437,76 @@ TEST_F(Oznacevalnik, SimilarWordsUnderTheServiceLevels) {
   for (const auto& oznaka : OznakeBesede(z, p, 2)) EXPECT_NE(oznaka.substr(0, 5), "Sozet");
 }
 
+TEST(KvacicePodobnihBesed, OnlyCaronsDiffer) {
+  const struct {
+    const char* beseda;
+    const char* kandidat;
+    bool samoKvacice;
+  } primeri[] = {
+      {"Sel", "&scaron;el", true},       {"sel", "&scaron;el", true},
+      {"&Scaron;el", "sel", true},       {"&scaron;el", "&scaron;el", false},
+      {"hiso", "hi&scaron;o", true},     {"cesnja", "&ccaron;e&scaron;nja", true},
+      {"koza", "ko&zcaron;a", true},     {"Sel", "sle", false},
+      {"sel", "&zcaron;el", false},      {"sel", "&scaron;e", false},
+      {"se", "&scaron;el", false},       {"hiso", "hi&ccaron;o", false},
+      {"caj", "&cacute;aj", false},      {"", "", false},
+  };
+  for (const auto& p : primeri)
+    EXPECT_EQ(oznacevalnik::SamoKvacice(p.beseda, p.kandidat), p.samoKvacice) << p.beseda << " " << p.kandidat;
+}
+
+TEST_F(Oznacevalnik, CaronVariantsAreReadFirst) {
+  // "sle" comes before "šel" in the candidate list (a swap before a
+  // neighbouring key), yet the word without its caron is the likelier slip.
+  z.nast.stopnjeUgibanja[2] = 2;
+  z.Dodaj("sle", "Sommt", 5);
+  z.Dodaj("&scaron;el", "Gpdr-emt", 6);
+  PrPodatkiBesedila p;
+  const std::string t = "Sel";
+  Napolni(p, t, {{"Sel"}});
+  ASSERT_EQ(o.Oznaci(&p, t.c_str(), nullptr), 0);
+  EXPECT_EQ(OznakeBesede(z, p, 0), (std::vector<std::string>{Z18("Gpdr-emt", 'y'), Z18("Sommt", 'y')}));
+}
+
+TEST_F(Oznacevalnik, SimilarWordModeOneJudgesByEntry) {
+  // Both lower-case levels set: words with and without readings get similar
+  // words. "mize" is known (entry 1); its similar word "miza" is entry 1 too.
+  z.nast.stopnjeUgibanja[0] = 2;
+  z.nast.stopnjeUgibanja[1] = 2;
+  z.Dodaj("mize", "Sozer", 1);
+  z.Dodaj("miza", "Sozei", 1);
+  z.Dodaj("muze", "Sozer", 2);
+  z.Dodaj("mzia", "Xx", 9);
+  z.Dodaj("za", "Dpet", 3);
+  z.Dodaj("zame", "Zop", 4);
+  z.Dodaj("mene", "Zop-er", 5);
+  z.Dodaj("zama", "Sozei", 8);
+  const std::string t = "mize mzai zame";
+  for (const int32_t nacin : {0, 1}) {
+    z.nast.moznostOznacevalnika = nacin;
+    PrPodatkiBesedila p;
+    Napolni(p, t, {{"mize"}, {"mzai"}, {"zame"}});
+    ASSERT_EQ(o.Oznaci(&p, t.c_str(), nullptr), 0);
+    PreveriSkladnost(p);
+    if (nacin == 1) {
+      // The same entry is dropped, another entry's reading is marked 'Y'; a
+      // word without readings gets 'y'; a contraction gets none.
+      EXPECT_EQ(OznakeBesede(z, p, 0), (std::vector<std::string>{"Sozer", Z18("Sozer", 'Y')}));
+      EXPECT_EQ(OznakeBesede(z, p, 1), (std::vector<std::string>{Z18("Xx", 'y'), Z18("Sozei", 'y')}));
+      EXPECT_EQ(OznakeBesede(z, p, 2), (std::vector<std::string>{"Zop", "Dpet"}));
+    } else {
+      // By tag: "muze" repeats the word's own tag and is dropped; "miza" is kept.
+      EXPECT_EQ(OznakeBesede(z, p, 0), (std::vector<std::string>{"Sozer", Z18("Sozei", 'y')}));
+      EXPECT_EQ(OznakeBesede(z, p, 1), (std::vector<std::string>{Z18("Xx", 'y'), Z18("Sozei", 'y')}));
+      EXPECT_EQ(OznakeBesede(z, p, 2), (std::vector<std::string>{"Zop", Z18("Sozei", 'y'), "Dpet"}));
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
 
-std::string Z18(const std::string& oznaka, char znak) {
-  std::string t = oznaka;
-  t.resize(19, '-');
-  t[18] = znak;
-  return t;
-}
 
 TEST_F(Oznacevalnik, NonStandardForms) {
   struct Primer {

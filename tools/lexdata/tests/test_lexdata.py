@@ -76,17 +76,25 @@ class Walk(unittest.TestCase):
 
 
 class Import(unittest.TestCase):
-    def run_import(self, supplement="", extension=""):
+    def run_import(self, supplement="", extension="", fails=False, **lists):
+        """Runs the import over the small dumps; `lists` are the texts of
+        the acronym, name and letter lists by their option names."""
         d = self.enterContext(tempfile.TemporaryDirectory())
         files = {"morf.att": dump(MORF), "gen.att": dump(GEN), "sup.tsv": supplement, "ext.tsv": extension}
+        files.update({name + ".txt": text for name, text in lists.items()})
         for name, text in files.items():
             with open(os.path.join(d, name), "w", encoding="utf-8") as f:
                 f.write(text)
         out = os.path.join(d, "forms.tsv")
+        options = [a for name in lists for a in ("--" + name, os.path.join(d, name + ".txt"))]
         r = subprocess.run([sys.executable, os.path.join(TOOL, "lexdata.py"), "--morf", os.path.join(d, "morf.att"),
                             "--gen", os.path.join(d, "gen.att"), "--tags", os.path.join(ROOT, "data/sl/tags.tsv"),
                             "--supplement", os.path.join(d, "sup.tsv"), "--extension", os.path.join(d, "ext.tsv"),
-                            "-o", out], capture_output=True, text=True)
+                            "-o", out] + options, capture_output=True, text=True)
+        if fails:
+            self.assertNotEqual(r.returncode, 0)
+            self.assertFalse(os.path.exists(out))
+            return None, r.stderr
         self.assertEqual(r.returncode, 0, r.stderr)
         with open(out, encoding="utf-8") as f:
             lines = [tuple(l.rstrip("\n").split("\t")) for l in f if not l.startswith("#")]
@@ -125,6 +133,44 @@ class Import(unittest.TestCase):
         self.assertNotIn(("v", "v (m)+D", "Dpem"), lines)
         self.assertIn(("gnezda", "gnezdo+S", "Soser---e"), lines)
         self.assertIn("extension lemma hruška", report)  # wrong gender for the model
+
+    def test_acronyms_names_and_letters(self):
+        lines, report = self.run_import(
+            acronyms="# acronym\tgender\tendings\nPDF\tm\tja,a\nPIN\tm\ta\nEU\tz\t-\n",
+            names="Linux\tm\tLinux,Linuxa,Linuxu,Linux,Linuxu,Linuxom\nLibreOffice\tm\t-\nmacOS\tm\t-\n"
+                  "mesto\ts\t-\n",
+            letters="v\nV\nq\nQ\n")
+        cases = [
+            ("PDF", "PDF+S", "Sdmei---e", "fl=2"),
+            ("PDF", "PDF+S", "Sdmet--ne", "fl=2"),
+            ("PDF-ja", "PDF+S", "Sdmer---e", "fl=2"),
+            ("PDF-a", "PDF+S", "Sdmer---e", "fl=2"),
+            ("PDF-jev", "PDF+S", "Sdmmr---m", "fl=2"),
+            ("PIN-om", "PIN+S", "Sdmeo---e", "fl=2"),
+            ("EU", "EU+S", "Sdzet---e", "fl=2"),
+            ("Linuxu", "Linux+S", "Sdmem---e", "fl=1"),
+            ("Linux", "Linux+S", "Sdmet--ne", "fl=1"),
+            ("LibreOffice", "LibreOffice+S", "Sdmeo---e", "fl=4"),
+            ("macOS", "macOS+S", "Sdmei---e", "fl=4"),
+            ("q", "q+O", "O"),
+            ("Q", "Q+O", "O", "fl=1"),
+            ("V", "V+O", "O", "fl=1"),
+        ]
+        for case in cases:
+            self.assertIn(case, lines)
+        # Only a masculine acronym with endings gets hyphenated forms; a
+        # small letter that is a word keeps its own readings; a listed name
+        # that is already an entry is reported and left alone.
+        self.assertFalse([l for l in lines if l[0] in ("PIN-ja", "EU-ja") or l[1] == "v+O" or
+                          (l[1] == "mesto+S" and l[2].startswith("Sd"))])
+        self.assertIn("mesto+S is already an entry", report)
+
+    def test_bad_list_lines_stop_the_import(self):
+        for lists in ({"names": "Linux\tm\tLinux,Linuxa\n"}, {"names": "Linux\tx\t-\n"},
+                      {"acronyms": "EU\tz\tja\n"}, {"acronyms": "PDF\tm\tjem\n"}, {"letters": "ab\n"}):
+            with self.subTest(lists=lists):
+                _, report = self.run_import(fails=True, **lists)
+                self.assertIn(".txt:1:", report)
 
 
 if __name__ == "__main__":

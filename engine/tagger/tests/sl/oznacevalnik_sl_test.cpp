@@ -1,0 +1,259 @@
+// The tagger over the real Slovenian lexicon: real sentences run through the
+// segmenter and the tagger as the engine runs them (entity text, the web
+// service's similar-word levels), and the readings checked word by word.
+// The lexicon folder comes from TAVRIN_SL_LEXICON; without it the tests skip.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/core/entitete.h"
+#include "engine/interface/records/podatki_besedila.h"
+#include "engine/lexicon/zbirke_parov.h"
+#include "engine/segmenter/rezalniki_jezikov.h"
+#include "engine/tagger/oznacevalniki_jezikov.h"
+#include "engine/tagger/podobne_besede.h"
+#include "platform/codepage.h"
+
+namespace {
+
+std::string VEntitete(const std::string& utf8) {
+  std::u16string w(utf8.size() + 1, u'\0');
+  const int n = plat::MultiByteToWideChar(plat::CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(),
+                                          static_cast<int>(w.size()));
+  std::string a(static_cast<size_t>(n < 0 ? 0 : n) * 10 + 1, '\0');
+  a.resize(PretvoriUvAZEntitetami(a.data(), a.size(), w.data(), static_cast<uint64_t>(n < 0 ? 0 : n), 0));
+  return a;
+}
+
+std::string VUtf8(const char* entitete) {
+  if (entitete == nullptr) return "";
+  const size_t dolzina = std::strlen(entitete);
+  std::u16string w(dolzina + 1, u'\0');
+  w.resize(PretvoriAvUZEntitetami(w.data(), w.size(), entitete, dolzina, 0));
+  std::string a(w.size() * 4 + 1, '\0');
+  const int n = plat::WideCharToMultiByte(plat::CP_UTF8, 0, w.data(), static_cast<int>(w.size()), a.data(),
+                                          static_cast<int>(a.size()), nullptr, nullptr);
+  a.resize(static_cast<size_t>(n < 0 ? 0 : n));
+  return a;
+}
+
+// One token as the tagger left it: its text and its readings as
+// "lemma/tag" (the lemma of a tagger-made reading is empty), in order.
+struct Zeton {
+  std::string besedilo;
+  std::vector<std::string> branja;
+};
+
+class RealniLeksikon : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const char* mapa = std::getenv("TAVRIN_SL_LEXICON");
+    if (mapa == nullptr || *mapa == 0) return;
+    std::string m = mapa;
+    if (m.back() != '/') m += '/';
+    pot = new std::u16string(m.begin(), m.end());
+    nast = new T_LTXNASTAVITVE;
+    nast->potZbirke = pot->c_str();
+    nast->slovarVPomnilniku = 1;
+    nalozeno = PrZbirka2SLSL::PridobiSkupnePodatke(*nast) == 0;
+  }
+  static void TearDownTestSuite() {
+    if (nalozeno) PrZbirka2SLSL::SprostiSkupnePodatke();
+    nalozeno = false;
+    delete nast;
+    delete pot;
+    nast = nullptr;
+    pot = nullptr;
+  }
+
+  void SetUp() override {
+    if (nast == nullptr) GTEST_SKIP() << "TAVRIN_SL_LEXICON is not set";
+    ASSERT_TRUE(nalozeno) << "the lexicon does not load";
+    // The levels the web service's checking mode sets: similar words for
+    // lower-case words and for capitalised words at a sentence start that
+    // have no readings; mode 0.
+    for (int32_t& s : nast->stopnjeUgibanja) s = 0;
+    nast->stopnjeUgibanja[0] = 2;
+    nast->stopnjeUgibanja[2] = 2;
+    nast->moznostOznacevalnika = 0;
+    zbirka = std::make_unique<PrZbirka2SLSL>(nast);
+    ASSERT_EQ(zbirka->stanje, 0);
+  }
+
+  // Segments and tags a UTF-8 paragraph.
+  std::vector<Zeton> Oznaci(const std::string& utf8) {
+    std::vector<Zeton> izid;
+    const std::string t = VEntitete(utf8);
+    PrRezalnikSL rezalnik(zbirka.get());
+    PrOznacevalnikSL oznacevalnik(zbirka.get());
+    PrPodatkiBesedila p;
+    EXPECT_EQ(p.Vzpostavi(), 0);
+    EXPECT_GE(rezalnik.Razrezi(&p, t.c_str(), static_cast<uint32_t>(t.size()), UINT32_MAX, 0, nullptr), 0);
+    EXPECT_EQ(oznacevalnik.Oznaci(&p, t.c_str(), nullptr), 0);
+    for (int32_t i = 0; i < p.steviloBesed; ++i) {
+      Zeton z;
+      z.besedilo = VUtf8(t.substr(size_t(p.zacetekBesede[i]), size_t(p.dolzinaBesede[i])).c_str());
+      for (int32_t k = 0; k < p.steviloOznakBesede[i]; ++k) {
+        const TOznakaBesede& o = p.oznake[p.prvaOznakaBesede[i] + k];
+        std::string b = o.idGesla > 0 ? VUtf8(zbirka->VrniLemo(o.idGesla, nullptr, 0, 0)) : "";
+        std::string oznaka = zbirka->VrniOznako(o.idOznake);
+        while (!oznaka.empty() && oznaka.back() == '-') oznaka.pop_back();
+        b += "/" + oznaka;
+        if (o.steviloBesed != 1) b += "*" + std::to_string(o.steviloBesed);
+        z.branja.push_back(b);
+      }
+      izid.push_back(z);
+    }
+    return izid;
+  }
+
+  // The readings of the first token with the text in the tagged paragraph.
+  std::vector<std::string> Branja(const std::string& stavek, const std::string& beseda) {
+    for (const Zeton& z : Oznaci(stavek))
+      if (z.besedilo == beseda) return z.branja;
+    ADD_FAILURE() << "no token \"" << beseda << "\" in \"" << stavek << "\"";
+    return {};
+  }
+
+  static std::u16string* pot;
+  static T_LTXNASTAVITVE* nast;
+  static bool nalozeno;
+  std::unique_ptr<PrZbirka2SLSL> zbirka;
+};
+
+std::u16string* RealniLeksikon::pot = nullptr;
+T_LTXNASTAVITVE* RealniLeksikon::nast = nullptr;
+bool RealniLeksikon::nalozeno = false;
+
+std::string Zdruzi(const std::vector<std::string>& v) {
+  std::string s;
+  for (const std::string& x : v) s += (s.empty() ? "" : "  ") + x;
+  return s;
+}
+
+// True when the expected readings all occur in the readings, in this order
+// (other readings may lie between them).
+bool VRedu(const std::vector<std::string>& branja, const std::vector<std::string>& pricakovana) {
+  size_t k = 0;
+  for (const std::string& b : branja)
+    if (k < pricakovana.size() && b == pricakovana[k]) ++k;
+  return k == pricakovana.size();
+}
+
+// Readings of words in real sentences: the expected ones, in their order,
+// and the first reading. Tags are written without their trailing '-'; "*n"
+// is a reading that covers n tokens; a lemma-less reading is the tagger's
+// own.
+TEST_F(RealniLeksikon, ReadingsOfRealSentences) {
+  const struct {
+    const char* stavek;
+    const char* beseda;
+    std::vector<std::string> branja;
+  } primeri[] = {
+      // The auxiliary first, then the main verb, then the feminine clitic
+      // in the genitive.
+      {"Janez je doma.", "je", {"biti/Gvpste--n", "biti/Gppste--n", "on/Zotzer--d-s------e"}},
+      // Future of biti: the main verb and the auxiliary.
+      {"To bo dobro.", "bo", {"biti/Gpppte--n", "biti/Gvppte--n"}},
+      // The masculine (and neuter) clitic, accusative before genitive.
+      {"Vidim ga danes.", "ga", {"on/Zotset--d-s------e", "on/Zotser--d-s------e", "on/Zot-et--d-s------e"}},
+      // "name" is "na mene": the whole form over both tokens and the
+      // preposition on the first, the full pronoun on the second.
+      {"Vsi so čakali name.", "name", {"name/Zop-et--z-r*2", "na (t)/Dpet"}},
+      {"Kupil je 25 jabolk.", "25", {"/Kgzeia----mr", "/Kgzmra", "/Kgsmoa"}},
+      {"Kupil je 25 jabolk.", "jabolk", {"jabolko/Sosmr---m"}},
+      {"Cena je 3,5 odstotka.", "3,5", {"/Kgzeia----er", "/Kgsmoa----er"}},
+      {"Cena je 3,5 odstotka.", "odstotka", {"odstotek/Somdt---d", "odstotek/Somer---e"}},
+      {"Stane 1.000 evrov.", "1.000", {"/Kgzeia----mr", "/Kgsmoa"}},
+      // A date in three tokens: one reading over all three, then the
+      // ordinal readings of its first token.
+      {"Rok je 16. 12. 2026.", "16.", {"/Od*3", "/Kvmeiad", "/Kvmera", "/Ov"}},
+      {"Rok je 16. decembra 2026.", "16.", {"/Kvmeiad", "/Kvmera"}},
+      {"Rok je 16. decembra 2026.", "decembra", {"decembra/Rno", "december/Somer---e"}},
+      {"Rok je 16. decembra 2026.", "2026", {"/Kgzeia----mr"}},
+      {"Pridem ob 10.30 zjutraj.", "ob", {"ob (m)/Dpem", "ob (t)/Dpet"}},
+      {"Pridem ob 10.30 zjutraj.", "10.30", {"/Or"}},
+  };
+  for (const auto& p : primeri) {
+    const std::vector<std::string> b = Branja(p.stavek, p.beseda);
+    EXPECT_TRUE(VRedu(b, p.branja)) << p.stavek << " / " << p.beseda << ": " << Zdruzi(b);
+    EXPECT_TRUE(!b.empty() && b[0] == p.branja[0]) << p.stavek << " / " << p.beseda << ": " << Zdruzi(b);
+  }
+  // "eno" is listed as a contraction with "od", whose part the lexicon
+  // does not have: the word stays one token with its own readings.
+  const std::vector<Zeton> e = Oznaci("Izberite eno možnost.");
+  ASSERT_EQ(e.size(), 4u);
+  EXPECT_TRUE(VRedu(e[1].branja, {"en/Zn-set----p", "en/Kgsetb", "en/Kgzetb"})) << Zdruzi(e[1].branja);
+  // "name" second token: the pronoun alone.
+  const std::vector<Zeton> z = Oznaci("Vsi so čakali name.");
+  ASSERT_GE(z.size(), 5u);
+  EXPECT_EQ(z[3].besedilo, "name");
+  EXPECT_EQ(z[4].besedilo, "name");
+  EXPECT_EQ(z[4].branja, (std::vector<std::string>{"jaz/Zop-et--n-s------e"})) << Zdruzi(z[4].branja);
+}
+
+// Misspelt words get the readings of their similar words, marked 'y'; the
+// first one is what the spelling suggestion is made from.
+TEST_F(RealniLeksikon, SimilarWordsOfMisspeltWords) {
+  const struct {
+    const char* stavek;
+    const char* beseda;
+    const char* prvo;
+  } primeri[] = {
+      {"Sel sem domov z avtom.", "Sel", "iti/Gpdr-emt------d---y"},  // šel, not the rare "sle"
+      {"Prisel je pozno.", "Prisel", "priti/Gpdr-emt------d---y"},
+      {"Vidim hiso.", "hiso", "hiša/Sozet---e---------y"},
+      {"Nimam casa.", "casa", "čas/Somdt---d---------y"},
+      {"To je moje zivljenje.", "zivljenje", "življenje/Soset---e---------y"},
+      {"Jurti gremo v drzavo.", "Jurti", "jutri/Rno---------------y"},
+      {"Jurti gremo v drzavo.", "drzavo", "država/Sozet---e---------y"},
+      {"Na mzii je knjiga.", "mzii", "miza/Sozdt---d---------y"},
+      {"Ko pride, bo knjgia tu.", "knjgia", "knjiga/Sozei---e---------y"},
+  };
+  for (const auto& p : primeri) {
+    const std::vector<std::string> b = Branja(p.stavek, p.beseda);
+    ASSERT_FALSE(b.empty()) << p.stavek;
+    EXPECT_EQ(b[0], p.prvo) << p.stavek << ": " << Zdruzi(b);
+    for (const std::string& x : b) EXPECT_EQ(x.back(), 'y') << p.stavek << ": " << x;
+  }
+  // A capitalised unknown word inside a sentence gets none under the
+  // service's levels.
+  EXPECT_TRUE(Branja("Kje je Sel?", "Sel").empty());
+}
+
+// Checking modes 3 and 4: similar words also for words with readings, and
+// similar-word mode 1, which marks them 'Y' and drops the word's own entries.
+TEST_F(RealniLeksikon, SimilarWordModeOne) {
+  const int32_t stopnje[8] = {2, 2, 2, 2, 2, 2, 0, 0};
+  for (int32_t i = 0; i < 8; ++i) nast->stopnjeUgibanja[i] = stopnje[i];
+  nast->moznostOznacevalnika = 1;
+  std::vector<std::string> b = Branja("Vidim hiso.", "hiso");
+  ASSERT_FALSE(b.empty());
+  EXPECT_EQ(b[0], "hiša/Sozet---e---------y") << Zdruzi(b);
+
+  b = Branja("Vidim hišo.", "hišo");
+  ASSERT_GE(b.size(), 3u);
+  EXPECT_EQ(b[0], "hiša/Sozet---e") << Zdruzi(b);
+  EXPECT_EQ(b[1], "hiša/Sozeo---e") << Zdruzi(b);
+  for (size_t k = 2; k < b.size(); ++k) {
+    EXPECT_EQ(b[k].back(), 'Y') << Zdruzi(b);
+    EXPECT_NE(b[k].substr(0, 5), "hiša/") << Zdruzi(b);
+  }
+}
+
+// A multi-word unit reads as one reading over its tokens. The tagger finds
+// units through the unit records of the first word's entry; a data file
+// that stores the unit as one form with blanks has none to find.
+TEST_F(RealniLeksikon, MultiWordUnit) {
+  TOznakaBesede o[8] = {};
+  if (zbirka->NajdiBesedo(VEntitete("davka na dohodek").c_str(), o, 8, 1, 0) > 0)
+    GTEST_SKIP() << "the data file holds \"davek na dohodek\" as a form with blanks, not as a unit";
+  const std::vector<std::string> b = Branja("Plačal je davka na dohodek.", "davka");
+  EXPECT_TRUE(VRedu(b, {"davek na dohodek/Somer*3"})) << Zdruzi(b);
+}
+
+}  // namespace
