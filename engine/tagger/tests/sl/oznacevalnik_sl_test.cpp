@@ -245,15 +245,33 @@ TEST_F(RealniLeksikon, SimilarWordModeOne) {
   }
 }
 
-// A multi-word unit reads as one reading over its tokens. The tagger finds
-// units through the unit records of the first word's entry; a data file
-// that stores the unit as one form with blanks has none to find.
-TEST_F(RealniLeksikon, MultiWordUnit) {
+// A multi-word unit reads as one reading over its tokens, found through
+// the unit records of its first word's entry: the inflected head gives the
+// unit its number and case, fixed words must be there, and an agreeing
+// modifier must agree. The joined text stays a form of the unit's lemma.
+TEST_F(RealniLeksikon, MultiWordUnits) {
+  const struct {
+    const char* stavek;
+    const char* beseda;
+    std::vector<std::string> branja;
+  } primeri[] = {
+      {"Plačal je davka na dohodek.", "davka", {"davek na dohodek/Somer---e*3"}},
+      {"Pri davku na dohodek ni izjem.", "davku", {"davek na dohodek/Somed---e*3", "davek na dohodek/Somem---e*3"}},
+      {"Govori angleški jezik.", "angleški", {"angleški jezik/Somet--ne*2"}},
+      {"Delal je, tako da je utrujen.", "tako", {"tako da/Vde--d*2"}},
+  };
+  for (const auto& p : primeri) {
+    const std::vector<std::string> b = Branja(p.stavek, p.beseda);
+    EXPECT_TRUE(VRedu(b, p.branja)) << p.stavek << " / " << p.beseda << ": " << Zdruzi(b);
+  }
+  // Words that do not make the unit: another preposition, a modifier that
+  // does not agree.
+  for (const auto& [stavek, beseda] : {std::pair<const char*, const char*>{"Plačal je davka za dohodek.", "davka"},
+                                       {"Govori angleška jezika.", "angleška"}}) {
+    for (const std::string& b : Branja(stavek, beseda)) EXPECT_EQ(b.find('*'), std::string::npos) << stavek << ": " << b;
+  }
   TOznakaBesede o[8] = {};
-  if (zbirka->NajdiBesedo(VEntitete("davka na dohodek").c_str(), o, 8, 1, 0) > 0)
-    GTEST_SKIP() << "the data file holds \"davek na dohodek\" as a form with blanks, not as a unit";
-  const std::vector<std::string> b = Branja("Plačal je davka na dohodek.", "davka");
-  EXPECT_TRUE(VRedu(b, {"davek na dohodek/Somer*3"})) << Zdruzi(b);
+  EXPECT_GT(zbirka->NajdiBesedo(VEntitete("davka na dohodek").c_str(), o, 8, 1, 0), 0);
 }
 
 }  // namespace
