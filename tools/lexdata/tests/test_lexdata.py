@@ -135,6 +135,12 @@ class Import(unittest.TestCase):
         self.assertIn(("gnezda", "gnezdo+S", "Soser---e"), lines)
         self.assertIn("extension lemma hruška", report)  # wrong gender for the model
 
+    def test_last_rows_come_after_every_other_reading(self):
+        lines, _ = self.run_import(supplement="v\tv (m)+D\tDpem\n", last="v\tv (x)+R\tRm\n", letters="V\n")
+        v = [l[1] for l in lines if l[0].lower() == "v"]
+        self.assertEqual(v[-1], "v (x)+R")
+        self.assertEqual(v[0], "v (m)+D")
+
     def test_acronyms_names_and_letters(self):
         lines, report = self.run_import(
             acronyms="# acronym\tgender\tendings\nPDF\tm\tja,a\nPIN\tm\ta\nEU\tz\t-\n",

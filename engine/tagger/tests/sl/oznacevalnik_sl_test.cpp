@@ -183,17 +183,43 @@ TEST_F(RealniLeksikon, ReadingsOfRealSentences) {
     EXPECT_TRUE(VRedu(b, p.branja)) << p.stavek << " / " << p.beseda << ": " << Zdruzi(b);
     EXPECT_TRUE(!b.empty() && b[0] == p.branja[0]) << p.stavek << " / " << p.beseda << ": " << Zdruzi(b);
   }
-  // "eno" is listed as a contraction with "od", whose part the lexicon
-  // does not have: the word stays one token with its own readings.
-  const std::vector<Zeton> e = Oznaci("Izberite eno možnost.");
-  ASSERT_EQ(e.size(), 4u);
-  EXPECT_TRUE(VRedu(e[1].branja, {"en/Zn-set----p", "en/Kgsetb", "en/Kgzetb"})) << Zdruzi(e[1].branja);
   // "name" second token: the pronoun alone.
   const std::vector<Zeton> z = Oznaci("Vsi so čakali name.");
   ASSERT_GE(z.size(), 5u);
   EXPECT_EQ(z[3].besedilo, "name");
   EXPECT_EQ(z[4].besedilo, "name");
   EXPECT_EQ(z[4].branja, (std::vector<std::string>{"jaz/Zop-et--n-s------e"})) << Zdruzi(z[4].branja);
+}
+
+// Splits of one written word into two tokens: a contracted form into its
+// parts (each part's reading must have the tag the contraction names), and a
+// run-together word after an adverb that is read as its first part.
+TEST_F(RealniLeksikon, SplitWords) {
+  const struct {
+    const char* stavek;
+    size_t zetonov;
+    size_t prvi;  // the first token of the word
+    std::vector<std::string> branja[2];
+  } primeri[] = {
+      // "eno" is also "en" + "od": its own readings cover both tokens, the
+      // parts follow.
+      {"Izberite eno možnost.", 5, 1,
+       {{"en/Zn-set----p*2", "en/Kgsetb*2", "en/Kgzetb*2", "en/Kgzetb"}, {"od m (r)/Dperm", "od d (r)/Dperd"}}},
+      // "daso" for "da so": the first part marked as a non-standard joining.
+      {"Pravi, daso doma.", 6, 2,
+       {{"da/Vdedid------------Q"}, {"biti/Gppstm--n", "biti/Gvpstm--n"}}},
+      {"Rekel je, česo doma.", 7, 3,
+       {{"če/Vdedgd------------Q", "če (va)/Vvea-d------------Q"}, {"biti/Gppstm--n", "biti/Gvpstm--n"}}},
+      {"To je takoimenovani učinek.", 6, 2, {{"tako (m)/Rm----------------Q"}, {"imenovan/Pkomeid"}}},
+  };
+  for (const auto& p : primeri) {
+    const std::vector<Zeton> z = Oznaci(p.stavek);
+    ASSERT_EQ(z.size(), p.zetonov) << p.stavek;
+    for (size_t k = 0; k < 2; ++k) {
+      const std::vector<std::string>& b = z[p.prvi + k].branja;
+      EXPECT_TRUE(VRedu(b, p.branja[k])) << p.stavek << " / " << k << ": " << Zdruzi(b);
+    }
+  }
 }
 
 // Misspelt words get the readings of their similar words, marked 'y'; the
