@@ -19,8 +19,12 @@ Normalisation of the imported analyses:
   among them the wrong supines peć and reć;
 - infinitives and supines that do not match their lemma (izti for
   izgnati) go;
+- the present and imperative of jesti lose the d the source gives them
+  (jedem, jedi: jem, jej);
 - the wrong -ste, -sta present forms of thematic verbs (moreste) lose their
-  s, and verb forms with a doubled vowel the lemma lacks (dodaate) go;
+  s, a third person singular present with a doubled final a (strinjaa)
+  loses one, and other verb forms with a doubled vowel the lemma lacks
+  (dodaate) go;
 - a few known mis-tags are dropped (ker as coordinating, v with the
   genitive, med as a noun);
 - preposition-pronoun contractions come from the supplement instead.
@@ -63,6 +67,13 @@ def _athematic(lemma):
     return lemma.endswith("dati") and lemma[:-4] in _DATI_PREFIXES
 
 _PERSONAL = {"p1": "jaz", "p2": "ti", "p3": "on"}
+
+# jesti conjugates without its d in the present and the imperative (jem,
+# ješ, je; jedo; jej); the source builds them on jed- (jedem, jede, jedi),
+# which is not standard. Its prefixed verbs (pojesti: pojem) are right.
+_JESTI = {"jedem": "jem", "jedeš": "ješ", "jede": "je", "jedeva": "jeva", "jedeta": "jesta",
+          "jedemo": "jemo", "jedete": "jeste", "jedejo": "jedo", "jedi": "jej", "jediva": "jejva",
+          "jedita": "jejta", "jedimo": "jejmo", "jedite": "jejte"}
 
 # Order of classes among the readings of one written form: function words
 # first, proper names last, so that a rule that looks at the first reading
@@ -219,6 +230,8 @@ class Importer:
             if lemma == m_lemma and cls == m_cls and (m_tag is None or m_tag in tags):
                 self.dropped["mis-tag"] += 1
                 return None
+        if cls == "vblex" and lemma == "jesti" and ("pres" in tags or "imp" in tags):
+            surface = _JESTI.get(surface, surface)
         if cls == "vblex" and "pres" in tags and "neg" not in tags and \
                 (("p2" in tags and ("du" in tags or "pl" in tags)) or ("p3" in tags and "du" in tags)):
             if not _athematic(lemma):
@@ -231,6 +244,9 @@ class Importer:
         if cls == "vblex" and (("inf" in tags and surface != lemma) or ("supn" in tags and surface != lemma[:-1])):
             self.dropped["infinitive or supine unlike the lemma"] += 1
             return None
+        if cls == "vblex" and "pres" in tags and "p3" in tags and "sg" in tags and surface.endswith("aa") \
+                and "aa" not in lemma:
+            surface = surface[:-1]  # podčrtaa, strinjaa: the third person is podčrta, strinja
         if cls == "vblex" and "aa" in surface and "aa" not in lemma:
             self.dropped["doubled vowel"] += 1
             return None
@@ -325,7 +341,9 @@ def inflect(row, entries):
     if len(made) < len(lines):
         print(f"lexdata: extension lemma {lemma}: model {model} gives {len(made)} of its {len(lines)} forms",
               file=sys.stderr)
-    return made
+    # Generated forms first, as for imported entries: the first reading of
+    # a form is then a generated one (mamin as nominative before accusative).
+    return sorted(made, key=lambda row: "gen=0" in row[3:])
 
 
 _CASES = "irdtmo"  # nom gen dat acc loc ins, in the engine's letters

@@ -52,6 +52,10 @@ MORF = [
         ("zvem", "zvedeti<vblex><perf><tv><pres><p1><sg>"),
         ("zvete", "zvedeti<vblex><perf><tv><pres><p2><pl>"),
         ("izti", "izgnati<vblex><perf><tv><inf>"),
+        ("jedem", "jesti<vblex><imperf><tv><pres><p1><sg>"),
+        ("strinjaa", "strinjati<vblex><imperf><iv><pres><p3><sg>"),
+        ("jedete", "jesti<vblex><imperf><tv><pres><p2><pl>"),
+        ("jedi", "jesti<vblex><imperf><tv><imp><p2><sg>"),
         ("izgnati", "izgnati<vblex><perf><tv><inf>"),
         ("Anðelković", "Anðelković<np><cog><ma><sg><nom>"),
         ("mano", "jaz<prn><pers><p1><mf><sg><ins>"),
@@ -112,6 +116,10 @@ class Import(unittest.TestCase):
             ("morete", "moči+G", "Gppsdm--n-----n"),
             ("veste", "vedeti+G", "Gppsdm--n-----n"),
             ("zveste", "zvedeti+G", "Gppsdm--n-----d"),
+            ("jem", "jesti+G", "Gppspe--n-----n"),
+            ("strinja", "strinjati+G", "Gppste--n-----n"),
+            ("jeste", "jesti+G", "Gppsdm--n-----n"),
+            ("jej", "jesti+G", "Gpvsde--------n"),
             ("mano", "jaz+Z", "Zop-eo--n-s------e", "gen=0"),
             ("davka na dohodek", "davek na dohodek+S", "Somer---e"),
             ("v", "v (m)+D", "Dpem"),
@@ -122,6 +130,7 @@ class Import(unittest.TestCase):
         # infinitive unlike its lemma go.
         self.assertEqual([l[0] for l in lines if l[1] == "izgnati+G"], ["izgnati"])
         self.assertEqual(sum(1 for l in lines if l[0] == "bil"), 1)
+        self.assertFalse([l for l in lines if l[0] in ("jedem", "jedete", "jedi")])
         self.assertFalse([l for l in lines if "ð" in l[0] or l[:3] == ("v", "v (r)+D", "Dper")])
         self.assertIn("unmapped tag <zzz> of class n", report)
         # The generated form of a tag comes before the analyser-only one.

@@ -177,6 +177,13 @@ TEST_F(RealniLeksikon, ReadingsOfRealSentences) {
       {"Rok je 16. decembra 2026.", "2026", {"/Kgzeia----mr"}},
       {"Pridem ob 10.30 zjutraj.", "ob", {"ob (m)/Dpem", "ob (t)/Dpet"}},
       {"Pridem ob 10.30 zjutraj.", "10.30", {"/Or"}},
+      // "t. i.": each letter with its period an abbreviation.
+      {"To je t. i. učinek.", "t.", {"t./O"}},
+      {"To je t. i. učinek.", "i.", {"i./O"}},
+      // jesti in the present without d; a possessive adjective in -in.
+      {"Rad jem jabolka.", "jem", {"jesti/Gppspe--n-----n"}},
+      {"To je mamin avto.", "mamin", {"mamin/Psomein", "mamin/Psometn-n"}},
+      {"Kako ga že je!", "je", {"biti/Gvpste--n", "jesti/Gppste--n-----n", "on/Zotzer--d-s------e"}},
   };
   for (const auto& p : primeri) {
     const std::vector<std::string> b = Branja(p.stavek, p.beseda);
