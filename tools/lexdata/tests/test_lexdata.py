@@ -219,6 +219,12 @@ slepe ulice\tslepa ulica+S\tSozmi---m
 tako\ttako+R\tRno
 da\tda+V\tVde--d
 tako da\ttako da+V\tVde--d
+ne\tne+L\tL
+le\tle+L\tL
+ampak\tampak+V\tVpe
+tudi\ttudi+L\tL
+ne le\tne le (ampak tudi)+V\tVpv
+ampak tudi\tne le (ampak tudi)+V\tVpd
 vau vau\tvau vau+M\tM""".split("\n")]
 
     def test_units_read_the_joined_forms_and_nothing_else(self):
@@ -232,6 +238,9 @@ vau vau\tvau vau+M\tM""".split("\n")]
                           "dohodek+S|0|S"])
         self.assertEqual(fields["slepa ulica+S"][4:], ["slep+P|0|P--z01", "ulica+S|0|Soz01---2"])
         self.assertEqual(fields["tako da+V"], ["tako+R", "tako da+V", "Vde--d", "-", "tako+R|0|R", "da+V|0|V"])
+        # The two halves of a pair under one entry: a fixed unit for each.
+        self.assertEqual([l.split("\t")[:3] for l in lines if "ampak tudi" in l],
+                         [["ne+L", "ne le (ampak tudi)+V", "Vpv"], ["ampak+V", "ne le (ampak tudi)+V", "Vpd"]])
         self.assertEqual(skipped, ["vau vau+M: no entry for the word vau"])
 
     def test_unit_tags_follow_the_words_readings(self):
