@@ -146,10 +146,14 @@ def parse_analysis(analysis):
     return parts
 
 
+# Qualifying adjectives that end like possessives (-ov, -ev, -in).
+_QUALIFYING = {"nov", "surov", "gotov", "mrtev", "plitev", "fin", "edin"}
+
+
 def _adjective_type(lemma):
     if re.search(r"(ski|ški|čki|cki)$", lemma):
         return "v"
-    if re.search(r"(ov|ev|in)$", lemma):
+    if re.search(r"(ov|ev|in)$", lemma) and lemma.lower() not in _QUALIFYING:
         return "s"
     return "k"
 

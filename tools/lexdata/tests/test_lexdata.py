@@ -60,6 +60,8 @@ MORF = [
         ("Anðelković", "Anðelković<np><cog><ma><sg><nom>"),
         ("mano", "jaz<prn><pers><p1><mf><sg><ins>"),
         ("menoj", "jaz<prn><pers><p1><mf><sg><ins>"),
+        ("nova", "nov<adj><sint><pst><f><sg><nom>"),
+        ("bratova", "bratov<adj><sint><pst><f><sg><nom>"),
         ("mesta", "mesto<n><nt><sg><gen>"),
         ("mesto", "mesto<n><nt><sg><nom>"),
         ("davka na dohodek", "davek<n><mi><sg><gen># na dohodek"),
@@ -123,6 +125,8 @@ class Import(unittest.TestCase):
             ("mano", "jaz+Z", "Zop-eo--n-s------e", "gen=0"),
             ("davka na dohodek", "davek na dohodek+S", "Somer---e"),
             ("v", "v (m)+D", "Dpem"),
+            ("nova", "nov+P", "Pkozei"),
+            ("bratova", "bratov+P", "Psozei"),
         ]
         for case in cases:
             self.assertIn(case, lines)
