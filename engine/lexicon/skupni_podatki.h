@@ -24,6 +24,9 @@ struct T_SKUPNIPODATKIZBIRKE {
   int32_t steviloUporabnikov = 0;  // use count, under zaklepUporabnikov
   uint8_t* slikaZbirke = nullptr;  // whole-file image of the data file (private heap), or null
   uint64_t velikostSlike = 0;
+  // The ids of the ending table's tags (private heap), interned once per
+  // load and shared by the pair's lexicon objects; null when not loaded.
+  int32_t* idOznakKoncnic = nullptr;
   PrUporabniskiSlovar skupniSlovar;       // shared, read-only
   PrUporabniskiSlovar uporabniskiSlovar;  // the user's, writable
   RNevarenOdsek zaklepOznak;              // the tag table; handed to the loader

@@ -24,10 +24,9 @@ char Znak(const char* t, int i, bool* konec) {
 
 bool JeStevka(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
-
-int32_t PrZbirka0::VrniIdOznake(const char* oznaka) {
-  if (tabelaOznak == nullptr || oznaka == nullptr) return 0;
+// The id of a tag in the table (its offset), appended when it is not there;
+// 0 when the table is full. The caller holds the table's lock.
+int32_t Interniraj(char* tabela, const char* oznaka) {
   char vnos[kVnos];
   size_t n = 0;
   while (n < 19 && oznaka[n] != 0) {
@@ -36,19 +35,25 @@ int32_t PrZbirka0::VrniIdOznake(const char* oznaka) {
   }
   std::memset(vnos + n, '-', 19 - n);
   vnos[19] = 0;
-  RCakalnik zaklep(zaklepOznak);
   uint32_t p = 0;
-  for (; tabelaOznak[p] != 0 && p + kVnos <= VELIKOST_TABELE_OZNAK; p += kVnos) {
-    if (tabelaOznak[p] == vnos[0] && tabelaOznak[p + 1] == vnos[1] &&
-        std::memcmp(tabelaOznak + p, vnos, kVnos) == 0) {
+  for (; tabela[p] != 0 && p + kVnos <= VELIKOST_TABELE_OZNAK; p += kVnos) {
+    if (tabela[p] == vnos[0] && tabela[p + 1] == vnos[1] && std::memcmp(tabela + p, vnos, kVnos) == 0) {
       return int32_t(p);
     }
   }
   if (p + 21 >= VELIKOST_TABELE_OZNAK) return 0;  // full
-  tabelaOznak[p + 19] = 0;
-  tabelaOznak[p + 20] = 0;  // the new end of the table
-  std::memcpy(tabelaOznak + p, vnos, kVnos);
+  tabela[p + 19] = 0;
+  tabela[p + 20] = 0;  // the new end of the table
+  std::memcpy(tabela + p, vnos, kVnos);
   return int32_t(p);
+}
+
+}  // namespace
+
+int32_t PrZbirka0::VrniIdOznake(const char* oznaka) {
+  if (tabelaOznak == nullptr || oznaka == nullptr) return 0;
+  RCakalnik zaklep(zaklepOznak);
+  return Interniraj(tabelaOznak, oznaka);
 }
 
 const char* PrZbirka0::VrniOznako(uint32_t idOznake) {
@@ -84,14 +89,24 @@ int32_t PrZbirka0::ZdruziOznaki(const char* oznaka, const char* vzorec, char* v)
 
 int32_t PrZbirka0::PripraviKoncnice(T_KONCNICA*) { return 0; }
 
+int32_t* PrZbirka0::ZgradiIdeKoncnic(const T_KONCNICA* koncnice, char* tabelaOznak, RNevarenOdsek* zaklepOznak) {
+  if (koncnice == nullptr) return nullptr;
+  const int32_t vrstic = SteviloKoncnic(koncnice) + 1;
+  auto* idi = static_cast<int32_t*>(PrilagodiPomnilnik(nullptr, size_t(vrstic) * sizeof(int32_t)));
+  if (idi == nullptr) return nullptr;
+  // Without a tag table every id is 0, as VrniIdOznake answers then.
+  RCakalnik zaklep(tabelaOznak != nullptr ? zaklepOznak : nullptr);
+  for (int32_t j = 0; j < vrstic; ++j) {
+    idi[j] = koncnice[j].oznaka != nullptr && tabelaOznak != nullptr ? Interniraj(tabelaOznak, koncnice[j].oznaka)
+                                                                    : 0;
+  }
+  return idi;
+}
+
 void PrZbirka0::IndeksirajKoncnice() {
   if (koncnice == nullptr || idOznakKoncnic != nullptr) return;
-  const int32_t vrstic = SteviloKoncnic(koncnice) + 1;
-  idOznakKoncnic = static_cast<int32_t*>(PrilagodiPomnilnik(nullptr, size_t(vrstic) * sizeof(int32_t)));
-  if (idOznakKoncnic == nullptr) return;
-  for (int32_t j = 0; j < vrstic; ++j) {
-    idOznakKoncnic[j] = koncnice[j].oznaka != nullptr ? VrniIdOznake(koncnice[j].oznaka) : 0;
-  }
+  lastniIdiKoncnic_ = ZgradiIdeKoncnic(koncnice, tabelaOznak, zaklepOznak);
+  idOznakKoncnic = lastniIdiKoncnic_;
 }
 
 int32_t PrZbirka0::UgibajPoKoncnici(const char* beseda, TOznakaBesede* oznake, uint64_t kapaciteta) {

@@ -17,8 +17,13 @@ int32_t PridobiSkupnePodatkeZbirke(T_SKUPNIPODATKIZBIRKE& blok, const T_LTXNASTA
   if (r != 0) {
     blok.steviloUporabnikov = 0;
     blok.stanjeNalaganja = 0;
+    return r;
   }
-  return r;
+  // After loading, before any lexicon object exists: the ids come out as
+  // the first object's own would.
+  blok.idOznakKoncnic =
+      PrZbirka0::ZgradiIdeKoncnic(VrniTabeloKoncnic(izvornaKoda), blok.tabelaOznak, &blok.zaklepOznak);
+  return 0;
 }
 
 int32_t SprostiSkupnePodatkeZbirke(T_SKUPNIPODATKIZBIRKE& blok) {
@@ -29,6 +34,8 @@ int32_t SprostiSkupnePodatkeZbirke(T_SKUPNIPODATKIZBIRKE& blok) {
   if (blok.skupniSlovar.stanje != PrUporabniskiSlovar::PRAZEN) blok.skupniSlovar.Pocisti();
   if (blok.uporabniskiSlovar.stanje != PrUporabniskiSlovar::PRAZEN) blok.uporabniskiSlovar.Pocisti();
   PrZbirka0::SprostiPogosteBesede(blok.branja);
+  SprostiPomnilnik(blok.idOznakKoncnic);
+  blok.idOznakKoncnic = nullptr;
   blok.velikostSlike = 0;
   SprostiPomnilnik(blok.slikaZbirke);
   blok.slikaZbirke = nullptr;
@@ -51,6 +58,9 @@ PrZbirka2Par<Par, Izvor, Cilj>::PrZbirka2Par(T_LTXNASTAVITVE* nastavitve)
   zaklepOznak = &blok.zaklepOznak;
   zaklepSlovarja = &blok.zaklepSlovarja;
   stanjeNalaganja = blok.stanjeNalaganja;
+  // The pair's shared ids; an object over data that did not load builds
+  // its own.
+  idOznakKoncnic = blok.idOznakKoncnic;
   IndeksirajKoncnice();
 }
 
