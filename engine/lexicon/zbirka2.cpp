@@ -128,6 +128,7 @@ PrZbirka2::PrZbirka2(T_LTXNASTAVITVE* nastavitve, int32_t izvornaKoda, int32_t c
 }
 
 PrZbirka2::~PrZbirka2() {
+  SprostiPomnilnik(bloki_);
   if (tok_ != nullptr) {
     tok_->Zapri();
     delete tok_;
@@ -150,7 +151,28 @@ bool PrZbirka2::Beri(uint64_t polozaj, void* cilj, uint64_t n) {
     std::memcpy(cilj, medpomnilnik_->blok + (polozaj - medpomnilnik_->zacetekBloka), n);
     return true;
   }
-  return BeriVse(*tok_, polozaj, cilj, n);
+  return BeriIzBloka(polozaj, cilj, n) || BeriVse(*tok_, polozaj, cilj, n);
+}
+
+bool PrZbirka2::BeriIzBloka(uint64_t polozaj, void* cilj, uint64_t n) {
+  const uint64_t zacetek = polozaj - polozaj % kBlok;
+  if (n == 0 || medpomnilnik_ == nullptr || polozaj + n > zacetek + kBlok) return false;
+  if (bloki_ == nullptr) {
+    bloki_ = static_cast<uint8_t*>(PrilagodiPomnilnik(nullptr, BLOKOV_V_PREDPOMNILNIKU * kBlok));
+    if (bloki_ == nullptr) return false;
+  }
+  const uint64_t mesto = (zacetek / kBlok) % BLOKOV_V_PREDPOMNILNIKU;
+  uint8_t* blok = bloki_ + mesto * kBlok;
+  if (zacetkiBlokov_[mesto] != zacetek + 1) {
+    // The last block of the file may be shorter; the read lies inside the
+    // file (Beri checked), so inside what is read here.
+    const uint64_t dolzina = velikost_ - zacetek < kBlok ? velikost_ - zacetek : kBlok;
+    zacetkiBlokov_[mesto] = 0;
+    if (!BeriVse(*tok_, zacetek, blok, dolzina)) return false;
+    zacetkiBlokov_[mesto] = zacetek + 1;
+  }
+  std::memcpy(cilj, blok + (polozaj - zacetek), n);
+  return true;
 }
 
 uint8_t PrZbirka2::Bralnik::U8() {

@@ -153,8 +153,19 @@ class PrZbirka2 : public PrZbirka0 {
                            char (*vzorci)[20], char* medpomnilnik, uint64_t dolzina, int32_t* idOznak,
                            uint64_t kapaciteta, int globina);
 
+  // A read from the disk file through the block cache; false when the read
+  // does not lie in one block (or its block cannot be read).
+  bool BeriIzBloka(uint64_t polozaj, void* cilj, uint64_t n);
+
   RDatoteka* tok_ = nullptr;
   RMedpomnilnik* medpomnilnik_ = nullptr;  // the same stream when it is the buffered disk file
+  // The disk file's most recent blocks, one place per block number modulo
+  // their count (private heap, taken on the first read that misses): a word
+  // look-up walks the trie's upper levels again and again, and each miss of
+  // the stream's one block costs two system calls.
+  static constexpr uint32_t BLOKOV_V_PREDPOMNILNIKU = 128;
+  uint8_t* bloki_ = nullptr;
+  uint64_t zacetkiBlokov_[BLOKOV_V_PREDPOMNILNIKU] = {};  // position + 1 of each place's block; 0 empty
   const uint8_t* slika_ = nullptr;  // the pair's image when reading from memory
   uint32_t odseki_[10] = {};
   uint64_t velikost_ = 0;
