@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <shared_mutex>
 
+#include "engine/lexicon/indeks_oznak.h"
 #include "engine/lexicon/indeks_pogostih.h"
 #include "engine/lexicon/koncnice.h"
 #include "engine/lexicon/zbirka.h"
@@ -114,7 +115,8 @@ class PrZbirka0 : public PrZbirka {
   // Interns every tag of an ending table (end row included, as 0) into a tag
   // table under one hold of its lock: the new id array (private heap), or
   // null. A pair builds it once per load and its objects share it.
-  static int32_t* ZgradiIdeKoncnic(const T_KONCNICA* koncnice, char* tabelaOznak, RNevarenOdsek* zaklepOznak);
+  static int32_t* ZgradiIdeKoncnic(const T_KONCNICA* koncnice, char* tabelaOznak, RNevarenOdsek* zaklepOznak,
+                                   RIndeksOznak* indeksOznak = nullptr);
 
   // Frees the description-id continuations of a cache's 8,000 readings.
   static int32_t SprostiPogosteBesede(TOznakaBesede* branja);
@@ -128,6 +130,9 @@ class PrZbirka0 : public PrZbirka {
   PrUporabniskiSlovar* uporabniskiSlovar = nullptr;
   char* tabelaOznak = nullptr;  // VELIKOST_TABELE_OZNAK + REZERVA_TABELE_OZNAK bytes
   RNevarenOdsek* zaklepOznak = nullptr;
+  // The pair's index over the tag table, kept under zaklepOznak; null: tag
+  // look-ups pass over the table.
+  RIndeksOznak* indeksOznak = nullptr;
   // Guards the user dictionary, which additions change in place while other
   // lexicon objects of the pair read it: look-ups share it, additions hold
   // it alone. Null: no other object uses the dictionaries.

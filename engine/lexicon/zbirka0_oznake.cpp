@@ -25,9 +25,10 @@ char Znak(const char* t, int i, bool* konec) {
 bool JeStevka(char c) { return c >= '0' && c <= '9'; }
 
 // The id of a tag in the table (its offset), appended when it is not there;
-// 0 when the table is full. The caller holds the table's lock.
-int32_t Interniraj(char* tabela, const char* oznaka) {
-  char vnos[kVnos];
+// 0 when the table is full. The caller holds the table's lock. The index,
+// when there is one, answers; else a pass over the table.
+// The table entry of a tag: its first 19 characters padded with '-', NUL.
+void Vnos(const char* oznaka, char* vnos) {
   size_t n = 0;
   while (n < 19 && oznaka[n] != 0) {
     vnos[n] = oznaka[n];
@@ -35,6 +36,15 @@ int32_t Interniraj(char* tabela, const char* oznaka) {
   }
   std::memset(vnos + n, '-', 19 - n);
   vnos[19] = 0;
+}
+
+int32_t Interniraj(char* tabela, RIndeksOznak* indeks, const char* oznaka) {
+  char vnos[kVnos];
+  Vnos(oznaka, vnos);
+  if (indeks != nullptr) {
+    const int32_t id = indeks->Interniraj(tabela, VELIKOST_TABELE_OZNAK, vnos);
+    if (id >= 0) return id;
+  }
   uint32_t p = 0;
   for (; tabela[p] != 0 && p + kVnos <= VELIKOST_TABELE_OZNAK; p += kVnos) {
     if (tabela[p] == vnos[0] && tabela[p + 1] == vnos[1] && std::memcmp(tabela + p, vnos, kVnos) == 0) {
@@ -52,8 +62,14 @@ int32_t Interniraj(char* tabela, const char* oznaka) {
 
 int32_t PrZbirka0::VrniIdOznake(const char* oznaka) {
   if (tabelaOznak == nullptr || oznaka == nullptr) return 0;
+  if (indeksOznak != nullptr) {
+    char vnos[kVnos];
+    Vnos(oznaka, vnos);
+    const int32_t id = indeksOznak->Najdi(tabelaOznak, vnos);
+    if (id >= 0) return id;
+  }
   RCakalnik zaklep(zaklepOznak);
-  return Interniraj(tabelaOznak, oznaka);
+  return Interniraj(tabelaOznak, indeksOznak, oznaka);
 }
 
 const char* PrZbirka0::VrniOznako(uint32_t idOznake) {
@@ -89,7 +105,8 @@ int32_t PrZbirka0::ZdruziOznaki(const char* oznaka, const char* vzorec, char* v)
 
 int32_t PrZbirka0::PripraviKoncnice(T_KONCNICA*) { return 0; }
 
-int32_t* PrZbirka0::ZgradiIdeKoncnic(const T_KONCNICA* koncnice, char* tabelaOznak, RNevarenOdsek* zaklepOznak) {
+int32_t* PrZbirka0::ZgradiIdeKoncnic(const T_KONCNICA* koncnice, char* tabelaOznak, RNevarenOdsek* zaklepOznak,
+                                     RIndeksOznak* indeksOznak) {
   if (koncnice == nullptr) return nullptr;
   const int32_t vrstic = SteviloKoncnic(koncnice) + 1;
   auto* idi = static_cast<int32_t*>(PrilagodiPomnilnik(nullptr, size_t(vrstic) * sizeof(int32_t)));
@@ -97,7 +114,7 @@ int32_t* PrZbirka0::ZgradiIdeKoncnic(const T_KONCNICA* koncnice, char* tabelaOzn
   // Without a tag table every id is 0, as VrniIdOznake answers then.
   RCakalnik zaklep(tabelaOznak != nullptr ? zaklepOznak : nullptr);
   for (int32_t j = 0; j < vrstic; ++j) {
-    idi[j] = koncnice[j].oznaka != nullptr && tabelaOznak != nullptr ? Interniraj(tabelaOznak, koncnice[j].oznaka)
+    idi[j] = koncnice[j].oznaka != nullptr && tabelaOznak != nullptr ? Interniraj(tabelaOznak, indeksOznak, koncnice[j].oznaka)
                                                                     : 0;
   }
   return idi;
@@ -105,7 +122,7 @@ int32_t* PrZbirka0::ZgradiIdeKoncnic(const T_KONCNICA* koncnice, char* tabelaOzn
 
 void PrZbirka0::IndeksirajKoncnice() {
   if (koncnice == nullptr || idOznakKoncnic != nullptr) return;
-  lastniIdiKoncnic_ = ZgradiIdeKoncnic(koncnice, tabelaOznak, zaklepOznak);
+  lastniIdiKoncnic_ = ZgradiIdeKoncnic(koncnice, tabelaOznak, zaklepOznak, indeksOznak);
   idOznakKoncnic = lastniIdiKoncnic_;
 }
 

@@ -10,6 +10,8 @@ int32_t PridobiSkupnePodatkeZbirke(T_SKUPNIPODATKIZBIRKE& blok, const T_LTXNASTA
   if (++blok.steviloUporabnikov > 1) return 0;
   // The loader's temporary lexicon keeps a settings pointer; it gets a copy.
   T_LTXNASTAVITVE kopija = nastavitve;
+  // The table is read anew: the index starts over.
+  blok.indeksOznak.Pocisti();
   const int32_t r = PrZbirka2::NaloziSkupnePodatke(
       &kopija, izvornaKoda, ciljnaKoda, blok.tabelaOznak, &blok.zaklepOznak, &blok.skupniSlovar,
       &blok.uporabniskiSlovar, nullptr, &blok.stanjeNalaganja, VrniPogosteBesede(izvornaKoda), blok.prviIndeksi,
@@ -22,7 +24,8 @@ int32_t PridobiSkupnePodatkeZbirke(T_SKUPNIPODATKIZBIRKE& blok, const T_LTXNASTA
   // After loading, before any lexicon object exists: the ids come out as
   // the first object's own would.
   blok.idOznakKoncnic =
-      PrZbirka0::ZgradiIdeKoncnic(VrniTabeloKoncnic(izvornaKoda), blok.tabelaOznak, &blok.zaklepOznak);
+      PrZbirka0::ZgradiIdeKoncnic(VrniTabeloKoncnic(izvornaKoda), blok.tabelaOznak, &blok.zaklepOznak,
+                                  &blok.indeksOznak);
   return 0;
 }
 
@@ -56,6 +59,7 @@ PrZbirka2Par<Par, Izvor, Cilj>::PrZbirka2Par(T_LTXNASTAVITVE* nastavitve)
   uporabniskiSlovar = &blok.uporabniskiSlovar;
   tabelaOznak = blok.tabelaOznak;
   zaklepOznak = &blok.zaklepOznak;
+  indeksOznak = &blok.indeksOznak;
   zaklepSlovarja = &blok.zaklepSlovarja;
   stanjeNalaganja = blok.stanjeNalaganja;
   // The pair's shared ids; an object over data that did not load builds

@@ -80,10 +80,16 @@ PrPravopisnik1::PrPravopisnik1(PrZbirka* zbirka) : PrPravopisnik(zbirka) {
   stanje = 99;
   if (zbirka) {
     // The tables are shared by every checker; OdsekPravopisnika guards them.
+    // The look-ups use this checker's own lexicon object, so they run
+    // before the lock, and checkers opened at once do not wait on each
+    // other's look-ups.
+    int32_t lem[STEVILO_VZORCEV_LEM], posebni[STEVILO_POSEBNIH_VZORCEV];
+    for (int32_t i = 0; i < STEVILO_VZORCEV_LEM; ++i) lem[i] = Razresi(zbirka, VzorciLem[i]);
+    for (int32_t i = 0; i < STEVILO_POSEBNIH_VZORCEV; ++i) posebni[i] = Razresi(zbirka, PosebniVzorci[i]);
     RNevarenOdsek& odsek = OdsekPravopisnika;
     odsek.Cakaj();
-    for (int32_t i = 0; i < STEVILO_VZORCEV_LEM; ++i) IdiVzorcevLem[i] = Razresi(zbirka, VzorciLem[i]);
-    for (int32_t i = 0; i < STEVILO_POSEBNIH_VZORCEV; ++i) IdiPosebnihVzorcev[i] = Razresi(zbirka, PosebniVzorci[i]);
+    std::memcpy(IdiVzorcevLem, lem, sizeof lem);
+    std::memcpy(IdiPosebnihVzorcev, posebni, sizeof posebni);
     odsek.Sprosti();
   }
   stanje = 0;
