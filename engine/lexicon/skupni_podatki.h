@@ -10,6 +10,7 @@
 #include <shared_mutex>
 
 #include "base/core/sinhronizator.h"
+#include "engine/lexicon/deljeni_bloki.h"
 #include "engine/lexicon/indeks_oznak.h"
 #include "engine/lexicon/oznaka_besede.h"
 #include "engine/lexicon/uporabniski_slovar.h"
@@ -32,6 +33,7 @@ struct T_SKUPNIPODATKIZBIRKE {
   PrUporabniskiSlovar uporabniskiSlovar;  // the user's, writable
   RNevarenOdsek zaklepOznak;              // the tag table; handed to the loader
   RIndeksOznak indeksOznak;               // over the tag table, under zaklepOznak
+  RDeljeniBloki bloki;                    // the data file's blocks read from disk
   RNevarenOdsek zaklepUporabnikov;        // the use count, loading and clearing
   std::shared_mutex zaklepSlovarja;       // the user dictionary: look-ups share, additions alone
 };

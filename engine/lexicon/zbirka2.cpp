@@ -9,6 +9,7 @@
 #include "base/io/fiz_datoteka.h"
 #include "base/io/med_fiz_datoteka.h"
 #include "base/io/pom_datoteka.h"
+#include "engine/lexicon/deljeni_bloki.h"
 #include "engine/lexicon/format_zbirke.h"
 #include "engine/lexicon/uporabniski_slovar.h"
 
@@ -42,17 +43,7 @@ uint32_t Beri32(RDatoteka& d, uint64_t polozaj) {
   return zbirka::Beri32(b);
 }
 
-bool BeriVse(RDatoteka& d, uint64_t polozaj, void* cilj, uint64_t n) {
-  if (d.Premakni(int64_t(polozaj), IZHODISCE_ZACETEK) != polozaj) return false;
-  auto* p = static_cast<uint8_t*>(cilj);
-  while (n > 0) {
-    const uint64_t prebrano = d.Preberi(p, n);
-    if (prebrano == 0 || prebrano > n) return false;
-    p += prebrano;
-    n -= prebrano;
-  }
-  return true;
-}
+bool BeriVse(RDatoteka& d, uint64_t polozaj, void* cilj, uint64_t n) { return PreberiVseIzToka(d, polozaj, cilj, n); }
 
 }  // namespace
 
@@ -151,7 +142,12 @@ bool PrZbirka2::Beri(uint64_t polozaj, void* cilj, uint64_t n) {
     std::memcpy(cilj, medpomnilnik_->blok + (polozaj - medpomnilnik_->zacetekBloka), n);
     return true;
   }
+  if (deljeniBloki_ != nullptr) return deljeniBloki_->Beri(*tok_, polozaj, cilj, n) || BeriVse(*tok_, polozaj, cilj, n);
   return BeriIzBloka(polozaj, cilj, n) || BeriVse(*tok_, polozaj, cilj, n);
+}
+
+void PrZbirka2::UporabiDeljeneBloke(RDeljeniBloki* bloki) {
+  deljeniBloki_ = medpomnilnik_ != nullptr && bloki != nullptr && bloki->Pripravi(velikost_) ? bloki : nullptr;
 }
 
 bool PrZbirka2::BeriIzBloka(uint64_t polozaj, void* cilj, uint64_t n) {

@@ -10,6 +10,7 @@
 #include "engine/lexicon/zbirka0.h"
 
 class RDatoteka;
+class RDeljeniBloki;
 class RMedpomnilnik;
 class RNevarenOdsek;
 class PrUporabniskiSlovar;
@@ -107,6 +108,12 @@ class PrZbirka2 : public PrZbirka0 {
   // compound parts); data that links lemmas in a circle stops here.
   static constexpr int NAJVECJA_GLOBINA = 8;
 
+  // Reading the data file from disk, this object shares the pair's blocks
+  // (which it sizes for the file) instead of caching blocks of its own;
+  // without a disk file, or with blocks sized for another file, nothing
+  // changes.
+  void UporabiDeljeneBloke(RDeljeniBloki* bloki);
+
  private:
   // A sequential reader over the file; a read outside the file makes every
   // later read answer 0 and leaves `ok` false.
@@ -153,8 +160,8 @@ class PrZbirka2 : public PrZbirka0 {
                            char (*vzorci)[20], char* medpomnilnik, uint64_t dolzina, int32_t* idOznak,
                            uint64_t kapaciteta, int globina);
 
-  // A read from the disk file through the block cache; false when the read
-  // does not lie in one block (or its block cannot be read).
+  // A read from the disk file through this object's block cache; false when
+  // the read does not lie in one block (or its block cannot be read).
   bool BeriIzBloka(uint64_t polozaj, void* cilj, uint64_t n);
 
   RDatoteka* tok_ = nullptr;
@@ -166,6 +173,7 @@ class PrZbirka2 : public PrZbirka0 {
   static constexpr uint32_t BLOKOV_V_PREDPOMNILNIKU = 128;
   uint8_t* bloki_ = nullptr;
   uint64_t zacetkiBlokov_[BLOKOV_V_PREDPOMNILNIKU] = {};  // position + 1 of each place's block; 0 empty
+  RDeljeniBloki* deljeniBloki_ = nullptr;  // the pair's blocks, used instead of the cache above
   const uint8_t* slika_ = nullptr;  // the pair's image when reading from memory
   uint32_t odseki_[10] = {};
   uint64_t velikost_ = 0;

@@ -39,6 +39,7 @@ int32_t SprostiSkupnePodatkeZbirke(T_SKUPNIPODATKIZBIRKE& blok) {
   PrZbirka0::SprostiPogosteBesede(blok.branja);
   SprostiPomnilnik(blok.idOznakKoncnic);
   blok.idOznakKoncnic = nullptr;
+  blok.bloki.Sprosti();
   blok.velikostSlike = 0;
   SprostiPomnilnik(blok.slikaZbirke);
   blok.slikaZbirke = nullptr;
@@ -66,6 +67,7 @@ PrZbirka2Par<Par, Izvor, Cilj>::PrZbirka2Par(T_LTXNASTAVITVE* nastavitve)
   // its own.
   idOznakKoncnic = blok.idOznakKoncnic;
   IndeksirajKoncnice();
+  UporabiDeljeneBloke(&blok.bloki);
 }
 
 template class PrZbirka2Par<PAR_SLSL, KODA_SL, KODA_SL>;
