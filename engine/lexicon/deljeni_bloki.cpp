@@ -50,25 +50,21 @@ void RDeljeniBloki::Sprosti() {
   velikost_ = 0;
 }
 
-bool RDeljeniBloki::Beri(RDatoteka& tok, uint64_t polozaj, void* cilj, uint64_t n) {
+const uint8_t* RDeljeniBloki::Blok(RDatoteka& tok, uint64_t polozaj) {
+  if (podatki_ == nullptr || polozaj >= velikost_) return nullptr;
   const uint64_t zacetek = polozaj - polozaj % VELIKOST_BLOKA;
-  if (podatki_ == nullptr || n == 0 || polozaj >= velikost_ || n > velikost_ - polozaj ||
-      polozaj + n > zacetek + VELIKOST_BLOKA) {
-    return false;
-  }
   std::atomic<uint8_t>& stanje = stanja_[zacetek / VELIKOST_BLOKA];
   uint8_t s = stanje.load(std::memory_order_acquire);
   if (s != PRIPRAVLJEN) {
-    if (s != PRAZEN || !stanje.compare_exchange_strong(s, NALAGANJE, std::memory_order_acquire)) return false;
+    if (s != PRAZEN || !stanje.compare_exchange_strong(s, NALAGANJE, std::memory_order_acquire)) return nullptr;
     // This reader won the block: nobody else writes or reads its bytes
     // until it is ready. The last block of the file may be shorter.
     const uint64_t dolzina = velikost_ - zacetek < VELIKOST_BLOKA ? velikost_ - zacetek : VELIKOST_BLOKA;
     if (!PreberiVseIzToka(tok, zacetek, podatki_ + zacetek, dolzina)) {
       stanje.store(PRAZEN, std::memory_order_release);
-      return false;
+      return nullptr;
     }
     stanje.store(PRIPRAVLJEN, std::memory_order_release);
   }
-  std::memcpy(cilj, podatki_ + polozaj, n);
-  return true;
+  return podatki_ + zacetek;
 }

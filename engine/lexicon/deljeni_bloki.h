@@ -35,10 +35,11 @@ class RDeljeniBloki {
   // Gives the room back when no object reads any more (the pair's data are
   // released).
   void Sprosti();
-  // Copies n bytes at the position when they lie inside one block of the
-  // file that is ready or that this call reads now through the stream;
-  // false otherwise (the caller then reads them itself).
-  bool Beri(RDatoteka& tok, uint64_t polozaj, void* cilj, uint64_t n);
+  // The bytes of the file's block that holds the position when the block
+  // is ready or this call reads it now through the stream (they stay valid
+  // and unchanged until Sprosti); null otherwise (the caller then reads
+  // by itself). A ready block's bytes run to the file's end at most.
+  const uint8_t* Blok(RDatoteka& tok, uint64_t polozaj);
 
  private:
   enum : uint8_t { PRAZEN = 0, NALAGANJE = 1, PRIPRAVLJEN = 2 };

@@ -134,6 +134,26 @@ bool PrZbirka2::Beri(uint64_t polozaj, void* cilj, uint64_t n) {
     std::memcpy(cilj, slika_ + polozaj, n);
     return true;
   }
+  // Most reads fall inside the shared block of the read before.
+  const uint64_t odmik = polozaj - zacetekZadnjegaBloka_;
+  if (zadnjiBlok_ != nullptr && odmik < RDeljeniBloki::VELIKOST_BLOKA && n <= RDeljeniBloki::VELIKOST_BLOKA - odmik) {
+    std::memcpy(cilj, zadnjiBlok_ + odmik, n);
+    return true;
+  }
+  if (deljeniBloki_ != nullptr) {
+    const uint8_t* blok = deljeniBloki_->Blok(*tok_, polozaj);
+    if (blok != nullptr) {
+      zadnjiBlok_ = blok;
+      zacetekZadnjegaBloka_ = polozaj - polozaj % RDeljeniBloki::VELIKOST_BLOKA;
+      const uint64_t v = polozaj - zacetekZadnjegaBloka_;
+      if (n <= RDeljeniBloki::VELIKOST_BLOKA - v) {
+        std::memcpy(cilj, blok + v, n);
+        return true;
+      }
+    }
+    // Across two blocks, or a block another object is reading now.
+    return BeriVse(*tok_, polozaj, cilj, n);
+  }
   // Most reads fall inside the buffered file's cached block: they are
   // served from it without the stream calls.
   if (medpomnilnik_ != nullptr && medpomnilnik_->stanjeBloka != RMedpomnilnik::BLOK_NI &&
@@ -142,7 +162,6 @@ bool PrZbirka2::Beri(uint64_t polozaj, void* cilj, uint64_t n) {
     std::memcpy(cilj, medpomnilnik_->blok + (polozaj - medpomnilnik_->zacetekBloka), n);
     return true;
   }
-  if (deljeniBloki_ != nullptr) return deljeniBloki_->Beri(*tok_, polozaj, cilj, n) || BeriVse(*tok_, polozaj, cilj, n);
   return BeriIzBloka(polozaj, cilj, n) || BeriVse(*tok_, polozaj, cilj, n);
 }
 

@@ -174,6 +174,8 @@ class PrZbirka2 : public PrZbirka0 {
   uint8_t* bloki_ = nullptr;
   uint64_t zacetkiBlokov_[BLOKOV_V_PREDPOMNILNIKU] = {};  // position + 1 of each place's block; 0 empty
   RDeljeniBloki* deljeniBloki_ = nullptr;  // the pair's blocks, used instead of the cache above
+  const uint8_t* zadnjiBlok_ = nullptr;    // the shared block of the last read, and its position
+  uint64_t zacetekZadnjegaBloka_ = 0;
   const uint8_t* slika_ = nullptr;  // the pair's image when reading from memory
   uint32_t odseki_[10] = {};
   uint64_t velikost_ = 0;
