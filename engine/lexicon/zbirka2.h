@@ -139,6 +139,9 @@ class PrZbirka2 : public PrZbirka0 {
   bool NaSeznamihOpisa(int32_t idOpisa, Bralnik* b, uint32_t* n1, uint32_t* n2);
 
   bool Beri(uint64_t polozaj, void* cilj, uint64_t n);
+  // The n bytes at the position where they already lie in memory (the
+  // image, or the shared block of the read before), else null.
+  const uint8_t* Neposredno(uint64_t polozaj, uint64_t n) const;
   // Absolute position of a record id of a section; false when the id is
   // negative or out of range.
   bool Polozaj(int odsek, int64_t id, uint64_t* polozaj) const;
