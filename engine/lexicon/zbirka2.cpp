@@ -43,8 +43,6 @@ uint32_t Beri32(RDatoteka& d, uint64_t polozaj) {
   return zbirka::Beri32(b);
 }
 
-bool BeriVse(RDatoteka& d, uint64_t polozaj, void* cilj, uint64_t n) { return PreberiVseIzToka(d, polozaj, cilj, n); }
-
 }  // namespace
 
 PrZbirka2::PrZbirka2(T_LTXNASTAVITVE* nastavitve, int32_t izvornaKoda, int32_t ciljnaKoda,
@@ -152,7 +150,7 @@ bool PrZbirka2::Beri(uint64_t polozaj, void* cilj, uint64_t n) {
       }
     }
     // Across two blocks, or a block another object is reading now.
-    return BeriVse(*tok_, polozaj, cilj, n);
+    return PreberiVseIzToka(*tok_, polozaj, cilj, n);
   }
   // Most reads fall inside the buffered file's cached block: they are
   // served from it without the stream calls.
@@ -162,7 +160,7 @@ bool PrZbirka2::Beri(uint64_t polozaj, void* cilj, uint64_t n) {
     std::memcpy(cilj, medpomnilnik_->blok + (polozaj - medpomnilnik_->zacetekBloka), n);
     return true;
   }
-  return BeriIzBloka(polozaj, cilj, n) || BeriVse(*tok_, polozaj, cilj, n);
+  return BeriIzBloka(polozaj, cilj, n) || PreberiVseIzToka(*tok_, polozaj, cilj, n);
 }
 
 void PrZbirka2::UporabiDeljeneBloke(RDeljeniBloki* bloki) {
@@ -183,7 +181,7 @@ bool PrZbirka2::BeriIzBloka(uint64_t polozaj, void* cilj, uint64_t n) {
     // file (Beri checked), so inside what is read here.
     const uint64_t dolzina = velikost_ - zacetek < kBlok ? velikost_ - zacetek : kBlok;
     zacetkiBlokov_[mesto] = 0;
-    if (!BeriVse(*tok_, zacetek, blok, dolzina)) return false;
+    if (!PreberiVseIzToka(*tok_, zacetek, blok, dolzina)) return false;
     zacetkiBlokov_[mesto] = zacetek + 1;
   }
   std::memcpy(cilj, blok + (polozaj - zacetek), n);
@@ -261,7 +259,7 @@ int32_t PrZbirka2::NaloziSkupnePodatke(T_LTXNASTAVITVE* nastavitve, int32_t izvo
     const uint32_t odmikOznak = Beri32(datoteka, zbirka::ODMIK_ODSEKOV + 4 * zbirka::ODSEK_OZNAKE);
     const uint32_t dolzina = Beri32(datoteka, odmikOznak);
     if (odmikOznak == 0 || dolzina == 0 || dolzina >= VELIKOST_TABELE_OZNAK - zbirka::VELIKOST_VNOSA_OZNAKE ||
-        !BeriVse(datoteka, uint64_t(odmikOznak) + 4, tabelaOznak, dolzina)) {
+        !PreberiVseIzToka(datoteka, uint64_t(odmikOznak) + 4, tabelaOznak, dolzina)) {
       std::memset(tabelaOznak, 0, VELIKOST_TABELE_OZNAK + REZERVA_TABELE_OZNAK);
       datoteka.Zapri();
       return -1;
@@ -284,7 +282,7 @@ int32_t PrZbirka2::NaloziSkupnePodatke(T_LTXNASTAVITVE* nastavitve, int32_t izvo
       uint8_t* blok = velikost != UINT64_MAX && velikost > 0 && velikost <= SIZE_MAX
                           ? static_cast<uint8_t*>(PrilagodiPomnilnik(nullptr, size_t(velikost)))
                           : nullptr;
-      if (blok != nullptr && !BeriVse(datoteka, 0, blok, velikost)) {
+      if (blok != nullptr && !PreberiVseIzToka(datoteka, 0, blok, velikost)) {
         SprostiPomnilnik(blok);
         blok = nullptr;
       }
