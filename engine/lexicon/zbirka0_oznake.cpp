@@ -24,9 +24,6 @@ char Znak(const char* t, int i, bool* konec) {
 
 bool JeStevka(char c) { return c >= '0' && c <= '9'; }
 
-// The id of a tag in the table (its offset), appended when it is not there;
-// 0 when the table is full. The caller holds the table's lock. The index,
-// when there is one, answers; else a pass over the table.
 // The table entry of a tag: its first 19 characters padded with '-', NUL.
 void Vnos(const char* oznaka, char* vnos) {
   size_t n = 0;
@@ -38,6 +35,9 @@ void Vnos(const char* oznaka, char* vnos) {
   vnos[19] = 0;
 }
 
+// The id of a tag in the table (its offset), appended when it is not there;
+// 0 when the table is full. The caller holds the table's lock. The index,
+// when there is one, answers; else a pass over the table.
 int32_t Interniraj(char* tabela, RIndeksOznak* indeks, const char* oznaka) {
   char vnos[kVnos];
   Vnos(oznaka, vnos);
@@ -114,8 +114,8 @@ int32_t* PrZbirka0::ZgradiIdeKoncnic(const T_KONCNICA* koncnice, char* tabelaOzn
   // Without a tag table every id is 0, as VrniIdOznake answers then.
   RCakalnik zaklep(tabelaOznak != nullptr ? zaklepOznak : nullptr);
   for (int32_t j = 0; j < vrstic; ++j) {
-    idi[j] = koncnice[j].oznaka != nullptr && tabelaOznak != nullptr ? Interniraj(tabelaOznak, indeksOznak, koncnice[j].oznaka)
-                                                                    : 0;
+    const char* oznaka = koncnice[j].oznaka;
+    idi[j] = oznaka != nullptr && tabelaOznak != nullptr ? Interniraj(tabelaOznak, indeksOznak, oznaka) : 0;
   }
   return idi;
 }
