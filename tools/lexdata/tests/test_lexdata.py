@@ -13,6 +13,7 @@ ROOT = os.path.dirname(os.path.dirname(TOOL))
 sys.path.insert(0, TOOL)
 
 import att  # noqa: E402
+import units  # noqa: E402
 
 
 def dump(sections):
@@ -51,6 +52,10 @@ MORF = [
         ("zvem", "zvedeti<vblex><perf><tv><pres><p1><sg>"),
         ("zvete", "zvedeti<vblex><perf><tv><pres><p2><pl>"),
         ("izti", "izgnati<vblex><perf><tv><inf>"),
+        ("jedem", "jesti<vblex><imperf><tv><pres><p1><sg>"),
+        ("strinjaa", "strinjati<vblex><imperf><iv><pres><p3><sg>"),
+        ("jedete", "jesti<vblex><imperf><tv><pres><p2><pl>"),
+        ("jedi", "jesti<vblex><imperf><tv><imp><p2><sg>"),
         ("izgnati", "izgnati<vblex><perf><tv><inf>"),
         ("Anðelković", "Anðelković<np><cog><ma><sg><nom>"),
         ("mano", "jaz<prn><pers><p1><mf><sg><ins>"),
@@ -111,6 +116,10 @@ class Import(unittest.TestCase):
             ("morete", "moči+G", "Gppsdm--n-----n"),
             ("veste", "vedeti+G", "Gppsdm--n-----n"),
             ("zveste", "zvedeti+G", "Gppsdm--n-----d"),
+            ("jem", "jesti+G", "Gppspe--n-----n"),
+            ("strinja", "strinjati+G", "Gppste--n-----n"),
+            ("jeste", "jesti+G", "Gppsdm--n-----n"),
+            ("jej", "jesti+G", "Gpvsde--------n"),
             ("mano", "jaz+Z", "Zop-eo--n-s------e", "gen=0"),
             ("davka na dohodek", "davek na dohodek+S", "Somer---e"),
             ("v", "v (m)+D", "Dpem"),
@@ -121,6 +130,7 @@ class Import(unittest.TestCase):
         # infinitive unlike its lemma go.
         self.assertEqual([l[0] for l in lines if l[1] == "izgnati+G"], ["izgnati"])
         self.assertEqual(sum(1 for l in lines if l[0] == "bil"), 1)
+        self.assertFalse([l for l in lines if l[0] in ("jedem", "jedete", "jedi")])
         self.assertFalse([l for l in lines if "ð" in l[0] or l[:3] == ("v", "v (r)+D", "Dper")])
         self.assertIn("unmapped tag <zzz> of class n", report)
         # The generated form of a tag comes before the analyser-only one.
@@ -133,6 +143,12 @@ class Import(unittest.TestCase):
         self.assertNotIn(("v", "v (m)+D", "Dpem"), lines)
         self.assertIn(("gnezda", "gnezdo+S", "Soser---e"), lines)
         self.assertIn("extension lemma hruška", report)  # wrong gender for the model
+
+    def test_last_rows_come_after_every_other_reading(self):
+        lines, _ = self.run_import(supplement="v\tv (m)+D\tDpem\n", last="v\tv (x)+R\tRm\n", letters="V\n")
+        v = [l[1] for l in lines if l[0].lower() == "v"]
+        self.assertEqual(v[-1], "v (x)+R")
+        self.assertEqual(v[0], "v (m)+D")
 
     def test_acronyms_names_and_letters(self):
         lines, report = self.run_import(
@@ -171,6 +187,68 @@ class Import(unittest.TestCase):
             with self.subTest(lists=lists):
                 _, report = self.run_import(fails=True, **lists)
                 self.assertIn(".txt:1:", report)
+
+
+class Units(unittest.TestCase):
+    # Forms TSV rows: the words' own entries, then the joined entries.
+    ROWS = [r.split("\t") for r in """davek\tdavek+S\tSomei---e
+davek\tdavek+S\tSomet--ne
+davka\tdavek+S\tSomer---e
+davka\tdavek+S\tSomdi---d
+davku\tdavek+S\tSomed---e
+davku\tdavek+S\tSomem---e
+na\tna (t)+D\tDpet
+na\tna (m)+D\tDpem
+dohodek\tdohodek+S\tSomei---e
+dohodek\tdohodek+S\tSomet--ne
+davek na dohodek\tdavek na dohodek+S\tSomei---e
+davek na dohodek\tdavek na dohodek+S\tSomet--ne
+davka na dohodek\tdavek na dohodek+S\tSomer---e
+davka na dohodek\tdavek na dohodek+S\tSomdi---d
+davku na dohodek\tdavek na dohodek+S\tSomed---e
+davku na dohodek\tdavek na dohodek+S\tSomem---e
+slepa\tslep+P\tPkozei
+slepe\tslep+P\tPkozer
+slepe\tslep+P\tPkozmi
+ulica\tulica+S\tSozei---e
+ulice\tulica+S\tSozer---e
+ulice\tulica+S\tSozmi---m
+slepa ulica\tslepa ulica+S\tSozei---e
+slepe ulice\tslepa ulica+S\tSozer---e
+slepe ulice\tslepa ulica+S\tSozmi---m
+tako\ttako+R\tRno
+da\tda+V\tVde--d
+tako da\ttako da+V\tVde--d
+vau vau\tvau vau+M\tM""".split("\n")]
+
+    def test_units_read_the_joined_forms_and_nothing_else(self):
+        lines, skipped = units.build_units(self.ROWS)
+        fields = {l.split("\t")[1]: l.split("\t") for l in lines}
+        # The head's number and case are variables of the unit's tag; the
+        # fixed words name their entries; the modifier agrees in gender,
+        # number, case and animacy.
+        self.assertEqual(fields["davek na dohodek+S"],
+                         ["davek+S", "davek na dohodek+S", "Som01--23", "-", "davek+S|0|Som01--23", "na (t)+D|0|D",
+                          "dohodek+S|0|S"])
+        self.assertEqual(fields["slepa ulica+S"][4:], ["slep+P|0|P--z01", "ulica+S|0|Soz01---2"])
+        self.assertEqual(fields["tako da+V"], ["tako+R", "tako da+V", "Vde--d", "-", "tako+R|0|R", "da+V|0|V"])
+        self.assertEqual(skipped, ["vau vau+M: no entry for the word vau"])
+
+    def test_unit_tags_follow_the_words_readings(self):
+        # "slepe ulice": each reading of the modifier pairs with the
+        # head's reading of the same number and case only.
+        self.assertEqual(units.unit_tags([["Pkozer", "Pkozmi"], ["Sozer---e", "Sozmi---m"]],
+                                         ["P--z01", "Soz01---2"], "Soz01---2"), {"Sozer---e", "Sozmi---m"})
+        # A modifier that does not agree gives nothing.
+        self.assertEqual(units.unit_tags([["Pkozei"], ["Sozer---e"]], ["P--z01", "Soz01---2"], "Soz01---2"), set())
+
+    def test_a_unit_that_would_misread_is_left_out(self):
+        # The source lists "davku na dohodek" as a dative, but the head
+        # "davku" has no dative reading: no unit.
+        rows = [r for r in self.ROWS if r[:3] != ["davku", "davek+S", "Somed---e"]]
+        lines, skipped = units.build_units(rows)
+        self.assertFalse([l for l in lines if l.split("\t")[1] == "davek na dohodek+S"])
+        self.assertTrue(any(s.startswith("davek na dohodek+S: ") for s in skipped), skipped)
 
 
 if __name__ == "__main__":
