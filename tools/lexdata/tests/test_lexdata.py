@@ -71,6 +71,42 @@ MORF = [
 GEN = [[(a, s) for s, a in MORF[1] if s != "mano"]]
 
 
+# Defects of the source's paradigms that the import mends.
+FAULTY = [
+    None,
+    [
+        ("stolpca", "stolpec<n><mi><du><nom>"),
+        ("stolpa", "stolpec<n><mi><du><acc>"),
+        ("koncih", "konec<n><mi><pl><loc>"),
+        ("konceh", "konec<n><mi><pl><loc>"),
+        ("dnevih", "dan<n><mi><pl><loc>"),
+        ("dneh", "dan<n><mi><pl><loc>"),
+        ("pilot", "pilot<n><ma><sg><nom>"),
+        ("pilotka", "pilot<n><f><sg><nom>"),
+        ("pilotke", "pilot<n><f><sg><gen>"),
+        ("ležim", "ležati<vblex><imperf><iv><pres><p1><sg>"),
+        ("ležam", "ležati<vblex><imperf><iv><pres><p1><sg>"),
+        ("ležljem", "ležati<vblex><imperf><iv><pres><p1><sg>"),
+        ("leži", "ležati<vblex><imperf><iv><imp><p2><sg>"),
+        ("ležaj", "ležati<vblex><imperf><iv><imp><p2><sg>"),
+        ("ležaj", "ležaj<n><mi><sg><nom>"),
+        ("stojim", "stati<vblex><imperf><iv><pres><p1><sg>"),
+        ("stanem", "stati<vblex><imperf><iv><pres><p1><sg>"),
+        ("pim", "piti<vblex><imperf><tv><pres><p1><sg>"),
+        ("piš", "piti<vblex><imperf><tv><pres><p2><sg>"),
+        ("pijo", "piti<vblex><imperf><tv><pres><p3><pl>"),
+        ("pil", "piti<vblex><imperf><tv><past><m><sg>"),
+        ("popijem", "popiti<vblex><perf><tv><pres><p1><sg>"),
+        ("popijejo", "popiti<vblex><perf><tv><pres><p3><pl>"),
+        ("izti", "izgnati<vblex><perf><tv><inf>"),
+        ("izženem", "izgnati<vblex><perf><tv><pres><p1><sg>"),
+        ("peć", "peči<vblex><imperf><tv><supn>"),
+        ("šteti", "šteti<vblex><imperf><tv><inf>"),
+        ("štejem", "šteti<vblex><imperf><tv><pres><p1><sg>"),
+    ],
+]
+
+
 class Walk(unittest.TestCase):
     def test_paths_of_finite_sections_only(self):
         with tempfile.TemporaryDirectory() as d:
@@ -81,11 +117,11 @@ class Walk(unittest.TestCase):
 
 
 class Import(unittest.TestCase):
-    def run_import(self, supplement="", extension="", fails=False, **lists):
+    def run_import(self, supplement="", extension="", fails=False, morf=MORF, gen=GEN, **lists):
         """Runs the import over the small dumps; `lists` are the texts of
         the acronym, name and letter lists by their option names."""
         d = self.enterContext(tempfile.TemporaryDirectory())
-        files = {"morf.att": dump(MORF), "gen.att": dump(GEN), "sup.tsv": supplement, "ext.tsv": extension}
+        files = {"morf.att": dump(morf), "gen.att": dump(gen), "sup.tsv": supplement, "ext.tsv": extension}
         files.update({name + ".txt": text for name, text in lists.items()})
         for name, text in files.items():
             with open(os.path.join(d, name), "w", encoding="utf-8") as f:
@@ -187,6 +223,44 @@ class Import(unittest.TestCase):
             with self.subTest(lists=lists):
                 _, report = self.run_import(fails=True, **lists)
                 self.assertIn(".txt:1:", report)
+
+    def test_faulty_paradigms_are_mended(self):
+        lines, report = self.run_import(morf=FAULTY, gen=[[(a, s) for s, a in FAULTY[1]]],
+                                        extension="našteti\tG\td\tšteti\npognati\tG\t-\tizgnati\n")
+        cases = [
+            # A masculine dual accusative is the dual nominative.
+            ("stolpca", "stolpec+S", "Somdt---d"),
+            # -eh on the -ih form's stem goes, on another stem it stays.
+            ("dneh", "dan+S", "Sommm---m"),
+            # The feminine forms of a merged entry are their own lemma.
+            ("pilot", "pilot+S", "Somei---e"),
+            ("pilotke", "pilotka+S", "Sozer---e"),
+            # An -i- verb in -ati keeps its -i- present alone; stati keeps both.
+            ("ležim", "ležati+G", "Gppspe--n-----n"),
+            ("leži", "ležati+G", "Gpvsde--------n"),
+            ("ležaj", "ležaj+S", "Somei---e"),
+            ("stojim", "stati+G", "Gppspe--n-----n"),
+            ("stanem", "stati+G", "Gppspe--n-----n"),
+            # piti's present comes from popiti, with its own aspect; its
+            # own form on the right stem stays, but is not generated.
+            ("pijem", "piti+G", "Gppspe--n-----n"),
+            ("pijejo", "piti+G", "Gppstm--n-----n"),
+            ("pijo", "piti+G", "Gppstm--n-----n", "gen=0"),
+            ("pil", "piti+G", "Gpdr-emt------n"),
+            # Misspelt infinitives and supines follow the lemma.
+            ("izgnati", "izgnati+G", "Gpn-----------d"),
+            ("peč", "peči+G", "Gpm-----------n"),
+            # An extension verb may give its aspect apart from its model's.
+            ("naštejem", "našteti+G", "Gppspe--n-----d"),
+            ("poženem", "pognati+G", "Gppspe--n-----d"),
+        ]
+        for case in cases:
+            self.assertIn(case, lines)
+        junk = {"stolpa", "konceh", "ležam", "ležljem", "pim", "piš", "izti", "peć"}
+        self.assertFalse([l for l in lines if l[0] in junk])
+        self.assertFalse([l for l in lines if l[0] == "ležaj" and l[1] != "ležaj+S"])
+        self.assertFalse([l for l in lines if l[1] == "pilot+S" and l[0].startswith("pilotk")])
+        self.assertIn("mended 1 lemmas (masculine locative in -eh): konec", report)
 
 
 class Units(unittest.TestCase):

@@ -1,0 +1,199 @@
+"""Mends patterned defects of the imported morphology before its tags are
+mapped: forms built from a wrong stem or a wrong paradigm, entries that
+merge two lemmas, and forms the source spells wrongly where the right
+spelling follows from the lemma.
+
+Each rule works over the analyser's readings as (surface, (lemma, kind),
+class, source tags, generated) and counts the lemmas it touches, so that
+the import's report shows how far each one reaches.
+"""
+
+import os
+from collections import defaultdict
+
+_MASCULINE = ("m", "ma", "mi")
+_GENDER_GROUP = {"m": "m", "ma": "m", "mi": "m", "f": "f", "nt": "nt"}
+
+# Masculine nouns whose locative in -eh on the stem of their -ih form is
+# still written: "v gosteh".
+_LOCATIVE_EH = {"gost"}
+
+# Verbs in -ati with an -i- present (ležim, bežim) that are really two
+# verbs of one spelling, each with its own present: stati "to stand"
+# (stojim) and stati "to cost" (stanem).
+_TWO_PRESENTS = {"stati"}
+
+# Verbs whose present the source builds on the wrong stem (piti: pim, piš,
+# pi), with a prefixed verb of the same conjugation whose present is right
+# (popiti: popijem): the present is taken from it without the prefix, and
+# of the verb's own present only the forms on the right stem stay (pijo).
+_PRESENT_FROM = {"piti": "popiti"}
+
+
+def _gender(tags):
+    return next((_GENDER_GROUP[t] for t in tags if t in _GENDER_GROUP), None)
+
+
+def _verb_lemma(key, cls):
+    return cls == "vblex" and key[1] == ""
+
+
+def infinitives(raw, touched):
+    """An infinitive is the lemma and a supine the lemma without its final
+    i; the source misspells some (izti for izgnati, premiiti for premisliti,
+    peć for peč). Each is mended to the spelling its lemma gives, so that a
+    verb whose only infinitive was misspelt still has one."""
+    out = []
+    for surface, key, cls, tags, gen in raw:
+        if _verb_lemma(key, cls):
+            lemma = key[0]
+            want = lemma if "inf" in tags else lemma[:-1] if "supn" in tags else surface
+            if want != surface:
+                touched["infinitive or supine respelt from the lemma"].add(lemma)
+                surface = want
+        out.append((surface, key, cls, tags, gen))
+    return out
+
+
+def dual_accusative(raw, touched):
+    """A masculine noun's dual accusative is its dual nominative (dva
+    stolpca, za dva stolpca). The source builds some from the stem without
+    the fleeting vowel's consonant (stolpa, pala for stolpca, palca) or
+    with a wrong ending (avtorjih): such a dual accusative is replaced by
+    the lemma's dual nominatives."""
+    nominative = defaultdict(set)
+    for surface, key, cls, tags, gen in raw:
+        if cls == "n" and "du" in tags and "nom" in tags and _gender(tags) == "m":
+            nominative[key].add(surface)
+    out = []
+    for row in raw:
+        surface, key, cls, tags, gen = row
+        if cls == "n" and "du" in tags and "acc" in tags and _gender(tags) == "m" and nominative[key] \
+                and surface not in nominative[key]:
+            touched["masculine dual accusative unlike the nominative"].add(key[0])
+            out.extend((form, key, cls, tags, gen) for form in sorted(nominative[key]))
+            continue
+        out.append(row)
+    return out
+
+
+def locative_eh(raw, touched):
+    """A masculine noun's dual and plural locative end in -ih (koncih); the
+    source gives some a second form in -eh on the same stem (konceh,
+    izpiteh), which goes. An -eh on another stem than the -ih form's is an
+    old, still written form (dneh beside dnevih, rogeh beside rogovih) and
+    stays, and so does "v gosteh"."""
+    ih = set()
+    for surface, key, cls, tags, gen in raw:
+        if cls == "n" and "loc" in tags and _gender(tags) == "m" and surface.endswith("ih"):
+            ih.add((key, "du" in tags, surface[:-2]))
+    out = []
+    for row in raw:
+        surface, key, cls, tags, gen = row
+        if cls == "n" and "loc" in tags and _gender(tags) == "m" and surface.endswith("eh") \
+                and key[0] not in _LOCATIVE_EH and (key, "du" in tags, surface[:-2]) in ih:
+            touched["masculine locative in -eh"].add(key[0])
+            continue
+        out.append(row)
+    return out
+
+
+def split_genders(raw, touched):
+    """A noun lemma whose forms come in two genders, one of which does not
+    have the lemma as its singular nominative, merges two words (pilot and
+    pilotka). The forms of that gender get their own lemma: their singular
+    nominative."""
+    nominatives = defaultdict(set)
+    genders = defaultdict(set)
+    for surface, key, cls, tags, gen in raw:
+        if cls == "n" and key[1] == "":
+            g = _gender(tags)
+            genders[key].add(g)
+            if "sg" in tags and "nom" in tags:
+                nominatives[(key, g)].add(surface)
+    rename = {}
+    for key, gs in genders.items():
+        if len(gs) < 2:
+            continue
+        for g in gs:
+            noms = nominatives[(key, g)]
+            if len(noms) == 1 and key[0] not in noms:
+                rename[(key, g)] = (next(iter(noms)), key[1])
+    out = []
+    for surface, key, cls, tags, gen in raw:
+        if cls == "n" and (key, _gender(tags)) in rename:
+            touched["noun of two genders split"].add(key[0])
+            key = rename[(key, _gender(tags))]
+        out.append((surface, key, cls, tags, gen))
+    return out
+
+
+def i_present(raw, touched):
+    """A verb in -ati whose present is built on -i- (ležim, bežim) has no
+    other present; the source adds a second, wrong one (ležam, ležljem,
+    bežanem) with its imperative (ležaj, bežani), which goes. stati keeps
+    both of its verbs' presents."""
+    first = defaultdict(set)
+    for surface, key, cls, tags, gen in raw:
+        if _verb_lemma(key, cls) and gen and "pres" in tags and "p1" in tags and "sg" in tags:
+            first[key[0]].add(surface)
+    mixed = {lemma: lemma[:-3] + "i" for lemma, forms in first.items()
+             if lemma.endswith("ati") and lemma not in _TWO_PRESENTS and lemma[:-3] + "im" in forms
+             and len(forms) > 1}
+    out = []
+    for row in raw:
+        surface, key, cls, tags, gen = row
+        if _verb_lemma(key, cls) and key[0] in mixed and ("pres" in tags or "imp" in tags) \
+                and "neg" not in tags and not surface.startswith(mixed[key[0]]):
+            touched["second present of an -i- verb in -ati"].add(key[0])
+            continue
+        out.append(row)
+    return out
+
+
+def present_from(raw, touched):
+    """The present of the verbs of _PRESENT_FROM, replaced by their model's
+    present without the model's prefix."""
+    models = {}
+    for lemma, model in _PRESENT_FROM.items():
+        prefix = model[:len(model) - len(lemma)]
+        models[model] = (lemma, prefix)
+    made = []
+    for surface, key, cls, tags, gen in raw:
+        if _verb_lemma(key, cls) and key[0] in models and "pres" in tags and "neg" not in tags:
+            lemma, prefix = models[key[0]]
+            if surface.startswith(prefix):
+                made.append((lemma, surface[len(prefix):], tags, gen))
+    aspect = {}
+    for surface, key, cls, tags, gen in raw:
+        if _verb_lemma(key, cls) and key[0] in _PRESENT_FROM:
+            aspect.setdefault(key[0], next((t for t in tags if t in ("perf", "imperf")), None))
+    stems = {}  # the present stem without its thematic e: pij
+    for lemma, surface, tags, gen in made:
+        stems[lemma] = os.path.commonprefix([stems.get(lemma, surface), surface])
+    stems = {lemma: stem[:-1] for lemma, stem in stems.items() if len(stem) > 1}
+    out = []
+    for surface, key, cls, tags, gen in raw:
+        if _verb_lemma(key, cls) and key[0] in _PRESENT_FROM and "pres" in tags and "neg" not in tags:
+            if not surface.startswith(stems.get(key[0], "\0")):
+                continue
+            gen = False  # accepted, but the model's form is the one generated
+        out.append((surface, key, cls, tags, gen))
+    for lemma, surface, tags, gen in made:
+        if lemma not in aspect:
+            continue
+        touched["present taken from a prefixed verb"].add(lemma)
+        tags = [aspect[lemma] if t in ("perf", "imperf") else t for t in tags]
+        out.append((surface, (lemma, ""), "vblex", tags, gen))
+    return out
+
+
+_RULES = (infinitives, dual_accusative, locative_eh, split_genders, i_present, present_from)
+
+
+def mend(raw, touched):
+    """All rules in turn; `touched` maps each rule's description to the
+    lemmas it changed."""
+    for rule in _RULES:
+        raw = rule(raw, touched)
+    return raw
