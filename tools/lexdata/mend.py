@@ -1,6 +1,6 @@
 """Mends patterned defects of the imported morphology before its tags are
 mapped: forms built from a wrong stem or a wrong paradigm, entries that
-merge two lemmas, and forms the source spells wrongly where the right
+merge two lemmas or two verbs, and forms the source spells wrongly where the right
 spelling follows from the lemma.
 
 Each rule works over the analyser's readings as (surface, (lemma, kind),
@@ -36,6 +36,34 @@ def _gender(tags):
 
 def _verb_lemma(key, cls):
     return cls == "vblex" and key[1] == ""
+
+
+def split_aspects(raw, touched):
+    """A verb lemma whose readings of one aspect have an infinitive that is
+    not the lemma merges two verbs (moči "can" and močiti "to wet": močim,
+    močil under moči). The readings of that aspect get their infinitive as
+    their lemma."""
+    infinitive = defaultdict(set)
+    for surface, key, cls, tags, gen in raw:
+        if _verb_lemma(key, cls) and "inf" in tags:
+            infinitive[(key[0], _aspect(tags))].add(surface)
+    rename = {k: next(iter(forms)) for k, forms in infinitive.items()
+              if len(forms) == 1 and k[0] not in forms and (k[0], _other_aspect(k[1])) in infinitive}
+    out = []
+    for surface, key, cls, tags, gen in raw:
+        if _verb_lemma(key, cls) and (key[0], _aspect(tags)) in rename:
+            touched["verb of two aspects split"].add(key[0])
+            key = (rename[(key[0], _aspect(tags))], "")
+        out.append((surface, key, cls, tags, gen))
+    return out
+
+
+def _aspect(tags):
+    return next((t for t in tags if t in ("perf", "imperf")), None)
+
+
+def _other_aspect(aspect):
+    return {"perf": "imperf", "imperf": "perf"}.get(aspect)
 
 
 def infinitives(raw, touched):
@@ -167,7 +195,7 @@ def present_from(raw, touched):
     aspect = {}
     for surface, key, cls, tags, gen in raw:
         if _verb_lemma(key, cls) and key[0] in _PRESENT_FROM:
-            aspect.setdefault(key[0], next((t for t in tags if t in ("perf", "imperf")), None))
+            aspect.setdefault(key[0], _aspect(tags))
     stems = {}  # the present stem without its thematic e: pij
     for lemma, surface, tags, gen in made:
         stems[lemma] = os.path.commonprefix([stems.get(lemma, surface), surface])
@@ -188,7 +216,7 @@ def present_from(raw, touched):
     return out
 
 
-_RULES = (infinitives, dual_accusative, locative_eh, split_genders, i_present, present_from)
+_RULES = (split_aspects, infinitives, dual_accusative, locative_eh, split_genders, i_present, present_from)
 
 
 def mend(raw, touched):

@@ -101,6 +101,10 @@ FAULTY = [
         ("izti", "izgnati<vblex><perf><tv><inf>"),
         ("izženem", "izgnati<vblex><perf><tv><pres><p1><sg>"),
         ("peć", "peči<vblex><imperf><tv><supn>"),
+        ("moči", "moči<vblex><imperf><tv><inf>"),
+        ("morem", "moči<vblex><imperf><tv><pres><p1><sg>"),
+        ("močiti", "moči<vblex><perf><tv><inf>"),
+        ("močim", "moči<vblex><perf><tv><pres><p1><sg>"),
         ("šteti", "šteti<vblex><imperf><tv><inf>"),
         ("štejem", "šteti<vblex><imperf><tv><pres><p1><sg>"),
     ],
@@ -247,6 +251,10 @@ class Import(unittest.TestCase):
             ("pijejo", "piti+G", "Gppstm--n-----n"),
             ("pijo", "piti+G", "Gppstm--n-----n", "gen=0"),
             ("pil", "piti+G", "Gpdr-emt------n"),
+            # A verb merged with another of the other aspect is split.
+            ("morem", "moči+G", "Gppspe--n-----n"),
+            ("močim", "močiti+G", "Gppspe--n-----d"),
+            ("močiti", "močiti+G", "Gpn-----------d"),
             # Misspelt infinitives and supines follow the lemma.
             ("izgnati", "izgnati+G", "Gpn-----------d"),
             ("peč", "peči+G", "Gpm-----------n"),
@@ -260,6 +268,7 @@ class Import(unittest.TestCase):
         self.assertFalse([l for l in lines if l[0] in junk])
         self.assertFalse([l for l in lines if l[0] == "ležaj" and l[1] != "ležaj+S"])
         self.assertFalse([l for l in lines if l[1] == "pilot+S" and l[0].startswith("pilotk")])
+        self.assertEqual({l[0] for l in lines if l[1] == "moči+G"}, {"moči", "morem"})
         self.assertIn("mended 1 lemmas (masculine locative in -eh): konec", report)
 
 
