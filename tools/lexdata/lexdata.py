@@ -18,7 +18,8 @@ Normalisation of the imported analyses:
   modifier apostrophes) are dropped, and so are common words with ć or đ,
   among them the wrong supines peć and reć;
 - infinitives and supines that do not match their lemma (izti for
-  izgnati) go;
+  izgnati) are respelt from it, and other patterned paradigm defects are
+  mended (mend.py);
 - the present and imperative of jesti lose the d the source gives them
   (jedem, jedi: jem, jej);
 - the wrong -ste, -sta present forms of thematic verbs (moreste) lose their
@@ -147,10 +148,14 @@ def parse_analysis(analysis):
     return parts
 
 
+# Qualifying adjectives that end like possessives (-ov, -ev, -in).
+_QUALIFYING = {"nov", "surov", "gotov", "mrtev", "plitev", "fin", "edin"}
+
+
 def _adjective_type(lemma):
     if re.search(r"(ski|ški|čki|cki)$", lemma):
         return "v"
-    if re.search(r"(ov|ev|in)$", lemma):
+    if re.search(r"(ov|ev|in)$", lemma) and lemma.lower() not in _QUALIFYING:
         return "s"
     return "k"
 

@@ -115,11 +115,27 @@ class Units:
             if " " not in _lemma(entry) or not any(" " in f for f in forms):
                 continue
             made = self._unit(entry, forms)
+            if isinstance(made, str) and len(forms) > 1 and self._unrelated(entry, forms):
+                # Forms that are not inflections of one another (the two
+                # halves of "ne le ... ampak tudi" under one entry): a unit
+                # of fixed words for each.
+                units = [self._unit(entry, OrderedDict([(f, t)])) for f, t in forms.items()]
+                failed = [u for u in units if isinstance(u, str)]
+                made = failed[0] if failed else [line for u in units for line in u]
             if isinstance(made, str):
                 self.skipped.append(f"{entry}: {made}")
             else:
                 lines.extend(made)
         return lines
+
+    @staticmethod
+    def _unrelated(entry, forms):
+        """True when the forms share no word at any place: each is a fixed
+        expression of its own, not an inflection of the lemma."""
+        split = [f.lower().split() for f in forms]
+        if len({len(w) for w in split}) != 1:
+            return False
+        return all(len({w[k] for w in split}) == len(split) for k in range(len(split[0])))
 
     def _unit(self, entry, forms):
         words = _lemma(entry).split()

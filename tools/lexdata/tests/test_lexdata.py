@@ -60,6 +60,8 @@ MORF = [
         ("Anðelković", "Anðelković<np><cog><ma><sg><nom>"),
         ("mano", "jaz<prn><pers><p1><mf><sg><ins>"),
         ("menoj", "jaz<prn><pers><p1><mf><sg><ins>"),
+        ("nova", "nov<adj><sint><pst><f><sg><nom>"),
+        ("bratova", "bratov<adj><sint><pst><f><sg><nom>"),
         ("mesta", "mesto<n><nt><sg><gen>"),
         ("mesto", "mesto<n><nt><sg><nom>"),
         ("davka na dohodek", "davek<n><mi><sg><gen># na dohodek"),
@@ -163,6 +165,8 @@ class Import(unittest.TestCase):
             ("mano", "jaz+Z", "Zop-eo--n-s------e", "gen=0"),
             ("davka na dohodek", "davek na dohodek+S", "Somer---e"),
             ("v", "v (m)+D", "Dpem"),
+            ("nova", "nov+P", "Pkozei"),
+            ("bratova", "bratov+P", "Psozei"),
         ]
         for case in cases:
             self.assertIn(case, lines)
@@ -302,6 +306,12 @@ slepe ulice\tslepa ulica+S\tSozmi---m
 tako\ttako+R\tRno
 da\tda+V\tVde--d
 tako da\ttako da+V\tVde--d
+ne\tne+L\tL
+le\tle+L\tL
+ampak\tampak+V\tVpe
+tudi\ttudi+L\tL
+ne le\tne le (ampak tudi)+V\tVpv
+ampak tudi\tne le (ampak tudi)+V\tVpd
 vau vau\tvau vau+M\tM""".split("\n")]
 
     def test_units_read_the_joined_forms_and_nothing_else(self):
@@ -315,6 +325,9 @@ vau vau\tvau vau+M\tM""".split("\n")]
                           "dohodek+S|0|S"])
         self.assertEqual(fields["slepa ulica+S"][4:], ["slep+P|0|P--z01", "ulica+S|0|Soz01---2"])
         self.assertEqual(fields["tako da+V"], ["tako+R", "tako da+V", "Vde--d", "-", "tako+R|0|R", "da+V|0|V"])
+        # The two halves of a pair under one entry: a fixed unit for each.
+        self.assertEqual([l.split("\t")[:3] for l in lines if "ampak tudi" in l],
+                         [["ne+L", "ne le (ampak tudi)+V", "Vpv"], ["ampak+V", "ne le (ampak tudi)+V", "Vpd"]])
         self.assertEqual(skipped, ["vau vau+M: no entry for the word vau"])
 
     def test_unit_tags_follow_the_words_readings(self):
