@@ -160,7 +160,8 @@ def i_present(raw, touched):
     """A verb in -ati whose present is built on -i- (ležim, bežim) has no
     other present; the source adds a second, wrong one (ležam, ležljem,
     bežanem) with its imperative (ležaj, bežani), which goes. stati keeps
-    both of its verbs' presents."""
+    both of its verbs' presents. A -jem verb in -jati loses the -jim
+    present the source adds (smejim)."""
     first = defaultdict(set)
     for surface, key, cls, tags, gen in raw:
         if _verb_lemma(key, cls) and gen and "pres" in tags and "p1" in tags and "sg" in tags:
@@ -168,13 +169,20 @@ def i_present(raw, touched):
     mixed = {lemma: lemma[:-3] + "i" for lemma, forms in first.items()
              if lemma.endswith("ati") and lemma not in _TWO_PRESENTS and lemma[:-3] + "im" in forms
              and len(forms) > 1}
+    # The other way round, a verb in -jati with a -jem present (smejem,
+    # presejem) has no -jim present (smejim, presejim).
+    thematic = {lemma: lemma[:-3] + "i" for lemma, forms in first.items()
+                if lemma.endswith("jati") and lemma[:-3] + "em" in forms}
     out = []
     for row in raw:
         surface, key, cls, tags, gen = row
-        if _verb_lemma(key, cls) and key[0] in mixed and ("pres" in tags or "imp" in tags) \
-                and "neg" not in tags and not surface.startswith(mixed[key[0]]):
-            touched["second present of an -i- verb in -ati"].add(key[0])
-            continue
+        if _verb_lemma(key, cls) and ("pres" in tags or "imp" in tags) and "neg" not in tags:
+            if key[0] in mixed and not surface.startswith(mixed[key[0]]):
+                touched["second present of an -i- verb in -ati"].add(key[0])
+                continue
+            if key[0] in thematic and "pres" in tags and surface.startswith(thematic[key[0]]):
+                touched["-i- present of a -jem verb in -jati"].add(key[0])
+                continue
         out.append(row)
     return out
 

@@ -94,6 +94,8 @@ FAULTY = [
         ("ležaj", "ležaj<n><mi><sg><nom>"),
         ("stojim", "stati<vblex><imperf><iv><pres><p1><sg>"),
         ("stanem", "stati<vblex><imperf><iv><pres><p1><sg>"),
+        ("smejem", "smejati<vblex><imperf><iv><pres><p1><sg>"),
+        ("smejim", "smejati<vblex><imperf><iv><pres><p1><sg>"),
         ("pim", "piti<vblex><imperf><tv><pres><p1><sg>"),
         ("piš", "piti<vblex><imperf><tv><pres><p2><sg>"),
         ("pijo", "piti<vblex><imperf><tv><pres><p3><pl>"),
@@ -233,7 +235,7 @@ class Import(unittest.TestCase):
                 self.assertIn(".txt:1:", report)
 
     def test_faulty_paradigms_are_mended(self):
-        lines, report = self.run_import(morf=FAULTY, gen=[[(a, s) for s, a in FAULTY[1]]],
+        lines, report = self.run_import(morf=FAULTY, gen=[[(a, s) for s, a in FAULTY[1] if s != "smejim"]],
                                         extension="našteti\tG\td\tšteti\npognati\tG\t-\tizgnati\n")
         cases = [
             # A masculine dual accusative is the dual nominative.
@@ -243,12 +245,14 @@ class Import(unittest.TestCase):
             # The feminine forms of a merged entry are their own lemma.
             ("pilot", "pilot+S", "Somei---e"),
             ("pilotke", "pilotka+S", "Sozer---e"),
-            # An -i- verb in -ati keeps its -i- present alone; stati keeps both.
+            # An -i- verb in -ati keeps its -i- present alone, a -jem verb
+            # in -jati its -jem present; stati keeps both of its presents.
             ("ležim", "ležati+G", "Gppspe--n-----n"),
             ("leži", "ležati+G", "Gpvsde--------n"),
             ("ležaj", "ležaj+S", "Somei---e"),
             ("stojim", "stati+G", "Gppspe--n-----n"),
             ("stanem", "stati+G", "Gppspe--n-----n"),
+            ("smejem", "smejati+G", "Gppspe--n-----n"),
             # piti's present comes from popiti, with its own aspect; its
             # own form on the right stem stays, but is not generated.
             ("pijem", "piti+G", "Gppspe--n-----n"),
@@ -268,7 +272,7 @@ class Import(unittest.TestCase):
         ]
         for case in cases:
             self.assertIn(case, lines)
-        junk = {"stolpa", "konceh", "ležam", "ležljem", "pim", "piš", "izti", "peć"}
+        junk = {"stolpa", "konceh", "ležam", "ležljem", "smejim", "pim", "piš", "izti", "peć"}
         self.assertFalse([l for l in lines if l[0] in junk])
         self.assertFalse([l for l in lines if l[0] == "ležaj" and l[1] != "ležaj+S"])
         self.assertFalse([l for l in lines if l[1] == "pilot+S" and l[0].startswith("pilotk")])
