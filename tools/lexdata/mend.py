@@ -23,6 +23,10 @@ _LOCATIVE_EH = {"gost"}
 # (stojim) and stati "to cost" (stanem).
 _TWO_PRESENTS = {"stati"}
 
+# Present forms the source adds on a wrong stem beside the right present
+# (oddem beside odidem, deem beside dejem), by lemma and that stem.
+_WRONG_PRESENT = {"oditi": "odd", "dejati": "dee"}
+
 # Verbs whose present the source builds on the wrong stem (piti: pim, piš,
 # pi), with a prefixed verb of the same conjugation whose present is right
 # (popiti: popijem): the present is taken from it without the prefix, and
@@ -187,6 +191,18 @@ def i_present(raw, touched):
     return out
 
 
+def wrong_present(raw, touched):
+    """The present forms of _WRONG_PRESENT go."""
+    out = []
+    for row in raw:
+        surface, key, cls, tags, gen = row
+        if _verb_lemma(key, cls) and "pres" in tags and surface.startswith(_WRONG_PRESENT.get(key[0], "\0")):
+            touched["present on a wrong stem"].add(key[0])
+            continue
+        out.append(row)
+    return out
+
+
 def present_from(raw, touched):
     """The present of the verbs of _PRESENT_FROM, replaced by their model's
     present without the model's prefix."""
@@ -224,7 +240,8 @@ def present_from(raw, touched):
     return out
 
 
-_RULES = (split_aspects, infinitives, dual_accusative, locative_eh, split_genders, i_present, present_from)
+_RULES = (split_aspects, infinitives, dual_accusative, locative_eh, split_genders, i_present, wrong_present,
+          present_from)
 
 
 def mend(raw, touched):

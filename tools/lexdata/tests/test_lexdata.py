@@ -96,6 +96,8 @@ FAULTY = [
         ("stanem", "stati<vblex><imperf><iv><pres><p1><sg>"),
         ("smejem", "smejati<vblex><imperf><iv><pres><p1><sg>"),
         ("smejim", "smejati<vblex><imperf><iv><pres><p1><sg>"),
+        ("oddem", "oditi<vblex><perf><iv><pres><p1><sg>"),
+        ("odidem", "oditi<vblex><perf><iv><pres><p1><sg>"),
         ("pim", "piti<vblex><imperf><tv><pres><p1><sg>"),
         ("piš", "piti<vblex><imperf><tv><pres><p2><sg>"),
         ("pijo", "piti<vblex><imperf><tv><pres><p3><pl>"),
@@ -253,6 +255,7 @@ class Import(unittest.TestCase):
             ("stojim", "stati+G", "Gppspe--n-----n"),
             ("stanem", "stati+G", "Gppspe--n-----n"),
             ("smejem", "smejati+G", "Gppspe--n-----n"),
+            ("odidem", "oditi+G", "Gppspe--n-----d"),
             # piti's present comes from popiti, with its own aspect; its
             # own form on the right stem stays, but is not generated.
             ("pijem", "piti+G", "Gppspe--n-----n"),
@@ -272,7 +275,7 @@ class Import(unittest.TestCase):
         ]
         for case in cases:
             self.assertIn(case, lines)
-        junk = {"stolpa", "konceh", "ležam", "ležljem", "smejim", "pim", "piš", "izti", "peć"}
+        junk = {"stolpa", "konceh", "ležam", "ležljem", "smejim", "oddem", "pim", "piš", "izti", "peć"}
         self.assertFalse([l for l in lines if l[0] in junk])
         self.assertFalse([l for l in lines if l[0] == "ležaj" and l[1] != "ležaj+S"])
         self.assertFalse([l for l in lines if l[1] == "pilot+S" and l[0].startswith("pilotk")])
