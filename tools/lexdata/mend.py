@@ -109,6 +109,47 @@ def dual_accusative(raw, touched):
     return out
 
 
+def oblique_cases(raw, touched):
+    """A masculine or neuter noun's dual locative is its plural locative
+    and its dual dative its dual instrumental (o dveh profesorjih, z
+    dvema članoma); the source gives some of them the dual nominative's
+    form (profesorja, člana, imeni), which is replaced by the right one.
+    A masculine plural instrumental that is a plural locative (gostih,
+    izpitih) goes where another instrumental is there (gosti, izpiti)."""
+    forms = defaultdict(set)
+    for surface, key, cls, tags, gen in raw:
+        if cls == "n" and _gender(tags) in ("m", "nt"):
+            forms[(key, _number(tags), _case(tags))].add(surface)
+    mend_as = {"loc": ("pl", "loc"), "dat": ("du", "ins")}
+    out = []
+    for row in raw:
+        surface, key, cls, tags, gen = row
+        if cls != "n" or _gender(tags) not in ("m", "nt"):
+            out.append(row)
+            continue
+        number, case = _number(tags), _case(tags)
+        if number == "du" and case in mend_as:
+            right = forms[(key,) + mend_as[case]]
+            if right and surface in forms[(key, "du", "nom")] and surface not in right:
+                touched["dual dative or locative in the nominative's form"].add(key[0])
+                out.extend((form, key, cls, tags, gen) for form in sorted(right))
+                continue
+        if number == "pl" and case == "ins" and _gender(tags) == "m" and surface in forms[(key, "pl", "loc")] \
+                and forms[(key, "pl", "ins")] - forms[(key, "pl", "loc")]:
+            touched["masculine plural instrumental in the locative's form"].add(key[0])
+            continue
+        out.append(row)
+    return out
+
+
+def _number(tags):
+    return next((t for t in tags if t in ("sg", "du", "pl")), None)
+
+
+def _case(tags):
+    return next((t for t in tags if t in ("nom", "gen", "dat", "acc", "loc", "ins")), None)
+
+
 def locative_eh(raw, touched):
     """A masculine noun's dual and plural locative end in -ih (koncih); the
     source gives some a second form in -eh on the same stem (konceh,
@@ -240,7 +281,7 @@ def present_from(raw, touched):
     return out
 
 
-_RULES = (split_aspects, infinitives, dual_accusative, locative_eh, split_genders, i_present, wrong_present,
+_RULES = (split_aspects, infinitives, dual_accusative, oblique_cases, locative_eh, split_genders, i_present, wrong_present,
           present_from)
 
 

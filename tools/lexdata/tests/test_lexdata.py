@@ -79,6 +79,12 @@ FAULTY = [
     [
         ("stolpca", "stolpec<n><mi><du><nom>"),
         ("stolpa", "stolpec<n><mi><du><acc>"),
+        ("profesorja", "profesor<n><ma><du><nom>"),
+        ("profesorja", "profesor<n><ma><du><loc>"),
+        ("profesorjih", "profesor<n><ma><pl><loc>"),
+        ("gosti", "gost<n><ma><pl><ins>"),
+        ("gostih", "gost<n><ma><pl><ins>"),
+        ("gostih", "gost<n><ma><pl><loc>"),
         ("koncih", "konec<n><mi><pl><loc>"),
         ("konceh", "konec<n><mi><pl><loc>"),
         ("dnevih", "dan<n><mi><pl><loc>"),
@@ -242,6 +248,10 @@ class Import(unittest.TestCase):
         cases = [
             # A masculine dual accusative is the dual nominative.
             ("stolpca", "stolpec+S", "Somdt---d"),
+            # A dual locative in the nominative's form is the plural
+            # locative; a plural instrumental in the locative's form goes.
+            ("profesorjih", "profesor+S", "Somdm---d"),
+            ("gosti", "gost+S", "Sommo---m"),
             # -eh on the -ih form's stem goes, on another stem it stays.
             ("dneh", "dan+S", "Sommm---m"),
             # The feminine forms of a merged entry are their own lemma.
@@ -280,6 +290,8 @@ class Import(unittest.TestCase):
         self.assertFalse([l for l in lines if l[0] == "ležaj" and l[1] != "ležaj+S"])
         self.assertFalse([l for l in lines if l[1] == "pilot+S" and l[0].startswith("pilotk")])
         self.assertEqual({l[0] for l in lines if l[1] == "moči+G"}, {"moči", "morem"})
+        self.assertFalse([l for l in lines if l[0] == "profesorja" and l[2].startswith("Somdm")])
+        self.assertFalse([l for l in lines if l[0] == "gostih" and l[2].startswith("Sommo")])
         self.assertIn("mended 1 lemmas (masculine locative in -eh): konec", report)
 
 
