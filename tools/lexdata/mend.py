@@ -88,21 +88,39 @@ def infinitives(raw, touched):
 
 
 def dual_accusative(raw, touched):
-    """A masculine noun's dual accusative is its dual nominative (dva
-    stolpca, za dva stolpca). The source builds some from the stem without
-    the fleeting vowel's consonant (stolpa, pala for stolpca, palca) or
-    with a wrong ending (avtorjih): such a dual accusative is replaced by
-    the lemma's dual nominatives."""
+    """A masculine or neuter noun's dual accusative is its dual nominative
+    (dva stolpca, za dva stolpca; dve okni, za dve okni). The source builds
+    some from the stem without the fleeting vowel's consonant (stolpa,
+    pala for stolpca, palca) or with a wrong ending (avtorjih, oken): such
+    a dual accusative is replaced by the lemma's dual nominatives. A
+    neuter dual nominative in the plural genitive's form (oken beside
+    okni) goes first."""
+    accusative, genitive = defaultdict(set), defaultdict(set)
+    for surface, key, cls, tags, gen in raw:
+        if cls == "n" and _gender(tags) == "nt":
+            if "du" in tags and "acc" in tags:
+                accusative[key].add(surface)
+            if "pl" in tags and "gen" in tags:
+                genitive[key].add(surface)
+    kept = []
+    for row in raw:
+        surface, key, cls, tags, gen = row
+        if cls == "n" and "du" in tags and "nom" in tags and _gender(tags) == "nt" and accusative[key] \
+                and surface in genitive[key] and surface not in accusative[key]:
+            touched["neuter dual nominative in the genitive's form"].add(key[0])
+            continue
+        kept.append(row)
+    raw = kept
     nominative = defaultdict(set)
     for surface, key, cls, tags, gen in raw:
-        if cls == "n" and "du" in tags and "nom" in tags and _gender(tags) == "m":
+        if cls == "n" and "du" in tags and "nom" in tags and _gender(tags) in ("m", "nt"):
             nominative[key].add(surface)
     out = []
     for row in raw:
         surface, key, cls, tags, gen = row
-        if cls == "n" and "du" in tags and "acc" in tags and _gender(tags) == "m" and nominative[key] \
+        if cls == "n" and "du" in tags and "acc" in tags and _gender(tags) in ("m", "nt") and nominative[key] \
                 and surface not in nominative[key]:
-            touched["masculine dual accusative unlike the nominative"].add(key[0])
+            touched["dual accusative unlike the nominative"].add(key[0])
             out.extend((form, key, cls, tags, gen) for form in sorted(nominative[key]))
             continue
         out.append(row)

@@ -85,6 +85,10 @@ FAULTY = [
         ("gosti", "gost<n><ma><pl><ins>"),
         ("gostih", "gost<n><ma><pl><ins>"),
         ("gostih", "gost<n><ma><pl><loc>"),
+        ("okni", "okno<n><nt><du><nom>"),
+        ("oken", "okno<n><nt><du><nom>"),
+        ("okni", "okno<n><nt><du><acc>"),
+        ("oken", "okno<n><nt><pl><gen>"),
         ("koncih", "konec<n><mi><pl><loc>"),
         ("konceh", "konec<n><mi><pl><loc>"),
         ("dnevih", "dan<n><mi><pl><loc>"),
@@ -248,6 +252,8 @@ class Import(unittest.TestCase):
         cases = [
             # A masculine dual accusative is the dual nominative.
             ("stolpca", "stolpec+S", "Somdt---d"),
+            ("okni", "okno+S", "Sosdt---d"),
+            ("oken", "okno+S", "Sosmr---m"),
             # A dual locative in the nominative's form is the plural
             # locative; a plural instrumental in the locative's form goes.
             ("profesorjih", "profesor+S", "Somdm---d"),
@@ -292,6 +298,7 @@ class Import(unittest.TestCase):
         self.assertEqual({l[0] for l in lines if l[1] == "moči+G"}, {"moči", "morem"})
         self.assertFalse([l for l in lines if l[0] == "profesorja" and l[2].startswith("Somdm")])
         self.assertFalse([l for l in lines if l[0] == "gostih" and l[2].startswith("Sommo")])
+        self.assertFalse([l for l in lines if l[0] == "oken" and l[2].startswith("Sosd")])
         self.assertIn("mended 1 lemmas (masculine locative in -eh): konec", report)
 
 
