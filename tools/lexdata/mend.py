@@ -1,7 +1,7 @@
 """Mends patterned defects of the imported morphology before its tags are
 mapped: forms built from a wrong stem or a wrong paradigm, entries that
-merge two lemmas or two verbs, and forms the source spells wrongly where the right
-spelling follows from the lemma.
+merge two lemmas or two verbs, and forms the source spells wrongly where
+the right spelling follows from the lemma.
 
 Each rule works over the analyser's readings as (surface, (lemma, kind),
 class, source tags, generated) and counts the lemmas it touches, so that
@@ -11,7 +11,6 @@ the import's report shows how far each one reaches.
 import os
 from collections import defaultdict
 
-_MASCULINE = ("m", "ma", "mi")
 _GENDER_GROUP = {"m": "m", "ma": "m", "mi": "m", "f": "f", "nt": "nt"}
 
 # Masculine nouns whose locative in -eh on the stem of their -ih form is
@@ -42,6 +41,22 @@ def _verb_lemma(key, cls):
     return cls == "vblex" and key[1] == ""
 
 
+def _aspect(tags):
+    return next((t for t in tags if t in ("perf", "imperf")), None)
+
+
+def _other_aspect(aspect):
+    return {"perf": "imperf", "imperf": "perf"}.get(aspect)
+
+
+def _number(tags):
+    return next((t for t in tags if t in ("sg", "du", "pl")), None)
+
+
+def _case(tags):
+    return next((t for t in tags if t in ("nom", "gen", "dat", "acc", "loc", "ins")), None)
+
+
 def split_aspects(raw, touched):
     """A verb lemma whose readings of one aspect have an infinitive that is
     not the lemma merges two verbs (moči "can" and močiti "to wet": močim,
@@ -60,14 +75,6 @@ def split_aspects(raw, touched):
             key = (rename[(key[0], _aspect(tags))], "")
         out.append((surface, key, cls, tags, gen))
     return out
-
-
-def _aspect(tags):
-    return next((t for t in tags if t in ("perf", "imperf")), None)
-
-
-def _other_aspect(aspect):
-    return {"perf": "imperf", "imperf": "perf"}.get(aspect)
 
 
 def infinitives(raw, touched):
@@ -158,14 +165,6 @@ def oblique_cases(raw, touched):
             continue
         out.append(row)
     return out
-
-
-def _number(tags):
-    return next((t for t in tags if t in ("sg", "du", "pl")), None)
-
-
-def _case(tags):
-    return next((t for t in tags if t in ("nom", "gen", "dat", "acc", "loc", "ins")), None)
 
 
 def locative_eh(raw, touched):
@@ -299,8 +298,8 @@ def present_from(raw, touched):
     return out
 
 
-_RULES = (split_aspects, infinitives, dual_accusative, oblique_cases, locative_eh, split_genders, i_present, wrong_present,
-          present_from)
+_RULES = (split_aspects, infinitives, dual_accusative, oblique_cases, locative_eh, split_genders, i_present,
+          wrong_present, present_from)
 
 
 def mend(raw, touched):
