@@ -23,8 +23,9 @@ _LOCATIVE_EH = {"gost"}
 _TWO_PRESENTS = {"stati"}
 
 # Present forms the source adds on a wrong stem beside the right present
-# (oddem beside odidem, deem beside dejem), by lemma and that stem.
-_WRONG_PRESENT = {"oditi": "odd", "dejati": "dee"}
+# (oddem beside odidem, deem beside dejem, zarasem beside zarastem), by
+# lemma and that stem.
+_WRONG_PRESENT = {"oditi": "odd", "dejati": "dee", "zarasti": "zarase"}
 
 # Verbs whose present the source builds on the wrong stem (piti: pim, piš,
 # pi), with a prefixed verb of the same conjugation whose present is right
@@ -250,14 +251,24 @@ def i_present(raw, touched):
 
 
 def wrong_present(raw, touched):
-    """The present forms of _WRONG_PRESENT go."""
-    out = []
+    """The present forms of _WRONG_PRESENT go. Where they were the
+    generated ones (zarasem), the right forms the analyser alone knew
+    (zarastem) are generated instead."""
+    kept = []
     for row in raw:
         surface, key, cls, tags, gen = row
         if _verb_lemma(key, cls) and "pres" in tags and surface.startswith(_WRONG_PRESENT.get(key[0], "\0")):
             touched["present on a wrong stem"].add(key[0])
             continue
-        out.append(row)
+        kept.append(row)
+    generated = {(key[0], tuple(tags)) for surface, key, cls, tags, gen in kept
+                 if gen and _verb_lemma(key, cls) and key[0] in _WRONG_PRESENT}
+    out = []
+    for surface, key, cls, tags, gen in kept:
+        if _verb_lemma(key, cls) and key[0] in _WRONG_PRESENT and "pres" in tags \
+                and (key[0], tuple(tags)) not in generated:
+            gen = True
+        out.append((surface, key, cls, tags, gen))
     return out
 
 

@@ -108,6 +108,8 @@ FAULTY = [
         ("smejim", "smejati<vblex><imperf><iv><pres><p1><sg>"),
         ("oddem", "oditi<vblex><perf><iv><pres><p1><sg>"),
         ("odidem", "oditi<vblex><perf><iv><pres><p1><sg>"),
+        ("zarasem", "zarasti<vblex><perf><tv><pres><p1><sg>"),
+        ("zarastem", "zarasti<vblex><perf><tv><pres><p1><sg>"),
         ("pim", "piti<vblex><imperf><tv><pres><p1><sg>"),
         ("piš", "piti<vblex><imperf><tv><pres><p2><sg>"),
         ("pijo", "piti<vblex><imperf><tv><pres><p3><pl>"),
@@ -247,7 +249,8 @@ class Import(unittest.TestCase):
                 self.assertIn(".txt:1:", report)
 
     def test_faulty_paradigms_are_mended(self):
-        lines, report = self.run_import(morf=FAULTY, gen=[[(a, s) for s, a in FAULTY[1] if s != "smejim"]],
+        analyser_only = ("smejim", "zarastem")
+        lines, report = self.run_import(morf=FAULTY, gen=[[(a, s) for s, a in FAULTY[1] if s not in analyser_only]],
                                         extension="našteti\tG\td\tšteti\npognati\tG\t-\tizgnati\n")
         cases = [
             # A masculine dual accusative is the dual nominative.
@@ -272,6 +275,7 @@ class Import(unittest.TestCase):
             ("stanem", "stati+G", "Gppspe--n-----n"),
             ("smejem", "smejati+G", "Gppspe--n-----n"),
             ("odidem", "oditi+G", "Gppspe--n-----d"),
+            ("zarastem", "zarasti+G", "Gppspe--n-----d"),  # generated now
             # piti's present comes from popiti, with its own aspect; its
             # own form on the right stem stays, but is not generated.
             ("pijem", "piti+G", "Gppspe--n-----n"),
@@ -291,7 +295,7 @@ class Import(unittest.TestCase):
         ]
         for case in cases:
             self.assertIn(case, lines)
-        junk = {"stolpa", "konceh", "ležam", "ležljem", "smejim", "oddem", "pim", "piš", "izti", "peć"}
+        junk = {"stolpa", "konceh", "ležam", "ležljem", "smejim", "oddem", "zarasem", "pim", "piš", "izti", "peć"}
         self.assertFalse([l for l in lines if l[0] in junk])
         self.assertFalse([l for l in lines if l[0] == "ležaj" and l[1] != "ležaj+S"])
         self.assertFalse([l for l in lines if l[1] == "pilot+S" and l[0].startswith("pilotk")])
