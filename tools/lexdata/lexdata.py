@@ -18,7 +18,8 @@ Normalisation of the imported analyses:
   modifier apostrophes) are dropped, and so are common words with ć or đ,
   among them the wrong supines peć and reć;
 - infinitives and supines that do not match their lemma (izti for
-  izgnati) go;
+  izgnati) are respelt from it, and other patterned paradigm defects are
+  mended (mend.py);
 - the present and imperative of jesti lose the d the source gives them
   (jedem, jedi: jem, jej);
 - the wrong -ste, -sta present forms of thematic verbs (moreste) lose their
@@ -40,6 +41,7 @@ import sys
 from collections import OrderedDict, defaultdict
 
 import att
+from mend import mend
 from units import build_units
 
 TAG_LENGTH = 19
@@ -169,6 +171,7 @@ class Importer:
         self.first_sg = {}  # verb lemma -> first person singular present
         self.unknown = defaultdict(int)
         self.dropped = defaultdict(int)
+        self.touched = defaultdict(set)  # mending rule -> lemmas it changed
 
     def analyses(self, morf_att, gen_att):
         """Yields (surface, lemma key, class, tags, generated) from the analyser."""
@@ -200,7 +203,7 @@ class Importer:
 
     def readings(self, morf_att, gen_att):
         """The mapped readings: list of (form, lemma, sense, tag, flags, gen)."""
-        raw = list(self.analyses(morf_att, gen_att))
+        raw = mend(list(self.analyses(morf_att, gen_att)), self.touched)
         # Lemmas of derived adjectives: the masculine singular nominative
         # (indefinite) form.
         derived = {}
@@ -316,10 +319,14 @@ def _common_suffix(a, b):
     return n
 
 
+_ASPECT = 14  # a verb tag's aspect letter: d perfective, n imperfective
+
+
 def inflect(row, entries):
     """The forms of an extension lemma, copied from its model's table.
 
-    `row` is (lemma, class letter, gender letter or "-", model lemma). The
+    `row` is (lemma, class letter, gender letter or "-", model lemma); a
+    verb's gender field may instead give its aspect (d or n). The
     model is an imported lemma of the same class whose forms change the same
     way; the new forms replace the model's stem (the part before the ending
     both lemmas share) with the new lemma's stem."""
@@ -327,6 +334,11 @@ def inflect(row, entries):
     lines = entries.get(f"{model}+{cls}")
     if not lines:
         return None
+    aspect = None
+    if cls == "G" and gender in ("d", "n"):
+        # A verb's third field may give its aspect where the only model of
+        # its conjugation has the other (našteti, perfective, like šteti).
+        aspect, gender = gender, "-"
     if gender != "-":
         at = {"S": 2, "P": 3}.get(cls)
         first = next(iter(lines))[1]
@@ -341,6 +353,8 @@ def inflect(row, entries):
         if prefix is None:
             continue
         attrs = [] if gen else ["gen=0"]
+        if aspect and len(tag) > _ASPECT:
+            tag = tag[:_ASPECT] + aspect + tag[_ASPECT + 1:]
         made.append([prefix + new_stem + form[len(prefix) + len(old_stem):], f"{lemma}+{cls}", tag] + attrs)
     if len(made) < len(lines):
         print(f"lexdata: extension lemma {lemma}: model {model} gives {len(made)} of its {len(lines)} forms",
@@ -578,6 +592,9 @@ def main():
         print(f"lexdata: no unit for {why}", file=sys.stderr)
     for reason, n in sorted(imp.dropped.items()):
         print(f"lexdata: dropped {n} ({reason})", file=sys.stderr)
+    for rule, touched in sorted(imp.touched.items()):
+        shown = ", ".join(sorted(touched)[:12]) + (", ..." if len(touched) > 12 else "")
+        print(f"lexdata: mended {len(touched)} lemmas ({rule}): {shown}", file=sys.stderr)
     for (cls, tag), n in sorted(imp.unknown.items()):
         print(f"lexdata: unmapped tag <{tag}> of class {cls}: {n}", file=sys.stderr)
     return 0

@@ -73,6 +73,62 @@ MORF = [
 GEN = [[(a, s) for s, a in MORF[1] if s != "mano"]]
 
 
+# Defects of the source's paradigms that the import mends.
+FAULTY = [
+    None,
+    [
+        ("stolpca", "stolpec<n><mi><du><nom>"),
+        ("stolpa", "stolpec<n><mi><du><acc>"),
+        ("profesorja", "profesor<n><ma><du><nom>"),
+        ("profesorja", "profesor<n><ma><du><loc>"),
+        ("profesorjih", "profesor<n><ma><pl><loc>"),
+        ("gosti", "gost<n><ma><pl><ins>"),
+        ("gostih", "gost<n><ma><pl><ins>"),
+        ("gostih", "gost<n><ma><pl><loc>"),
+        ("okni", "okno<n><nt><du><nom>"),
+        ("oken", "okno<n><nt><du><nom>"),
+        ("okni", "okno<n><nt><du><acc>"),
+        ("oken", "okno<n><nt><pl><gen>"),
+        ("koncih", "konec<n><mi><pl><loc>"),
+        ("konceh", "konec<n><mi><pl><loc>"),
+        ("dnevih", "dan<n><mi><pl><loc>"),
+        ("dneh", "dan<n><mi><pl><loc>"),
+        ("pilot", "pilot<n><ma><sg><nom>"),
+        ("pilotka", "pilot<n><f><sg><nom>"),
+        ("pilotke", "pilot<n><f><sg><gen>"),
+        ("ležim", "ležati<vblex><imperf><iv><pres><p1><sg>"),
+        ("ležam", "ležati<vblex><imperf><iv><pres><p1><sg>"),
+        ("ležljem", "ležati<vblex><imperf><iv><pres><p1><sg>"),
+        ("leži", "ležati<vblex><imperf><iv><imp><p2><sg>"),
+        ("ležaj", "ležati<vblex><imperf><iv><imp><p2><sg>"),
+        ("ležaj", "ležaj<n><mi><sg><nom>"),
+        ("stojim", "stati<vblex><imperf><iv><pres><p1><sg>"),
+        ("stanem", "stati<vblex><imperf><iv><pres><p1><sg>"),
+        ("smejem", "smejati<vblex><imperf><iv><pres><p1><sg>"),
+        ("smejim", "smejati<vblex><imperf><iv><pres><p1><sg>"),
+        ("oddem", "oditi<vblex><perf><iv><pres><p1><sg>"),
+        ("odidem", "oditi<vblex><perf><iv><pres><p1><sg>"),
+        ("zarasem", "zarasti<vblex><perf><tv><pres><p1><sg>"),
+        ("zarastem", "zarasti<vblex><perf><tv><pres><p1><sg>"),
+        ("pim", "piti<vblex><imperf><tv><pres><p1><sg>"),
+        ("piš", "piti<vblex><imperf><tv><pres><p2><sg>"),
+        ("pijo", "piti<vblex><imperf><tv><pres><p3><pl>"),
+        ("pil", "piti<vblex><imperf><tv><past><m><sg>"),
+        ("popijem", "popiti<vblex><perf><tv><pres><p1><sg>"),
+        ("popijejo", "popiti<vblex><perf><tv><pres><p3><pl>"),
+        ("izti", "izgnati<vblex><perf><tv><inf>"),
+        ("izženem", "izgnati<vblex><perf><tv><pres><p1><sg>"),
+        ("peć", "peči<vblex><imperf><tv><supn>"),
+        ("moči", "moči<vblex><imperf><tv><inf>"),
+        ("morem", "moči<vblex><imperf><tv><pres><p1><sg>"),
+        ("močiti", "moči<vblex><perf><tv><inf>"),
+        ("močim", "moči<vblex><perf><tv><pres><p1><sg>"),
+        ("šteti", "šteti<vblex><imperf><tv><inf>"),
+        ("štejem", "šteti<vblex><imperf><tv><pres><p1><sg>"),
+    ],
+]
+
+
 class Walk(unittest.TestCase):
     def test_paths_of_finite_sections_only(self):
         with tempfile.TemporaryDirectory() as d:
@@ -83,11 +139,11 @@ class Walk(unittest.TestCase):
 
 
 class Import(unittest.TestCase):
-    def run_import(self, supplement="", extension="", fails=False, **lists):
+    def run_import(self, supplement="", extension="", fails=False, morf=MORF, gen=GEN, **lists):
         """Runs the import over the small dumps; `lists` are the texts of
         the acronym, name and letter lists by their option names."""
         d = self.enterContext(tempfile.TemporaryDirectory())
-        files = {"morf.att": dump(MORF), "gen.att": dump(GEN), "sup.tsv": supplement, "ext.tsv": extension}
+        files = {"morf.att": dump(morf), "gen.att": dump(gen), "sup.tsv": supplement, "ext.tsv": extension}
         files.update({name + ".txt": text for name, text in lists.items()})
         for name, text in files.items():
             with open(os.path.join(d, name), "w", encoding="utf-8") as f:
@@ -191,6 +247,63 @@ class Import(unittest.TestCase):
             with self.subTest(lists=lists):
                 _, report = self.run_import(fails=True, **lists)
                 self.assertIn(".txt:1:", report)
+
+    def test_faulty_paradigms_are_mended(self):
+        analyser_only = ("smejim", "zarastem")
+        lines, report = self.run_import(morf=FAULTY, gen=[[(a, s) for s, a in FAULTY[1] if s not in analyser_only]],
+                                        extension="našteti\tG\td\tšteti\npognati\tG\t-\tizgnati\n")
+        cases = [
+            # A masculine dual accusative is the dual nominative.
+            ("stolpca", "stolpec+S", "Somdt---d"),
+            ("okni", "okno+S", "Sosdt---d"),
+            ("oken", "okno+S", "Sosmr---m"),
+            # A dual locative in the nominative's form is the plural
+            # locative; a plural instrumental in the locative's form goes.
+            ("profesorjih", "profesor+S", "Somdm---d"),
+            ("gosti", "gost+S", "Sommo---m"),
+            # -eh on the -ih form's stem goes, on another stem it stays.
+            ("dneh", "dan+S", "Sommm---m"),
+            # The feminine forms of a merged entry are their own lemma.
+            ("pilot", "pilot+S", "Somei---e"),
+            ("pilotke", "pilotka+S", "Sozer---e"),
+            # An -i- verb in -ati keeps its -i- present alone, a -jem verb
+            # in -jati its -jem present; stati keeps both of its presents.
+            ("ležim", "ležati+G", "Gppspe--n-----n"),
+            ("leži", "ležati+G", "Gpvsde--------n"),
+            ("ležaj", "ležaj+S", "Somei---e"),
+            ("stojim", "stati+G", "Gppspe--n-----n"),
+            ("stanem", "stati+G", "Gppspe--n-----n"),
+            ("smejem", "smejati+G", "Gppspe--n-----n"),
+            ("odidem", "oditi+G", "Gppspe--n-----d"),
+            ("zarastem", "zarasti+G", "Gppspe--n-----d"),  # generated now
+            # piti's present comes from popiti, with its own aspect; its
+            # own form on the right stem stays, but is not generated.
+            ("pijem", "piti+G", "Gppspe--n-----n"),
+            ("pijejo", "piti+G", "Gppstm--n-----n"),
+            ("pijo", "piti+G", "Gppstm--n-----n", "gen=0"),
+            ("pil", "piti+G", "Gpdr-emt------n"),
+            # A verb merged with another of the other aspect is split.
+            ("morem", "moči+G", "Gppspe--n-----n"),
+            ("močim", "močiti+G", "Gppspe--n-----d"),
+            ("močiti", "močiti+G", "Gpn-----------d"),
+            # Misspelt infinitives and supines follow the lemma.
+            ("izgnati", "izgnati+G", "Gpn-----------d"),
+            ("peč", "peči+G", "Gpm-----------n"),
+            # An extension verb may give its aspect apart from its model's.
+            ("naštejem", "našteti+G", "Gppspe--n-----d"),
+            ("poženem", "pognati+G", "Gppspe--n-----d"),
+        ]
+        for case in cases:
+            self.assertIn(case, lines)
+        junk = {"stolpa", "konceh", "ležam", "ležljem", "smejim", "oddem", "zarasem", "pim", "piš", "izti", "peć"}
+        self.assertFalse([l for l in lines if l[0] in junk])
+        self.assertFalse([l for l in lines if l[0] == "ležaj" and l[1] != "ležaj+S"])
+        self.assertFalse([l for l in lines if l[1] == "pilot+S" and l[0].startswith("pilotk")])
+        self.assertEqual({l[0] for l in lines if l[1] == "moči+G"}, {"moči", "morem"})
+        self.assertFalse([l for l in lines if l[0] == "profesorja" and l[2].startswith("Somdm")])
+        self.assertFalse([l for l in lines if l[0] == "gostih" and l[2].startswith("Sommo")])
+        self.assertFalse([l for l in lines if l[0] == "oken" and l[2].startswith("Sosd")])
+        self.assertIn("mended 1 lemmas (masculine locative in -eh): konec", report)
 
 
 class Units(unittest.TestCase):
