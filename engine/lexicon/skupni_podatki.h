@@ -10,6 +10,8 @@
 #include <shared_mutex>
 
 #include "base/core/sinhronizator.h"
+#include "engine/lexicon/deljeni_bloki.h"
+#include "engine/lexicon/indeks_oznak.h"
 #include "engine/lexicon/oznaka_besede.h"
 #include "engine/lexicon/uporabniski_slovar.h"
 #include "engine/lexicon/zbirka0.h"
@@ -24,9 +26,14 @@ struct T_SKUPNIPODATKIZBIRKE {
   int32_t steviloUporabnikov = 0;  // use count, under zaklepUporabnikov
   uint8_t* slikaZbirke = nullptr;  // whole-file image of the data file (private heap), or null
   uint64_t velikostSlike = 0;
+  // The ids of the ending table's tags (private heap), interned once per
+  // load and shared by the pair's lexicon objects; null when not loaded.
+  int32_t* idOznakKoncnic = nullptr;
   PrUporabniskiSlovar skupniSlovar;       // shared, read-only
   PrUporabniskiSlovar uporabniskiSlovar;  // the user's, writable
   RNevarenOdsek zaklepOznak;              // the tag table; handed to the loader
+  RIndeksOznak indeksOznak;               // over the tag table, under zaklepOznak
+  RDeljeniBloki bloki;                    // the data file's blocks read from disk
   RNevarenOdsek zaklepUporabnikov;        // the use count, loading and clearing
   std::shared_mutex zaklepSlovarja;       // the user dictionary: look-ups share, additions alone
 };

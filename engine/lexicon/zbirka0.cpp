@@ -11,15 +11,6 @@ namespace {
 constexpr uint32_t kZacetnaIzpeljana = 5;
 constexpr uint32_t kRastIzpeljanih = 100;
 
-char MalaAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
-
-bool EnakoBrezVelikosti(const char* a, const char* b) {
-  for (; *a != 0 && *b != 0; ++a, ++b) {
-    if (MalaAscii(*a) != MalaAscii(*b)) return false;
-  }
-  return *a == *b;
-}
-
 // A copy of a continuation (ids up to and including its 0), or null.
 int32_t* KopirajNadaljevanje(const int32_t* izvor) {
   size_t n = 0;
@@ -45,11 +36,12 @@ PrZbirka0::PrZbirka0(T_LTXNASTAVITVE* nastavitve, int32_t izvornaKoda, int32_t c
   izpeljana_ = static_cast<T_IZPELJANOGESLO*>(
       PrilagodiPomnilnik(nullptr, kZacetnaIzpeljana * sizeof(T_IZPELJANOGESLO)));
   kapacitetaIzpeljanih_ = izpeljana_ != nullptr ? kZacetnaIzpeljana : 0;
+  if (pogosteBesede != nullptr) indeksPogostih_.Zgradi(pogosteBesede, STEVILO_POGOSTIH);
   stanje = 0;
 }
 
 PrZbirka0::~PrZbirka0() {
-  SprostiPomnilnik(idOznakKoncnic);
+  SprostiPomnilnik(lastniIdiKoncnic_);
   SprostiPomnilnik(izpeljana_);
 }
 
@@ -58,25 +50,18 @@ int32_t PrZbirka0::NajdiPogostoBesedo(const char* beseda, TOznakaBesede* oznake,
       pogostaBranja == nullptr || beseda == nullptr) {
     return 0;
   }
-  for (uint32_t i = 0; i < STEVILO_POGOSTIH; ++i) {
-    const char* kandidat = pogosteBesede[i];
-    // Quick test of the first two characters: the list is lower case, so a
-    // capital of the given word passes too.
-    bool ustreza = true;
-    for (int k = 0; k < 2 && ustreza; ++k) {
-      ustreza = beseda[k] == kandidat[k] || beseda[k] == char(kandidat[k] - 32);
-      if (kandidat[k] == 0) break;
-    }
-    if (!ustreza || !EnakoBrezVelikosti(beseda, kandidat)) continue;
-    const uint64_t stevilo = stevilaBranj[i];
-    if (stevilo > kapaciteta || prviIndeksi[i] + stevilo > STEVILO_POGOSTIH_BRANJ) return 0;
-    std::memcpy(static_cast<void*>(oznake), pogostaBranja + prviIndeksi[i], stevilo * sizeof(TOznakaBesede));
-    for (uint64_t k = 0; k < stevilo; ++k) {
-      if (oznake[k].nadaljevanje != nullptr) oznake[k].nadaljevanje = KopirajNadaljevanje(oznake[k].nadaljevanje);
-    }
-    return int32_t(stevilo);
+  // The list is a public field: an index over another list is rebuilt.
+  if (indeksPogostih_.Seznam() != pogosteBesede) indeksPogostih_.Zgradi(pogosteBesede, STEVILO_POGOSTIH);
+  const int32_t najdena = indeksPogostih_.Najdi(beseda);
+  if (najdena < 0) return 0;
+  const uint32_t i = uint32_t(najdena);
+  const uint64_t stevilo = stevilaBranj[i];
+  if (stevilo > kapaciteta || prviIndeksi[i] + stevilo > STEVILO_POGOSTIH_BRANJ) return 0;
+  std::memcpy(static_cast<void*>(oznake), pogostaBranja + prviIndeksi[i], stevilo * sizeof(TOznakaBesede));
+  for (uint64_t k = 0; k < stevilo; ++k) {
+    if (oznake[k].nadaljevanje != nullptr) oznake[k].nadaljevanje = KopirajNadaljevanje(oznake[k].nadaljevanje);
   }
-  return 0;
+  return int32_t(stevilo);
 }
 
 int32_t PrZbirka0::NapolniPogosteBesede(const char* const* besede, uint64_t* prvi, uint64_t* stevila,

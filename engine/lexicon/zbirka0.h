@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <shared_mutex>
 
+#include "engine/lexicon/indeks_oznak.h"
+#include "engine/lexicon/indeks_pogostih.h"
 #include "engine/lexicon/koncnice.h"
 #include "engine/lexicon/zbirka.h"
 
@@ -107,8 +109,14 @@ class PrZbirka0 : public PrZbirka {
   // The ending lengths are stored when the built-in tables are expanded, so
   // this has nothing left to do; 0.
   virtual int32_t PripraviKoncnice(T_KONCNICA* koncnice);
-  // Interns the ending table's tags into this object's id array.
+  // Gives this object the ids of the ending table's tags: its own array,
+  // built here, unless it already has one (the pair's shared array).
   virtual void IndeksirajKoncnice();
+  // Interns every tag of an ending table (end row included, as 0) into a tag
+  // table under one hold of its lock: the new id array (private heap), or
+  // null. A pair builds it once per load and its objects share it.
+  static int32_t* ZgradiIdeKoncnic(const T_KONCNICA* koncnice, char* tabelaOznak, RNevarenOdsek* zaklepOznak,
+                                   RIndeksOznak* indeksOznak = nullptr);
 
   // Frees the description-id continuations of a cache's 8,000 readings.
   static int32_t SprostiPogosteBesede(TOznakaBesede* branja);
@@ -122,6 +130,9 @@ class PrZbirka0 : public PrZbirka {
   PrUporabniskiSlovar* uporabniskiSlovar = nullptr;
   char* tabelaOznak = nullptr;  // VELIKOST_TABELE_OZNAK + REZERVA_TABELE_OZNAK bytes
   RNevarenOdsek* zaklepOznak = nullptr;
+  // The pair's index over the tag table, kept under zaklepOznak; null: tag
+  // look-ups pass over the table.
+  RIndeksOznak* indeksOznak = nullptr;
   // Guards the user dictionary, which additions change in place while other
   // lexicon objects of the pair read it: look-ups share it, additions hold
   // it alone. Null: no other object uses the dictionaries.
@@ -134,9 +145,11 @@ class PrZbirka0 : public PrZbirka {
   TOznakaBesede* pogostaBranja;
   int32_t posebniId[89] = {};
   const T_KONCNICA* koncnice;
-  int32_t* idOznakKoncnic = nullptr;  // private heap
+  const int32_t* idOznakKoncnic = nullptr;  // the pair's shared array, or this object's own
 
  private:
+  RIndeksPogostih indeksPogostih_;  // over pogosteBesede
+  int32_t* lastniIdiKoncnic_ = nullptr;  // built by IndeksirajKoncnice (private heap)
   T_IZPELJANOGESLO* izpeljana_ = nullptr;  // private heap
   uint32_t steviloIzpeljanih_ = 0;
   uint32_t kapacitetaIzpeljanih_ = 0;

@@ -24,11 +24,8 @@ char Znak(const char* t, int i, bool* konec) {
 
 bool JeStevka(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
-
-int32_t PrZbirka0::VrniIdOznake(const char* oznaka) {
-  if (tabelaOznak == nullptr || oznaka == nullptr) return 0;
-  char vnos[kVnos];
+// The table entry of a tag: its first 19 characters padded with '-', NUL.
+void Vnos(const char* oznaka, char* vnos) {
   size_t n = 0;
   while (n < 19 && oznaka[n] != 0) {
     vnos[n] = oznaka[n];
@@ -36,19 +33,43 @@ int32_t PrZbirka0::VrniIdOznake(const char* oznaka) {
   }
   std::memset(vnos + n, '-', 19 - n);
   vnos[19] = 0;
-  RCakalnik zaklep(zaklepOznak);
+}
+
+// The id of a tag in the table (its offset), appended when it is not there;
+// 0 when the table is full. The caller holds the table's lock. The index,
+// when there is one, answers; else a pass over the table.
+int32_t Interniraj(char* tabela, RIndeksOznak* indeks, const char* oznaka) {
+  char vnos[kVnos];
+  Vnos(oznaka, vnos);
+  if (indeks != nullptr) {
+    const int32_t id = indeks->Interniraj(tabela, VELIKOST_TABELE_OZNAK, vnos);
+    if (id >= 0) return id;
+  }
   uint32_t p = 0;
-  for (; tabelaOznak[p] != 0 && p + kVnos <= VELIKOST_TABELE_OZNAK; p += kVnos) {
-    if (tabelaOznak[p] == vnos[0] && tabelaOznak[p + 1] == vnos[1] &&
-        std::memcmp(tabelaOznak + p, vnos, kVnos) == 0) {
+  for (; tabela[p] != 0 && p + kVnos <= VELIKOST_TABELE_OZNAK; p += kVnos) {
+    if (tabela[p] == vnos[0] && tabela[p + 1] == vnos[1] && std::memcmp(tabela + p, vnos, kVnos) == 0) {
       return int32_t(p);
     }
   }
   if (p + 21 >= VELIKOST_TABELE_OZNAK) return 0;  // full
-  tabelaOznak[p + 19] = 0;
-  tabelaOznak[p + 20] = 0;  // the new end of the table
-  std::memcpy(tabelaOznak + p, vnos, kVnos);
+  tabela[p + 19] = 0;
+  tabela[p + 20] = 0;  // the new end of the table
+  std::memcpy(tabela + p, vnos, kVnos);
   return int32_t(p);
+}
+
+}  // namespace
+
+int32_t PrZbirka0::VrniIdOznake(const char* oznaka) {
+  if (tabelaOznak == nullptr || oznaka == nullptr) return 0;
+  if (indeksOznak != nullptr) {
+    char vnos[kVnos];
+    Vnos(oznaka, vnos);
+    const int32_t id = indeksOznak->Najdi(tabelaOznak, vnos);
+    if (id >= 0) return id;
+  }
+  RCakalnik zaklep(zaklepOznak);
+  return Interniraj(tabelaOznak, indeksOznak, oznaka);
 }
 
 const char* PrZbirka0::VrniOznako(uint32_t idOznake) {
@@ -84,14 +105,25 @@ int32_t PrZbirka0::ZdruziOznaki(const char* oznaka, const char* vzorec, char* v)
 
 int32_t PrZbirka0::PripraviKoncnice(T_KONCNICA*) { return 0; }
 
+int32_t* PrZbirka0::ZgradiIdeKoncnic(const T_KONCNICA* koncnice, char* tabelaOznak, RNevarenOdsek* zaklepOznak,
+                                     RIndeksOznak* indeksOznak) {
+  if (koncnice == nullptr) return nullptr;
+  const int32_t vrstic = SteviloKoncnic(koncnice) + 1;
+  auto* idi = static_cast<int32_t*>(PrilagodiPomnilnik(nullptr, size_t(vrstic) * sizeof(int32_t)));
+  if (idi == nullptr) return nullptr;
+  // Without a tag table every id is 0, as VrniIdOznake answers then.
+  RCakalnik zaklep(tabelaOznak != nullptr ? zaklepOznak : nullptr);
+  for (int32_t j = 0; j < vrstic; ++j) {
+    const char* oznaka = koncnice[j].oznaka;
+    idi[j] = oznaka != nullptr && tabelaOznak != nullptr ? Interniraj(tabelaOznak, indeksOznak, oznaka) : 0;
+  }
+  return idi;
+}
+
 void PrZbirka0::IndeksirajKoncnice() {
   if (koncnice == nullptr || idOznakKoncnic != nullptr) return;
-  const int32_t vrstic = SteviloKoncnic(koncnice) + 1;
-  idOznakKoncnic = static_cast<int32_t*>(PrilagodiPomnilnik(nullptr, size_t(vrstic) * sizeof(int32_t)));
-  if (idOznakKoncnic == nullptr) return;
-  for (int32_t j = 0; j < vrstic; ++j) {
-    idOznakKoncnic[j] = koncnice[j].oznaka != nullptr ? VrniIdOznake(koncnice[j].oznaka) : 0;
-  }
+  lastniIdiKoncnic_ = ZgradiIdeKoncnic(koncnice, tabelaOznak, zaklepOznak, indeksOznak);
+  idOznakKoncnic = lastniIdiKoncnic_;
 }
 
 int32_t PrZbirka0::UgibajPoKoncnici(const char* beseda, TOznakaBesede* oznake, uint64_t kapaciteta) {

@@ -9,6 +9,7 @@
 #include "base/io/fiz_datoteka.h"
 #include "base/io/med_fiz_datoteka.h"
 #include "base/io/pom_datoteka.h"
+#include "engine/lexicon/deljeni_bloki.h"
 #include "engine/lexicon/format_zbirke.h"
 #include "engine/lexicon/uporabniski_slovar.h"
 
@@ -40,18 +41,6 @@ uint32_t Beri32(RDatoteka& d, uint64_t polozaj) {
   uint8_t b[4] = {};
   if (d.Premakni(int64_t(polozaj), IZHODISCE_ZACETEK) != polozaj || d.Preberi(b, 4) != 4) return 0;
   return zbirka::Beri32(b);
-}
-
-bool BeriVse(RDatoteka& d, uint64_t polozaj, void* cilj, uint64_t n) {
-  if (d.Premakni(int64_t(polozaj), IZHODISCE_ZACETEK) != polozaj) return false;
-  auto* p = static_cast<uint8_t*>(cilj);
-  while (n > 0) {
-    const uint64_t prebrano = d.Preberi(p, n);
-    if (prebrano == 0 || prebrano > n) return false;
-    p += prebrano;
-    n -= prebrano;
-  }
-  return true;
 }
 
 }  // namespace
@@ -128,6 +117,7 @@ PrZbirka2::PrZbirka2(T_LTXNASTAVITVE* nastavitve, int32_t izvornaKoda, int32_t c
 }
 
 PrZbirka2::~PrZbirka2() {
+  SprostiPomnilnik(bloki_);
   if (tok_ != nullptr) {
     tok_->Zapri();
     delete tok_;
@@ -142,6 +132,26 @@ bool PrZbirka2::Beri(uint64_t polozaj, void* cilj, uint64_t n) {
     std::memcpy(cilj, slika_ + polozaj, n);
     return true;
   }
+  // Most reads fall inside the shared block of the read before.
+  const uint64_t odmik = polozaj - zacetekZadnjegaBloka_;
+  if (zadnjiBlok_ != nullptr && odmik < RDeljeniBloki::VELIKOST_BLOKA && n <= RDeljeniBloki::VELIKOST_BLOKA - odmik) {
+    std::memcpy(cilj, zadnjiBlok_ + odmik, n);
+    return true;
+  }
+  if (deljeniBloki_ != nullptr) {
+    const uint8_t* blok = deljeniBloki_->Blok(*tok_, polozaj);
+    if (blok != nullptr) {
+      zadnjiBlok_ = blok;
+      zacetekZadnjegaBloka_ = polozaj - polozaj % RDeljeniBloki::VELIKOST_BLOKA;
+      const uint64_t v = polozaj - zacetekZadnjegaBloka_;
+      if (n <= RDeljeniBloki::VELIKOST_BLOKA - v) {
+        std::memcpy(cilj, blok + v, n);
+        return true;
+      }
+    }
+    // Across two blocks, or a block another object is reading now.
+    return PreberiVseIzToka(*tok_, polozaj, cilj, n);
+  }
   // Most reads fall inside the buffered file's cached block: they are
   // served from it without the stream calls.
   if (medpomnilnik_ != nullptr && medpomnilnik_->stanjeBloka != RMedpomnilnik::BLOK_NI &&
@@ -150,28 +160,73 @@ bool PrZbirka2::Beri(uint64_t polozaj, void* cilj, uint64_t n) {
     std::memcpy(cilj, medpomnilnik_->blok + (polozaj - medpomnilnik_->zacetekBloka), n);
     return true;
   }
-  return BeriVse(*tok_, polozaj, cilj, n);
+  return BeriIzBloka(polozaj, cilj, n) || PreberiVseIzToka(*tok_, polozaj, cilj, n);
 }
 
+void PrZbirka2::UporabiDeljeneBloke(RDeljeniBloki* bloki) {
+  deljeniBloki_ = medpomnilnik_ != nullptr && bloki != nullptr && bloki->Pripravi(velikost_) ? bloki : nullptr;
+}
+
+bool PrZbirka2::BeriIzBloka(uint64_t polozaj, void* cilj, uint64_t n) {
+  const uint64_t zacetek = polozaj - polozaj % kBlok;
+  if (n == 0 || medpomnilnik_ == nullptr || polozaj + n > zacetek + kBlok) return false;
+  if (bloki_ == nullptr) {
+    bloki_ = static_cast<uint8_t*>(PrilagodiPomnilnik(nullptr, BLOKOV_V_PREDPOMNILNIKU * kBlok));
+    if (bloki_ == nullptr) return false;
+  }
+  const uint64_t mesto = (zacetek / kBlok) % BLOKOV_V_PREDPOMNILNIKU;
+  uint8_t* blok = bloki_ + mesto * kBlok;
+  if (zacetkiBlokov_[mesto] != zacetek + 1) {
+    // The last block of the file may be shorter; the read lies inside the
+    // file (Beri checked), so inside what is read here.
+    const uint64_t dolzina = velikost_ - zacetek < kBlok ? velikost_ - zacetek : kBlok;
+    zacetkiBlokov_[mesto] = 0;
+    if (!PreberiVseIzToka(*tok_, zacetek, blok, dolzina)) return false;
+    zacetkiBlokov_[mesto] = zacetek + 1;
+  }
+  std::memcpy(cilj, blok + (polozaj - zacetek), n);
+  return true;
+}
+
+const uint8_t* PrZbirka2::Neposredno(uint64_t polozaj, uint64_t n) const {
+  if (tok_ == nullptr || polozaj > velikost_ || n > velikost_ - polozaj) return nullptr;
+  if (slika_ != nullptr) return slika_ + polozaj;
+  const uint64_t odmik = polozaj - zacetekZadnjegaBloka_;
+  if (zadnjiBlok_ != nullptr && odmik < RDeljeniBloki::VELIKOST_BLOKA && n <= RDeljeniBloki::VELIKOST_BLOKA - odmik) {
+    return zadnjiBlok_ + odmik;
+  }
+  return nullptr;
+}
+
+// The readers take the bytes in place where they are in memory already,
+// else through Beri.
 uint8_t PrZbirka2::Bralnik::U8() {
   uint8_t v = 0;
-  if (ok && !z->Beri(p, &v, 1)) ok = false;
+  if (ok) {
+    if (const uint8_t* q = z->Neposredno(p, 1)) {
+      v = *q;
+    } else if (!z->Beri(p, &v, 1)) {
+      ok = false;
+    }
+  }
   p += 1;
   return ok ? v : 0;
 }
 
 uint16_t PrZbirka2::Bralnik::U16() {
   uint8_t v[2] = {};
-  if (ok && !z->Beri(p, v, 2)) ok = false;
+  const uint8_t* q = ok ? z->Neposredno(p, 2) : nullptr;
+  if (q == nullptr && ok && !z->Beri(p, v, 2)) ok = false;
   p += 2;
-  return ok ? zbirka::Beri16(v) : 0;
+  return ok ? zbirka::Beri16(q != nullptr ? q : v) : 0;
 }
 
 uint32_t PrZbirka2::Bralnik::U32() {
   uint8_t v[4] = {};
-  if (ok && !z->Beri(p, v, 4)) ok = false;
+  const uint8_t* q = ok ? z->Neposredno(p, 4) : nullptr;
+  if (q == nullptr && ok && !z->Beri(p, v, 4)) ok = false;
   p += 4;
-  return ok ? zbirka::Beri32(v) : 0;
+  return ok ? zbirka::Beri32(q != nullptr ? q : v) : 0;
 }
 
 bool PrZbirka2::Polozaj(int odsek, int64_t id, uint64_t* polozaj) const {
@@ -204,7 +259,7 @@ int32_t PrZbirka2::NaloziSkupnePodatke(T_LTXNASTAVITVE* nastavitve, int32_t izvo
     const uint32_t odmikOznak = Beri32(datoteka, zbirka::ODMIK_ODSEKOV + 4 * zbirka::ODSEK_OZNAKE);
     const uint32_t dolzina = Beri32(datoteka, odmikOznak);
     if (odmikOznak == 0 || dolzina == 0 || dolzina >= VELIKOST_TABELE_OZNAK - zbirka::VELIKOST_VNOSA_OZNAKE ||
-        !BeriVse(datoteka, uint64_t(odmikOznak) + 4, tabelaOznak, dolzina)) {
+        !PreberiVseIzToka(datoteka, uint64_t(odmikOznak) + 4, tabelaOznak, dolzina)) {
       std::memset(tabelaOznak, 0, VELIKOST_TABELE_OZNAK + REZERVA_TABELE_OZNAK);
       datoteka.Zapri();
       return -1;
@@ -227,7 +282,7 @@ int32_t PrZbirka2::NaloziSkupnePodatke(T_LTXNASTAVITVE* nastavitve, int32_t izvo
       uint8_t* blok = velikost != UINT64_MAX && velikost > 0 && velikost <= SIZE_MAX
                           ? static_cast<uint8_t*>(PrilagodiPomnilnik(nullptr, size_t(velikost)))
                           : nullptr;
-      if (blok != nullptr && !BeriVse(datoteka, 0, blok, velikost)) {
+      if (blok != nullptr && !PreberiVseIzToka(datoteka, 0, blok, velikost)) {
         SprostiPomnilnik(blok);
         blok = nullptr;
       }

@@ -10,6 +10,7 @@
 #include "engine/lexicon/zbirka0.h"
 
 class RDatoteka;
+class RDeljeniBloki;
 class RMedpomnilnik;
 class RNevarenOdsek;
 class PrUporabniskiSlovar;
@@ -107,6 +108,12 @@ class PrZbirka2 : public PrZbirka0 {
   // compound parts); data that links lemmas in a circle stops here.
   static constexpr int NAJVECJA_GLOBINA = 8;
 
+  // Reading the data file from disk, this object shares the pair's blocks
+  // (which it sizes for the file) instead of caching blocks of its own;
+  // without a disk file, or with blocks sized for another file, nothing
+  // changes.
+  void UporabiDeljeneBloke(RDeljeniBloki* bloki);
+
  private:
   // A sequential reader over the file; a read outside the file makes every
   // later read answer 0 and leaves `ok` false.
@@ -132,6 +139,9 @@ class PrZbirka2 : public PrZbirka0 {
   bool NaSeznamihOpisa(int32_t idOpisa, Bralnik* b, uint32_t* n1, uint32_t* n2);
 
   bool Beri(uint64_t polozaj, void* cilj, uint64_t n);
+  // The n bytes at the position where they already lie in memory (the
+  // image, or the shared block of the read before), else null.
+  const uint8_t* Neposredno(uint64_t polozaj, uint64_t n) const;
   // Absolute position of a record id of a section; false when the id is
   // negative or out of range.
   bool Polozaj(int odsek, int64_t id, uint64_t* polozaj) const;
@@ -153,8 +163,22 @@ class PrZbirka2 : public PrZbirka0 {
                            char (*vzorci)[20], char* medpomnilnik, uint64_t dolzina, int32_t* idOznak,
                            uint64_t kapaciteta, int globina);
 
+  // A read from the disk file through this object's block cache; false when
+  // the read does not lie in one block (or its block cannot be read).
+  bool BeriIzBloka(uint64_t polozaj, void* cilj, uint64_t n);
+
   RDatoteka* tok_ = nullptr;
   RMedpomnilnik* medpomnilnik_ = nullptr;  // the same stream when it is the buffered disk file
+  // The disk file's most recent blocks, one place per block number modulo
+  // their count (private heap, taken on the first read that misses): a word
+  // look-up walks the trie's upper levels again and again, and each miss of
+  // the stream's one block costs two system calls.
+  static constexpr uint32_t BLOKOV_V_PREDPOMNILNIKU = 128;
+  uint8_t* bloki_ = nullptr;
+  uint64_t zacetkiBlokov_[BLOKOV_V_PREDPOMNILNIKU] = {};  // position + 1 of each place's block; 0 empty
+  RDeljeniBloki* deljeniBloki_ = nullptr;  // the pair's blocks, used instead of the cache above
+  const uint8_t* zadnjiBlok_ = nullptr;    // the shared block of the last read, and its position
+  uint64_t zacetekZadnjegaBloka_ = 0;
   const uint8_t* slika_ = nullptr;  // the pair's image when reading from memory
   uint32_t odseki_[10] = {};
   uint64_t velikost_ = 0;

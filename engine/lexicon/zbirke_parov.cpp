@@ -10,6 +10,8 @@ int32_t PridobiSkupnePodatkeZbirke(T_SKUPNIPODATKIZBIRKE& blok, const T_LTXNASTA
   if (++blok.steviloUporabnikov > 1) return 0;
   // The loader's temporary lexicon keeps a settings pointer; it gets a copy.
   T_LTXNASTAVITVE kopija = nastavitve;
+  // The table is read anew: the index starts over.
+  blok.indeksOznak.Pocisti();
   const int32_t r = PrZbirka2::NaloziSkupnePodatke(
       &kopija, izvornaKoda, ciljnaKoda, blok.tabelaOznak, &blok.zaklepOznak, &blok.skupniSlovar,
       &blok.uporabniskiSlovar, nullptr, &blok.stanjeNalaganja, VrniPogosteBesede(izvornaKoda), blok.prviIndeksi,
@@ -17,8 +19,14 @@ int32_t PridobiSkupnePodatkeZbirke(T_SKUPNIPODATKIZBIRKE& blok, const T_LTXNASTA
   if (r != 0) {
     blok.steviloUporabnikov = 0;
     blok.stanjeNalaganja = 0;
+    return r;
   }
-  return r;
+  // After loading, before any lexicon object exists: the ids come out as
+  // the first object's own would.
+  blok.idOznakKoncnic =
+      PrZbirka0::ZgradiIdeKoncnic(VrniTabeloKoncnic(izvornaKoda), blok.tabelaOznak, &blok.zaklepOznak,
+                                  &blok.indeksOznak);
+  return 0;
 }
 
 int32_t SprostiSkupnePodatkeZbirke(T_SKUPNIPODATKIZBIRKE& blok) {
@@ -29,6 +37,9 @@ int32_t SprostiSkupnePodatkeZbirke(T_SKUPNIPODATKIZBIRKE& blok) {
   if (blok.skupniSlovar.stanje != PrUporabniskiSlovar::PRAZEN) blok.skupniSlovar.Pocisti();
   if (blok.uporabniskiSlovar.stanje != PrUporabniskiSlovar::PRAZEN) blok.uporabniskiSlovar.Pocisti();
   PrZbirka0::SprostiPogosteBesede(blok.branja);
+  SprostiPomnilnik(blok.idOznakKoncnic);
+  blok.idOznakKoncnic = nullptr;
+  blok.bloki.Sprosti();
   blok.velikostSlike = 0;
   SprostiPomnilnik(blok.slikaZbirke);
   blok.slikaZbirke = nullptr;
@@ -49,9 +60,14 @@ PrZbirka2Par<Par, Izvor, Cilj>::PrZbirka2Par(T_LTXNASTAVITVE* nastavitve)
   uporabniskiSlovar = &blok.uporabniskiSlovar;
   tabelaOznak = blok.tabelaOznak;
   zaklepOznak = &blok.zaklepOznak;
+  indeksOznak = &blok.indeksOznak;
   zaklepSlovarja = &blok.zaklepSlovarja;
   stanjeNalaganja = blok.stanjeNalaganja;
+  // The pair's shared ids; an object over data that did not load builds
+  // its own.
+  idOznakKoncnic = blok.idOznakKoncnic;
   IndeksirajKoncnice();
+  UporabiDeljeneBloke(&blok.bloki);
 }
 
 template class PrZbirka2Par<PAR_SLSL, KODA_SL, KODA_SL>;

@@ -64,7 +64,10 @@ int32_t PrPravopisnik1::PreveriDatume(const char* besedilo, PrPodatkiBesedila* a
   auto je = [&](int32_t w, const char* t) { return besede::Je(besedilo, p, w, t); };
   auto oznaka = [&](int32_t w, int32_t r) { return besede::Oznaka(zbirka, besede::Branje(p, w, r)); };
   auto posebni = [](const char* v) { return IdPosebnegaVzorca(v); };
-  auto jeGeslo = [&](int32_t geslo, const char* v) { return posebni(v) != 0 && geslo == posebni(v); };
+  auto jeGeslo = [&](int32_t geslo, const char* v) {
+    const int32_t id = posebni(v);
+    return id != 0 && geslo == id;
+  };
 
   // Words of the starred nodes of the parse.
   int32_t zvezdice[2000];
@@ -87,6 +90,10 @@ int32_t PrPravopisnik1::PreveriDatume(const char* besedilo, PrPodatkiBesedila* a
                                                  "&ccaron;ez (t)+D*", "med (t)+D*", "med d (t)+D*", "med m (t)+D*",
                                                  "nad (t)+D*", "po (t)+D*",    "skozi (t)+D*", "v (t)+D*",
                                                  "na (t)+D*"};
+  // Their ids once per sentence, not per reading.
+  constexpr size_t kPredlogov = sizeof kPredlogiZaimkov / sizeof kPredlogiZaimkov[0];
+  int32_t idiPredlogovZaimkov[kPredlogov];
+  for (size_t i = 0; i < kPredlogov; ++i) idiPredlogovZaimkov[i] = posebni(kPredlogiZaimkov[i]);
   for (int32_t w = prva; w < konec; ++w) {
     for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r) {
       const int32_t j = besede::IndeksBranja(p, w, r);
@@ -101,7 +108,7 @@ int32_t PrPravopisnik1::PreveriDatume(const char* besedilo, PrPodatkiBesedila* a
       if (m != 0 || !(c18 == '-' || c18 == 'a' || c18 == 'b' || c18 == 'c')) continue;
       if (b->steviloBesed <= 1 && w + 1 < konec) {
         bool predlog = false;
-        for (const char* v : kPredlogiZaimkov) predlog = predlog || jeGeslo(b->idGesla, v);
+        for (const int32_t id : idiPredlogovZaimkov) predlog = predlog || (id != 0 && b->idGesla == id);
         bool naslonski = false;
         for (int32_t q = 0; predlog && q < besede::SteviloBranj(p, w + 1); ++q) {
           if (!JeZivo(besede::IndeksBranja(p, w + 1, q))) continue;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <new>
+#include <string_view>
+#include <unordered_map>
 
 #include "base/core/kazalnik_napredka.h"
 #include "base/core/sinhronizator.h"
@@ -46,9 +48,17 @@ const char* const PosebniVzorci[STEVILO_POSEBNIH_VZORCEV] = {
 int32_t IdiPosebnihVzorcev[STEVILO_POSEBNIH_VZORCEV] = {};
 
 int32_t IdPosebnegaVzorca(const char* vzorec) {
-  for (int32_t i = 0; i < STEVILO_POSEBNIH_VZORCEV; ++i)
-    if (vzorec && std::strcmp(PosebniVzorci[i], vzorec) == 0) return IdiPosebnihVzorcev[i];
-  return 0;
+  // The rules ask for these ids per reading: a hash of the pattern's place,
+  // built once, instead of a compare with every pattern.
+  static const std::unordered_map<std::string_view, int32_t> kPolozaji = [] {
+    std::unordered_map<std::string_view, int32_t> polozaji;
+    // The first of two equal patterns keeps its place.
+    for (int32_t i = 0; i < STEVILO_POSEBNIH_VZORCEV; ++i) polozaji.emplace(PosebniVzorci[i], i);
+    return polozaji;
+  }();
+  if (vzorec == nullptr) return 0;
+  const auto najden = kPolozaji.find(vzorec);
+  return najden != kPolozaji.end() ? IdiPosebnihVzorcev[najden->second] : 0;
 }
 
 namespace {
@@ -70,10 +80,16 @@ PrPravopisnik1::PrPravopisnik1(PrZbirka* zbirka) : PrPravopisnik(zbirka) {
   stanje = 99;
   if (zbirka) {
     // The tables are shared by every checker; OdsekPravopisnika guards them.
+    // The look-ups use this checker's own lexicon object, so they run
+    // before the lock, and checkers opened at once do not wait on each
+    // other's look-ups.
+    int32_t lem[STEVILO_VZORCEV_LEM], posebni[STEVILO_POSEBNIH_VZORCEV];
+    for (int32_t i = 0; i < STEVILO_VZORCEV_LEM; ++i) lem[i] = Razresi(zbirka, VzorciLem[i]);
+    for (int32_t i = 0; i < STEVILO_POSEBNIH_VZORCEV; ++i) posebni[i] = Razresi(zbirka, PosebniVzorci[i]);
     RNevarenOdsek& odsek = OdsekPravopisnika;
     odsek.Cakaj();
-    for (int32_t i = 0; i < STEVILO_VZORCEV_LEM; ++i) IdiVzorcevLem[i] = Razresi(zbirka, VzorciLem[i]);
-    for (int32_t i = 0; i < STEVILO_POSEBNIH_VZORCEV; ++i) IdiPosebnihVzorcev[i] = Razresi(zbirka, PosebniVzorci[i]);
+    std::memcpy(IdiVzorcevLem, lem, sizeof lem);
+    std::memcpy(IdiPosebnihVzorcev, posebni, sizeof posebni);
     odsek.Sprosti();
   }
   stanje = 0;

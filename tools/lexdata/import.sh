@@ -6,8 +6,8 @@
 # Installs the Debian packages of the morphology (apertium-hbs-slv) and of
 # its printer (lttoolbox-dev) when they are missing, prints the Slovenian
 # analyser and generator, maps them with tools/lexdata/lexdata.py through
-# data/sl/tags.tsv, adds our supplement, extension, acronyms, names and
-# letters (data/sl/), derives the multi-word units of the forms written with
+# data/sl/tags.tsv, adds our supplement, extension, acronyms, names,
+# letters and prefix adverbs (data/sl/), makes the multi-word units of the entries with
 # blanks (units.py), and compiles the result with lexc into
 # WORK_FOLDER/PRSLSL.QDX. Everything
 # derived from the imported data stays in WORK_FOLDER, never in the source
@@ -52,11 +52,13 @@ stale "$work/morf.att" "$morf" && lt-print -H "$morf" > "$work/morf.att.tmp" && 
 stale "$work/gen.att" "$gen" && lt-print -H "$gen" > "$work/gen.att.tmp" && mv "$work/gen.att.tmp" "$work/gen.att"
 
 inputs=("$work/morf.att" "$work/gen.att" "$data/tags.tsv" "$data/supplement.tsv" "$data/extension.tsv"
-        "$data/acronyms.tsv" "$data/names.tsv" "$data/letters.txt" "$tool/lexdata.py" "$tool/att.py")
-if stale "$work/forms.tsv" "${inputs[@]}"; then
+        "$data/acronyms.tsv" "$data/names.tsv" "$data/letters.txt" "$data/prefixes.tsv" "$tool/lexdata.py" "$tool/att.py"
+        "$tool/units.py")
+if stale "$work/forms.tsv" "${inputs[@]}" || stale "$work/units.tsv" "${inputs[@]}"; then
   python3 "$tool/lexdata.py" --morf "$work/morf.att" --gen "$work/gen.att" --tags "$data/tags.tsv" \
       --supplement "$data/supplement.tsv" --extension "$data/extension.tsv" \
       --acronyms "$data/acronyms.tsv" --names "$data/names.tsv" --letters "$data/letters.txt" -o "$work/forms.tsv" \
+      --last "$data/prefixes.tsv" --units "$work/units.tsv" \
       2> "$work/report.txt"
   cat "$work/report.txt" >&2
 fi
@@ -72,12 +74,8 @@ if [ -z "$lexc" ]; then
   cmake --build "$work/build" --target lexc --parallel "$(nproc)" >/dev/null
   lexc="$work/build/tools/lexc/lexc"
 fi
-# Forms written with blanks become multi-word units, which the tagger finds.
-if stale "$work/units.tsv" "$work/forms.tsv" "$tool/units.py"; then
-  python3 "$tool/units.py" "$work/forms.tsv" -o "$work/units.tsv"
-fi
 if stale "$work/PRSLSL.QDX" "$work/forms.tsv" "$work/units.tsv" "$lexc"; then
   SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(stat -c %Y "$data/tags.tsv")}" \
-    "$lexc" -o "$work/PRSLSL.QDX" --units "$work/units.tsv" "$work/forms.tsv"
+    "$lexc" -o "$work/PRSLSL.QDX" "$work/forms.tsv" --units "$work/units.tsv"
 fi
 echo "import: $work/PRSLSL.QDX"

@@ -19,8 +19,12 @@ Normalisation of the imported analyses:
   among them the wrong supines peć and reć;
 - infinitives and supines that do not match their lemma (izti for
   izgnati) go;
+- the present and imperative of jesti lose the d the source gives them
+  (jedem, jedi: jem, jej);
 - the wrong -ste, -sta present forms of thematic verbs (moreste) lose their
-  s, and verb forms with a doubled vowel the lemma lacks (dodaate) go;
+  s, a third person singular present with a doubled final a (strinjaa)
+  loses one, and other verb forms with a doubled vowel the lemma lacks
+  (dodaate) go;
 - a few known mis-tags are dropped (ker as coordinating, v with the
   genitive, med as a noun);
 - preposition-pronoun contractions come from the supplement instead.
@@ -30,11 +34,13 @@ the imported entries of the same text.
 """
 
 import argparse
+import os
 import re
 import sys
 from collections import OrderedDict, defaultdict
 
 import att
+from units import build_units
 
 TAG_LENGTH = 19
 
@@ -61,6 +67,13 @@ def _athematic(lemma):
     return lemma.endswith("dati") and lemma[:-4] in _DATI_PREFIXES
 
 _PERSONAL = {"p1": "jaz", "p2": "ti", "p3": "on"}
+
+# jesti conjugates without its d in the present and the imperative (jem,
+# ješ, je; jedo; jej); the source builds them on jed- (jedem, jede, jedi),
+# which is not standard. Its prefixed verbs (pojesti: pojem) are right.
+_JESTI = {"jedem": "jem", "jedeš": "ješ", "jede": "je", "jedeva": "jeva", "jedeta": "jesta",
+          "jedemo": "jemo", "jedete": "jeste", "jedejo": "jedo", "jedi": "jej", "jediva": "jejva",
+          "jedita": "jejta", "jedimo": "jejmo", "jedite": "jejte"}
 
 # Order of classes among the readings of one written form: function words
 # first, proper names last, so that a rule that looks at the first reading
@@ -133,10 +146,14 @@ def parse_analysis(analysis):
     return parts
 
 
+# Qualifying adjectives that end like possessives (-ov, -ev, -in).
+_QUALIFYING = {"nov", "surov", "gotov", "mrtev", "plitev", "fin", "edin"}
+
+
 def _adjective_type(lemma):
     if re.search(r"(ski|ški|čki|cki)$", lemma):
         return "v"
-    if re.search(r"(ov|ev|in)$", lemma):
+    if re.search(r"(ov|ev|in)$", lemma) and lemma.lower() not in _QUALIFYING:
         return "s"
     return "k"
 
@@ -217,6 +234,8 @@ class Importer:
             if lemma == m_lemma and cls == m_cls and (m_tag is None or m_tag in tags):
                 self.dropped["mis-tag"] += 1
                 return None
+        if cls == "vblex" and lemma == "jesti" and ("pres" in tags or "imp" in tags):
+            surface = _JESTI.get(surface, surface)
         if cls == "vblex" and "pres" in tags and "neg" not in tags and \
                 (("p2" in tags and ("du" in tags or "pl" in tags)) or ("p3" in tags and "du" in tags)):
             if not _athematic(lemma):
@@ -229,6 +248,9 @@ class Importer:
         if cls == "vblex" and (("inf" in tags and surface != lemma) or ("supn" in tags and surface != lemma[:-1])):
             self.dropped["infinitive or supine unlike the lemma"] += 1
             return None
+        if cls == "vblex" and "pres" in tags and "p3" in tags and "sg" in tags and surface.endswith("aa") \
+                and "aa" not in lemma:
+            surface = surface[:-1]  # podčrtaa, strinjaa: the third person is podčrta, strinja
         if cls == "vblex" and "aa" in surface and "aa" not in lemma:
             self.dropped["doubled vowel"] += 1
             return None
@@ -323,7 +345,9 @@ def inflect(row, entries):
     if len(made) < len(lines):
         print(f"lexdata: extension lemma {lemma}: model {model} gives {len(made)} of its {len(lines)} forms",
               file=sys.stderr)
-    return made
+    # Generated forms first, as for imported entries: the first reading of
+    # a form is then a generated one (mamin as nominative before accusative).
+    return sorted(made, key=lambda row: "gen=0" in row[3:])
 
 
 _CASES = "irdtmo"  # nom gen dat acc loc ins, in the engine's letters
@@ -486,13 +510,17 @@ def main():
     ap.add_argument("--acronyms", action="append", default=[], help="acronyms: acronym, gender, endings")
     ap.add_argument("--names", action="append", default=[], help="proper names: name, gender, case forms")
     ap.add_argument("--letters", action="append", default=[], help="letters, one a line")
+    ap.add_argument("--last", action="append", default=[],
+                    help="forms TSV whose readings come after every other reading of their forms")
     ap.add_argument("-o", "--output", required=True)
+    ap.add_argument("--units", help="where to write the multi-word units (lexc --units)")
     args = ap.parse_args()
 
     try:
         rules = load_rules(args.tags)
         supplement = [row for path in args.supplement for row in read_tsv(path)]
         extension_list = [row for path in args.extension for row in read_tsv(path)]
+        last = [row for path in args.last for row in read_tsv(path)]
     except (OSError, MappingError) as e:
         print(f"lexdata: {e}", file=sys.stderr)
         return 1
@@ -549,30 +577,36 @@ def main():
         listed[group] = [row for row in rows if row[1] not in clash]
     ordered = sorted(entries, key=lambda e: (_CLASS_ORDER.get(e.rsplit("+", 1)[1][:1], 99),
                                              entries[e][next(iter(entries[e]))][0] != 0))
+    rows = list(supplement)
+    for entry in ordered:
+        lines = entries[entry]
+        # Generated forms first: the first form of a tag is the one the
+        # lexicon generates.
+        for preferred in (True, False):
+            for (form, tag), (flags, gen) in lines.items():
+                if gen != preferred:
+                    continue
+                attrs = []
+                if flags:
+                    attrs.append(f"fl={flags}")
+                if not gen:
+                    attrs.append("gen=0")
+                rows.append([form, entry, tag] + attrs)
+    rows.extend(extension)
+    for group in listed.values():
+        rows.extend(group)
+    rows.extend(last)
     with open(args.output + ".tmp", "w", encoding="utf-8") as out:
         out.write("# Generated by tools/lexdata: supplement, imported morphology, extension.\n")
-        for row in supplement:
+        for row in rows:
             out.write("\t".join(row) + "\n")
-        for entry in ordered:
-            lines = entries[entry]
-            # Generated forms first: the first form of a tag is the one
-            # the lexicon generates.
-            for preferred in (True, False):
-                for (form, tag), (flags, gen) in lines.items():
-                    if gen != preferred:
-                        continue
-                    attrs = []
-                    if flags:
-                        attrs.append(f"fl={flags}")
-                    if not gen:
-                        attrs.append("gen=0")
-                    out.write("\t".join([form, entry, tag] + attrs) + "\n")
-        for row in extension:
-            out.write("\t".join(row) + "\n")
-        for rows in listed.values():
-            for row in rows:
-                out.write("\t".join(row) + "\n")
-    import os
+    unit_lines, left_out = build_units(rows)
+    if args.units:
+        with open(args.units + ".tmp", "w", encoding="utf-8") as out:
+            out.write("# Generated by tools/lexdata: multi-word units of the entries with blanks.\n")
+            for line in unit_lines:
+                out.write(line + "\n")
+        os.replace(args.units + ".tmp", args.units)
     os.replace(args.output + ".tmp", args.output)
 
     lemmas = lambda names: len({e.rsplit("+", 1)[0].split(" (")[0] + "+" + e.rsplit("+", 1)[1] for e in names})
@@ -584,6 +618,10 @@ def main():
           f"{sum(1 for r in extension if r[1] in ext_entries)}", file=sys.stderr)
     for group, rows in listed.items():
         print(f"lexdata: {group} {len({row[1] for row in rows})}, readings {len(rows)}", file=sys.stderr)
+    print(f"lexdata: units {len(unit_lines)}, entries with blanks left without one {len(left_out)}",
+          file=sys.stderr)
+    for why in left_out:
+        print(f"lexdata: no unit for {why}", file=sys.stderr)
     for reason, n in sorted(imp.dropped.items()):
         print(f"lexdata: dropped {n} ({reason})", file=sys.stderr)
     for (cls, tag), n in sorted(imp.unknown.items()):

@@ -52,10 +52,16 @@ MORF = [
         ("zvem", "zvedeti<vblex><perf><tv><pres><p1><sg>"),
         ("zvete", "zvedeti<vblex><perf><tv><pres><p2><pl>"),
         ("izti", "izgnati<vblex><perf><tv><inf>"),
+        ("jedem", "jesti<vblex><imperf><tv><pres><p1><sg>"),
+        ("strinjaa", "strinjati<vblex><imperf><iv><pres><p3><sg>"),
+        ("jedete", "jesti<vblex><imperf><tv><pres><p2><pl>"),
+        ("jedi", "jesti<vblex><imperf><tv><imp><p2><sg>"),
         ("izgnati", "izgnati<vblex><perf><tv><inf>"),
         ("Anðelković", "Anðelković<np><cog><ma><sg><nom>"),
         ("mano", "jaz<prn><pers><p1><mf><sg><ins>"),
         ("menoj", "jaz<prn><pers><p1><mf><sg><ins>"),
+        ("nova", "nov<adj><sint><pst><f><sg><nom>"),
+        ("bratova", "bratov<adj><sint><pst><f><sg><nom>"),
         ("mesta", "mesto<n><nt><sg><gen>"),
         ("mesto", "mesto<n><nt><sg><nom>"),
         ("davka na dohodek", "davek<n><mi><sg><gen># na dohodek"),
@@ -117,9 +123,15 @@ class Import(unittest.TestCase):
             ("morete", "moči+G", "Gppsdm--n-----n"),
             ("veste", "vedeti+G", "Gppsdm--n-----n"),
             ("zveste", "zvedeti+G", "Gppsdm--n-----d"),
+            ("jem", "jesti+G", "Gppspe--n-----n"),
+            ("strinja", "strinjati+G", "Gppste--n-----n"),
+            ("jeste", "jesti+G", "Gppsdm--n-----n"),
+            ("jej", "jesti+G", "Gpvsde--------n"),
             ("mano", "jaz+Z", "Zop-eo--n-s------e", "gen=0"),
             ("davka na dohodek", "davek na dohodek+S", "Somer---e"),
             ("v", "v (m)+D", "Dpem"),
+            ("nova", "nov+P", "Pkozei"),
+            ("bratova", "bratov+P", "Psozei"),
         ]
         for case in cases:
             self.assertIn(case, lines)
@@ -127,6 +139,7 @@ class Import(unittest.TestCase):
         # infinitive unlike its lemma go.
         self.assertEqual([l[0] for l in lines if l[1] == "izgnati+G"], ["izgnati"])
         self.assertEqual(sum(1 for l in lines if l[0] == "bil"), 1)
+        self.assertFalse([l for l in lines if l[0] in ("jedem", "jedete", "jedi")])
         self.assertFalse([l for l in lines if "ð" in l[0] or l[:3] == ("v", "v (r)+D", "Dper")])
         self.assertIn("unmapped tag <zzz> of class n", report)
         # The generated form of a tag comes before the analyser-only one.
@@ -139,6 +152,12 @@ class Import(unittest.TestCase):
         self.assertNotIn(("v", "v (m)+D", "Dpem"), lines)
         self.assertIn(("gnezda", "gnezdo+S", "Soser---e"), lines)
         self.assertIn("extension lemma hruška", report)  # wrong gender for the model
+
+    def test_last_rows_come_after_every_other_reading(self):
+        lines, _ = self.run_import(supplement="v\tv (m)+D\tDpem\n", last="v\tv (x)+R\tRm\n", letters="V\n")
+        v = [l[1] for l in lines if l[0].lower() == "v"]
+        self.assertEqual(v[-1], "v (x)+R")
+        self.assertEqual(v[0], "v (m)+D")
 
     def test_unlettered_prepositions_go_and_extension_remodels_an_imported_lemma(self):
         # "s" and "h" without their variant letter would hide them from the
@@ -191,32 +210,87 @@ class Import(unittest.TestCase):
 
 
 class Units(unittest.TestCase):
-    ROWS = [
-        ["Medtem", "Medtem+S", "Slmei", "fl=1"],
-        ["medtem", "medtem+R", "Rno"],
-        ["ko", "ko+V", "Vde--d"],
-        ["na", "na (m)+D", "Dpem"],
-        ["medtem ko", "medtem ko+V", "Vde--d"],
-        ["medtem ko", "medtem ko+V", "Vde--d"],
-        ["ko ne", "ko ne+V", "Vde--d"],
-        ["davek", "davek+S", "Somei"],
-        ["davka", "davek+S", "Somer"],
-        ["davka na medtem", "davek na medtem+S", "Somer"],
-        ["potem", "če ... potem+V", "Vpd"],
-        ["če", "če ... potem+V", "Vpv"],
-        ["potem", "potem+R", "Rno"],
-        ["potem ko", "potem ko+V", "Vde--d"],
-    ]
+    # Forms TSV rows: the words' own entries, then the joined entries.
+    ROWS = [r.split("\t") for r in """davek\tdavek+S\tSomei---e
+davek\tdavek+S\tSomet--ne
+davka\tdavek+S\tSomer---e
+davka\tdavek+S\tSomdi---d
+davku\tdavek+S\tSomed---e
+davku\tdavek+S\tSomem---e
+na\tna (t)+D\tDpet
+na\tna (m)+D\tDpem
+dohodek\tdohodek+S\tSomei---e
+dohodek\tdohodek+S\tSomet--ne
+davek na dohodek\tdavek na dohodek+S\tSomei---e
+davek na dohodek\tdavek na dohodek+S\tSomet--ne
+davka na dohodek\tdavek na dohodek+S\tSomer---e
+davka na dohodek\tdavek na dohodek+S\tSomdi---d
+davku na dohodek\tdavek na dohodek+S\tSomed---e
+davku na dohodek\tdavek na dohodek+S\tSomem---e
+slepa\tslep+P\tPkozei
+slepe\tslep+P\tPkozer
+slepe\tslep+P\tPkozmi
+ulica\tulica+S\tSozei---e
+ulice\tulica+S\tSozer---e
+ulice\tulica+S\tSozmi---m
+slepa ulica\tslepa ulica+S\tSozei---e
+slepe ulice\tslepa ulica+S\tSozer---e
+slepe ulice\tslepa ulica+S\tSozmi---m
+tako\ttako+R\tRno
+da\tda+V\tVde--d
+tako da\ttako da+V\tVde--d
+ne\tne+L\tL
+le\tle+L\tL
+ampak\tampak+V\tVpe
+tudi\ttudi+L\tL
+ne le\tne le (ampak tudi)+V\tVpv
+ampak tudi\tne le (ampak tudi)+V\tVpd
+vau vau\tvau vau+M\tM""".split("\n")]
 
-    def test_a_form_with_blanks_becomes_a_unit_of_its_words_entries(self):
-        lines, missing = units.units(self.ROWS, units.word_entries(self.ROWS))
-        # The entry without capital flags starts the unit; a repeated row
-        # gives one unit; a word stands for an entry with no other form; a
-        # form with an unknown word, or with a word whose entries all have
-        # other forms too, is left out.
-        self.assertEqual(lines, ["medtem+R\tmedtem ko+V\tVde--d\t-\tmedtem+R|0|-\tko+V|0|-",
-                                 "potem+R\tpotem ko+V\tVde--d\t-\tpotem+R|0|-\tko+V|0|-"])
-        self.assertEqual(missing, 2)
+    def test_units_read_the_joined_forms_and_nothing_else(self):
+        lines, skipped = units.build_units(self.ROWS)
+        fields = {l.split("\t")[1]: l.split("\t") for l in lines}
+        # The head's number and case are variables of the unit's tag; the
+        # fixed words name their entries; the modifier agrees in gender,
+        # number, case and animacy.
+        self.assertEqual(fields["davek na dohodek+S"],
+                         ["davek+S", "davek na dohodek+S", "Som01--23", "-", "davek+S|0|Som01--23", "na (t)+D|0|D",
+                          "dohodek+S|0|S"])
+        self.assertEqual(fields["slepa ulica+S"][4:], ["slep+P|0|P--z01", "ulica+S|0|Soz01---2"])
+        self.assertEqual(fields["tako da+V"], ["tako+R", "tako da+V", "Vde--d", "-", "tako+R|0|R", "da+V|0|V"])
+        # The two halves of a pair under one entry: a fixed unit for each.
+        self.assertEqual([l.split("\t")[:3] for l in lines if "ampak tudi" in l],
+                         [["ne+L", "ne le (ampak tudi)+V", "Vpv"], ["ampak+V", "ne le (ampak tudi)+V", "Vpd"]])
+        self.assertEqual(skipped, ["vau vau+M: no entry for the word vau"])
+
+    def test_unit_tags_follow_the_words_readings(self):
+        # "slepe ulice": each reading of the modifier pairs with the
+        # head's reading of the same number and case only.
+        self.assertEqual(units.unit_tags([["Pkozer", "Pkozmi"], ["Sozer---e", "Sozmi---m"]],
+                                         ["P--z01", "Soz01---2"], "Soz01---2"), {"Sozer---e", "Sozmi---m"})
+        # A modifier that does not agree gives nothing.
+        self.assertEqual(units.unit_tags([["Pkozei"], ["Sozer---e"]], ["P--z01", "Soz01---2"], "Soz01---2"), set())
+
+    def test_a_unit_that_would_misread_is_left_out(self):
+        # The source lists "davku na dohodek" as a dative, but the head
+        # "davku" has no dative reading: no unit.
+        rows = [r for r in self.ROWS if r[:3] != ["davku", "davek+S", "Somed---e"]]
+        lines, skipped = units.build_units(rows)
+        self.assertFalse([l for l in lines if l.split("\t")[1] == "davek na dohodek+S"])
+        self.assertTrue(any(s.startswith("davek na dohodek+S: ") for s in skipped), skipped)
+
+
+    def test_a_fixed_word_is_read_with_its_entry_in_small_letters(self):
+        # "medtem ko": the adverb, not the capitalised noun, starts the
+        # unit; a repeated row gives one unit.
+        rows = [["Medtem", "Medtem+S", "Slmei", "fl=1"],
+                ["medtem", "medtem+R", "Rno"],
+                ["ko", "ko+V", "Vde--d"],
+                ["medtem ko", "medtem ko+V", "Vde--d"],
+                ["medtem ko", "medtem ko+V", "Vde--d"]]
+        lines, skipped = units.build_units(rows)
+        self.assertEqual(lines, ["medtem+R\tmedtem ko+V\tVde--d\t-\tmedtem+R|0|R\tko+V|0|V"])
+        self.assertEqual(skipped, [])
 
 if __name__ == "__main__":
     unittest.main()

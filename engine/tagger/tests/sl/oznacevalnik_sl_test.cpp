@@ -177,23 +177,56 @@ TEST_F(RealniLeksikon, ReadingsOfRealSentences) {
       {"Rok je 16. decembra 2026.", "2026", {"/Kgzeia----mr"}},
       {"Pridem ob 10.30 zjutraj.", "ob", {"ob (m)/Dpem", "ob (t)/Dpet"}},
       {"Pridem ob 10.30 zjutraj.", "10.30", {"/Or"}},
+      // "t. i.": each letter with its period an abbreviation.
+      {"To je t. i. učinek.", "t.", {"t./O"}},
+      {"To je t. i. učinek.", "i.", {"i./O"}},
+      // jesti in the present without d; a possessive adjective in -in.
+      {"Rad jem jabolka.", "jem", {"jesti/Gppspe--n-----n"}},
+      {"To je mamin avto.", "mamin", {"mamin/Psomein", "mamin/Psometn-n"}},
+      {"Kako ga že je!", "je", {"biti/Gvpste--n", "jesti/Gppste--n-----n", "on/Zotzer--d-s------e"}},
   };
   for (const auto& p : primeri) {
     const std::vector<std::string> b = Branja(p.stavek, p.beseda);
     EXPECT_TRUE(VRedu(b, p.branja)) << p.stavek << " / " << p.beseda << ": " << Zdruzi(b);
     EXPECT_TRUE(!b.empty() && b[0] == p.branja[0]) << p.stavek << " / " << p.beseda << ": " << Zdruzi(b);
   }
-  // "eno" is listed as a contraction with "od", whose part the lexicon
-  // does not have: the word stays one token with its own readings.
-  const std::vector<Zeton> e = Oznaci("Izberite eno možnost.");
-  ASSERT_EQ(e.size(), 4u);
-  EXPECT_TRUE(VRedu(e[1].branja, {"en/Zn-set----p", "en/Kgsetb", "en/Kgzetb"})) << Zdruzi(e[1].branja);
   // "name" second token: the pronoun alone.
   const std::vector<Zeton> z = Oznaci("Vsi so čakali name.");
   ASSERT_GE(z.size(), 5u);
   EXPECT_EQ(z[3].besedilo, "name");
   EXPECT_EQ(z[4].besedilo, "name");
   EXPECT_EQ(z[4].branja, (std::vector<std::string>{"jaz/Zop-et--n-s------e"})) << Zdruzi(z[4].branja);
+}
+
+// Splits of one written word into two tokens: a contracted form into its
+// parts (each part's reading must have the tag the contraction names), and a
+// run-together word after an adverb that is read as its first part.
+TEST_F(RealniLeksikon, SplitWords) {
+  const struct {
+    const char* stavek;
+    size_t zetonov;
+    size_t prvi;  // the first token of the word
+    std::vector<std::string> branja[2];
+  } primeri[] = {
+      // "eno" is also "en" + "od": its own readings cover both tokens, the
+      // parts follow.
+      {"Izberite eno možnost.", 5, 1,
+       {{"en/Zn-set----p*2", "en/Kgsetb*2", "en/Kgzetb*2", "en/Kgzetb"}, {"od m (r)/Dperm", "od d (r)/Dperd"}}},
+      // "daso" for "da so": the first part marked as a non-standard joining.
+      {"Pravi, daso doma.", 6, 2,
+       {{"da/Vdedid------------Q"}, {"biti/Gppstm--n", "biti/Gvpstm--n"}}},
+      {"Rekel je, česo doma.", 7, 3,
+       {{"če/Vdedgd------------Q", "če (va)/Vvea-d------------Q"}, {"biti/Gppstm--n", "biti/Gvpstm--n"}}},
+      {"To je takoimenovani učinek.", 6, 2, {{"tako (m)/Rm----------------Q"}, {"imenovan/Pkomeid"}}},
+  };
+  for (const auto& p : primeri) {
+    const std::vector<Zeton> z = Oznaci(p.stavek);
+    ASSERT_EQ(z.size(), p.zetonov) << p.stavek;
+    for (size_t k = 0; k < 2; ++k) {
+      const std::vector<std::string>& b = z[p.prvi + k].branja;
+      EXPECT_TRUE(VRedu(b, p.branja[k])) << p.stavek << " / " << k << ": " << Zdruzi(b);
+    }
+  }
 }
 
 // Misspelt words get the readings of their similar words, marked 'y'; the
@@ -245,15 +278,33 @@ TEST_F(RealniLeksikon, SimilarWordModeOne) {
   }
 }
 
-// A multi-word unit reads as one reading over its tokens. The tagger finds
-// units through the unit records of the first word's entry; a data file
-// that stores the unit as one form with blanks has none to find.
-TEST_F(RealniLeksikon, MultiWordUnit) {
+// A multi-word unit reads as one reading over its tokens, found through
+// the unit records of its first word's entry: the inflected head gives the
+// unit its number and case, fixed words must be there, and an agreeing
+// modifier must agree. The joined text stays a form of the unit's lemma.
+TEST_F(RealniLeksikon, MultiWordUnits) {
+  const struct {
+    const char* stavek;
+    const char* beseda;
+    std::vector<std::string> branja;
+  } primeri[] = {
+      {"Plačal je davka na dohodek.", "davka", {"davek na dohodek/Somer---e*3"}},
+      {"Pri davku na dohodek ni izjem.", "davku", {"davek na dohodek/Somed---e*3", "davek na dohodek/Somem---e*3"}},
+      {"Govori angleški jezik.", "angleški", {"angleški jezik/Somet--ne*2"}},
+      {"Delal je, tako da je utrujen.", "tako", {"tako da/Vde--d*2"}},
+  };
+  for (const auto& p : primeri) {
+    const std::vector<std::string> b = Branja(p.stavek, p.beseda);
+    EXPECT_TRUE(VRedu(b, p.branja)) << p.stavek << " / " << p.beseda << ": " << Zdruzi(b);
+  }
+  // Words that do not make the unit: another preposition, a modifier that
+  // does not agree.
+  for (const auto& [stavek, beseda] : {std::pair<const char*, const char*>{"Plačal je davka za dohodek.", "davka"},
+                                       {"Govori angleška jezika.", "angleška"}}) {
+    for (const std::string& b : Branja(stavek, beseda)) EXPECT_EQ(b.find('*'), std::string::npos) << stavek << ": " << b;
+  }
   TOznakaBesede o[8] = {};
-  if (zbirka->NajdiBesedo(VEntitete("davka na dohodek").c_str(), o, 8, 1, 0) > 0)
-    GTEST_SKIP() << "the data file holds \"davek na dohodek\" as a form with blanks, not as a unit";
-  const std::vector<std::string> b = Branja("Plačal je davka na dohodek.", "davka");
-  EXPECT_TRUE(VRedu(b, {"davek na dohodek/Somer*3"})) << Zdruzi(b);
+  EXPECT_GT(zbirka->NajdiBesedo(VEntitete("davka na dohodek").c_str(), o, 8, 1, 0), 0);
 }
 
 }  // namespace

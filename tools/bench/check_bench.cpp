@@ -1,0 +1,136 @@
+// A check through the whole engine over the real Slovenian lexicon, as the
+// web service runs it: the lexicon folder comes from TAVRIN_SL_LEXICON (the
+// folder holding PRSLSL.QDX; every benchmark is skipped when it is unset),
+// the paragraph is the load script's (tools/load_bench/odstavek.txt).
+//   TAVRIN_SL_LEXICON=build/lexdata build/tools/bench/tavrin_bench_check
+// TAVRIN_V_POMNILNIKU=1 keeps a whole-file image of the data file instead of
+// reading it through the file.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/interface/ltx_besedila.h"
+#include "engine/interface/ltx_gonilniki.h"
+#include "engine/interface/ltx_pogon.h"
+#include "platform/codepage.h"
+#include "platform/system_locale.h"
+
+namespace {
+
+struct Okolje {
+  bool pripravljeno = false;
+  std::u16string besedilo;
+
+  Okolje() {
+    const char* mapa = std::getenv("TAVRIN_SL_LEXICON");
+    if (mapa == nullptr || *mapa == 0) return;
+    std::string pot(mapa);
+    if (pot.back() != '/') pot += '/';
+    const std::u16string potU(pot.begin(), pot.end());
+    const char* pomnilnik = std::getenv("TAVRIN_V_POMNILNIKU");
+    const uint8_t vPomnilniku = pomnilnik != nullptr && *pomnilnik == '1' ? 1 : 0;
+    if (LTXVzpostavi(nullptr, potU.c_str(), nullptr, nullptr, vPomnilniku) != 0) return;
+    std::ifstream f(TAVRIN_ODSTAVEK, std::ios::binary);
+    std::string utf8((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    while (!utf8.empty() && (utf8.back() == '\n' || utf8.back() == '\r')) utf8.pop_back();
+    besedilo.resize(utf8.size());
+    const int n = plat::MultiByteToWideChar(plat::CP_UTF8, 0, utf8.data(), int(utf8.size()), besedilo.data(),
+                                            int(besedilo.size()));
+    besedilo.resize(size_t(n > 0 ? n : 0));
+    pripravljeno = !besedilo.empty();
+  }
+};
+
+const Okolje* VrniOkolje(benchmark::State& stanje) {
+  static Okolje okolje;
+  if (!okolje.pripravljeno) {
+    stanje.SkipWithError("TAVRIN_SL_LEXICON names no folder with a Slovenian lexicon");
+    return nullptr;
+  }
+  return &okolje;
+}
+
+// The checker the service opens for a connection.
+RLTXPravopisnik* OdpriPravopisnik() {
+  RLTXPravopisnik* objekt = nullptr;
+  if (LTXOdpriPravopisnik(&objekt, &JEZIKOVNIPAR_SLSL) < 0) return nullptr;
+  LTXNastaviNacin(objekt, 1);
+  return objekt;
+}
+
+// One request's check of the paragraph on a connection's open checker; with
+// threads, every thread has a checker of its own (connections at once).
+void BM_PreveriOdstavekSL(benchmark::State& stanje) {
+  const Okolje* okolje = VrniOkolje(stanje);
+  if (okolje == nullptr) return;
+  RLTXPravopisnik* objekt = OdpriPravopisnik();
+  if (objekt == nullptr) {
+    stanje.SkipWithError("the checker did not open");
+    return;
+  }
+  T_LTXREZULTATI rezultati;
+  rezultati.Vzpostavi();
+  T_LTXODSTAVEK odstavek;
+  odstavek.besedilo = okolje->besedilo.c_str();
+  odstavek.konec = okolje->besedilo.size();
+  for (auto _ : stanje) {
+    rezultati.Pocisti();
+    LTXPonastaviKontekst(objekt);
+    benchmark::DoNotOptimize(LTXPreveriOdstavek(objekt, &rezultati, &odstavek));
+  }
+  stanje.counters["checks/s"] = benchmark::Counter(double(stanje.iterations()), benchmark::Counter::kIsRate);
+  stanje.counters["errors"] = double(rezultati.steviloNapak);
+  rezultati.Sprosti();
+  LTXSprostiModul(objekt);
+}
+BENCHMARK(BM_PreveriOdstavekSL)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PreveriOdstavekSL)->Unit(benchmark::kMillisecond)->UseRealTime()->Threads(8);
+
+// Opening and releasing one checker.
+void BM_OdpriPravopisnik(benchmark::State& stanje) {
+  if (VrniOkolje(stanje) == nullptr) return;
+  for (auto _ : stanje) {
+    RLTXPravopisnik* objekt = OdpriPravopisnik();
+    if (objekt != nullptr) LTXSprostiModul(objekt);
+  }
+}
+BENCHMARK(BM_OdpriPravopisnik)->Unit(benchmark::kMillisecond);
+
+// 64 connections' checkers opened at once, each on a thread of its own: the
+// time until the last one is open.
+void BM_Odpri64Pravopisnikov(benchmark::State& stanje) {
+  if (VrniOkolje(stanje) == nullptr) return;
+  constexpr int kNiti = 64;
+  for (auto _ : stanje) {
+    std::vector<RLTXPravopisnik*> objekti(kNiti, nullptr);
+    std::atomic<bool> start{false};
+    std::atomic<int> pripravljene{0};
+    std::vector<std::thread> niti;
+    for (int i = 0; i < kNiti; ++i) {
+      niti.emplace_back([&, i] {
+        pripravljene.fetch_add(1);
+        while (!start.load()) std::this_thread::yield();
+        objekti[size_t(i)] = OdpriPravopisnik();
+      });
+    }
+    while (pripravljene.load() < kNiti) std::this_thread::yield();
+    const auto zacetek = std::chrono::steady_clock::now();
+    start.store(true);
+    for (std::thread& n : niti) n.join();
+    const auto konec = std::chrono::steady_clock::now();
+    stanje.SetIterationTime(std::chrono::duration<double>(konec - zacetek).count());
+    for (RLTXPravopisnik* o : objekti) {
+      if (o != nullptr) LTXSprostiModul(o);
+    }
+  }
+}
+BENCHMARK(BM_Odpri64Pravopisnikov)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+}  // namespace
