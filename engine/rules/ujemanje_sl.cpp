@@ -141,7 +141,9 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
         if (x.t[0] == 'D' && nasledji.find(Z(x.t, 3)) == std::string::npos && zivo(x.indeks)) Oznaci(x.indeks, 12);
   }
 
-  // Modifier and noun.
+  // Modifier and noun. A unit of measure (S q: "5 MB", "30 °C") has no
+  // gender, number or case to agree in.
+  auto enota = [](const char* t) { return t[0] == 'S' && t[1] == 'q'; };
   const bool leto = besede::Dolzina(p, wa) == 4;
   auto dolocilo = [&](const char* t) {
     return (t[0] == 'P' && t[1] != 'g') || (t[0] == 'Z' && Z(t, 10) == 'p' && t[1] != 'z') ||
@@ -151,13 +153,13 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
   for (const Branje& x : A) vsaDolocila = vsaDolocila && dolocilo(x.t);
   if (vsaDolocila)
     for (const Branje& n : B) {
-      if (n.t[0] != 'S' || !zivo(n.indeks)) continue;
+      if (n.t[0] != 'S' || enota(n.t) || !zivo(n.indeks)) continue;
       bool ujema = false;
       for (const Branje& m : A) ujema = ujema || Ujema(m.t, n.t);
       if (!ujema) Oznaci(n.indeks, 15);
     }
   bool vsiSamostalniki = !B.empty();
-  for (const Branje& x : B) vsiSamostalniki = vsiSamostalniki && x.t[0] == 'S';
+  for (const Branje& x : B) vsiSamostalniki = vsiSamostalniki && x.t[0] == 'S' && !enota(x.t);
   if (vsiSamostalniki)
     for (const Branje& m : A) {
       if (!dolocilo(m.t) || !zivo(m.indeks)) continue;

@@ -302,7 +302,9 @@ std::vector<uint8_t> Pisalec::Trie() {
       for (Iter it = od; it != do_; ++it) skupina(it->first, globina, it->second);
       return;
     }
-    const bool lastna = od->first.size() == globina;  // the shortest key sorts first
+    // The shortest key sorts first; a source without words leaves the root
+    // an empty inner node.
+    const bool lastna = od != do_ && od->first.size() == globina;
     Iter otroci = lastna ? std::next(od) : od;
     bool stevke = false;
     for (Iter it = otroci; it != do_; ++it) stevke = stevke || it->first[globina] > zbirka::KODA_PRESLEDEK;

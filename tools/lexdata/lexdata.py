@@ -474,6 +474,45 @@ def letter_readings(path, known):
     return rows
 
 
+# Prepositions whose form changes with the next word's sound. The supplement
+# gives each with its variant letter (z/s, k/h), which the s/z and k/h rule
+# reads; the source also has "s", "h" as prepositions of their own, without
+# that letter, which would keep the rule from ever judging them.
+_VARIANT_PREPOSITIONS = ("s", "z", "k", "h")
+
+
+def unlettered_preposition(entry):
+    """True for an imported preposition entry of s, z, k or h ("s (r)+D")."""
+    text, _, cls = entry.rpartition("+")
+    return cls == "D" and text.split(" (")[0] in _VARIANT_PREPOSITIONS
+
+
+def remodel(extension_list, entries):
+    """Extension rows naming a lemma the source already has, but with a wrong
+    paradigm (piti with "pim", "piš"), replace its imported table by the
+    model's forms. A verb keeps its own aspect (letter 14). Returns the
+    replaced entries' new rows; the imported tables are removed."""
+    made_all, replaced = [], []
+    for row in extension_list:
+        entry = f"{row[0]}+{row[1]}"
+        if entry not in entries:
+            continue
+        made = inflect(row, entries)
+        if made is None:
+            continue
+        own = next(iter(entries[entry]))[1]
+        if row[1] == "G" and len(own) > 14:
+            for r in made:
+                t = r[2].ljust(TAG_LENGTH, "-")
+                r[2] = (t[:14] + own[14] + t[15:]).rstrip("-")
+        made_all.extend(made)
+        replaced.append(entry)
+    for entry in replaced:
+        print(f"lexdata: extension lemma {entry}: imported forms replaced by its model's", file=sys.stderr)
+        del entries[entry]
+    return made_all
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--morf", required=True, help="analyser, lt-print -H output")
@@ -507,6 +546,9 @@ def main():
         entry = f"{lemma}{sense}+{tag[0]}"
         if entry in owned:
             continue
+        if unlettered_preposition(entry):
+            imp.dropped["preposition without its variant letter"] += 1
+            continue
         lines = entries.setdefault(entry, OrderedDict())
         key = (form, tag)
         if key in lines:
@@ -515,9 +557,13 @@ def main():
         else:
             lines[key] = (flags, gen)
 
+    remodelled = remodel(extension_list, entries)
     imported = set(entries)
-    extension = []
+    extension = list(remodelled)
+    remodelled_entries = {r[1] for r in remodelled}
     for row in extension_list:
+        if f"{row[0]}+{row[1]}" in remodelled_entries:
+            continue
         made = inflect(row, entries)
         if made is None:
             print(f"lexdata: extension lemma {row[0]}: model {row[3]}+{row[1]} not imported or of "

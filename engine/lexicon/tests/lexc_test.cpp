@@ -69,6 +69,23 @@ TEST(Lexc, RejectedLinesAreReportedWithTheirNumbers) {
   EXPECT_EQ(koda, 2);
 }
 
+TEST(Lexc, SourcesWithoutWordsAreLaidOutWithoutReadingPastTheKeys) {
+  // Every line rejected: reported, nothing written (not a crash in the layout).
+  ZacasnaMapa mapa;
+  mapa.Zapisi("r.tsv", "%\tx+S\tSq\n");
+  int koda = 0;
+  const std::string izpis = Lexc("-o '" + mapa.Pot("r.QDX") + "' '" + mapa.Pot("r.tsv") + "'", &koda);
+  EXPECT_EQ(koda, 1);
+  EXPECT_NE(izpis.find("r.tsv:1: form has a character without a trie code"), std::string::npos) << izpis;
+  EXPECT_NE(izpis.find("nothing written"), std::string::npos) << izpis;
+  EXPECT_FALSE(mapa.Obstaja("r.QDX"));
+  // No lines at all: an empty lexicon.
+  mapa.Zapisi("e.tsv", "# nothing\n");
+  Lexc("-o '" + mapa.Pot("e.QDX") + "' '" + mapa.Pot("e.tsv") + "'", &koda);
+  EXPECT_EQ(koda, 0);
+  EXPECT_TRUE(mapa.Obstaja("e.QDX"));
+}
+
 // The dump's readings are the fixture's lines with their forms as trie keys.
 TEST(Lexc, DumpPrintsTheSourcesReadingsBack) {
   ZacasnaMapa mapa;

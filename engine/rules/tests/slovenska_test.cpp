@@ -108,6 +108,10 @@ TEST(Ujemanje, PairsOfWords) {
       // Modifier and noun.
       {"Kupil sem nov hišo", {B("Kupil", "Gdd"), B("sem", "Gvp"), B("nov", "Ppnmeit-n"), B("hišo", "Sozet---n")},
        "14@2 15@3 "},
+      // A unit of measure has nothing to agree in (127: the space before
+      // a unit, not agreement).
+      {"Ima 5 MB", {B("Ima", "Gg"), B("5", "Kgzeia"), B("MB", "Sq")}, "127@2 "},
+      {"Ima nov MB", {B("Ima", "Gg"), B("nov", "Ppnmeit-n"), B("MB", "Sq")}, ""},
       // Surname before first name; first name and surname in different cases.
       {"Včeraj Novak Janez", {B("Včeraj", "R"), B("Novak", "Smmei"), B("Janez", "Simei")}, "16@1 "},
       {"Z Janezom Novak", {B("Z", "D--o-z"), B("Janezom", "Simeo"), B("Novak", "Smmei")}, "17@1 17@2 "},

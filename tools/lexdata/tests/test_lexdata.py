@@ -68,6 +68,11 @@ MORF = [
         ("v", "v<pr><loc>"),
         ("v", "v<pr><gen>"),
         ("x", "x<n><f><sg><nom><zzz>"),
+        ("s", "s<pr><ins>"),
+        ("h", "h<pr><dat>"),
+        ("pim", "piti<vblex><imperf><tv><pres><p1><sg>"),
+        ("pokrijem", "pokriti<vblex><perf><tv><pres><p1><sg>"),
+        ("pokril", "pokriti<vblex><perf><tv><past><m><sg>"),
     ],
 ]
 GEN = [[(a, s) for s, a in MORF[1] if s != "mano"]]
@@ -209,6 +214,17 @@ class Import(unittest.TestCase):
         v = [l[1] for l in lines if l[0].lower() == "v"]
         self.assertEqual(v[-1], "v (x)+R")
         self.assertEqual(v[0], "v (m)+D")
+
+    def test_unlettered_prepositions_go_and_extension_remodels_an_imported_lemma(self):
+        # "s" and "h" without their variant letter would hide them from the
+        # s/z and k/h rule; piti takes pokriti's table but keeps its aspect.
+        lines, report = self.run_import(extension="piti\tG\t-\tpokriti\n")
+        self.assertFalse([l for l in lines if l[1].endswith("+D") and l[0] in ("s", "h")])
+        self.assertIn(("pijem", "piti+G", "Gppspe--n-----n"), lines)
+        self.assertIn(("pil", "piti+G", "Gpdr-emt------n"), lines)
+        self.assertFalse([l for l in lines if l[0] == "pim"])
+        self.assertIn(("pokrijem", "pokriti+G", "Gppspe--n-----d"), lines)
+        self.assertIn("piti+G: imported forms replaced", report)
 
     def test_acronyms_names_and_letters(self):
         lines, report = self.run_import(
