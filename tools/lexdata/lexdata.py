@@ -489,7 +489,7 @@ def unlettered_preposition(entry):
 
 def remodel(extension_list, entries):
     """Extension rows naming a lemma the source already has, but with a wrong
-    paradigm (piti with "pim", "piš"), replace its imported table by the
+    paradigm, replace its imported table by the
     model's forms. A verb keeps its own aspect (letter 14). Returns the
     replaced entries' new rows; the imported tables are removed."""
     made_all, replaced = [], []

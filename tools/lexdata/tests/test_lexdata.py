@@ -71,6 +71,7 @@ MORF = [
         ("s", "s<pr><ins>"),
         ("h", "h<pr><dat>"),
         ("pim", "piti<vblex><imperf><tv><pres><p1><sg>"),
+        ("lim", "liti<vblex><imperf><tv><pres><p1><sg>"),
         ("pokrijem", "pokriti<vblex><perf><tv><pres><p1><sg>"),
         ("pokril", "pokriti<vblex><perf><tv><past><m><sg>"),
     ],
@@ -217,14 +218,15 @@ class Import(unittest.TestCase):
 
     def test_unlettered_prepositions_go_and_extension_remodels_an_imported_lemma(self):
         # "s" and "h" without their variant letter would hide them from the
-        # s/z and k/h rule; piti takes pokriti's table but keeps its aspect.
-        lines, report = self.run_import(extension="piti\tG\t-\tpokriti\n")
+        # s/z and k/h rule; liti, imported with a wrong present ("lim"),
+        # takes pokriti's table but keeps its aspect.
+        lines, report = self.run_import(extension="liti\tG\t-\tpokriti\n")
         self.assertFalse([l for l in lines if l[1].endswith("+D") and l[0] in ("s", "h")])
-        self.assertIn(("pijem", "piti+G", "Gppspe--n-----n"), lines)
-        self.assertIn(("pil", "piti+G", "Gpdr-emt------n"), lines)
-        self.assertFalse([l for l in lines if l[0] == "pim"])
+        self.assertIn(("lijem", "liti+G", "Gppspe--n-----n"), lines)
+        self.assertIn(("lil", "liti+G", "Gpdr-emt------n"), lines)
+        self.assertFalse([l for l in lines if l[0] == "lim"])
         self.assertIn(("pokrijem", "pokriti+G", "Gppspe--n-----d"), lines)
-        self.assertIn("piti+G: imported forms replaced", report)
+        self.assertIn("liti+G: imported forms replaced", report)
 
     def test_acronyms_names_and_letters(self):
         lines, report = self.run_import(
