@@ -77,10 +77,16 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
     return 0;
   // Tag texts are copied: the lexicon's buffer may be reused between calls.
   std::vector<std::string> hramba;
+  // "nebi" is "ne bi" written together (95, marked later): its reading as
+  // the noun "nebo" takes no part in agreement, which would otherwise put
+  // its own finding on it and on the word before it.
+  const int32_t nebo = IdPosebnegaVzorca("nebo+Sos*");
   auto zive = [&](int32_t w) {
     std::vector<Branje> v;
+    const bool nebi = nebo != 0 && besede::Je(besedilo, p, w, "nebi");
     for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r) {
       const int32_t j = besede::IndeksBranja(p, w, r);
+      if (nebi && besede::Branje(p, w, r)->idGesla == nebo) continue;
       if (JeZivo(j)) v.push_back({j, besede::Branje(p, w, r), nullptr});
     }
     return v;
