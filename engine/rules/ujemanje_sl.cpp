@@ -7,6 +7,7 @@
 
 #include "engine/interface/records/napake_besedila.h"
 #include "engine/interface/records/podatki_besedila.h"
+#include "engine/interface/records/znaki_entitet.h"
 #include "engine/lexicon/zbirka.h"
 #include "engine/rules/besede.h"
 #include "engine/rules/pravopisnik_sl.h"
@@ -149,9 +150,15 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
 
   // Modifier and noun.
   const bool leto = besede::Dolzina(p, wa) == 4;
+  // A number in digits opening the paragraph before a word with a capital
+  // initial labels a list item ("53 Datoteke ni mogoče najti"): it counts
+  // nothing.
+  const char* prvi = besede::Besedilo(besedilo, p, wa);
+  const bool oznakaSeznama = wa == 0 && prvi[0] >= '0' && prvi[0] <= '9' &&
+                             JeVelikaCrka(besede::Besedilo(besedilo, p, wb)) != 0;
   auto dolocilo = [&](const char* t) {
     return (t[0] == 'P' && t[1] != 'g') || (t[0] == 'Z' && Z(t, 10) == 'p' && t[1] != 'z') ||
-           (t[0] == 'K' && !(t[1] == 'g' && Z(t, 5) == 'a' && leto));
+           (t[0] == 'K' && !(t[1] == 'g' && Z(t, 5) == 'a' && (leto || oznakaSeznama)));
   };
   bool vsaDolocila = !A.empty();
   for (const Branje& x : A) vsaDolocila = vsaDolocila && dolocilo(x.t);

@@ -113,6 +113,10 @@ TEST(Ujemanje, PairsOfWords) {
       // Modifier and noun.
       {"Kupil sem nov hišo", {B("Kupil", "Gdd"), B("sem", "Gvp"), B("nov", "Ppnmeit-n"), B("hišo", "Sozet---n")},
        "14@2 15@3 "},
+      // A number opening the paragraph before a capital labels a list item;
+      // before a small letter it counts the noun.
+      {"53 Datoteke ni", {B("53", "Kgzeia----mr"), B("Datoteke", "Sozer---e"), B("ni", "Gvpste")}, ""},
+      {"53 datoteke ni", {B("53", "Kgzeia----mr"), B("datoteke", "Sozer---e"), B("ni", "Gvpste")}, "14@0 15@1 "},
       // Surname before first name; first name and surname in different cases.
       {"Včeraj Novak Janez", {B("Včeraj", "R"), B("Novak", "Smmei"), B("Janez", "Simei")}, "16@1 "},
       {"Z Janezom Novak", {B("Z", "D--o-z"), B("Janezom", "Simeo"), B("Novak", "Smmei")}, "17@1 17@2 "},
