@@ -3,14 +3,19 @@
 // word findings the lexicon carries in letter 18 of the readings' tags; the
 // language hook may take it, otherwise it becomes an error record with its
 // level, span, replacement kind and, where one can be built, a suggestion.
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
+#include "base/core/entitete.h"
 #include "engine/interface/records/napake_besedila.h"
 #include "engine/interface/records/podatki_besedila.h"
+#include "engine/interface/records/znaki_entitet.h"
 #include "engine/lexicon/zbirka.h"
 #include "engine/rules/besede.h"
 #include "engine/rules/pravopisnik1.h"
+#include "platform/char_type.h"
 
 namespace {
 
@@ -60,6 +65,43 @@ bool JeNarekovaj(const char* besedilo, const PrPodatkiBesedila* p, int32_t i) {
   return false;
 }
 
+// Whether the character reference "&name;" (d bytes) is a letter or a
+// digit; a name the table does not know counts as one.
+bool JeCrkaAliStevkaReference(const char* t, int32_t d) {
+  char16_t znak = 0;
+  if (d > 3 && t[1] == '#') {
+    const bool hex = t[2] == 'x' || t[2] == 'X';
+    const long v = std::strtol(t + (hex ? 3 : 2), nullptr, hex ? 16 : 10);
+    if (v <= 0 || v > 0xFFFF) return true;
+    znak = static_cast<char16_t>(v);
+  } else {
+    const char16_t* kode = d > 2 ? NajdiEntitetoPoImenu(t + 1, static_cast<uint64_t>(d - 2)) : nullptr;
+    if (kode == nullptr) return true;
+    znak = kode[0];
+  }
+  plat::WORD vrsta = 0;
+  if (!plat::GetStringTypeW(plat::CT_CTYPE1, &znak, 1, &vrsta)) return true;
+  return (vrsta & (plat::C1_ALPHA | plat::C1_DIGIT)) != 0;
+}
+
+// Whether some character of the token is a letter or a digit (bytes above
+// 127 and unknown references count as letters).
+bool ImaCrkoAliStevko(const char* t, int32_t n) {
+  for (int32_t k = 0; k < n && t[k] != 0;) {
+    const unsigned char c = static_cast<unsigned char>(t[k]);
+    if (c != '&') {
+      if (std::isalnum(c) || c >= 128) return true;
+      ++k;
+      continue;
+    }
+    int32_t d = VrniDolzinoZnaka(t + k);
+    if (d > n - k) d = n - k;
+    if (d <= 1 || t[k + d - 1] != ';' || JeCrkaAliStevkaReference(t + k, d)) return true;
+    k += d;
+  }
+  return false;
+}
+
 }  // namespace
 
 int32_t PrPravopisnik1::SporociOznake(const char* besedilo, PrPodatkiBesedila* analiza, PrNapakeBesedila* napake,
@@ -72,7 +114,9 @@ int32_t PrPravopisnik1::SporociOznake(const char* besedilo, PrPodatkiBesedila* a
   for (int32_t b = prva; b < konec;) {
     const int32_t n = besede::SteviloBranj(p, b);
     if (n == 0) {
-      if (!besede::JeLocilo(p, b)) {
+      // A token of symbols only ("%", "$") is no word the lexicon
+      // could know: it is not reported as unknown.
+      if (!besede::JeLocilo(p, b) && ImaCrkoAliStevko(besede::Besedilo(besedilo, p, b), besede::Dolzina(p, b))) {
         bool neznana = true;
         for (int32_t k = 0; k < besede::SteviloBranj(zetoni, b); ++k)
           if (besede::Znak(besede::Oznaka(zbirka, besede::Branje(zetoni, b, k)), 18) != 'x') neznana = false;
@@ -95,7 +139,13 @@ int32_t PrPravopisnik1::SporociOznake(const char* besedilo, PrPodatkiBesedila* a
       const char* tag = besede::Oznaka(zbirka, besede::Branje(p, b, k));
       const char c18 = besede::Znak(tag, 18);
       bool prvaSkupina = false;
-      const int32_t koda = KodaCrke(c18, &prvaSkupina);
+      int32_t koda = KodaCrke(c18, &prvaSkupina);
+      // A comparing "kot" or "kakor" (letter 5 'o') wants a comma only
+      // before a clause; that comma is found from the clause's verb (the
+      // comma inside the sentence looks back to it). Its own hint is an
+      // ordinary reading: after a modifier its noun readings disagree, and
+      // "podana kot niz" must not get a comma.
+      if (c18 == 'k' && tag[0] == 'V' && besede::Znak(tag, 5) == 'o') koda = 0;
       bool pravkar = false;
       auto vzemiOznako = [&]() {
         if (oznaka != 0 && oznaka != -1 && !(oznaka == 35 && k > 0)) {

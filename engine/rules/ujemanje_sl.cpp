@@ -7,6 +7,7 @@
 
 #include "engine/interface/records/napake_besedila.h"
 #include "engine/interface/records/podatki_besedila.h"
+#include "engine/interface/records/znaki_entitet.h"
 #include "engine/lexicon/zbirka.h"
 #include "engine/rules/besede.h"
 #include "engine/rules/pravopisnik_sl.h"
@@ -77,10 +78,16 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
     return 0;
   // Tag texts are copied: the lexicon's buffer may be reused between calls.
   std::vector<std::string> hramba;
+  // "nebi" is "ne bi" written together (95, marked later): its reading as
+  // the noun "nebo" takes no part in agreement, which would otherwise put
+  // its own finding on it and on the word before it.
+  const int32_t nebo = IdPosebnegaVzorca("nebo+Sos*");
   auto zive = [&](int32_t w) {
     std::vector<Branje> v;
+    const bool nebi = nebo != 0 && besede::Je(besedilo, p, w, "nebi");
     for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r) {
       const int32_t j = besede::IndeksBranja(p, w, r);
+      if (nebi && besede::Branje(p, w, r)->idGesla == nebo) continue;
       if (JeZivo(j)) v.push_back({j, besede::Branje(p, w, r), nullptr});
     }
     return v;
@@ -145,9 +152,15 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
   // gender, number or case to agree in.
   auto enota = [](const char* t) { return t[0] == 'S' && t[1] == 'q'; };
   const bool leto = besede::Dolzina(p, wa) == 4;
+  // A number in digits opening the paragraph before a word with a capital
+  // initial labels a list item ("53 Datoteke ni mogoče najti"): it counts
+  // nothing.
+  const char* prvi = besede::Besedilo(besedilo, p, wa);
+  const bool oznakaSeznama = wa == 0 && prvi[0] >= '0' && prvi[0] <= '9' &&
+                             JeVelikaCrka(besede::Besedilo(besedilo, p, wb)) != 0;
   auto dolocilo = [&](const char* t) {
     return (t[0] == 'P' && t[1] != 'g') || (t[0] == 'Z' && Z(t, 10) == 'p' && t[1] != 'z') ||
-           (t[0] == 'K' && !(t[1] == 'g' && Z(t, 5) == 'a' && leto));
+           (t[0] == 'K' && !(t[1] == 'g' && Z(t, 5) == 'a' && (leto || oznakaSeznama)));
   };
   bool vsaDolocila = !A.empty();
   for (const Branje& x : A) vsaDolocila = vsaDolocila && dolocilo(x.t);

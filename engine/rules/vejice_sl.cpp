@@ -20,6 +20,16 @@ bool ZacneSSicnikom(const char* t) {
   return false;
 }
 
+// A quotation mark before the word the preposition governs: Slovenian
+// quotes with »«, „“ and "" (and their single forms); the segmenter gives
+// each mark as a token of its own.
+bool JeNarekovaj(const char* besedilo, const PrPodatkiBesedila* p, int32_t x) {
+  for (const char* q : {"&quot;", "\"", "&raquo;", "&laquo;", "&bdquo;", "&ldquo;", "&rdquo;", "&sbquo;", "&lsquo;",
+                        "&rsaquo;", "&lsaquo;"})
+    if (besede::JeTocno(besedilo, p, x, q)) return true;
+  return false;
+}
+
 const char* AnalizaStavka(const PrPodatkiBesedila* p, int32_t s) {
   if (s < 0 || s >= p->steviloStavkov || p->analizaStavka[s] == 0) return "";
   return p->VrniNiz(p->analizaStavka[s]);
@@ -69,9 +79,7 @@ int32_t PrPravopisnikSL::PreveriVejiceMedStavki(const char* besedilo, PrPodatkiB
     if (!predlog || !ena || (varianta != 's' && varianta != 'z' && varianta != 'k' && varianta != 'h')) continue;
     const int32_t zadnjiZeton = b + k - 1;
     int32_t x = b + k;
-    if (besede::JeLocilo(p, x) &&
-        (besede::Besedilo(besedilo, p, x)[0] == '(' || besede::JeTocno(besedilo, p, x, "&quot;")))
-      ++x;
+    if (besede::JeLocilo(p, x) && (besede::Besedilo(besedilo, p, x)[0] == '(' || JeNarekovaj(besedilo, p, x))) ++x;
     if (!besede::Obstaja(p, x)) continue;
     const char* w = besede::Besedilo(besedilo, p, x);
     const int32_t d = besede::Dolzina(p, x);

@@ -267,8 +267,11 @@ int32_t PrOznacevalnik1::NestandardneOblike(char* w, TOznakaBesede* izhod, uint6
   if (Jezik() != KODA_SL) return int32_t(r);
   const auto vrni = [&] { return int32_t(p.r); };
 
-  // 1. An abbreviation written without its period.
-  {
+  // 1. An abbreviation written without its period. The lexicon finds a
+  // form in any case, but an abbreviation that takes a period is written in
+  // lower case or with a capital initial ("dr", "Dr"); a word of two or more
+  // letters all in capitals ("DR") is an acronym, left to the last rule.
+  if (!(p.L >= 2 && PrestejVseVelike(w, p.L) >= 2)) {
     const uint64_t prej = p.r;
     const int64_t n = p.Poisci(p.Oblika(0, "."), [](std::string& t) { return t[18] != 'n'; });
     for (int64_t k = 0; k < n; ++k) {

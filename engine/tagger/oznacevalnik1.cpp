@@ -251,7 +251,27 @@ int32_t PrOznacevalnik1::BesedniKoraki(Delo& d, PrPodatkiBesedila* p, const char
     d.beseda[n + 1] = 0;
     const int32_t k = AnalizirajObliko(d.beseda, izhod(x), prostor(x), 0, poPiki);
     for (int32_t j = 0; j < k; ++j) izhod(x)[j].steviloBesed += 1;
-    x += k;
+    // The word alone was already read with the period in view (an ordinal
+    // number, an abbreviation over both tokens): a reading of the word that
+    // the word with its period gives again is dropped, so that it is kept
+    // once, over both tokens.
+    int64_t ostane = 0;
+    for (int64_t j = 0; j < x; ++j) {
+      bool dvojno = false;
+      for (int32_t m = 0; m < k && !dvojno; ++m)
+        dvojno = izhod(x)[m].idGesla == izhod(0)[j].idGesla && izhod(x)[m].idOznake == izhod(0)[j].idOznake;
+      if (dvojno) {
+        Sprosti(izhod(0), j, j + 1);
+        continue;
+      }
+      if (ostane != j) izhod(0)[ostane] = izhod(0)[j];
+      ++ostane;
+    }
+    if (ostane != x) {
+      std::memmove(izhod(ostane), izhod(x), sizeof(TOznakaBesede) * static_cast<size_t>(k));
+      for (int64_t j = ostane + k; j < x + k; ++j) izhod(0)[j].nadaljevanje = nullptr;  // moved away
+    }
+    x = ostane + k;
     d.beseda[n] = 0;
     naslednji = poPiki;
   }

@@ -87,6 +87,11 @@ TEST(Datumi, WordMarks) {
   // "nebi" read as the noun.
   EXPECT_EQ(Preveri(zbirka, "Tega nebi storil", {B("Tega", "Zk"), B("nebi", "Sosdm", 60), B("storil", "Gdd")}),
             "95@1L1:ne bi ");
+  // After a modifier in another case: "ne bi" all the same, no agreement
+  // finding on either word.
+  EXPECT_EQ(Preveri(zbirka, "Tega nebi naredil",
+                    {B("Tega", "Zk-ser----p"), {"nebi", {{60, "Sosmo---m"}, {60, "Sosdt---d"}}}, B("naredil", "Gpdr-emt")}),
+            "95@1L1:ne bi ");
   // "prosim" between two words.
   EXPECT_EQ(Preveri(zbirka, "Daj mi prosim kruh", {B("Daj", "Gg"), B("mi", "Zo"), B("prosim", "Lc---v"), B("kruh")}),
             "118@2L4 118@3L4 ");

@@ -101,6 +101,32 @@ TEST(Porocanje, AMarkOfASwitchedOffRuleIsAnOrdinaryReading) {
   EXPECT_EQ(Opis(Preveri(zbirka, "Datoteka bo odprla", z, {{1, 6}, {2, 56}})), "{20 L1 @0+3 k0 \"\"} ");
 }
 
+// "kot" after a modifier: its noun readings disagree and the lonely
+// second part of "tako ... kot" is set aside; its comparing reading's
+// comma hint is an ordinary reading, while a subordinator's hint speaks.
+TEST(Porocanje, ComparingKotIsNotACommaCandidate) {
+  TestnaZbirka zbirka;
+  auto kot = [](const char* oznaka) {
+    return std::vector<TestniZeton>{
+        {"podana", {{1, "Pdozei"}}},
+        {"kot", {{2, oznaka}, {3, "Vpd"}, {4, "Somei---e"}}},
+        {"niz", {{5, "Somei---e"}}}};
+  };
+  const std::map<int32_t, int32_t> oznake = {{2, 35}, {3, 15}};
+  EXPECT_EQ(Opis(Preveri(zbirka, "podana kot niz", kot("Vde--o------------k"), oznake)), "{20 L1 @0+3 k0 \"\"} ");
+  EXPECT_EQ(Opis(Preveri(zbirka, "podana kot niz", kot("Vde--d------------k"), oznake)),
+            "{5 L7 @1+1 k5 \"\"} ");
+}
+
+// A token of symbols only ("%", "$") is no word the lexicon could know.
+TEST(Porocanje, SymbolTokenIsNotAnUnknownWord) {
+  TestnaZbirka zbirka;
+  const std::vector<TestniZeton> z = {{"100", {{1, "Kg"}}}, {"&percnt;"}, {"&dollar;"}, {"&rarr;"},
+                                      {"%"},  {"x3"}, {"&dollar;x"}, {"&#x2192;"}, {"&scaron;&#x161;"}};
+  EXPECT_EQ(Opis(Preveri(zbirka, "100 &percnt; &dollar; &rarr; % x3 &dollar;x &#x2192; &scaron;&#x161;", z)),
+            "{21 L2 @5+1 k0 \"\"} {21 L2 @6+1 k0 \"\"} {21 L2 @8+1 k0 \"\"} ");
+}
+
 TEST(Porocanje, DateMarkGivesTwoRecords) {
   TestnaZbirka zbirka;
   std::vector<TestniZeton> z = {{"Dne"}, {"12."}, {"3."}, {"2025"}};

@@ -66,6 +66,11 @@ TEST(PredlogSZ, SpokenFirstLetterDecides) {
       {"Grem h Ani", {B("Grem", "Gg"), h, B("Ani")}, "1@1:k "},
       {"Grem h kolegu", {B("Grem", "Gg"), h, B("kolegu")}, ""},
       {"Pridem z (&scaron;olsko) torbo", {B("Pridem", "Gg"), z, {"(", {}, true}, B("&scaron;olsko")}, "1@1:s "},
+      // An opening quotation mark is passed over as a bracket is.
+      {"Govoril z &raquo;Petrom&laquo;", {B("Govoril", "Gg"), z, {"&raquo;", {}, true}, B("Petrom")}, "1@1:s "},
+      {"Govoril s &bdquo;Ano&ldquo;", {B("Govoril", "Gg"), s, {"&bdquo;", {}, true}, B("Ano")}, "1@1:z "},
+      {"Govoril z &quot;Petrom&quot;", {B("Govoril", "Gg"), z, {"&quot;", {}, true}, B("Petrom")}, "1@1:s "},
+      {"Govoril z &raquo;Ano&laquo;", {B("Govoril", "Gg"), z, {"&raquo;", {}, true}, B("Ano")}, ""},
       // The unit readings of s and h count after a number only.
       {"Pridem s Ano", {B("Pridem", "Gg"), {"s", {{3, "D--i-s"}, {6, "Sq"}}}, B("Ano")}, "1@1:z "},
       {"Grem h Ani", {B("Grem", "Gg"), {"h", {{5, "D--i-h"}, {7, "Sq"}}}, B("Ani")}, "1@1:k "},
@@ -112,6 +117,11 @@ TEST(Ujemanje, PairsOfWords) {
       // a unit, not agreement).
       {"Ima 5 MB", {B("Ima", "Gg"), B("5", "Kgzeia"), B("MB", "Sq")}, "127@2 "},
       {"Ima nov MB", {B("Ima", "Gg"), B("nov", "Ppnmeit-n"), B("MB", "Sq")}, ""},
+
+      // A number opening the paragraph before a capital labels a list item;
+      // before a small letter it counts the noun.
+      {"53 Datoteke ni", {B("53", "Kgzeia----mr"), B("Datoteke", "Sozer---e"), B("ni", "Gvpste")}, ""},
+      {"53 datoteke ni", {B("53", "Kgzeia----mr"), B("datoteke", "Sozer---e"), B("ni", "Gvpste")}, "14@0 15@1 "},
       // Surname before first name; first name and surname in different cases.
       {"Včeraj Novak Janez", {B("Včeraj", "R"), B("Novak", "Smmei"), B("Janez", "Simei")}, "16@1 "},
       {"Z Janezom Novak", {B("Z", "D--o-z"), B("Janezom", "Simeo"), B("Novak", "Smmei")}, "17@1 17@2 "},

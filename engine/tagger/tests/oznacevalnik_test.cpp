@@ -253,6 +253,28 @@ TEST_F(Oznacevalnik, LoopStepsPunctuationPeriodsAndKinds) {
   EXPECT_EQ(OznakeBesede(z, p, 0).size(), 2u);
 }
 
+// A number or an abbreviation before a period that the segmenter kept
+// inside the sentence: the readings the word alone gets with the period in
+// view (ordinals, the abbreviation over both tokens) are not given twice.
+TEST_F(Oznacevalnik, WordBeforeKeptPeriodReadOnce) {
+  z.Dodaj("npr.", "Rx");
+  PrPodatkiBesedila p;
+  const std::string t = "4. npr.";
+  Napolni(p, t, {{"4"}, {".", BESEDA_PIKA}, {"npr"}, {".", BESEDA_PIKA}});
+  ASSERT_EQ(o.Oznaci(&p, t.c_str(), nullptr), 0);
+  PreveriSkladnost(p);
+  const auto stiri = OznakeBesede(z, p, 0);
+  ASSERT_EQ(stiri.size(), 18u + 57u);
+  for (size_t k = 0; k < stiri.size(); ++k) {
+    const TOznakaBesede& b = p.oznake[p.prvaOznakaBesede[0] + int32_t(k)];
+    EXPECT_EQ(b.steviloBesed, stiri[k][1] == 'v' || stiri[k] == "Ov" ? 2 : 1) << stiri[k];
+  }
+  EXPECT_EQ(stiri.front(), "Kgzmia");
+  EXPECT_EQ(stiri[18], "Kvmeiad");
+  EXPECT_EQ(OznakeBesede(z, p, 2), (std::vector<std::string>{"Rx"}));
+  EXPECT_EQ(p.oznake[p.prvaOznakaBesede[2]].steviloBesed, 2);
+}
+
 TEST_F(Oznacevalnik, NumberSequences) {
   struct Primer {
     std::string besedilo;
@@ -535,6 +557,10 @@ TEST_F(Oznacevalnik, NonStandardForms) {
       {"lesna", "lesena", {"Somer"}, {Z18("Somer", 'n')}},
       {"boja", "boa", {"Somer"}, {Z18("Somer", 'n')}},
       {"NATO", "NATO.", {}, std::vector<std::string>(1, "Sdmei---e---------x")},
+      // An abbreviation without its period, but not a word in capitals
+      // (the lexicon finds "DR." as "dr."): that is an acronym.
+      {"Dr", "Dr.", {"O"}, {Z18("O", 'n')}},
+      {"DR", "DR.", {"O"}, std::vector<std::string>(1, "Sdmei---e---------x")},
   };
   for (const Primer& pr : primeri) {
     LaznaZbirka zz;

@@ -308,3 +308,20 @@ TEST_F(RealniLeksikon, MultiWordUnits) {
 }
 
 }  // namespace
+
+// A number before the sentence's last period gets its ordinal readings
+// once, over both tokens; a word in capitals is an acronym, not an
+// abbreviation written without its period ("DR" is not "dr.").
+TEST_F(RealniLeksikon, OrdinalsAndCapitalsBeforePeriods) {
+  const std::vector<Zeton> st = Oznaci("Poglavje 4.");
+  ASSERT_EQ(st.size(), 3u);
+  size_t vrstilnih = 0;
+  for (const std::string& b : st[1].branja)
+    if (b.compare(0, 3, "/Kv") == 0 || b.compare(0, 3, "/Ov") == 0) {
+      ++vrstilnih;
+      EXPECT_EQ(b.substr(b.size() - 2), "*2") << b;
+    }
+  EXPECT_EQ(vrstilnih, 57u) << Zdruzi(st[1].branja);
+  EXPECT_EQ(Branja("DR je kratica.", "DR").front(), "/Sdmei---e---------x");
+  EXPECT_EQ(Branja("Dr Novak je tu.", "Dr"), (std::vector<std::string>{"dr./O-----------------n"}));
+}
