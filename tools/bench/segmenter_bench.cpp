@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "base/core/entitete.h"
 #include "engine/interface/records/podatki_besedila.h"
 #include "engine/lexicon/nastavitve.h"
 #include "engine/lexicon/zbirka.h"
 #include "engine/segmenter/rezalniki_jezikov.h"
-#include "platform/codepage.h"
+#include "tests/support/besedilo_utf8.h"
 
 // Every heap allocation of the process is counted (the private heap and
 // operator new both end in malloc). Under AddressSanitizer, which owns
@@ -51,23 +50,13 @@ extern "C" void* realloc(void* p, size_t n) {
 
 namespace {
 
-std::string VEntitete(const std::string& utf8) {
-  std::u16string w(utf8.size() + 1, u'\0');
-  const int n = plat::MultiByteToWideChar(plat::CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(),
-                                          static_cast<int>(w.size()));
-  std::string a(static_cast<size_t>(n) * 10 + 1, '\0');
-  const uint64_t m = PretvoriUvAZEntitetami(a.data(), a.size(), w.data(), static_cast<uint64_t>(n), 0);
-  a.resize(m);
-  return a;
-}
-
 const std::vector<std::string>& Odstavki() {
   static const std::vector<std::string> odstavki = [] {
     std::vector<std::string> v;
     const char* pot = std::getenv("TAVRIN_KORPUS");
     std::ifstream f(pot ? pot : "/work/shared/data/corpus/dev-libreoffice-help-sl.txt");
     for (std::string vrstica; std::getline(f, vrstica);)
-      if (!vrstica.empty()) v.push_back(VEntitete(vrstica));
+      if (!vrstica.empty()) v.push_back(Utf8VEntitete(vrstica));
     return v;
   }();
   return odstavki;

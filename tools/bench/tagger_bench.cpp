@@ -13,25 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "base/core/entitete.h"
 #include "engine/interface/records/podatki_besedila.h"
 #include "engine/lexicon/zbirka.h"
 #include "engine/lexicon/zbirke_parov.h"
 #include "engine/segmenter/rezalniki_jezikov.h"
 #include "engine/tagger/oznacevalniki_jezikov.h"
 #include "engine/tagger/podobne_besede.h"
-#include "platform/codepage.h"
+#include "tests/support/besedilo_utf8.h"
 
 namespace {
-
-std::string VEntitete(const std::string& utf8) {
-  std::u16string w(utf8.size() + 1, u'\0');
-  const int n = plat::MultiByteToWideChar(plat::CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(),
-                                          static_cast<int>(w.size()));
-  std::string a(static_cast<size_t>(n) * 10 + 1, '\0');
-  a.resize(PretvoriUvAZEntitetami(a.data(), a.size(), w.data(), static_cast<uint64_t>(n), 0));
-  return a;
-}
 
 struct Odstavek {
   std::string besedilo;
@@ -51,7 +41,7 @@ struct Okolje {
     std::ifstream f(pot ? pot : "/work/shared/data/corpus/dev-libreoffice-help-sl.txt");
     for (std::string vrstica; std::getline(f, vrstica) && odstavki.size() < 500;) {
       if (vrstica.empty()) continue;
-      Odstavek o{VEntitete(vrstica), std::make_unique<PrPodatkiBesedila>()};
+      Odstavek o{Utf8VEntitete(vrstica), std::make_unique<PrPodatkiBesedila>()};
       o.podatki->Vzpostavi();
       rezalnik.Razrezi(o.podatki.get(), o.besedilo.c_str(), uint32_t(o.besedilo.size()), UINT32_MAX, 0, nullptr);
       zetonov += uint64_t(o.podatki->steviloBesed);
@@ -156,7 +146,7 @@ void BM_PodobneBesedeSL(benchmark::State& stanje) {
     return;
   }
   o->nastavitve.stopnjeUgibanja[0] = o->nastavitve.stopnjeUgibanja[2] = 2;
-  const std::string besedilo = VEntitete("mzii hiso casa drzavo knjgia zivljenje prisel jurti cakali sola");
+  const std::string besedilo = Utf8VEntitete("mzii hiso casa drzavo knjgia zivljenje prisel jurti cakali sola");
   const uint64_t besed = 10;
   PrPodatkiBesedila podatki;
   podatki.Vzpostavi();

@@ -25,18 +25,11 @@
 #include "engine/interface/ltx.h"
 #include "platform/codepage.h"
 #include "service/izbira_preverjanja.h"
+#include "tests/support/besedilo_utf8.h"
 
 namespace {
 
 constexpr uint16_t JEZIK_BESEDIL = 1060;  // the names of the error types in Slovenian
-
-std::u16string VU16(const std::string& utf8) {
-  std::u16string w(utf8.size() + 1, u'\0');
-  const int n = plat::MultiByteToWideChar(plat::CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(),
-                                          static_cast<int>(w.size()));
-  w.resize(n < 0 ? 0 : static_cast<size_t>(n));
-  return w;
-}
 
 std::string VUTF8(const char16_t* besedilo, size_t n) {
   if (n == 0) return {};
@@ -158,13 +151,13 @@ int main(int argc, char** argv) {
       return 1;
     }
     for (std::string vrstica; odstavki.size() < nast.najvec && std::getline(f, vrstica);)
-      if (!vrstica.empty()) odstavki.push_back(VU16(vrstica));
+      if (!vrstica.empty()) odstavki.push_back(Utf8VU16(vrstica));
   }
 
   // The folder is a prefix of the file name: it ends with a slash.
   std::string imeMape = nast.argumenti[0];
   if (imeMape.empty() || imeMape.back() != '/') imeMape += '/';
-  const std::u16string mapa = VU16(imeMape);
+  const std::u16string mapa = Utf8VU16(imeMape);
   if (LTXVzpostavi(nullptr, mapa.c_str(), nullptr, nullptr, 1) < 0) {
     std::fprintf(stderr, "cannot set up the engine\n");
     return 1;

@@ -16,24 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "base/core/entitete.h"
 #include "engine/interface/records/podatki_besedila.h"
 #include "engine/lexicon/zbirke_parov.h"
 #include "engine/segmenter/rezalniki_jezikov.h"
 #include "engine/tagger/oznacevalniki_jezikov.h"
-#include "platform/codepage.h"
+#include "tests/support/besedilo_utf8.h"
 
 namespace {
-
-std::string VEntitete(const std::string& utf8) {
-  std::u16string w(utf8.size() + 1, u'\0');
-  const int n = plat::MultiByteToWideChar(plat::CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(),
-                                          static_cast<int>(w.size()));
-  std::string a(static_cast<size_t>(n < 0 ? 0 : n) * 10 + 1, '\0');
-  const uint64_t m = PretvoriUvAZEntitetami(a.data(), a.size(), w.data(), static_cast<uint64_t>(n < 0 ? 0 : n), 0);
-  a.resize(m);
-  return a;
-}
 
 std::u16string VU16(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
@@ -68,7 +57,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     for (std::string vrstica; odstavki.size() < najvec && std::getline(f, vrstica);)
-      if (!vrstica.empty()) odstavki.push_back(VEntitete(vrstica));
+      if (!vrstica.empty()) odstavki.push_back(Utf8VEntitete(vrstica));
   }
 
   // The folder is a prefix of the file name: it ends with a slash.

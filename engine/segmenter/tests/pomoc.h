@@ -12,6 +12,7 @@
 #include "base/core/entitete.h"
 #include "engine/segmenter/rezalniki_jezikov.h"
 #include "platform/codepage.h"
+#include "tests/support/besedilo_utf8.h"
 
 struct Rezanje {
   T_LTXNASTAVITVE nastavitve;
@@ -53,14 +54,6 @@ struct Rezanje {
   }
 
   // UTF-8 text to entity text and back.
-  static std::string VEntitete(const std::string& utf8) {
-    std::u16string w(utf8.size() + 1, u'\0');
-    const int n = plat::MultiByteToWideChar(plat::CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(),
-                                            static_cast<int>(w.size()));
-    std::string a(static_cast<size_t>(n) * 10 + 1, '\0');
-    a.resize(PretvoriUvAZEntitetami(a.data(), a.size(), w.data(), static_cast<uint64_t>(n), 0));
-    return a;
-  }
   static std::string VUtf8(const std::string& entitete) {
     std::u16string w(entitete.size() + 1, u'\0');
     w.resize(PretvoriAvUZEntitetami(w.data(), w.size(), entitete.data(), entitete.size(), 0));
@@ -73,7 +66,7 @@ struct Rezanje {
   // The sentences of a UTF-8 paragraph, one line each, tokens in UTF-8
   // separated by " | ".
   std::string StavkiUtf8(const std::string& utf8) {
-    Razrezi(VEntitete(utf8));
+    Razrezi(Utf8VEntitete(utf8));
     std::string r;
     for (int32_t s = 0; s < pb.steviloStavkov; ++s) {
       for (int32_t i = 0; i < pb.steviloBesedStavka[s]; ++i) {

@@ -17,17 +17,9 @@
 #include "engine/tagger/oznacevalniki_jezikov.h"
 #include "engine/tagger/podobne_besede.h"
 #include "platform/codepage.h"
+#include "tests/support/besedilo_utf8.h"
 
 namespace {
-
-std::string VEntitete(const std::string& utf8) {
-  std::u16string w(utf8.size() + 1, u'\0');
-  const int n = plat::MultiByteToWideChar(plat::CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(),
-                                          static_cast<int>(w.size()));
-  std::string a(static_cast<size_t>(n < 0 ? 0 : n) * 10 + 1, '\0');
-  a.resize(PretvoriUvAZEntitetami(a.data(), a.size(), w.data(), static_cast<uint64_t>(n < 0 ? 0 : n), 0));
-  return a;
-}
 
 std::string VUtf8(const char* entitete) {
   if (entitete == nullptr) return "";
@@ -87,7 +79,7 @@ class RealniLeksikon : public ::testing::Test {
   // Segments and tags a UTF-8 paragraph.
   std::vector<Zeton> Oznaci(const std::string& utf8) {
     std::vector<Zeton> izid;
-    const std::string t = VEntitete(utf8);
+    const std::string t = Utf8VEntitete(utf8);
     PrRezalnikSL rezalnik(zbirka.get());
     PrOznacevalnikSL oznacevalnik(zbirka.get());
     PrPodatkiBesedila p;
@@ -304,7 +296,7 @@ TEST_F(RealniLeksikon, MultiWordUnits) {
     for (const std::string& b : Branja(stavek, beseda)) EXPECT_EQ(b.find('*'), std::string::npos) << stavek << ": " << b;
   }
   TOznakaBesede o[8] = {};
-  EXPECT_GT(zbirka->NajdiBesedo(VEntitete("davka na dohodek").c_str(), o, 8, 1, 0), 0);
+  EXPECT_GT(zbirka->NajdiBesedo(Utf8VEntitete("davka na dohodek").c_str(), o, 8, 1, 0), 0);
 }
 
 }  // namespace
