@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "engine/lexicon/deljeni_bloki.h"
+#include "engine/lexicon/format_zbirke.h"
 #include "engine/lexicon/zbirka0.h"
 
 class RDatoteka;
@@ -188,3 +190,44 @@ class PrZbirka2 : public PrZbirka0 {
   char opis_[512] = {};
   char oblika_[1536] = {};
 };
+
+// The byte readers run for every step of every trie walk: they are inline,
+// and only a read that does not lie in memory already calls Beri.
+inline const uint8_t* PrZbirka2::Neposredno(uint64_t polozaj, uint64_t n) const {
+  if (tok_ == nullptr || polozaj > velikost_ || n > velikost_ - polozaj) return nullptr;
+  if (slika_ != nullptr) return slika_ + polozaj;
+  const uint64_t odmik = polozaj - zacetekZadnjegaBloka_;
+  if (zadnjiBlok_ != nullptr && odmik < RDeljeniBloki::VELIKOST_BLOKA && n <= RDeljeniBloki::VELIKOST_BLOKA - odmik) {
+    return zadnjiBlok_ + odmik;
+  }
+  return nullptr;
+}
+
+inline uint8_t PrZbirka2::Bralnik::U8() {
+  uint8_t v = 0;
+  if (ok) {
+    if (const uint8_t* q = z->Neposredno(p, 1)) {
+      v = *q;
+    } else if (!z->Beri(p, &v, 1)) {
+      ok = false;
+    }
+  }
+  p += 1;
+  return ok ? v : 0;
+}
+
+inline uint16_t PrZbirka2::Bralnik::U16() {
+  uint8_t v[2] = {};
+  const uint8_t* q = ok ? z->Neposredno(p, 2) : nullptr;
+  if (q == nullptr && ok && !z->Beri(p, v, 2)) ok = false;
+  p += 2;
+  return ok ? zbirka::Beri16(q != nullptr ? q : v) : 0;
+}
+
+inline uint32_t PrZbirka2::Bralnik::U32() {
+  uint8_t v[4] = {};
+  const uint8_t* q = ok ? z->Neposredno(p, 4) : nullptr;
+  if (q == nullptr && ok && !z->Beri(p, v, 4)) ok = false;
+  p += 4;
+  return ok ? zbirka::Beri32(q != nullptr ? q : v) : 0;
+}
