@@ -132,18 +132,18 @@ bool PrZbirka2::Beri(uint64_t polozaj, void* cilj, uint64_t n) {
     std::memcpy(cilj, slika_ + polozaj, n);
     return true;
   }
-  // Most reads fall inside the shared block of the read before.
-  const uint64_t odmik = polozaj - zacetekZadnjegaBloka_;
-  if (zadnjiBlok_ != nullptr && odmik < RDeljeniBloki::VELIKOST_BLOKA && n <= RDeljeniBloki::VELIKOST_BLOKA - odmik) {
-    std::memcpy(cilj, zadnjiBlok_ + odmik, n);
+  // Most reads fall inside a shared block read lately.
+  if (const uint8_t* q = Neposredno(polozaj, n)) {
+    std::memcpy(cilj, q, n);
     return true;
   }
   if (deljeniBloki_ != nullptr) {
     const uint8_t* blok = deljeniBloki_->Blok(*tok_, polozaj);
     if (blok != nullptr) {
-      zadnjiBlok_ = blok;
-      zacetekZadnjegaBloka_ = polozaj - polozaj % RDeljeniBloki::VELIKOST_BLOKA;
-      const uint64_t v = polozaj - zacetekZadnjegaBloka_;
+      const uint64_t stevilka = polozaj / RDeljeniBloki::VELIKOST_BLOKA;
+      znaniBloki_[stevilka % ZNANIH_BLOKOV] = blok;
+      stevilkeZnanih_[stevilka % ZNANIH_BLOKOV] = stevilka + 1;
+      const uint64_t v = polozaj % RDeljeniBloki::VELIKOST_BLOKA;
       if (n <= RDeljeniBloki::VELIKOST_BLOKA - v) {
         std::memcpy(cilj, blok + v, n);
         return true;

@@ -142,7 +142,7 @@ class PrZbirka2 : public PrZbirka0 {
 
   bool Beri(uint64_t polozaj, void* cilj, uint64_t n);
   // The n bytes at the position where they already lie in memory (the
-  // image, or the shared block of the read before), else null.
+  // image, or a shared block read lately), else null.
   const uint8_t* Neposredno(uint64_t polozaj, uint64_t n) const;
   // Absolute position of a record id of a section; false when the id is
   // negative or out of range.
@@ -179,8 +179,12 @@ class PrZbirka2 : public PrZbirka0 {
   uint8_t* bloki_ = nullptr;
   uint64_t zacetkiBlokov_[BLOKOV_V_PREDPOMNILNIKU] = {};  // position + 1 of each place's block; 0 empty
   RDeljeniBloki* deljeniBloki_ = nullptr;  // the pair's blocks, used instead of the cache above
-  const uint8_t* zadnjiBlok_ = nullptr;    // the shared block of the last read, and its position
-  uint64_t zacetekZadnjegaBloka_ = 0;
+  // The shared blocks this object read lately, one place per block number
+  // modulo their count: a word look-up returns to the trie's upper levels
+  // for every candidate, and these reads then stay in the inline readers.
+  static constexpr uint32_t ZNANIH_BLOKOV = 64;
+  const uint8_t* znaniBloki_[ZNANIH_BLOKOV] = {};
+  uint64_t stevilkeZnanih_[ZNANIH_BLOKOV] = {};  // block number + 1 of each place's block; 0 empty
   const uint8_t* slika_ = nullptr;  // the pair's image when reading from memory
   uint32_t odseki_[10] = {};
   uint64_t velikost_ = 0;
@@ -196,9 +200,11 @@ class PrZbirka2 : public PrZbirka0 {
 inline const uint8_t* PrZbirka2::Neposredno(uint64_t polozaj, uint64_t n) const {
   if (tok_ == nullptr || polozaj > velikost_ || n > velikost_ - polozaj) return nullptr;
   if (slika_ != nullptr) return slika_ + polozaj;
-  const uint64_t odmik = polozaj - zacetekZadnjegaBloka_;
-  if (zadnjiBlok_ != nullptr && odmik < RDeljeniBloki::VELIKOST_BLOKA && n <= RDeljeniBloki::VELIKOST_BLOKA - odmik) {
-    return zadnjiBlok_ + odmik;
+  const uint64_t stevilka = polozaj / RDeljeniBloki::VELIKOST_BLOKA;
+  const uint32_t mesto = uint32_t(stevilka % ZNANIH_BLOKOV);
+  const uint64_t odmik = polozaj % RDeljeniBloki::VELIKOST_BLOKA;
+  if (stevilkeZnanih_[mesto] == stevilka + 1 && n <= RDeljeniBloki::VELIKOST_BLOKA - odmik) {
+    return znaniBloki_[mesto] + odmik;
   }
   return nullptr;
 }
