@@ -1,5 +1,7 @@
 #include "base/io/reg_el_sgml.h"
 
+#include <initializer_list>
+
 #include "base/core/entitete.h"
 #include "base/core/primerjava.h"
 #include "base/core/znaki.h"
@@ -57,6 +59,26 @@ bool EnZnak(RRegElementP<char>& e, const char* besedilo, uint64_t p, uint64_t me
   return false;
 }
 
+// Whether a character decoded at a byte can begin with one of the units.
+// Only plain ASCII bytes other than '&' are decided: such a byte decodes to
+// itself as the character's first unit, which the elements compare with a
+// unit as it is or with both lower-cased under the element's locale; this
+// answers yes to either, under that locale, the user default or plain ASCII
+// case. An entity or a code-page letter may decode to anything.
+bool ZnakMedEnotami(char znak, const char16_t* enote, uint64_t n, plat::LCID jezik) {
+  const auto b = static_cast<unsigned char>(znak);
+  if (b == 0 || b >= 0x80 || b == '&') return true;
+  auto ascii = [](char16_t c) { return c >= 'A' && c <= 'Z' ? static_cast<char16_t>(c - 'A' + 'a') : c; };
+  for (const plat::LCID lokal : {jezik, plat::LCID{0}}) {
+    const char16_t mb = VMaloCrko(b, lokal);
+    for (uint64_t i = 0; i < n; ++i) {
+      const char16_t u = enote[i] == 0x01D1 ? 0x01D2 : enote[i];
+      if (u == b || ascii(u) == ascii(b) || VMaloCrko(u, lokal) == mb) return true;
+    }
+  }
+  return false;
+}
+
 uint64_t Dolzina(const char16_t* znak) {
   uint64_t n = 0;
   while (n < 3 && znak[n] != 0) ++n;
@@ -81,6 +103,10 @@ bool RRegElZnakSGML::Razcleni(const char* besedilo, uint64_t p, uint64_t meja, u
                            : PrimerjajBinarno(kode, n, znak.Besedilo(), znak.Dolzina()) == 0;
     return enako != (negacija != 0);
   });
+}
+
+bool RRegElZnakSGML::LahkoZacne(char z) const {
+  return negacija != 0 || ZnakMedEnotami(z, znak.Besedilo(), znak.Dolzina(), jezik);
 }
 
 RRegElNizSGML::RRegElNizSGML(const char* besedilo, uint64_t dolzina) { PretvoriVNiz(niz, besedilo, dolzina); }
@@ -127,6 +153,10 @@ bool RRegElMaskaSGML::Razcleni(const char* besedilo, uint64_t p, uint64_t meja, 
   });
   if (ok) indeks = najden;
   return ok;
+}
+
+bool RRegElMaskaSGML::LahkoZacne(char z) const {
+  return negacija != 0 || ZnakMedEnotami(z, mnozica.Besedilo(), mnozica.Dolzina(), jezik);
 }
 
 RRegElVejitevNizovSGML::RRegElVejitevNizovSGML(const char* medpomnilnik, uint64_t dolzina)

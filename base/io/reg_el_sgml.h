@@ -26,6 +26,7 @@ class RRegElZnakSGML : public RRegElementP<char> {
   // the empty character, which nothing equals.
   RRegElZnakSGML(const char* besedilo, uint64_t dolzina, bool negacija = false);
   bool Razcleni(const char* besedilo, uint64_t p, uint64_t meja, uint32_t zastavice) override;
+  bool LahkoZacne(char znak) const override;
 };
 
 // A literal: the decoded text, matched code unit by code unit.
@@ -46,6 +47,7 @@ class RRegElMaskaSGML : public RRegElMaskaOsnP<char> {
   // A null text gives the empty set.
   explicit RRegElMaskaSGML(const char* besedilo, uint64_t dolzina = RNizU::VSE, bool negacija = false);
   bool Razcleni(const char* besedilo, uint64_t p, uint64_t meja, uint32_t zastavice) override;
+  bool LahkoZacne(char znak) const override;
 };
 
 // An alternation of literals that it creates and owns (the first that matches
