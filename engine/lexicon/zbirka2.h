@@ -186,6 +186,14 @@ class PrZbirka2 : public PrZbirka0 {
   const uint8_t* znaniBloki_[ZNANIH_BLOKOV] = {};
   uint64_t stevilkeZnanih_[ZNANIH_BLOKOV] = {};  // block number + 1 of each place's block; 0 empty
   const uint8_t* slika_ = nullptr;  // the pair's image when reading from memory
+  // The trie path of the last look-up: the node reached after each of its
+  // first codes. The similar-word search looks up hundreds of keys that
+  // share their beginning with the key before; the walk of the next key
+  // resumes after the shared codes.
+  static constexpr size_t NAJVEC_KOD = zbirka::NAJDALJSA_BESEDA * 8;  // a key's codes at most
+  uint8_t kodePoti_[NAJVEC_KOD] = {};
+  uint64_t vozliPoti_[NAJVEC_KOD + 1] = {};  // [0] the root (0)
+  size_t dolzinaPoti_ = 0;
   uint32_t odseki_[10] = {};
   uint64_t velikost_ = 0;
   uint32_t zastavice_ = 0;
