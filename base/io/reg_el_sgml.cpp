@@ -1,5 +1,7 @@
 #include "base/io/reg_el_sgml.h"
 
+#include <cstring>
+
 #include "base/core/entitete.h"
 #include "base/core/primerjava.h"
 #include "base/core/znaki.h"
@@ -65,6 +67,37 @@ uint64_t Dolzina(const char16_t* znak) {
 
 }  // namespace
 
+// Only plain ASCII bytes other than '&' are decided: such a byte decodes to
+// itself as the character's first unit, which the elements compare with a
+// unit as it is or with both lower-cased under the element's locale; a byte
+// is in when either could hold under that locale, the user default or plain
+// ASCII case. An entity or a code-page letter may decode to anything.
+bool RZacetniBajtiSGML::Vsebuje(char znak, const char16_t* enote, uint64_t n, plat::LCID jezik) {
+  if (!izracunano || jezikTabele != jezik) {
+    auto ascii = [](char16_t c) { return c >= 'A' && c <= 'Z' ? static_cast<char16_t>(c - 'A' + 'a') : c; };
+    std::memset(biti, 0, sizeof biti);
+    auto dodaj = [&](unsigned b) { biti[b / 8] = static_cast<uint8_t>(biti[b / 8] | (1u << (b % 8))); };
+    dodaj(0);
+    dodaj('&');
+    for (unsigned b = 0x80; b < 256; ++b) dodaj(b);
+    char16_t mala[2][128];
+    const plat::LCID lokali[2] = {jezik, 0};
+    for (int l = 0; l < 2; ++l)
+      for (unsigned b = 1; b < 128; ++b) mala[l][b] = VMaloCrko(static_cast<char16_t>(b), lokali[l]);
+    for (uint64_t i = 0; i < n; ++i) {
+      const char16_t u = enote[i] == 0x01D1 ? 0x01D2 : enote[i];
+      const char16_t mu[2] = {VMaloCrko(u, lokali[0]), VMaloCrko(u, lokali[1])};
+      for (unsigned b = 1; b < 128; ++b)
+        if (u == b || ascii(u) == ascii(static_cast<char16_t>(b)) || mu[0] == mala[0][b] || mu[1] == mala[1][b])
+          dodaj(b);
+    }
+    jezikTabele = jezik;
+    izracunano = true;
+  }
+  const auto b = static_cast<unsigned char>(znak);
+  return (biti[b / 8] >> (b % 8)) & 1u;
+}
+
 RRegElZnakSGML::RRegElZnakSGML(const char* besedilo, uint64_t dolzina, bool n) : negacija(n) {
   if (dolzina == 0 || !besedilo || besedilo[0] == 0) return;
   uint64_t konec;
@@ -81,6 +114,10 @@ bool RRegElZnakSGML::Razcleni(const char* besedilo, uint64_t p, uint64_t meja, u
                            : PrimerjajBinarno(kode, n, znak.Besedilo(), znak.Dolzina()) == 0;
     return enako != (negacija != 0);
   });
+}
+
+bool RRegElZnakSGML::LahkoZacne(char z) const {
+  return negacija != 0 || zacetni.Vsebuje(z, znak.Besedilo(), znak.Dolzina(), jezik);
 }
 
 RRegElNizSGML::RRegElNizSGML(const char* besedilo, uint64_t dolzina) { PretvoriVNiz(niz, besedilo, dolzina); }
@@ -127,6 +164,10 @@ bool RRegElMaskaSGML::Razcleni(const char* besedilo, uint64_t p, uint64_t meja, 
   });
   if (ok) indeks = najden;
   return ok;
+}
+
+bool RRegElMaskaSGML::LahkoZacne(char z) const {
+  return negacija != 0 || zacetni.Vsebuje(z, mnozica.Besedilo(), mnozica.Dolzina(), jezik);
 }
 
 RRegElVejitevNizovSGML::RRegElVejitevNizovSGML(const char* medpomnilnik, uint64_t dolzina)

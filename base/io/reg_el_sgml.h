@@ -16,6 +16,18 @@
 #include "base/io/reg_el_znak.h"
 #include "base/io/sgml_znak.h"
 
+// The bytes of entity text a character among some code units can begin
+// with, worked out on the first question under the element's locale (and
+// again if the locale changes).
+struct RZacetniBajtiSGML {
+  bool Vsebuje(char znak, const char16_t* enote, uint64_t n, plat::LCID jezik);
+
+ private:
+  bool izracunano = false;
+  plat::LCID jezikTabele = 0;
+  uint8_t biti[32] = {};
+};
+
 // One given character (a whole decoded character, combining marks included).
 class RRegElZnakSGML : public RRegElementP<char> {
  public:
@@ -26,6 +38,10 @@ class RRegElZnakSGML : public RRegElementP<char> {
   // the empty character, which nothing equals.
   RRegElZnakSGML(const char* besedilo, uint64_t dolzina, bool negacija = false);
   bool Razcleni(const char* besedilo, uint64_t p, uint64_t meja, uint32_t zastavice) override;
+  bool LahkoZacne(char znak) const override;
+
+ private:
+  mutable RZacetniBajtiSGML zacetni;
 };
 
 // A literal: the decoded text, matched code unit by code unit.
@@ -46,6 +62,10 @@ class RRegElMaskaSGML : public RRegElMaskaOsnP<char> {
   // A null text gives the empty set.
   explicit RRegElMaskaSGML(const char* besedilo, uint64_t dolzina = RNizU::VSE, bool negacija = false);
   bool Razcleni(const char* besedilo, uint64_t p, uint64_t meja, uint32_t zastavice) override;
+  bool LahkoZacne(char znak) const override;
+
+ private:
+  mutable RZacetniBajtiSGML zacetni;
 };
 
 // An alternation of literals that it creates and owns (the first that matches

@@ -49,6 +49,12 @@ class RRegElStevnikCeli10P : public RRegElStevnikCeliP<T> {
     }
     return konec > p ? this->Uspeh(p, konec) : this->Neuspeh(p);
   }
+  // A number begins with one of its digits.
+  bool LahkoZacne(T znak) const override {
+    for (const RRegElementP<T>* s : stevke)
+      if (s && s->LahkoZacne(znak)) return true;
+    return false;
+  }
 
   void Sprosti() override {
     for (RRegElementP<T>* s : stevke)

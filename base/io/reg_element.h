@@ -48,6 +48,13 @@ class RRegElementP : public RElement {
   // Tries to match at `polozaj`; never looks at `meja` or beyond.
   virtual bool Razcleni(const T* besedilo, uint64_t polozaj, uint64_t meja, uint32_t zastavice) = 0;
   virtual void Ponastavi() { interval = T_INTERVAL{}; }
+  // False only when no match at a position can begin with this code unit;
+  // callers that try many elements at every position skip with it. The
+  // default never skips.
+  virtual bool LahkoZacne(T znak) const {
+    (void)znak;
+    return true;
+  }
   virtual void Sprosti() { delete this; }
 
   bool ImaUjemanje() const { return interval.konec >= interval.zacetek; }

@@ -132,18 +132,18 @@ bool PrZbirka2::Beri(uint64_t polozaj, void* cilj, uint64_t n) {
     std::memcpy(cilj, slika_ + polozaj, n);
     return true;
   }
-  // Most reads fall inside the shared block of the read before.
-  const uint64_t odmik = polozaj - zacetekZadnjegaBloka_;
-  if (zadnjiBlok_ != nullptr && odmik < RDeljeniBloki::VELIKOST_BLOKA && n <= RDeljeniBloki::VELIKOST_BLOKA - odmik) {
-    std::memcpy(cilj, zadnjiBlok_ + odmik, n);
+  // Most reads fall inside a shared block read lately.
+  if (const uint8_t* q = Neposredno(polozaj, n)) {
+    std::memcpy(cilj, q, n);
     return true;
   }
   if (deljeniBloki_ != nullptr) {
     const uint8_t* blok = deljeniBloki_->Blok(*tok_, polozaj);
     if (blok != nullptr) {
-      zadnjiBlok_ = blok;
-      zacetekZadnjegaBloka_ = polozaj - polozaj % RDeljeniBloki::VELIKOST_BLOKA;
-      const uint64_t v = polozaj - zacetekZadnjegaBloka_;
+      const uint64_t stevilka = polozaj / RDeljeniBloki::VELIKOST_BLOKA;
+      znaniBloki_[stevilka % ZNANIH_BLOKOV] = blok;
+      stevilkeZnanih_[stevilka % ZNANIH_BLOKOV] = stevilka + 1;
+      const uint64_t v = polozaj % RDeljeniBloki::VELIKOST_BLOKA;
       if (n <= RDeljeniBloki::VELIKOST_BLOKA - v) {
         std::memcpy(cilj, blok + v, n);
         return true;
@@ -186,47 +186,6 @@ bool PrZbirka2::BeriIzBloka(uint64_t polozaj, void* cilj, uint64_t n) {
   }
   std::memcpy(cilj, blok + (polozaj - zacetek), n);
   return true;
-}
-
-const uint8_t* PrZbirka2::Neposredno(uint64_t polozaj, uint64_t n) const {
-  if (tok_ == nullptr || polozaj > velikost_ || n > velikost_ - polozaj) return nullptr;
-  if (slika_ != nullptr) return slika_ + polozaj;
-  const uint64_t odmik = polozaj - zacetekZadnjegaBloka_;
-  if (zadnjiBlok_ != nullptr && odmik < RDeljeniBloki::VELIKOST_BLOKA && n <= RDeljeniBloki::VELIKOST_BLOKA - odmik) {
-    return zadnjiBlok_ + odmik;
-  }
-  return nullptr;
-}
-
-// The readers take the bytes in place where they are in memory already,
-// else through Beri.
-uint8_t PrZbirka2::Bralnik::U8() {
-  uint8_t v = 0;
-  if (ok) {
-    if (const uint8_t* q = z->Neposredno(p, 1)) {
-      v = *q;
-    } else if (!z->Beri(p, &v, 1)) {
-      ok = false;
-    }
-  }
-  p += 1;
-  return ok ? v : 0;
-}
-
-uint16_t PrZbirka2::Bralnik::U16() {
-  uint8_t v[2] = {};
-  const uint8_t* q = ok ? z->Neposredno(p, 2) : nullptr;
-  if (q == nullptr && ok && !z->Beri(p, v, 2)) ok = false;
-  p += 2;
-  return ok ? zbirka::Beri16(q != nullptr ? q : v) : 0;
-}
-
-uint32_t PrZbirka2::Bralnik::U32() {
-  uint8_t v[4] = {};
-  const uint8_t* q = ok ? z->Neposredno(p, 4) : nullptr;
-  if (q == nullptr && ok && !z->Beri(p, v, 4)) ok = false;
-  p += 4;
-  return ok ? zbirka::Beri32(q != nullptr ? q : v) : 0;
 }
 
 bool PrZbirka2::Polozaj(int odsek, int64_t id, uint64_t* polozaj) const {

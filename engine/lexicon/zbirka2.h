@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "engine/lexicon/deljeni_bloki.h"
+#include "engine/lexicon/format_zbirke.h"
 #include "engine/lexicon/zbirka0.h"
 
 class RDatoteka;
@@ -140,7 +142,7 @@ class PrZbirka2 : public PrZbirka0 {
 
   bool Beri(uint64_t polozaj, void* cilj, uint64_t n);
   // The n bytes at the position where they already lie in memory (the
-  // image, or the shared block of the read before), else null.
+  // image, or a shared block read lately), else null.
   const uint8_t* Neposredno(uint64_t polozaj, uint64_t n) const;
   // Absolute position of a record id of a section; false when the id is
   // negative or out of range.
@@ -177,9 +179,21 @@ class PrZbirka2 : public PrZbirka0 {
   uint8_t* bloki_ = nullptr;
   uint64_t zacetkiBlokov_[BLOKOV_V_PREDPOMNILNIKU] = {};  // position + 1 of each place's block; 0 empty
   RDeljeniBloki* deljeniBloki_ = nullptr;  // the pair's blocks, used instead of the cache above
-  const uint8_t* zadnjiBlok_ = nullptr;    // the shared block of the last read, and its position
-  uint64_t zacetekZadnjegaBloka_ = 0;
+  // The shared blocks this object read lately, one place per block number
+  // modulo their count: a word look-up returns to the trie's upper levels
+  // for every candidate, and these reads then stay in the inline readers.
+  static constexpr uint32_t ZNANIH_BLOKOV = 64;
+  const uint8_t* znaniBloki_[ZNANIH_BLOKOV] = {};
+  uint64_t stevilkeZnanih_[ZNANIH_BLOKOV] = {};  // block number + 1 of each place's block; 0 empty
   const uint8_t* slika_ = nullptr;  // the pair's image when reading from memory
+  // The trie path of the last look-up: the node reached after each of its
+  // first codes. The similar-word search looks up hundreds of keys that
+  // share their beginning with the key before; the walk of the next key
+  // resumes after the shared codes.
+  static constexpr size_t NAJVEC_KOD = zbirka::NAJDALJSA_BESEDA * 8;  // a key's codes at most
+  uint8_t kodePoti_[NAJVEC_KOD] = {};
+  uint64_t vozliPoti_[NAJVEC_KOD + 1] = {};  // [0] the root (0)
+  size_t dolzinaPoti_ = 0;
   uint32_t odseki_[10] = {};
   uint64_t velikost_ = 0;
   uint32_t zastavice_ = 0;
@@ -188,3 +202,46 @@ class PrZbirka2 : public PrZbirka0 {
   char opis_[512] = {};
   char oblika_[1536] = {};
 };
+
+// The byte readers run for every step of every trie walk: they are inline,
+// and only a read that does not lie in memory already calls Beri.
+inline const uint8_t* PrZbirka2::Neposredno(uint64_t polozaj, uint64_t n) const {
+  if (tok_ == nullptr || polozaj > velikost_ || n > velikost_ - polozaj) return nullptr;
+  if (slika_ != nullptr) return slika_ + polozaj;
+  const uint64_t stevilka = polozaj / RDeljeniBloki::VELIKOST_BLOKA;
+  const uint32_t mesto = uint32_t(stevilka % ZNANIH_BLOKOV);
+  const uint64_t odmik = polozaj % RDeljeniBloki::VELIKOST_BLOKA;
+  if (stevilkeZnanih_[mesto] == stevilka + 1 && n <= RDeljeniBloki::VELIKOST_BLOKA - odmik) {
+    return znaniBloki_[mesto] + odmik;
+  }
+  return nullptr;
+}
+
+inline uint8_t PrZbirka2::Bralnik::U8() {
+  uint8_t v = 0;
+  if (ok) {
+    if (const uint8_t* q = z->Neposredno(p, 1)) {
+      v = *q;
+    } else if (!z->Beri(p, &v, 1)) {
+      ok = false;
+    }
+  }
+  p += 1;
+  return ok ? v : 0;
+}
+
+inline uint16_t PrZbirka2::Bralnik::U16() {
+  uint8_t v[2] = {};
+  const uint8_t* q = ok ? z->Neposredno(p, 2) : nullptr;
+  if (q == nullptr && ok && !z->Beri(p, v, 2)) ok = false;
+  p += 2;
+  return ok ? zbirka::Beri16(q != nullptr ? q : v) : 0;
+}
+
+inline uint32_t PrZbirka2::Bralnik::U32() {
+  uint8_t v[4] = {};
+  const uint8_t* q = ok ? z->Neposredno(p, 4) : nullptr;
+  if (q == nullptr && ok && !z->Beri(p, v, 4)) ok = false;
+  p += 4;
+  return ok ? zbirka::Beri32(q != nullptr ? q : v) : 0;
+}

@@ -89,15 +89,21 @@ int32_t PrZbirka2::NajdiBesedo(const char* beseda, TOznakaBesede* oznake, uint64
   uint32_t prehodov = 1;
   for (uint32_t prehod = 0; prehod < prehodov; ++prehod) {
     uint8_t kode[kNajvecKod];
+    static_assert(kNajvecKod <= NAJVEC_KOD, "a key's path must fit the remembered path");
     uint32_t faktor = 1;
     const int stevilo = KljucPrehoda(beseda, n, variante, prehod, kode, &faktor);
     if (stevilo < 0) return 0;
     if (prehod == 0 && variante) prehodov = faktor;
 
     // Walk down to the node where the key ends or to a leaf; every step
-    // consumes one code, so the walk is as long as the key at most.
-    uint64_t vozel = 0;
-    int uporabljenih = 0;
+    // consumes one code, so the walk is as long as the key at most. The
+    // nodes of the codes this key shares with the last walked one are known
+    // (the same codes lead to the same nodes).
+    size_t skupnih = 0;
+    while (skupnih < dolzinaPoti_ && skupnih < size_t(stevilo) && kodePoti_[skupnih] == kode[skupnih]) ++skupnih;
+    dolzinaPoti_ = skupnih;
+    uint64_t vozel = vozliPoti_[skupnih];
+    int uporabljenih = int(skupnih);
     Bralnik b = Na(trie);
     uint8_t skupin = 0;
     for (;;) {
@@ -120,7 +126,10 @@ int32_t PrZbirka2::NajdiBesedo(const char* beseda, TOznakaBesede* oznake, uint64
       const uint32_t otrok = b.U32();
       if (!b.ok || otrok == 0) break;
       vozel = otrok;
+      kodePoti_[uporabljenih] = koda;
       ++uporabljenih;
+      vozliPoti_[uporabljenih] = vozel;
+      dolzinaPoti_ = size_t(uporabljenih);
     }
 
     // The groups: the one whose tail is the rest of the key holds the

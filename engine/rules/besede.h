@@ -6,22 +6,33 @@
 
 #include <cstdint>
 
-class PrPodatkiBesedila;
-class PrZbirka;
-struct TOznakaBesede;
+#include "engine/interface/records/podatki_besedila.h"
+#include "engine/lexicon/zbirka.h"
 
 namespace besede {
 
-bool Obstaja(const PrPodatkiBesedila* p, int32_t i);
+// The accessors below are called for every word and reading by every rule
+// family, so they are inline.
+inline bool Obstaja(const PrPodatkiBesedila* p, int32_t i) { return p && i >= 0 && i < p->steviloBesed; }
 // Non-zero separator flag (punctuation, sign or a period token).
-bool JeLocilo(const PrPodatkiBesedila* p, int32_t i);
-int32_t Zacetek(const PrPodatkiBesedila* p, int32_t i);
-int32_t Dolzina(const PrPodatkiBesedila* p, int32_t i);
-int32_t SteviloBranj(const PrPodatkiBesedila* p, int32_t i);
-// The word's reading k, or null.
-const TOznakaBesede* Branje(const PrPodatkiBesedila* p, int32_t i, int32_t k);
+inline bool JeLocilo(const PrPodatkiBesedila* p, int32_t i) { return Obstaja(p, i) && p->vrstaBesede[i] != 0; }
+inline int32_t Zacetek(const PrPodatkiBesedila* p, int32_t i) { return Obstaja(p, i) ? p->zacetekBesede[i] : 0; }
+inline int32_t Dolzina(const PrPodatkiBesedila* p, int32_t i) { return Obstaja(p, i) ? p->dolzinaBesede[i] : 0; }
+inline int32_t SteviloBranj(const PrPodatkiBesedila* p, int32_t i) {
+  if (!Obstaja(p, i)) return 0;
+  const int32_t prvo = p->prvaOznakaBesede[i], n = p->steviloOznakBesede[i];
+  if (prvo < 0 || n <= 0 || prvo > p->steviloOznak || n > p->steviloOznak - prvo) return 0;
+  return n;
+}
 // Index of the word's reading k in the reading array, or -1.
-int32_t IndeksBranja(const PrPodatkiBesedila* p, int32_t i, int32_t k);
+inline int32_t IndeksBranja(const PrPodatkiBesedila* p, int32_t i, int32_t k) {
+  return k >= 0 && k < SteviloBranj(p, i) ? p->prvaOznakaBesede[i] + k : -1;
+}
+// The word's reading k, or null.
+inline const TOznakaBesede* Branje(const PrPodatkiBesedila* p, int32_t i, int32_t k) {
+  const int32_t j = IndeksBranja(p, i, k);
+  return j < 0 ? nullptr : &p->oznake[j];
+}
 // The word's text in the chunk (not terminated), or "".
 const char* Besedilo(const char* besedilo, const PrPodatkiBesedila* p, int32_t i);
 // The word reads as t: exactly, or ignoring ASCII case.
@@ -31,11 +42,22 @@ bool JeTocno(const char* besedilo, const PrPodatkiBesedila* p, int32_t i, const 
 bool Sosednji(const PrPodatkiBesedila* p, int32_t i, int32_t j);
 
 // The 19-letter tag of a reading; an empty tag for a negative or unknown id.
-const char* Oznaka(PrZbirka* zbirka, const TOznakaBesede* b);
+inline const char* Oznaka(PrZbirka* zbirka, const TOznakaBesede* b) {
+  if (zbirka == nullptr || b == nullptr || static_cast<int32_t>(b->idOznake) < 0) return "";
+  const char* t = zbirka->VrniOznako(b->idOznake & 0x3FFFFFFFu);
+  return t ? t : "";
+}
 // The tag of the word's first reading ("" without one).
-const char* OznakaPrvega(PrZbirka* zbirka, const PrPodatkiBesedila* p, int32_t i);
+inline const char* OznakaPrvega(PrZbirka* zbirka, const PrPodatkiBesedila* p, int32_t i) {
+  return Oznaka(zbirka, Branje(p, i, 0));
+}
 // Letter n of a tag or an analysis text: 0 past its end.
-char Znak(const char* t, int32_t n);
+inline char Znak(const char* t, int32_t n) {
+  if (t == nullptr || n < 0) return 0;
+  for (int32_t k = 0; k < n; ++k)
+    if (t[k] == 0) return 0;
+  return t[n];
+}
 // A generated form that is one: neither null, empty nor "*" (no form).
 bool ImaObliko(const char* oblika);
 // A tag into a buffer of 20: padded with '-' to 19 letters, then a 0.

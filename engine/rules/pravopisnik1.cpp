@@ -2,8 +2,6 @@
 
 #include <cstring>
 #include <new>
-#include <string_view>
-#include <unordered_map>
 
 #include "base/core/kazalnik_napredka.h"
 #include "base/core/sinhronizator.h"
@@ -47,18 +45,44 @@ const char* const PosebniVzorci[STEVILO_POSEBNIH_VZORCEV] = {
     "po (t)+D*", "skozi (t)+D*", "ta (s)+Zk*",  "biti+G*"};
 int32_t IdiPosebnihVzorcev[STEVILO_POSEBNIH_VZORCEV] = {};
 
+namespace {
+
+// The patterns' places by hash, built once: the rules ask for these ids per
+// reading. One pass over the text hashes it (no length first), and a slot
+// holds the place + 1 of the first of equal patterns; 0 is empty.
+struct PolozajiVzorcev {
+  static constexpr uint32_t VELIKOST = 64;  // a power of two, over twice the patterns
+  static_assert(VELIKOST >= 2 * STEVILO_POSEBNIH_VZORCEV, "the table needs free slots");
+  int32_t mesta[VELIKOST] = {};
+
+  static uint32_t Razprsi(const char* t) {
+    uint32_t h = 2166136261u;
+    for (; *t; ++t) h = (h ^ static_cast<unsigned char>(*t)) * 16777619u;
+    return h;
+  }
+  PolozajiVzorcev() {
+    for (int32_t i = 0; i < STEVILO_POSEBNIH_VZORCEV; ++i) {
+      uint32_t h = Razprsi(PosebniVzorci[i]) & (VELIKOST - 1);
+      while (mesta[h] != 0 && std::strcmp(PosebniVzorci[mesta[h] - 1], PosebniVzorci[i]) != 0)
+        h = (h + 1) & (VELIKOST - 1);
+      if (mesta[h] == 0) mesta[h] = i + 1;
+    }
+  }
+  // The place of the pattern, or -1.
+  int32_t Najdi(const char* vzorec) const {
+    for (uint32_t h = Razprsi(vzorec) & (VELIKOST - 1); mesta[h] != 0; h = (h + 1) & (VELIKOST - 1))
+      if (std::strcmp(PosebniVzorci[mesta[h] - 1], vzorec) == 0) return mesta[h] - 1;
+    return -1;
+  }
+};
+
+}  // namespace
+
 int32_t IdPosebnegaVzorca(const char* vzorec) {
-  // The rules ask for these ids per reading: a hash of the pattern's place,
-  // built once, instead of a compare with every pattern.
-  static const std::unordered_map<std::string_view, int32_t> kPolozaji = [] {
-    std::unordered_map<std::string_view, int32_t> polozaji;
-    // The first of two equal patterns keeps its place.
-    for (int32_t i = 0; i < STEVILO_POSEBNIH_VZORCEV; ++i) polozaji.emplace(PosebniVzorci[i], i);
-    return polozaji;
-  }();
+  static const PolozajiVzorcev kPolozaji;
   if (vzorec == nullptr) return 0;
-  const auto najden = kPolozaji.find(vzorec);
-  return najden != kPolozaji.end() ? IdiPosebnihVzorcev[najden->second] : 0;
+  const int32_t i = kPolozaji.Najdi(vzorec);
+  return i >= 0 ? IdiPosebnihVzorcev[i] : 0;
 }
 
 namespace {

@@ -4,6 +4,14 @@
 
 #include "engine/segmenter/reg_el_pomoc.h"
 
+namespace {
+
+// Whether an element that may be null (a null one never matches) can begin
+// with the byte.
+bool Zacne(const RRegElementP<char>* e, char znak) { return e != nullptr && e->LahkoZacne(znak); }
+
+}  // namespace
+
 // ---- date ----
 
 namespace {
@@ -297,4 +305,30 @@ void RRegElStevnikRimskiP::Sprosti() {
   for (RRegElMaska* s : simboli)
     if (s) s->Sprosti();
   delete this;
+}
+
+// ---- first characters ----
+// Each pattern begins with its first part; an optional sign may come
+// before a number.
+
+bool RRegElDatumP::LahkoZacne(char z) const { return Zacne(dan, z) || Zacne(mesec, z) || Zacne(leto, z); }
+
+bool RRegElCasP::LahkoZacne(char z) const { return Zacne(ure, z); }
+
+bool RRegElUlomekP::LahkoZacne(char z) const { return Zacne(stevec, z); }
+
+bool RRegElSteviloRacionalnoP::LahkoZacne(char z) const {
+  return Zacne(plus, z) || Zacne(minus, z) || Zacne(plusMinus, z) || Zacne(celo, z) || Zacne(ulomek, z);
+}
+
+bool RRegElStevnikCeli10LTP::LahkoZacne(char z) const { return Zacne(celo, z); }
+
+bool RRegElSteviloDecimalnoP::LahkoZacne(char z) const {
+  return Zacne(plus, z) || Zacne(minus, z) || Zacne(plusMinus, z) || Zacne(celo, z) || Zacne(decimalnoLocilo, z);
+}
+
+bool RRegElStevnikRimskiP::LahkoZacne(char z) const {
+  for (const RRegElMaska* s : simboli)
+    if (Zacne(s, z)) return true;
+  return false;
 }

@@ -46,6 +46,7 @@ class RRegElDatumP : public RRegElementP<char> {
                RRegElementP<char>* presledek)
       : oblike(oblike), dan(dan), mesec(mesec), leto(leto), locilo(locilo), presledek(presledek) {}
   bool Razcleni(const char* t, uint64_t p, uint64_t meja, uint32_t zastavice) override;
+  bool LahkoZacne(char znak) const override;
   void Ponastavi() override;
   void Sprosti() override;
 
@@ -70,6 +71,7 @@ class RRegElCasP : public RRegElementP<char> {
       : ure(ure), minute(minute), sekunde(sekunde), delSekunde(delSekunde), locilo(locilo),
         decimalnoLocilo(decimalnoLocilo) {}
   bool Razcleni(const char* t, uint64_t p, uint64_t meja, uint32_t zastavice) override;
+  bool LahkoZacne(char znak) const override;
   void Ponastavi() override;
   void Sprosti() override;
 };
@@ -84,6 +86,7 @@ class RRegElUlomekP : public RRegElementP<char> {
   RRegElUlomekP(RRegElStevnik* stevec, RRegElMaska* crta, RRegElStevnik* imenovalec)
       : stevec(stevec), crta(crta), imenovalec(imenovalec) {}
   bool Razcleni(const char* t, uint64_t p, uint64_t meja, uint32_t zastavice) override;
+  bool LahkoZacne(char znak) const override;
   void Ponastavi() override;
   void Sprosti() override;
 };
@@ -103,6 +106,7 @@ class RRegElSteviloRacionalnoP : public RRegElementP<char> {
                            RRegElementP<char>* presledek, RRegElUlomekP* ulomek)
       : plus(plus), minus(minus), plusMinus(plusMinus), celo(celo), presledek(presledek), ulomek(ulomek) {}
   bool Razcleni(const char* t, uint64_t p, uint64_t meja, uint32_t zastavice) override;
+  bool LahkoZacne(char znak) const override;
   void Ponastavi() override;
   void Sprosti() override;
 };
@@ -118,6 +122,7 @@ class RRegElStevnikCeli10LTP : public RRegElStevnik {
 
   RRegElStevnikCeli10LTP(RRegElStevnik* celo, RRegElMaska* locilo) : celo(celo), locilo(locilo) {}
   bool Razcleni(const char* t, uint64_t p, uint64_t meja, uint32_t zastavice) override;
+  bool LahkoZacne(char znak) const override;
   void Ponastavi() override;
   void Sprosti() override;
 };
@@ -146,6 +151,7 @@ class RRegElSteviloDecimalnoP : public RRegElementP<char> {
         decimalke(decimalke), eksponent(eksponent), eksponentPlus(eksponentPlus), eksponentMinus(eksponentMinus),
         stevkeEksponenta(stevkeEksponenta) {}
   bool Razcleni(const char* t, uint64_t p, uint64_t meja, uint32_t zastavice) override;
+  bool LahkoZacne(char znak) const override;
   void Ponastavi() override;
   void Sprosti() override;
 };
@@ -162,5 +168,6 @@ class RRegElStevnikRimskiP : public RRegElStevnik {
     for (int i = 0; i < 9; ++i) simboli[i] = s[i];
   }
   bool Razcleni(const char* t, uint64_t p, uint64_t meja, uint32_t zastavice) override;
+  bool LahkoZacne(char znak) const override;
   void Sprosti() override;
 };

@@ -192,4 +192,10 @@ void PrRezalnik1::ZgradiDrevo(const T_NASTAVITVEREZALNIKA& n) {
   RRegElMaskaSGML* kemijskeStevke = Maska(46);
   RRegElMaskaSGML* naboji = Maska(47);
   spojina = Ustvari<RRegElKemijskaSpojinaP>(simboli, kemijskeStevke, naboji);
+
+  zacetekRimskega.Izracunaj(rimsko);
+  zacetekDatuma.Izracunaj(datum);
+  zacetekRacionalnega.Izracunaj(racionalno);
+  zacetekDecimalnega.Izracunaj(decimalno);
+  zacetekCasa.Izracunaj(cas);
 }

@@ -62,6 +62,19 @@ class PrRezalnik1 : public PrRezalnik {
   RRegElTelefonskaStevilkaP* telefon = nullptr;
   RRegElKemijskaSpojinaP* spojina = nullptr;
 
+  // The bytes a pattern can begin with, asked of its elements once the tree
+  // is built: the special tokens are tried at every word start, and most
+  // word starts cannot begin a number, a date or a time.
+  struct ZacetniZnaki {
+    bool moze[256];
+    // Every byte for a missing element.
+    void Izracunaj(const RRegElementP<char>* e) {
+      for (int b = 0; b < 256; ++b) moze[b] = e == nullptr || e->LahkoZacne(static_cast<char>(b));
+    }
+    bool operator()(char c) const { return moze[static_cast<unsigned char>(c)]; }
+  };
+  ZacetniZnaki zacetekRimskega, zacetekDatuma, zacetekRacionalnega, zacetekDecimalnega, zacetekCasa;
+
   // The state of one call (internal).
   struct Stanje;
 

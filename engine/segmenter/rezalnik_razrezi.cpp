@@ -110,8 +110,11 @@ bool PrRezalnik1::PosebniZeton(Stanje& s) {
   const uint64_t p = s.polozaj;
   const uint64_t okno = std::min(s.meja, p + OKNO_POSEBNEGA_ZETONA);
   auto ob = [&](RRegElementP<char>* e) { return e->Razcleni(t, p, okno, 0) && JeMeja(s, e->Konec()); };
+  // A pattern that cannot begin with this byte is not tried (the patterns'
+  // states are read only after their own match).
+  const char prvi = t[p];
 
-  if (ob(rimsko) || ob(datum)) return false;
+  if ((zacetekRimskega(prvi) && ob(rimsko)) || (zacetekDatuma(prvi) && ob(datum))) return false;
   int32_t vrsta = -1;
   uint64_t konec = 0;
   // A URL is accepted only with a scheme (":"), an IPv4 host ("."), a
@@ -140,16 +143,18 @@ bool PrRezalnik1::PosebniZeton(Stanje& s) {
     const char prvi = n ? telefon->stevke.Besedilo()[0] : 0;
     if (n >= 6 && n <= 15 && (prvi == '+' || prvi == '0')) vrsta = VB_TELEFON, konec = telefon->Konec();
   }
-  if (vrsta < 0 && racionalno->Razcleni(t, p, okno, 0) && racionalno->ulomek->ImaUjemanje()) {
+  if (vrsta < 0 && zacetekRacionalnega(prvi) && racionalno->Razcleni(t, p, okno, 0) &&
+      racionalno->ulomek->ImaUjemanje()) {
     const uint64_t k = racionalno->Konec();
     if (k >= s.meja || (t[k] != '/' && presledekAliLocilo->Razcleni(t, k, s.meja, REGEL_PRELOMJEPRESLEDEK)))
       vrsta = VB_ULOMEK, konec = k;
   }
-  if (vrsta < 0 && decimalno->Razcleni(t, p, okno, 0) && JeDecimalnaMeja(s, decimalno->Konec()) &&
+  if (vrsta < 0 && zacetekDecimalnega(prvi) && decimalno->Razcleni(t, p, okno, 0) &&
+      JeDecimalnaMeja(s, decimalno->Konec()) &&
       (decimalno->celo->locenaSkupina || decimalno->decimalke->ImaUjemanje() ||
        decimalno->stevkeEksponenta->ImaUjemanje()))
     vrsta = VB_DECIMALNO, konec = decimalno->Konec();
-  if (vrsta < 0 && ob(cas)) vrsta = VB_CAS, konec = cas->Konec();
+  if (vrsta < 0 && zacetekCasa(prvi) && ob(cas)) vrsta = VB_CAS, konec = cas->Konec();
   if (vrsta < 0 && ob(spojina) && spojina->Konec() - p >= 3 && (spojina->imaStevke || spojina->imaNaboj))
     vrsta = VB_FORMULA, konec = spojina->Konec();
   if (vrsta < 0) return false;

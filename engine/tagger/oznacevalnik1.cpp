@@ -444,10 +444,15 @@ int64_t PrOznacevalnik1::PodobneBesede(Delo& d, TOznakaBesede* oznake, int64_t x
   // first; the others follow in the list's order.
   int64_t konec = x;
   const bool kvacicePrej = Jezik() == KODA_SL && stopnja != 101;
+  // Differing only in carons takes a caron entity in one of the two: a
+  // candidate without an "&" next to a word without one is never such.
+  const bool wEntiteta = std::strchr(w, '&') != nullptr;
   for (int32_t krog = kvacicePrej ? 0 : 1; krog < 2; ++krog) {
     for (const char* k = d.podobne->podobneBesede; *k && static_cast<uint64_t>(konec) < kapaciteta;
          k += std::strlen(k) + 1) {
-      if (kvacicePrej && oznacevalnik::SamoKvacice(w, k) != (krog == 0)) continue;
+      if (kvacicePrej && ((wEntiteta || std::strchr(k, '&') != nullptr) && oznacevalnik::SamoKvacice(w, k)) !=
+                             (krog == 0))
+        continue;
       const size_t n = std::min(std::strlen(k), sizeof d.varianta - 1);
       std::memcpy(d.varianta, k, n);
       d.varianta[n] = 0;

@@ -123,12 +123,20 @@ PrSeznamPodobnihBesed::PrSeznamPodobnihBesed() {
     kandidati[0] = 0;
   }
   razprsitev = static_cast<int32_t*>(PrilagodiPomnilnik(nullptr, VELIKOST_RAZPRSITVE * sizeof(int32_t)));
-  Pocisti();
+  // Every string of the list takes at least one byte of it.
+  zasedena = static_cast<int32_t*>(PrilagodiPomnilnik(nullptr, VELIKOST_KANDIDATOV * sizeof(int32_t)));
+  if (razprsitev != nullptr) std::memset(razprsitev, 0, VELIKOST_RAZPRSITVE * sizeof(int32_t));
+  if (zasedena == nullptr) {
+    SprostiPomnilnik(razprsitev);
+    razprsitev = nullptr;
+  }
 }
 
 void PrSeznamPodobnihBesed::Pocisti() {
   konec = 0;
-  if (razprsitev != nullptr) std::memset(razprsitev, 0, VELIKOST_RAZPRSITVE * sizeof(int32_t));
+  if (razprsitev == nullptr) return;
+  for (int32_t i = 0; i < steviloZasedenih; ++i) razprsitev[zasedena[i]] = 0;
+  steviloZasedenih = 0;
 }
 
 namespace {
@@ -146,7 +154,10 @@ uint32_t Razprsi(const char* t) {
 bool PrSeznamPodobnihBesed::Vpisi(const char* t, int64_t odmik) {
   for (uint32_t h = Razprsi(t) & (VELIKOST_RAZPRSITVE - 1);; h = (h + 1) & (VELIKOST_RAZPRSITVE - 1)) {
     if (razprsitev[h] == 0) {
-      if (odmik >= 0) razprsitev[h] = static_cast<int32_t>(odmik + 1);
+      if (odmik >= 0) {
+        razprsitev[h] = static_cast<int32_t>(odmik + 1);
+        zasedena[steviloZasedenih++] = static_cast<int32_t>(h);
+      }
       return false;
     }
     if (std::strcmp(kandidati + razprsitev[h] - 1, t) == 0) return true;
@@ -157,6 +168,7 @@ PrSeznamPodobnihBesed::~PrSeznamPodobnihBesed() {
   SprostiPomnilnik(podobneBesede);
   SprostiPomnilnik(kandidati);
   SprostiPomnilnik(razprsitev);
+  SprostiPomnilnik(zasedena);
 }
 
 int32_t PrSeznamPodobnihBesed::Dodaj(const char* t) {

@@ -40,6 +40,10 @@ class PrSeznamPodobnihBesed {
   // its order. Without this table the list is walked.
   static constexpr uint32_t VELIKOST_RAZPRSITVE = 1u << 16;
   int32_t* razprsitev = nullptr;
+  // The slots written since the table was last cleared, so that clearing
+  // touches only them (a word fills a few hundred of the 65,536).
+  int32_t* zasedena = nullptr;
+  int32_t steviloZasedenih = 0;
   int64_t konec = 0;  // offset of the working list's closing empty string
   void Pocisti();
   bool Vpisi(const char* t, int64_t odmik);

@@ -115,4 +115,26 @@ TEST(NajdiBesedo, TagsHoldingTheDigitOneCanBeSkipped) {
   EXPECT_EQ(Branja(*f.z, "ena", 64, 0, 1), V{"ena+S|Sozei---e----------"});
 }
 
+// Each look-up resumes the trie walk after the codes it shares with the key
+// before: keys that extend, shorten or leave the last one, in either order
+// and with the variant passes, read as on an object that looks up nothing
+// else.
+TEST(NajdiBesedo, ConsecutiveKeysReadAsFreshLookups) {
+  const V besede{"bil",  "bila",  "bilax", "bi",   "b",  "",     "biti", "bilo",         "bili",        "je",
+                 "jo",   "jih",   "jaz",   "j",    "je", "mene", "me",   "meni",         "mi",          "cas",
+                 "casa", "c",     "&ccaron;asa", "&ccaron;as", "&cacute;as", "hi&scaron;i", "hi&scaron;ek", "hi?a",
+                 "kogar koli", "kogar", "MP3", "med", "me"};
+  for (const int32_t variante : {0, 1}) {
+    Zbirka f("", false, variante);
+    for (const bool nazaj : {false, true}) {
+      auto z = f.Odpri();
+      for (size_t k = 0; k < besede.size(); ++k) {
+        const std::string& w = besede[nazaj ? besede.size() - 1 - k : k];
+        auto sveza = f.Odpri();
+        EXPECT_EQ(Branja(*z, w), Branja(*sveza, w)) << w << " variants " << variante << (nazaj ? " backwards" : "");
+      }
+    }
+  }
+}
+
 }  // namespace

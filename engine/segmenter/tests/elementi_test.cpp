@@ -226,4 +226,45 @@ TEST(SeznamiRezalnika, HaveTheirSizes) {
   EXPECT_EQ(PoljeZPrivzetim(NastavitveRezalnikaSL, 9), nullptr);
 }
 
+
+// The bytes a pattern is said to begin with: a pattern that matches at a
+// position must be allowed its first byte there, over every byte before a
+// table of continuations and over texts with signs, entities and fractions.
+TEST_F(Elementi, FirstByteTablesNeverSkipAMatch) {
+  struct Vzorec {
+    const char* ime;
+    RRegElementP<char>* e;
+    const PrRezalnik1::ZacetniZnaki& z;
+  } vzorci[] = {
+      {"roman", d.rimsko, d.zacetekRimskega},          {"date", d.datum, d.zacetekDatuma},
+      {"rational", d.racionalno, d.zacetekRacionalnega}, {"decimal", d.decimalno, d.zacetekDecimalnega},
+      {"time", d.cas, d.zacetekCasa},
+  };
+  std::vector<std::string> besedila = {
+      "12. 3. 2017", "1-1-99", "-5", "+3 1/2", "&minus;5", "&#8722;2,5", "&plusmn;0,5", "&#49;2", "&frac12;",
+      "3&frac12;", "1&frasl;2", "&sup2;", ",5", ".5", "1.000.000,25", "1e-3", "12:30:15,5", "XIV.", "mcmxc",
+      "iv", "&Iuml;", "(12)", "a1", "Ivan", "&scaron;e 5", "\xE8" "1", "&", "&amp;1",
+  };
+  const char* nadaljevanja[] = {"", "1", "5.3.2020", ":30", " 1/2", "/2", "0,5", "V", "X."};
+  for (int b = 1; b < 256; ++b)
+    for (const char* n : nadaljevanja) besedila.push_back(std::string(1, static_cast<char>(b)) + n);
+  for (const std::string& t : besedila)
+    for (uint64_t p = 0; p < t.size(); ++p)
+      for (const Vzorec& v : vzorci) {
+        if (v.e->Razcleni(t.c_str(), p, t.size(), 0)) {
+          EXPECT_TRUE(v.z(t[p])) << v.ime << " matches \"" << t << "\" at " << p;
+        }
+      }
+
+  // The tables do skip: words start with letters most of the time.
+  for (const Vzorec& v : {vzorci[1], vzorci[2], vzorci[3], vzorci[4]}) {
+    EXPECT_FALSE(v.z('a')) << v.ime;
+    EXPECT_FALSE(v.z('k')) << v.ime;
+    EXPECT_TRUE(v.z('1')) << v.ime;
+    EXPECT_TRUE(v.z('&')) << v.ime;
+  }
+  EXPECT_TRUE(d.zacetekRimskega('X'));
+  EXPECT_FALSE(d.zacetekRimskega('a'));
+}
+
 }  // namespace
