@@ -309,8 +309,74 @@ def present_from(raw, touched):
     return out
 
 
-_RULES = (split_aspects, infinitives, dual_accusative, oblique_cases, locative_eh, split_genders, i_present,
-          wrong_present, present_from)
+# Masculine nouns whose feminine forms the source merges into them although
+# the feminine is another word (minister: ministrica, not "ministra"): those
+# forms are dropped, not split off as a lemma of their own.
+_NO_FEMININE = {"minister"}
+
+# Presents the source builds with a wrong stem vowel (darem for derem,
+# after treti: tarem), by lemma: (wrong start, right start).
+_PRESENT_VOWEL = {"dreti": ("dar", "der")}
+
+# Verbs with a second standard third person plural present beside the one
+# the source gives (jesti: jedo and jejo); the second is accepted but not
+# generated. By lemma: (the source's form, the second form).
+_SECOND_PLURAL = {"jesti": ("jedejo", "jejo")}
+
+
+def no_feminine(raw, touched):
+    out = []
+    for surface, key, cls, tags, gen in raw:
+        if cls == "n" and key[1] == "" and key[0] in _NO_FEMININE and "f" in tags:
+            touched["feminine forms of a masculine noun dropped"].add(key[0])
+            continue
+        out.append((surface, key, cls, tags, gen))
+    return out
+
+
+def plural_neuter(raw, touched):
+    """A noun lemma in -a whose readings are all feminine plural is a neuter
+    plural-only noun (vrata, usta): a feminine plural nominative never ends
+    in -a. Its readings become neuter."""
+    plural_feminine = defaultdict(lambda: True)
+    for surface, key, cls, tags, gen in raw:
+        if cls == "n" and key[1] == "":
+            plural_feminine[key] &= "f" in tags and "pl" in tags
+    neuter = {key for key, only in plural_feminine.items() if only and key[0].endswith("a")}
+    out = []
+    for surface, key, cls, tags, gen in raw:
+        if cls == "n" and key in neuter:
+            touched["plural-only noun in -a made neuter"].add(key[0])
+            tags = ["nt" if t == "f" else t for t in tags]
+        out.append((surface, key, cls, tags, gen))
+    return out
+
+
+def present_vowel(raw, touched):
+    out = []
+    for surface, key, cls, tags, gen in raw:
+        if _verb_lemma(key, cls) and key[0] in _PRESENT_VOWEL and "pres" in tags:
+            wrong, right = _PRESENT_VOWEL[key[0]]
+            if surface.startswith(wrong):
+                touched["present with a wrong stem vowel"].add(key[0])
+                surface = right + surface[len(wrong):]
+        out.append((surface, key, cls, tags, gen))
+    return out
+
+
+def second_plural(raw, touched):
+    out = list(raw)
+    for surface, key, cls, tags, gen in raw:
+        if _verb_lemma(key, cls) and key[0] in _SECOND_PLURAL and "pres" in tags and "neg" not in tags:
+            form, second = _SECOND_PLURAL[key[0]]
+            if surface == form:
+                touched["second third person plural present"].add(key[0])
+                out.append((second, key, cls, tags, False))
+    return out
+
+
+_RULES = (split_aspects, infinitives, dual_accusative, oblique_cases, locative_eh, no_feminine, split_genders,
+          plural_neuter, i_present, wrong_present, present_from, present_vowel, second_plural)
 
 
 def mend(raw, touched):
