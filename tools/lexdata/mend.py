@@ -375,8 +375,30 @@ def second_plural(raw, touched):
     return out
 
 
+def neuter_genitive(raw, touched):
+    """Masculine and neuter adjectives share their singular genitive
+    (hitrejšega); where the source gives a genitive as masculine only, most
+    often in the comparative and superlative, the neuter reading is added."""
+    def key_of(surface, key, tags, gender):
+        return surface, key, tuple(gender if _gender([t]) else t for t in tags)
+    have = set()
+    for surface, key, cls, tags, gen in raw:
+        if cls == "adj" and _gender(tags) == "nt" and "sg" in tags and "gen" in tags:
+            have.add(key_of(surface, key, tags, "nt"))
+    out = list(raw)
+    for surface, key, cls, tags, gen in raw:
+        if cls == "adj" and _gender(tags) == "m" and "sg" in tags and "gen" in tags:
+            k = key_of(surface, key, tags, "nt")
+            if k not in have:
+                have.add(k)
+                touched["neuter singular genitive added to an adjective"].add(key[0])
+                out.append((surface, key, cls, list(k[2]), gen))
+    return out
+
+
 _RULES = (split_aspects, infinitives, dual_accusative, oblique_cases, locative_eh, no_feminine, split_genders,
-          plural_neuter, i_present, wrong_present, present_from, present_vowel, second_plural)
+          plural_neuter, i_present, wrong_present, present_from, present_vowel, second_plural,
+          neuter_genitive)
 
 
 def mend(raw, touched):

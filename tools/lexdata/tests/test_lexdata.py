@@ -146,6 +146,9 @@ FAULTY = [
         ("svojega", "svoj<prn><ref><m><sg><acc>"),
         ("sebe", "sebe<prn><ref><mfn><sp><gen>"),
         ("se", "sebe<prn><ref><enc><mfn><sp><acc>"),
+        ("hitrejšega", "hiter<adj><comp><m><sg><gen><ind>"),
+        ("hitrejšemu", "hiter<adj><comp><m><sg><dat><ind>"),
+        ("hitrejšemu", "hiter<adj><comp><nt><sg><dat><ind>"),
     ],
 ]
 
@@ -350,6 +353,10 @@ class Import(unittest.TestCase):
             ("svojega", "svoj+Z", "Zp-met----p"),
             ("sebe", "sebe+Z", "Zp---r--n-s"),
             ("se", "sebe+Z", "Zp---t--d-s"),
+            # A masculine-only adjective genitive is the neuter one too.
+            ("hitrejšega", "hiter+P", "Pkpmer"),
+            ("hitrejšega", "hiter+P", "Pkpser"),
+            ("hitrejšemu", "hiter+P", "Pkpsed"),
         ]
         for case in cases:
             self.assertIn(case, lines)
@@ -366,6 +373,7 @@ class Import(unittest.TestCase):
         # and no lemma "ministra" is made of them.
         self.assertFalse([l for l in lines if l[0] in ("darem", "darejo", "ministro") or l[1] == "ministra+S"])
         self.assertFalse([l for l in lines if l[0] == "svoj" and l[2][3] == "z"])
+        self.assertEqual(sum(1 for l in lines if l[0] == "hitrejšemu"), 2)
 
 
 class Units(unittest.TestCase):
