@@ -376,23 +376,34 @@ def second_plural(raw, touched):
 
 
 def neuter_genitive(raw, touched):
-    """Masculine and neuter adjectives share their singular genitive
-    (hitrejšega); where the source gives a genitive as masculine only, most
-    often in the comparative and superlative, the neuter reading is added."""
-    def key_of(surface, key, tags, gender):
-        return surface, key, tuple(gender if _gender([t]) else t for t in tags)
-    have = set()
-    for surface, key, cls, tags, gen in raw:
-        if cls == "adj" and _gender(tags) == "nt" and "sg" in tags and "gen" in tags:
-            have.add(key_of(surface, key, tags, "nt"))
-    out = list(raw)
+    """Masculine and neuter adjectives share their singular genitive in
+    -ega (hitrejšega); the source spells the neuter one of some comparatives
+    and superlatives without its e (hitrejšga). That spelling goes, and
+    where no neuter genitive is left the masculine form is read as neuter
+    too."""
+    def rest(key, tags):
+        return key, tuple("*" if _gender([t]) else t for t in tags)
+    def neuter_genitive_reading(cls, tags):
+        return cls == "adj" and _gender(tags) == "nt" and "sg" in tags and "gen" in tags
+    masculine = defaultdict(set)
     for surface, key, cls, tags, gen in raw:
         if cls == "adj" and _gender(tags) == "m" and "sg" in tags and "gen" in tags:
-            k = key_of(surface, key, tags, "nt")
-            if k not in have:
-                have.add(k)
-                touched["neuter singular genitive added to an adjective"].add(key[0])
-                out.append((surface, key, cls, list(k[2]), gen))
+            masculine[rest(key, tags)].add((surface, gen))
+    neuter = set()
+    out = []
+    for surface, key, cls, tags, gen in raw:
+        if neuter_genitive_reading(cls, tags):
+            if not surface.endswith("ega") and rest(key, tags) in masculine:
+                touched["neuter singular genitive without its e"].add(key[0])
+                continue
+            neuter.add(rest(key, tags))
+        out.append((surface, key, cls, tags, gen))
+    for (key, tags), forms in masculine.items():
+        if (key, tags) in neuter:
+            continue
+        touched["neuter singular genitive without its e"].add(key[0])
+        for surface, gen in sorted(forms):
+            out.append((surface, key, "adj", ["nt" if t == "*" else t for t in tags], gen))
     return out
 
 

@@ -147,6 +147,7 @@ FAULTY = [
         ("sebe", "sebe<prn><ref><mfn><sp><gen>"),
         ("se", "sebe<prn><ref><enc><mfn><sp><acc>"),
         ("hitrejšega", "hiter<adj><comp><m><sg><gen><ind>"),
+        ("hitrejšga", "hiter<adj><comp><nt><sg><gen><ind>"),
         ("hitrejšemu", "hiter<adj><comp><m><sg><dat><ind>"),
         ("hitrejšemu", "hiter<adj><comp><nt><sg><dat><ind>"),
     ],
@@ -353,7 +354,8 @@ class Import(unittest.TestCase):
             ("svojega", "svoj+Z", "Zp-met----p"),
             ("sebe", "sebe+Z", "Zp---r--n-s"),
             ("se", "sebe+Z", "Zp---t--d-s"),
-            # A masculine-only adjective genitive is the neuter one too.
+            # The neuter adjective genitive is the masculine one (the
+            # source's hitrejšga goes).
             ("hitrejšega", "hiter+P", "Pkpmer"),
             ("hitrejšega", "hiter+P", "Pkpser"),
             ("hitrejšemu", "hiter+P", "Pkpsed"),
@@ -374,6 +376,7 @@ class Import(unittest.TestCase):
         self.assertFalse([l for l in lines if l[0] in ("darem", "darejo", "ministro") or l[1] == "ministra+S"])
         self.assertFalse([l for l in lines if l[0] == "svoj" and l[2][3] == "z"])
         self.assertEqual(sum(1 for l in lines if l[0] == "hitrejšemu"), 2)
+        self.assertFalse([l for l in lines if l[0] == "hitrejšga"])
 
 
 class Units(unittest.TestCase):
