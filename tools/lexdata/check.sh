@@ -16,7 +16,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 work="${1:?usage: check.sh WORK_FOLDER LEXC LEXCOV}"
 lexc="${2:?}"
 lexcov="${3:?}"
-FLOOR=97.4
+FLOOR=97.7
 
 start=$(date +%s%N)
 "$here/tools/lexdata/import.sh" "$work" "$lexc"

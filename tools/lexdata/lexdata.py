@@ -237,6 +237,8 @@ class Importer:
             if lemma == m_lemma and cls == m_cls and (m_tag is None or m_tag in tags):
                 self.dropped["mis-tag"] += 1
                 return None
+        if cls == "prn" and lemma == "svoj" and surface == "svoj" and "f" in tags:
+            surface = "svoja"  # the source writes the feminine nominative without its -a
         if cls == "vblex" and lemma == "jesti" and ("pres" in tags or "imp" in tags):
             surface = _JESTI.get(surface, surface)
         if cls == "vblex" and "pres" in tags and "neg" not in tags and \
@@ -446,13 +448,22 @@ def name_readings(path):
     """Proper names: `name <TAB> gender <TAB> forms`, the forms being the six
     singular cases (nominative, genitive, dative, accusative, locative,
     instrumental) separated by commas, or "-" for a name Slovenian leaves
-    uninflected."""
+    uninflected. An uninflected name stands unchanged in any case, and before
+    a noun it qualifies that noun ("drugih LibreOffice dokumentov"), so it is
+    read in every case, number and gender, its own gender first: no
+    neighbour disagrees with it."""
     rows = []
     for number, (name, gender, forms) in _list_lines(path, 3):
         cases = [name] * 6 if forms == "-" else forms.split(",")
         if gender not in ("m", "z", "s") or len(cases) != 6 or cases[0] != name or not all(cases):
             raise MappingError(f"{path}:{number}: bad gender or not six forms beginning with the name")
         entry, flags = f"{name}+S", _flags(name)
+        if forms == "-":
+            for g in [gender] + [g for g in ("m", "z", "s") if g != gender]:
+                for num in "edm":
+                    for case in _CASES:
+                        rows.append(_row(name, entry, _noun_tag("d", g, num, case), flags))
+            continue
         for form, case in zip(cases, _CASES):
             rows.append(_row(form, entry, _noun_tag("d", gender, "e", case), flags))
     return rows

@@ -309,8 +309,107 @@ def present_from(raw, touched):
     return out
 
 
-_RULES = (split_aspects, infinitives, dual_accusative, oblique_cases, locative_eh, split_genders, i_present,
-          wrong_present, present_from)
+# Masculine nouns whose feminine forms the source merges into them although
+# the feminine is another word (minister: ministrica, not "ministra"): those
+# forms are dropped, not split off as a lemma of their own.
+_NO_FEMININE = {"minister"}
+
+# Presents the source builds with a wrong stem vowel (darem for derem,
+# after treti: tarem), by lemma: (wrong start, right start).
+_PRESENT_VOWEL = {"dreti": ("dar", "der")}
+
+# Verbs with a second standard third person plural present beside the one
+# the source gives (jesti: jedo and jejo); the second is accepted but not
+# generated. By lemma: (the source's form, the second form).
+_SECOND_PLURAL = {"jesti": ("jedejo", "jejo")}
+
+
+def no_feminine(raw, touched):
+    out = []
+    for surface, key, cls, tags, gen in raw:
+        if cls == "n" and key[1] == "" and key[0] in _NO_FEMININE and "f" in tags:
+            touched["feminine forms of a masculine noun dropped"].add(key[0])
+            continue
+        out.append((surface, key, cls, tags, gen))
+    return out
+
+
+def plural_neuter(raw, touched):
+    """A noun lemma in -a whose readings are all feminine plural is a neuter
+    plural-only noun (vrata, usta): a feminine plural nominative never ends
+    in -a. Its readings become neuter."""
+    plural_feminine = defaultdict(lambda: True)
+    for surface, key, cls, tags, gen in raw:
+        if cls == "n" and key[1] == "":
+            plural_feminine[key] &= "f" in tags and "pl" in tags
+    neuter = {key for key, only in plural_feminine.items() if only and key[0].endswith("a")}
+    out = []
+    for surface, key, cls, tags, gen in raw:
+        if cls == "n" and key in neuter:
+            touched["plural-only noun in -a made neuter"].add(key[0])
+            tags = ["nt" if t == "f" else t for t in tags]
+        out.append((surface, key, cls, tags, gen))
+    return out
+
+
+def present_vowel(raw, touched):
+    out = []
+    for surface, key, cls, tags, gen in raw:
+        if _verb_lemma(key, cls) and key[0] in _PRESENT_VOWEL and "pres" in tags:
+            wrong, right = _PRESENT_VOWEL[key[0]]
+            if surface.startswith(wrong):
+                touched["present with a wrong stem vowel"].add(key[0])
+                surface = right + surface[len(wrong):]
+        out.append((surface, key, cls, tags, gen))
+    return out
+
+
+def second_plural(raw, touched):
+    out = list(raw)
+    for surface, key, cls, tags, gen in raw:
+        if _verb_lemma(key, cls) and key[0] in _SECOND_PLURAL and "pres" in tags and "neg" not in tags:
+            form, second = _SECOND_PLURAL[key[0]]
+            if surface == form:
+                touched["second third person plural present"].add(key[0])
+                out.append((second, key, cls, tags, False))
+    return out
+
+
+def neuter_genitive(raw, touched):
+    """Masculine and neuter adjectives share their singular genitive in
+    -ega (hitrejšega); the source spells the neuter one of some comparatives
+    and superlatives without its e (hitrejšga). That spelling goes, and
+    where no neuter genitive is left the masculine form is read as neuter
+    too."""
+    def rest(key, tags):
+        return key, tuple("*" if _gender([t]) else t for t in tags)
+    def neuter_genitive_reading(cls, tags):
+        return cls == "adj" and _gender(tags) == "nt" and "sg" in tags and "gen" in tags
+    masculine = defaultdict(set)
+    for surface, key, cls, tags, gen in raw:
+        if cls == "adj" and _gender(tags) == "m" and "sg" in tags and "gen" in tags:
+            masculine[rest(key, tags)].add((surface, gen))
+    neuter = set()
+    out = []
+    for surface, key, cls, tags, gen in raw:
+        if neuter_genitive_reading(cls, tags):
+            if not surface.endswith("ega") and rest(key, tags) in masculine:
+                touched["neuter singular genitive without its e"].add(key[0])
+                continue
+            neuter.add(rest(key, tags))
+        out.append((surface, key, cls, tags, gen))
+    for (key, tags), forms in masculine.items():
+        if (key, tags) in neuter:
+            continue
+        touched["neuter singular genitive without its e"].add(key[0])
+        for surface, gen in sorted(forms):
+            out.append((surface, key, "adj", ["nt" if t == "*" else t for t in tags], gen))
+    return out
+
+
+_RULES = (split_aspects, infinitives, dual_accusative, oblique_cases, locative_eh, no_feminine, split_genders,
+          plural_neuter, i_present, wrong_present, present_from, present_vowel, second_plural,
+          neuter_genitive)
 
 
 def mend(raw, touched):

@@ -131,6 +131,25 @@ FAULTY = [
         ("močim", "moči<vblex><perf><tv><pres><p1><sg>"),
         ("šteti", "šteti<vblex><imperf><tv><inf>"),
         ("štejem", "šteti<vblex><imperf><tv><pres><p1><sg>"),
+        ("minister", "minister<n><ma><sg><nom>"),
+        ("ministra", "minister<n><f><sg><nom>"),
+        ("ministro", "minister<n><f><sg><acc>"),
+        ("vrata", "vrata<n><f><pl><nom>"),
+        ("vrat", "vrata<n><f><pl><gen>"),
+        ("hlače", "hlače<n><f><pl><nom>"),
+        ("darem", "dreti<vblex><imperf><tv><pres><p1><sg>"),
+        ("darejo", "dreti<vblex><imperf><tv><pres><p3><pl>"),
+        ("tarem", "treti<vblex><imperf><tv><pres><p1><sg>"),
+        ("jedejo", "jesti<vblex><imperf><tv><pres><p3><pl>"),
+        ("svoj", "svoj<prn><ref><m><sg><nom>"),
+        ("svoj", "svoj<prn><ref><f><sg><nom>"),
+        ("svojega", "svoj<prn><ref><m><sg><acc>"),
+        ("sebe", "sebe<prn><ref><mfn><sp><gen>"),
+        ("se", "sebe<prn><ref><enc><mfn><sp><acc>"),
+        ("hitrejšega", "hiter<adj><comp><m><sg><gen><ind>"),
+        ("hitrejšga", "hiter<adj><comp><nt><sg><gen><ind>"),
+        ("hitrejšemu", "hiter<adj><comp><m><sg><dat><ind>"),
+        ("hitrejšemu", "hiter<adj><comp><nt><sg><dat><ind>"),
     ],
 ]
 
@@ -245,6 +264,8 @@ class Import(unittest.TestCase):
             ("Linuxu", "Linux+S", "Sdmem---e", "fl=1"),
             ("Linux", "Linux+S", "Sdmet--ne", "fl=1"),
             ("LibreOffice", "LibreOffice+S", "Sdmeo---e", "fl=4"),
+            ("LibreOffice", "LibreOffice+S", "Sdzmr---m", "fl=4"),
+            ("LibreOffice", "LibreOffice+S", "Sdsdt---d", "fl=4"),
             ("macOS", "macOS+S", "Sdmei---e", "fl=4"),
             ("q", "q+O", "O"),
             ("Q", "Q+O", "O", "fl=1"),
@@ -258,6 +279,11 @@ class Import(unittest.TestCase):
         self.assertFalse([l for l in lines if l[0] in ("PIN-ja", "EU-ja") or l[1] == "v+O" or
                           (l[1] == "mesto+S" and l[2].startswith("Sd"))])
         self.assertIn("mesto+S is already an entry", report)
+        # An uninflected name: every case, number and gender, its own
+        # nominative first; an inflected one only its singular forms.
+        libre = [l[2] for l in lines if l[1] == "LibreOffice+S"]
+        self.assertEqual((len(libre), len(set(libre)), libre[0]), (54, 54, "Sdmei---e"))
+        self.assertEqual(len([l for l in lines if l[1] == "Linux+S"]), 6)
 
     def test_bad_list_lines_stop_the_import(self):
         for lists in ({"names": "Linux\tm\tLinux,Linuxa\n"}, {"names": "Linux\tx\t-\n"},
@@ -310,6 +336,29 @@ class Import(unittest.TestCase):
             # An extension verb may give its aspect apart from its model's.
             ("naštejem", "našteti+G", "Gppspe--n-----d"),
             ("poženem", "pognati+G", "Gppspe--n-----d"),
+            # A plural-only noun in -a is neuter; one in -e stays feminine.
+            ("vrata", "vrata+S", "Sosmi---m"),
+            ("vrat", "vrata+S", "Sosmr---m"),
+            ("hlače", "hlače+S", "Sozmi---m"),
+            # dreti's present has e (derem); treti's tarem is right.
+            ("derem", "dreti+G", "Gppspe--n-----n"),
+            ("derejo", "dreti+G", "Gppstm--n-----n"),
+            ("tarem", "treti+G", "Gppspe--n-----n"),
+            # jesti: jedo is generated, jejo accepted beside it.
+            ("jedo", "jesti+G", "Gppstm--n-----n"),
+            ("jejo", "jesti+G", "Gppstm--n-----n", "gen=0"),
+            # svoj is an adjectival pronoun with no full/clitic letter (its
+            # feminine nominative is svoja); sebe a nominal one with both.
+            ("svoj", "svoj+Z", "Zp-mei----p"),
+            ("svoja", "svoj+Z", "Zp-zei----p"),
+            ("svojega", "svoj+Z", "Zp-met----p"),
+            ("sebe", "sebe+Z", "Zp---r--n-s"),
+            ("se", "sebe+Z", "Zp---t--d-s"),
+            # The neuter adjective genitive is the masculine one (the
+            # source's hitrejšga goes).
+            ("hitrejšega", "hiter+P", "Pkpmer"),
+            ("hitrejšega", "hiter+P", "Pkpser"),
+            ("hitrejšemu", "hiter+P", "Pkpsed"),
         ]
         for case in cases:
             self.assertIn(case, lines)
@@ -322,6 +371,12 @@ class Import(unittest.TestCase):
         self.assertFalse([l for l in lines if l[0] == "gostih" and l[2].startswith("Sommo")])
         self.assertFalse([l for l in lines if l[0] == "oken" and l[2].startswith("Sosd")])
         self.assertIn("mended 1 lemmas (masculine locative in -eh): konec", report)
+        # The feminine forms merged into minister are no word: they go,
+        # and no lemma "ministra" is made of them.
+        self.assertFalse([l for l in lines if l[0] in ("darem", "darejo", "ministro") or l[1] == "ministra+S"])
+        self.assertFalse([l for l in lines if l[0] == "svoj" and l[2][3] == "z"])
+        self.assertEqual(sum(1 for l in lines if l[0] == "hitrejšemu"), 2)
+        self.assertFalse([l for l in lines if l[0] == "hitrejšga"])
 
 
 class Units(unittest.TestCase):
