@@ -56,14 +56,8 @@ cp -r "$TAVRIN_DATA"/. "$work/data/"
 tools="$(dirname "$program")/tools/regtool/regtool"
 "$tools" set HKLM 'SOFTWARE\Korvel\Tarvek\LTXOdj' PotZbirke sz "$work/data/"
 "$tools" set HKLM 'SOFTWARE\Korvel\Tarvek\LTXOdj' SlovarVPomnilniku dword "${TAVRIN_MEMORY:-0}"
-mkfifo "$work/console"
-"$program" fg <"$work/console" >"$work/service.out" 2>&1 &
-service_pid=$!
-exec 3>"$work/console"
-for _ in $(seq 1 500); do
-  curl -s -o /dev/null http://127.0.0.1:225/api/v2/languages && break
-  sleep 0.02
-done
+. "$(dirname "${BASH_SOURCE[0]}")/servis.sh"
+start_service "$program"
 
 # Four keep-alive connections; every answer is written on the line of its
 # text, newlines inside an answer escaped, with its status in front.

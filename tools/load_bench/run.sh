@@ -50,14 +50,8 @@ fi
   PotZbirke sz "$work/data/" 2>/dev/null || true
 
 # The service, its console kept open on a pipe.
-mkfifo "$work/console"
-"$program" fg <"$work/console" >"$work/service.out" 2>&1 &
-service_pid=$!
-exec 3>"$work/console"
-for _ in $(seq 1 500); do
-  curl -s -o /dev/null http://127.0.0.1:225/api/v2/languages && break
-  sleep 0.02
-done
+. "$(dirname "${BASH_SOURCE[0]}")/servis.sh"
+start_service "$program"
 
 # The check request body: the paragraph form-encoded.
 text="$(tr -d '\n' <"$here/odstavek.txt")"
