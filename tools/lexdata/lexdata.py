@@ -87,29 +87,34 @@ class MappingError(Exception):
     pass
 
 
-def load_rules(path):
-    """Reads the mapping table: class -> list of (tag, position, letter, conditions)."""
-    rules = defaultdict(list)
+def tab_lines(path):
+    """The data lines of one of our tab-separated files (comments and empty
+    lines skipped), split on tabs, with their line numbers."""
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            p = line.split("\t")
-            if len(p) not in (4, 5):
-                raise MappingError(f"{path}:{number}: expected 4 or 5 fields")
-            cls, tag, position, letter = p[:4]
-            conds = []
-            if len(p) == 5:
-                for c in p[4].split(","):
-                    conds.append((c.startswith("!"), c.lstrip("!")))
-            if position == "-":
-                rules[cls].append((tag, None, None, conds))
-                continue
-            pos = int(position)
-            if not 0 <= pos < TAG_LENGTH or len(letter) != 1:
-                raise MappingError(f"{path}:{number}: bad position or letter")
-            rules[cls].append((tag, pos, letter, conds))
+            if line and not line.startswith("#"):
+                yield number, line.split("\t")
+
+
+def load_rules(path):
+    """Reads the mapping table: class -> list of (tag, position, letter, conditions)."""
+    rules = defaultdict(list)
+    for number, p in tab_lines(path):
+        if len(p) not in (4, 5):
+            raise MappingError(f"{path}:{number}: expected 4 or 5 fields")
+        cls, tag, position, letter = p[:4]
+        conds = []
+        if len(p) == 5:
+            for c in p[4].split(","):
+                conds.append((c.startswith("!"), c.lstrip("!")))
+        if position == "-":
+            rules[cls].append((tag, None, None, conds))
+            continue
+        pos = int(position)
+        if not 0 <= pos < TAG_LENGTH or len(letter) != 1:
+            raise MappingError(f"{path}:{number}: bad position or letter")
+        rules[cls].append((tag, pos, letter, conds))
     return rules
 
 
@@ -302,15 +307,10 @@ class Importer:
 def read_tsv(path):
     """Lines of a forms TSV (comments and empty lines skipped), split on tabs."""
     rows = []
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            p = line.split("\t")
-            if len(p) < 3:
-                raise MappingError(f"{path}:{number}: expected form, entry and tag")
-            rows.append(p)
+    for number, p in tab_lines(path):
+        if len(p) < 3:
+            raise MappingError(f"{path}:{number}: expected form, entry and tag")
+        rows.append(p)
     return rows
 
 
@@ -410,16 +410,11 @@ _HYPHEN_ENDINGS = {
 
 
 def _list_lines(path, fields):
-    """Lines of one of our word lists, split on tabs, with their numbers."""
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            p = line.split("\t")
-            if len(p) != fields:
-                raise MappingError(f"{path}:{number}: expected {fields} fields")
-            yield number, p
+    """Lines of one of our word lists with exactly `fields` fields."""
+    for number, p in tab_lines(path):
+        if len(p) != fields:
+            raise MappingError(f"{path}:{number}: expected {fields} fields")
+        yield number, p
 
 
 def acronym_readings(path):
