@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "base/core/entitete.h"
-#include "engine/interface/records/premik_besed.h"
+#include "engine/records/premik_besed.h"
 #include "platform/char_type.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "base/core/din_tabela.h"
 #include "base/core/koda.h"
 #include "base/core/niz.h"
-#include "engine/interface/records/napake_besedila.h"
-#include "engine/interface/records/podatki_besedila.h"
+#include "engine/records/napake_besedila.h"
+#include "engine/records/podatki_besedila.h"
 #include "engine/segmenter/dolocen_razrez.h"
 
 using T_LTXVRSTAODSTAVKA = uint32_t;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/interface/records/podatki_besedila.h"
+#include "engine/records/podatki_besedila.h"
 #include "engine/lexicon/lastna_imena.h"
 
 namespace {

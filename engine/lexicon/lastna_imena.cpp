@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/interface/records/podatki_besedila.h"
-#include "engine/interface/records/znaki_entitet.h"
+#include "engine/records/podatki_besedila.h"
+#include "engine/records/znaki_entitet.h"
 #include "engine/lexicon/lastna_imena.h"
 #include "engine/lexicon/zbirka.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "base/core/kopica.h"
-#include "engine/interface/records/znaki_entitet.h"
+#include "engine/records/znaki_entitet.h"
 #include "engine/lexicon/zbirka0.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "base/core/kopica.h"
-#include "engine/interface/records/podatki_besedila.h"
-#include "engine/interface/records/znaki_entitet.h"
+#include "engine/records/podatki_besedila.h"
+#include "engine/records/znaki_entitet.h"
 #include "engine/lexicon/format_zbirke.h"
 #include "engine/lexicon/zbirka2.h"
 

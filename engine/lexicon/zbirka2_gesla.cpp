@@ -1,7 +1,7 @@
 // Entry and lemma queries of the data-file lexicon.
 #include <cstring>
 
-#include "engine/interface/records/znaki_entitet.h"
+#include "engine/records/znaki_entitet.h"
 #include "engine/lexicon/format_zbirke.h"
 #include "engine/lexicon/zbirka2.h"
 

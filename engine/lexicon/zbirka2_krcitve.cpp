@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/interface/records/znaki_entitet.h"
+#include "engine/records/znaki_entitet.h"
 #include "engine/lexicon/krcitve.h"
 #include "engine/lexicon/zbirka2.h"
 

@@ -1,7 +1,7 @@
 // Word-form generation from the data file's lemma records.
 #include <cstring>
 
-#include "engine/interface/records/znaki_entitet.h"
+#include "engine/records/znaki_entitet.h"
 #include "engine/lexicon/format_zbirke.h"
 #include "engine/lexicon/zbirka2.h"
 

@@ -1,5 +1,6 @@
-// PrAnaliza: the sentence-analyser interface. It parses the sentences of a
-// chunk from the token record into the analysis record.
+// PrAnaliza: the sentence-analyser stage as the engine sees it. It analyses
+// the sentences of a chunk from the token record into the analysis record
+// (engine/parser/analiza1.h is the analyser itself).
 #pragma once
 
 #include <cstdint>
@@ -26,8 +27,8 @@ class PrAnaliza {
   // Analiziraj for each text in turn (ObdelajPaket); null limits: none.
   virtual T_KODA AnalizirajVec(uint32_t n, const char* const* besedila, PrPodatkiBesedila* const* zetoni,
                                PrPodatkiBesedila* const* analize, const uint32_t* meje, int32_t vrstaAnalize);
-  // Forgets the context carried from paragraph to paragraph.
-  virtual void Ponastavi() = 0;
+  // Forgets the context carried from paragraph to paragraph; 0.
+  virtual int32_t Ponastavi() { return 0; }
 
   PrZbirka* zbirka;  // not owned
 };

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/interface/records/podatki_besedila.h"
+#include "engine/records/podatki_besedila.h"
 #include "engine/lexicon/zbirka.h"
 
 namespace besede {

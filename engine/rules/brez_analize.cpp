@@ -6,7 +6,7 @@
 // and participle hooks over word pairs and clause-like spans.
 #include <cstring>
 
-#include "engine/interface/records/podatki_besedila.h"
+#include "engine/records/podatki_besedila.h"
 #include "engine/lexicon/zbirka.h"
 #include "engine/rules/besede.h"
 #include "engine/rules/pravopisnik1.h"

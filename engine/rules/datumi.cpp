@@ -9,9 +9,9 @@
 #include <initializer_list>
 
 #include "base/core/datum.h"
-#include "engine/interface/records/napake_besedila.h"
-#include "engine/interface/records/podatki_besedila.h"
-#include "engine/interface/records/vozlisca.h"
+#include "engine/records/napake_besedila.h"
+#include "engine/records/podatki_besedila.h"
+#include "engine/records/vozlisca.h"
 #include "engine/lexicon/zbirka.h"
 #include "engine/rules/besede.h"
 #include "engine/rules/pravopisnik1.h"

@@ -6,7 +6,7 @@
 // lexicon also reads its present and future forms as a main verb (so that
 // the forms can be generated), and without a parse nothing chooses between
 // the two readings of "je" or "so".
-#include "engine/interface/records/podatki_besedila.h"
+#include "engine/records/podatki_besedila.h"
 #include "engine/lexicon/zbirka.h"
 #include "engine/rules/besede.h"
 #include "engine/rules/pravopisnik_sl.h"

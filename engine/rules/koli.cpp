@@ -2,7 +2,7 @@
 // separate form of the same case and number is offered ("kdor koli").
 #include <cstring>
 
-#include "engine/interface/records/podatki_besedila.h"
+#include "engine/records/podatki_besedila.h"
 #include "engine/rules/besede.h"
 #include "engine/rules/pravopisnik1.h"
 

@@ -5,9 +5,9 @@
 // the marks and word findings have been reported.
 #include <cstring>
 
-#include "engine/interface/records/napake_besedila.h"
-#include "engine/interface/records/podatki_besedila.h"
-#include "engine/interface/records/znaki_entitet.h"
+#include "engine/records/napake_besedila.h"
+#include "engine/records/podatki_besedila.h"
+#include "engine/records/znaki_entitet.h"
 #include "engine/rules/besede.h"
 #include "engine/rules/pravopisnik1.h"
 

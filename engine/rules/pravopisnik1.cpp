@@ -5,9 +5,9 @@
 
 #include "base/core/kazalnik_napredka.h"
 #include "base/core/sinhronizator.h"
-#include "engine/interface/records/napake_besedila.h"
-#include "engine/interface/records/podatki_besedila.h"
-#include "engine/interface/records/vozlisca.h"
+#include "engine/records/napake_besedila.h"
+#include "engine/records/podatki_besedila.h"
+#include "engine/records/vozlisca.h"
 #include "engine/lexicon/globalni_objekti.h"
 #include "engine/rules/besede.h"
 

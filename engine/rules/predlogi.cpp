@@ -3,8 +3,8 @@
 // they stand, and the personal pronoun of a person, number and case.
 #include <cstring>
 
-#include "engine/interface/records/podatki_besedila.h"
-#include "engine/interface/records/vozlisca.h"
+#include "engine/records/podatki_besedila.h"
+#include "engine/records/vozlisca.h"
 #include "engine/lexicon/zbirka.h"
 #include "engine/parser/skupine.h"
 #include "engine/rules/besede.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "engine/interface/records/napake_besedila.h"
-#include "engine/interface/records/podatki_besedila.h"
+#include "engine/records/napake_besedila.h"
+#include "engine/records/podatki_besedila.h"
 #include "engine/lexicon/zbirka.h"
 #include "engine/rules/besede.h"
 #include "engine/rules/pravopisnik1.h"

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/interface/records/napake_besedila.h"
-#include "engine/interface/records/podatki_besedila.h"
-#include "engine/interface/records/znaki_entitet.h"
+#include "engine/records/napake_besedila.h"
+#include "engine/records/podatki_besedila.h"
+#include "engine/records/znaki_entitet.h"
 #include "engine/lexicon/zbirka.h"
 #include "engine/rules/besede.h"
 #include "engine/rules/pravopisnik_sl.h"

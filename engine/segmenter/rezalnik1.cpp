@@ -3,7 +3,7 @@
 #include <new>
 
 #include "base/core/kazalnik_napredka.h"
-#include "engine/interface/records/podatki_besedila.h"
+#include "engine/records/podatki_besedila.h"
 #include "engine/segmenter/rezalnik_stanje.h"
 #include "platform/char_type.h"
 

@@ -4,7 +4,7 @@
 // begins one, is a token of its own or is skipped, and where sentences and
 // segments end.
 #include "base/core/kazalnik_napredka.h"
-#include "engine/interface/records/znaki_entitet.h"
+#include "engine/records/znaki_entitet.h"
 #include "engine/segmenter/rezalnik_stanje.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/interface/records/podatki_besedila.h"
+#include "engine/records/podatki_besedila.h"
 #include "engine/lexicon/nastavitve.h"
 #include "engine/segmenter/rezalnik1.h"
 

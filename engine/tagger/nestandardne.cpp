@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/interface/records/znaki_entitet.h"
+#include "engine/records/znaki_entitet.h"
 #include "engine/tagger/delo.h"
 #include "engine/tagger/oznacevalnik1.h"
 

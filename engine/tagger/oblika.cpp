@@ -3,7 +3,7 @@
 // the rules for non-standard forms.
 #include <cstring>
 
-#include "engine/interface/records/znaki_entitet.h"
+#include "engine/records/znaki_entitet.h"
 #include "engine/tagger/delo.h"
 #include "engine/tagger/oznacevalnik1.h"
 

@@ -7,8 +7,8 @@
 
 #include "base/core/kazalnik_napredka.h"
 #include "base/core/kopica.h"
-#include "engine/interface/records/podatki_besedila.h"
-#include "engine/interface/records/znaki_entitet.h"
+#include "engine/records/podatki_besedila.h"
+#include "engine/records/znaki_entitet.h"
 #include "engine/lexicon/krcitve.h"
 #include "engine/tagger/delo.h"
 

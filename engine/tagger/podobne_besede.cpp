@@ -4,8 +4,8 @@
 #include <initializer_list>
 
 #include "base/core/kopica.h"
-#include "engine/interface/records/pretvorbe_entitet.h"
-#include "engine/interface/records/znaki_entitet.h"
+#include "engine/records/pretvorbe_entitet.h"
+#include "engine/records/znaki_entitet.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "engine/interface/records/podatki_besedila.h"
-#include "engine/interface/records/znaki_entitet.h"
+#include "engine/records/podatki_besedila.h"
+#include "engine/records/znaki_entitet.h"
 #include "engine/tagger/delo.h"
 #include "engine/tagger/oznacevalnik1.h"
 

@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/interface/records/kontekst.h"
-#include "engine/interface/records/napake_besedila.h"
-#include "engine/interface/records/podatki_besedila.h"
-#include "engine/interface/records/premik_besed.h"
-#include "engine/interface/records/pretvorbe_entitet.h"
-#include "engine/interface/records/razdalja_besed.h"
-#include "engine/interface/records/vozlisca.h"
-#include "engine/interface/records/znaki_entitet.h"
+#include "engine/records/kontekst.h"
+#include "engine/records/napake_besedila.h"
+#include "engine/records/podatki_besedila.h"
+#include "engine/records/premik_besed.h"
+#include "engine/records/pretvorbe_entitet.h"
+#include "engine/records/razdalja_besed.h"
+#include "engine/records/vozlisca.h"
+#include "engine/records/znaki_entitet.h"
 #include "engine/lexicon/nastavitve.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/interface/jezikovni_pari.h"
 #include "engine/interface/ltx_odstavek.h"
-#include "engine/interface/records/premik_besed.h"
+#include "engine/records/premik_besed.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* podatki, size_t velikost) {
   if (velikost < 2) return 0;

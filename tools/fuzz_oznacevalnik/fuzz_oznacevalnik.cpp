@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/interface/records/podatki_besedila.h"
+#include "engine/records/podatki_besedila.h"
 #include "engine/lexicon/nastavitve.h"
 #include "engine/lexicon/zbirka.h"
 #include "engine/segmenter/rezalniki_jezikov.h"

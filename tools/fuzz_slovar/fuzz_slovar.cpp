@@ -17,7 +17,7 @@
 #include <string>
 
 #include "base/io/pom_datoteka.h"
-#include "engine/interface/records/podatki_besedila.h"
+#include "engine/records/podatki_besedila.h"
 #include "engine/lexicon/lastna_imena.h"
 #include "engine/lexicon/nastavitve.h"
 #include "engine/lexicon/uporabniski_slovar.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/interface/records/podatki_besedila.h"
+#include "engine/records/podatki_besedila.h"
 #include "engine/lexicon/zbirke_parov.h"
 #include "engine/segmenter/rezalniki_jezikov.h"
 #include "engine/tagger/oznacevalniki_jezikov.h"

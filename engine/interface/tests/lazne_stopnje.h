@@ -1,14 +1,15 @@
 // Test stages that drive the results path end to end: a segmenter that
-// splits the chunk at blanks into words of one sentence, and a checker that
-// reports one error (type 5, level 3, on the first word, with a
-// suggestion). Both can be told to answer a stop or a failure.
+// splits the chunk at blanks into words of one sentence, an analyser that
+// passes the tagged chunk through, and a checker that reports one error
+// (type 5, level 3, on the first word, with a suggestion). The segmenter and
+// the checker can be told to answer a stop or a failure.
 #pragma once
 
 #include <cstring>
 
 #include "engine/interface/ltx_stopnje.h"
-#include "engine/interface/records/napake_besedila.h"
-#include "engine/interface/records/podatki_besedila.h"
+#include "engine/records/napake_besedila.h"
+#include "engine/records/podatki_besedila.h"
 
 class LazniRezalnik : public PrRezalnik {
  public:
@@ -71,6 +72,15 @@ class LazniPravopisnik : public PrPravopisnik {
   T_KODA odgovor = 0;
   int32_t raven = 3;
   int klicev = 0;
+};
+
+class LazniAnalizator : public PrAnaliza {
+ public:
+  explicit LazniAnalizator(PrZbirka* zbirka) : PrAnaliza(zbirka) {}
+  int32_t VrniStanje() override { return 0; }
+  T_KODA Analiziraj(const char*, PrPodatkiBesedila* zetoni, PrPodatkiBesedila* analiza, uint32_t, int32_t) override {
+    return analiza->Kopiraj(*zetoni, 1) < 0 ? -1 : 0;
+  }
 };
 
 // Puts a stage in place of the object's own.

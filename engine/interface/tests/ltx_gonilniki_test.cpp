@@ -131,6 +131,8 @@ class TaggerStopsWhenAsked : public PrOznacevalnik {
 TEST_F(Gonilniki, AStopDuringTheTaggerKeepsEarlierChunksAndSkipsTheChecker) {
   ZLaznimiStopnjami();
   Zamenjaj<TaggerStopsWhenAsked>(objekt->oznacevalnik, objekt->zbirka);
+  // An analyser that asks nothing, so that only the tagger's questions count.
+  Zamenjaj<LazniAnalizator>(objekt->analizator, objekt->zbirka);
   Ustavitev ustavitev{0, 2};  // the second chunk stops
   objekt->kazalnik.povratniKlic = UstaviPriVprasanju;
   objekt->kazalnik.korak.uporabniskaVrednost = &ustavitev;
@@ -163,7 +165,7 @@ TEST_F(Gonilniki, TheLimitGoesToTheAnalyserAtTheCheckerLevelAndToTheSegmenterBel
   struct Analizator : PrAnaliza {
     using PrAnaliza::PrAnaliza;
     int32_t VrniStanje() override { return 0; }
-    void Ponastavi() override {}
+    int32_t Ponastavi() override { return 0; }
     T_KODA Analiziraj(const char*, PrPodatkiBesedila*, PrPodatkiBesedila*, uint32_t m, int32_t) override {
       meja = m;
       return 0;

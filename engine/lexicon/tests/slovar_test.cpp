@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/io/pom_datoteka.h"
-#include "engine/interface/records/podatki_besedila.h"
+#include "engine/records/podatki_besedila.h"
 #include "engine/lexicon/nastavitve.h"
 #include "engine/lexicon/uporabniski_slovar.h"
 #include "engine/lexicon/zbirka.h"

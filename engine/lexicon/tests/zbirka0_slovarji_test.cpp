@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/interface/records/podatki_besedila.h"
+#include "engine/records/podatki_besedila.h"
 #include "engine/lexicon/globalni_objekti.h"
 #include "engine/lexicon/tests/fiksna_zbirka.h"
 #include "engine/lexicon/zbirke_parov.h"

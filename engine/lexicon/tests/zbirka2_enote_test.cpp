@@ -4,7 +4,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "engine/interface/records/podatki_besedila.h"
+#include "engine/records/podatki_besedila.h"
 #include "engine/lexicon/tests/fiksna_zbirka.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/interface/records/napake_besedila.h"
-#include "engine/interface/records/podatki_besedila.h"
+#include "engine/records/napake_besedila.h"
+#include "engine/records/podatki_besedila.h"
 #include "engine/lexicon/zbirka.h"
 
 // Tags are numbered as the tests name them; entry ids equal lemma ids.

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/interface/records/podatki_besedila.h"
+#include "engine/records/podatki_besedila.h"
 #include "engine/lexicon/nastavitve.h"
 #include "engine/lexicon/zbirka.h"
 #include "base/core/entitete.h"

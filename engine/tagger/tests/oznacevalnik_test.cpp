@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/core/kazalnik_napredka.h"
-#include "engine/interface/records/podatki_besedila.h"
+#include "engine/records/podatki_besedila.h"
 #include "engine/lexicon/krcitve.h"
 #include "engine/tagger/delo.h"
 #include "engine/tagger/oznacevalniki_jezikov.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/core/entitete.h"
-#include "engine/interface/records/podatki_besedila.h"
+#include "engine/records/podatki_besedila.h"
 #include "engine/lexicon/zbirke_parov.h"
 #include "engine/segmenter/rezalniki_jezikov.h"
 #include "engine/tagger/oznacevalniki_jezikov.h"

@@ -1,0 +1,24 @@
+// PrAnalizaSL: the Slovenian sentence analyser, the one the engine builds.
+// It adds no fields to PrAnaliza1; it resolves the Slovenian lemma tables
+// through its lexicon and supplies the Slovenian hooks: the two-word,
+// three-word and clause reading rules and the language parameters.
+#pragma once
+
+#include "engine/parser/analiza1.h"
+
+class PrAnalizaSL : public PrAnaliza1 {
+ public:
+  explicit PrAnalizaSL(PrZbirka* zbirka);
+
+  int32_t RazdvoumiStavek() override;
+  int32_t RazdvoumiPar(int32_t i) override;
+  int32_t RazdvoumiTrojico(int32_t i) override;
+  int32_t VrniParameterJezika(int32_t koda) override;
+};
+
+// The patterns of TabelaLemSL and of the Slovenian weighted lemmas, in order
+// (a weighted pattern beginning with '+' weighs -1; one listed twice in a row
+// stands in two entries).
+extern const char* const kVzorciLemSL[STEVILO_LEM_SL];
+extern const char* const kUtezeneLemeSL[];
+extern const int32_t kSteviloUtezenihLemSL;

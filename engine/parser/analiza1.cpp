@@ -1,0 +1,145 @@
+#include "engine/parser/analiza1.h"
+
+#include <initializer_list>
+#include <new>
+
+#include "base/core/kazalnik_napredka.h"
+#include "engine/parser/skupine.h"
+
+namespace {
+
+constexpr const char* kOznakeStevnikov[5] = {"K----a", "Kv---a", "Kgmmir", "Kvzeir", "Kvzetr"};
+
+}  // namespace
+
+PrAnaliza1::PrAnaliza1(PrZbirka* z) : PrAnaliza(z) {
+  stanje = 0;
+  kodaJezika = zbirka ? zbirka->izvornaKoda : 0;
+  for (PrKontekst* k : {&kontekst1, &kontekst2}) {
+    k->Vzpostavi(zbirka);
+    k->dolociLastnosti = &::DolociLastnostiSkupine;
+  }
+  if (zbirka) {
+    const T_VNOSSEZNAMA* seznam = nullptr;
+    const int32_t n = zbirka->VrniSeznamVnosov(&seznam);
+    if (n > 0 && seznam) {
+      steviloVzorcev = n;
+      vzorci = seznam;
+    }
+    for (int i = 0; i < 5; ++i) oznakeStevnikov[i] = zbirka->VrniIdOznake(kOznakeStevnikov[i]);
+  }
+}
+
+PrAnaliza1::~PrAnaliza1() { delete ocenjevalnik; }
+
+PrAnalizaOcenjevalnik* PrAnaliza1::UstvariOcenjevalnik() { return new (std::nothrow) PrAnalizaOcenjevalnik(this); }
+
+T_KODA PrAnaliza1::Analiziraj(const char* b, PrPodatkiBesedila* v, PrPodatkiBesedila* iz, uint32_t meja,
+                              int32_t vrstaAnalize) {
+  if (ZahtevaPrekinitev()) return KODA_ANALIZATOR_USTAVLJEN;
+  if (stanje != 0 || v == nullptr || iz == nullptr || v == iz) return -1;
+  delete ocenjevalnik;
+  ocenjevalnik = UstvariOcenjevalnik();
+  if (ocenjevalnik == nullptr) return -1;
+  const int32_t rezultat =
+      AnalizirajBesedilo(b, v, iz, meja == UINT32_MAX || meja > INT32_MAX ? -1 : static_cast<int32_t>(meja),
+                         vrstaAnalize);
+  delete ocenjevalnik;
+  ocenjevalnik = nullptr;
+  return rezultat;
+}
+
+int32_t PrAnaliza1::Ponastavi() {
+  kontekst1.Pocisti();
+  kontekst2.Pocisti();
+  return 0;
+}
+
+bool PrAnaliza1::ZahtevaPrekinitev() const {
+  const T_LTXNASTAVITVE* n = Nastavitve();
+  return n && n->kazalnik && n->kazalnik->AliPrekini();
+}
+
+bool PrAnaliza1::ZagotoviObmocjaRazclenitve() {
+  const bool vse = vozlisca.Zagotovi() && cleni.Zagotovi() && nizi.Zagotovi() && izbranaVozliscaKopij.Zagotovi() &&
+                   enoteKopij.Zagotovi() && povzetki.Zagotovi();
+  if (!vse) return false;
+  nizi[0] = 0;
+  izbranaVozliscaKopij[0] = 0;
+  enoteKopij[0] = 0;
+  return true;
+}
+
+void PrAnaliza1::SkrciObmocja() {
+  cleni.Skrci();
+  nizi.Skrci();
+  izbranaVozliscaKopij.Skrci();
+  enoteKopij.Skrci();
+  povzetki.Skrci();
+}
+
+int32_t PrAnaliza1::AnalizirajPoved() {
+  stevecZaporedij2 = 0;
+  stevecOcen = 0;
+  stevecKandidatov = 0;
+  stevecPovezav = 0;
+  steviloDelov = 0;
+  steviloSklicevDelov = 0;
+  uporabljenoBesedilDelov = 0;
+  prekoracitev = 0;
+  // Every candidate node comes from a multi-word pattern: without patterns
+  // there is nothing to parse. Sentences longer than the work record are
+  // not parsed either.
+  if (steviloVzorcev == 0 || steviloStavkov == 0) return 0;
+  if (stavki[steviloStavkov - 1].Konec - stavki[0].Zacetek > meje::NAJDALJSA_POVED) return 0;
+  return 0;
+}
+
+// --- bounds-checked reads ---
+
+int32_t PrAnaliza1::Beseda(int32_t p) const {
+  if (vhod == nullptr) return -1;
+  const int64_t a = static_cast<int64_t>(prvaBeseda) + p;
+  return a >= 0 && a < vhod->steviloBesed ? static_cast<int32_t>(a) : -1;
+}
+
+const char* PrAnaliza1::BesediloBesede(int32_t p) const {
+  const int32_t a = Beseda(p);
+  if (a < 0 || besedilo == nullptr) return "";
+  return besedilo + vhod->zacetekBesede[a];
+}
+
+int32_t PrAnaliza1::DolzinaBesede(int32_t p) const {
+  const int32_t a = Beseda(p);
+  return a < 0 || besedilo == nullptr ? 0 : vhod->dolzinaBesede[a];
+}
+
+int32_t PrAnaliza1::VrstaBesede(int32_t p) const {
+  const int32_t a = Beseda(p);
+  return a < 0 ? BESEDA_LOCILO : vhod->vrstaBesede[a];
+}
+
+int32_t PrAnaliza1::SteviloBranj(int32_t p) const {
+  const int32_t a = Beseda(p);
+  if (a < 0) return 0;
+  const int32_t prvo = vhod->prvaOznakaBesede[a], n = vhod->steviloOznakBesede[a];
+  if (prvo < 0 || n <= 0 || prvo > vhod->steviloOznak || n > vhod->steviloOznak - prvo) return 0;
+  return n;
+}
+
+TOznakaBesede* PrAnaliza1::Branje(int32_t p, int32_t r) const {
+  if (r < 0 || r >= SteviloBranj(p)) return nullptr;
+  return &vhod->oznake[vhod->prvaOznakaBesede[Beseda(p)] + r];
+}
+
+const char* PrAnaliza1::Oznaka(const TOznakaBesede& b) const {
+  const char* t = zbirka ? zbirka->VrniOznako(b.idOznake & MASKA_OZNAKE) : nullptr;
+  return t ? t : "";
+}
+
+int32_t PrAnaliza1::SteviloZivihBranj(int32_t p) const {
+  int32_t n = 0;
+  for (int32_t r = 0, k = SteviloBranj(p); r < k; ++r)
+    if (Zivo(*Branje(p, r))) ++n;
+  return n;
+}
