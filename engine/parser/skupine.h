@@ -39,9 +39,17 @@ enum : int32_t {
 // coordination.
 enum : int32_t { SKUPINA_CELA = 0, SKUPINA_PRVI_CLEN = 1, SKUPINA_ZADNJI_CLEN = 2 };
 
+// Each function takes the text at a node's "(" and reads it up to the node's
+// matching ")" or the end of the text, whichever comes first, so a stored
+// constituent string that lacks its closing brackets is read as far as it
+// goes. A constituent reference ("(-#n") is not resolved here (-1); the
+// analyser's methods of the same names resolve it first.
+//
 // 0 features found; -1 not a group whose features can be derived (the
-// persons flag may still be set); -2 for kinds 1 and 2 on a group that is not
-// a disjunctive coordination.
+// persons flag may still be set, as for subordinate clauses and particles);
+// -2 for kinds 1 and 2 on a group that is not a disjunctive coordination.
+// Kind 1 on a coordination that opens with its conjunction ("ali A ali B")
+// gives the first conjunct after it; one without any conjunct gives -2.
 int32_t DolociLastnostiSkupine(const char* vozlisce, char* lastnosti, PrZbirka* zbirka, int32_t steviloIzOznake,
                                int32_t vrsta, int32_t soglasno, int32_t brezIzvora, int32_t brezSpolaOpisa);
 // For a question-word group of case 't' or 'r' writes only position 7 and
@@ -49,6 +57,8 @@ int32_t DolociLastnostiSkupine(const char* vozlisce, char* lastnosti, PrZbirka* 
 int32_t DolociLastnostiSkupineEnostavno(const char* vozlisce, char* lastnosti, PrZbirka* zbirka,
                                         int32_t steviloIzOznake, int32_t brezIzvora, int32_t brezSpolaOpisa);
 // Features of one "(-DSF" member; the member's length from its "(" through
-// its ")" (the rest of the text when it is not closed), or -1.
+// its ")" (the rest of the text when it is not closed), or -1 when the text
+// is not a DSF node. A referent attached to a head is followed through at
+// most 16 nested referent copies; past that the head itself answers.
 int32_t DolociLastnostiSkupineDSF(const char* vozlisce, char* lastnosti, PrZbirka* zbirka, int32_t steviloIzOznake,
                                   int32_t soglasno, int32_t brezIzvora, int32_t brezSpolaOpisa);

@@ -1,11 +1,174 @@
+// The analyser's side of the group features: a constituent reference "(-#n"
+// stands for the stored text of chart entry n, which the analyser resolves
+// before the text-only functions of engine/parser/skupine.h see it; and the
+// special-lemma test, which follows every "#n" of a text into the chart and
+// remembers each entry's answer in the entry.
+#include <cstring>
+
 #include "engine/parser/analiza1.h"
 #include "engine/parser/skupine.h"
+#include "engine/records/vozlisca.h"
 
-int32_t PrAnaliza1::DolociLastnostiSkupine(const char* v, char* l, int32_t a, int32_t b, int32_t c, int32_t d,
-                                           int32_t e) {
-  return ::DolociLastnostiSkupine(v, l, zbirka, a, b, c, d, e);
+namespace {
+
+// Nesting of references followed by the special-lemma test. Parser output
+// nests a few levels (the expansion of references gives up past 19); the
+// bound keeps a self-referring or corrupt chart from exhausting the stack.
+// A reference past it counts as holding no special lemma.
+constexpr int32_t kNajvecGlobineSklicev = 64;
+
+// Special-id numbers of the lexicon file's list that mark the lemmas the
+// valency check treats apart: the answer is 1 for these, in this order, ...
+constexpr int32_t kPosebneLeme[] = {0, 1, 3, 61, 4, 5, 6, 7, 8, 9, 40, 54, 69, 79, 88, 2};
+// ... and 2 for this one.
+constexpr int32_t kPosebnaLemaDruga = 50;
+
+// Cache byte of an entry whose text is being scanned, so that a text that
+// refers back to it adds nothing and does not recurse. Answers are stored as
+// 1 + the answer (1 to 3); 0 means not yet known.
+constexpr uint8_t kVTeku = 0xFF;
+constexpr uint8_t kNajvecjiOdgovor = 3;
+
+bool JeStevka(char c) { return c >= '0' && c <= '9'; }
+
+// The decimal number at t (0 when none; numbers past int32 stay above every
+// entry count) and the position after its digits.
+int64_t CitajStevilo(const char* t, const char** naprej) {
+  int64_t n = 0;
+  for (; JeStevka(*t); ++t)
+    if (n <= INT32_MAX) n = n * 10 + (*t - '0');
+  *naprej = t;
+  return n;
 }
-int32_t PrAnaliza1::DolociLastnostiSkupineEnostavno(const char* v, char* l, int32_t a, int32_t b, int32_t c) {
-  return ::DolociLastnostiSkupineEnostavno(v, l, zbirka, a, b, c);
+
+// The hexadecimal id at t, 0 when there is none.
+uint32_t CitajId(const char* t) {
+  uint64_t v = 0;
+  for (;; ++t) {
+    int32_t d;
+    if (JeStevka(*t)) d = *t - '0';
+    else if (*t >= 'a' && *t <= 'f') d = *t - 'a' + 10;
+    else if (*t >= 'A' && *t <= 'F') d = *t - 'A' + 10;
+    else break;
+    v = v * 16 + static_cast<uint32_t>(d);
+    if (v > UINT32_MAX) v = UINT32_MAX;
+  }
+  return static_cast<uint32_t>(v);
 }
-int32_t PrAnaliza1::NajdiPosebnoLemo(const char*) { return 0; }
+
+// The stored text of chart entry n; null when n names no entry (0 is the
+// scratch entry), the table or the pool is not there, or the entry's offset
+// does not lead to a terminated text inside the pool.
+const char* BesediloClena(const PrAnaliza1& a, int64_t n) {
+  if (a.cleni.p == nullptr || a.nizi.p == nullptr) return nullptr;
+  if (n <= 0 || n >= a.steviloClenov || n >= a.cleni.kapaciteta) return nullptr;
+  const int64_t odmik = a.cleni[n].OdmikNiza;
+  if (odmik < 0 || odmik >= a.nizi.kapaciteta) return nullptr;
+  const char* t = a.nizi.p + odmik;
+  if (std::memchr(t, 0, static_cast<size_t>(a.nizi.kapaciteta - odmik)) == nullptr) return nullptr;
+  return t;
+}
+
+// A reference node "(" marker "#" digits: the text it stands for, null when
+// it names no entry. Any other text stands for itself.
+const char* RazresiSklic(const PrAnaliza1& a, const char* t, bool* napaka) {
+  *napaka = false;
+  if (t == nullptr || t[0] != '(' || t[1] == 0 || t[2] != '#') return t;
+  const char* za;
+  const char* besedilo = BesediloClena(a, CitajStevilo(t + 3, &za));
+  *napaka = besedilo == nullptr;
+  return besedilo;
+}
+
+// The special-lemma answer of a lexicon id (1, 2 or 0).
+int32_t PosebnaLemaId(PrZbirka* zbirka, uint32_t id) {
+  if (zbirka == nullptr || id == 0) return 0;
+  // An unset special id is 0 and must match nothing.
+  auto Enak = [&](int32_t stevilka) {
+    const int32_t posebni = zbirka->VrniPosebniId(stevilka);
+    return posebni != 0 && static_cast<uint32_t>(posebni) == id;
+  };
+  for (const int32_t k : kPosebneLeme)
+    if (Enak(k)) return 1;
+  return Enak(kPosebnaLemaDruga) ? 2 : 0;
+}
+
+int32_t PosebnaLemaBesedila(PrAnaliza1& a, const char* t, int32_t globina);
+
+int32_t PosebnaLemaClena(PrAnaliza1& a, int64_t n, int32_t globina) {
+  const char* besedilo = BesediloClena(a, n);
+  if (besedilo == nullptr) return 0;
+  const uint8_t znano = a.cleni[n].PosebnaLema;
+  if (znano == kVTeku) return 0;
+  if (znano != 0 && znano <= kNajvecjiOdgovor + 1) return znano - 1;
+  if (globina >= kNajvecGlobineSklicev) return 0;
+  a.cleni[n].PosebnaLema = kVTeku;
+  const int32_t r = PosebnaLemaBesedila(a, besedilo, globina + 1);
+  a.cleni[n].PosebnaLema = static_cast<uint8_t>(r + 1);
+  return r;
+}
+
+bool JeKategorija(const char* t, const char* kategorija, size_t dolzina) {
+  return t[0] == '(' && t[1] != 0 && std::strncmp(t + 2, kategorija, dolzina) == 0;
+}
+
+// Referents (ORI) and the parts marked '*' or PLO belong to other clauses
+// or are further predicate parts; a special lemma in them does not count.
+int32_t PosebnaLemaBesedila(PrAnaliza1& a, const char* t, int32_t globina) {
+  for (int32_t p = 0; t[p] != 0;) {
+    const char* v = t + p;
+    if (v[0] == '#' && JeStevka(v[1])) {
+      const char* za;
+      const int32_t r = PosebnaLemaClena(a, CitajStevilo(v + 1, &za), globina);
+      if (r != 0) return r;
+      p += static_cast<int32_t>(za - v);
+      continue;
+    }
+    if (JeKategorija(v, "ORI", 3)) {
+      p += VrniDolzinoVozlisca(v, 0);
+      if (t[p] != 0) ++p;  // and the separator after it
+      continue;
+    }
+    if (v[0] == '(' && (v[1] == '*' || JeKategorija(v, "PLO", 3))) {
+      p += VrniDolzinoVozlisca(v, 0);  // an unclosed one runs to the end: 0
+      continue;
+    }
+    if (JeKategorija(v, "CLNi", 4)) return 1;
+    if (v[0] == '{') {
+      // Only the first id of the group's list counts.
+      const char* s = v + 1;
+      while (*s != 0 && *s != ';' && *s != '}') ++s;
+      if (*s == ';' && s[1] != '}') {
+        const int32_t r = PosebnaLemaId(a.zbirka, CitajId(s + 1));
+        if (r != 0) return r;
+      }
+    }
+    ++p;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int32_t PrAnaliza1::DolociLastnostiSkupine(const char* vozlisce, char* lastnosti, int32_t steviloIzOznake,
+                                           int32_t vrsta, int32_t soglasno, int32_t brezIzvora,
+                                           int32_t brezSpolaOpisa) {
+  bool napaka;
+  const char* t = RazresiSklic(*this, vozlisce, &napaka);
+  if (napaka) return -1;  // the record stays as the caller left it
+  return ::DolociLastnostiSkupine(t, lastnosti, zbirka, steviloIzOznake, vrsta, soglasno, brezIzvora,
+                                  brezSpolaOpisa);
+}
+
+int32_t PrAnaliza1::DolociLastnostiSkupineEnostavno(const char* vozlisce, char* lastnosti, int32_t steviloIzOznake,
+                                                    int32_t brezIzvora, int32_t brezSpolaOpisa) {
+  bool napaka;
+  const char* t = RazresiSklic(*this, vozlisce, &napaka);
+  if (napaka) return -1;
+  return ::DolociLastnostiSkupineEnostavno(t, lastnosti, zbirka, steviloIzOznake, brezIzvora, brezSpolaOpisa);
+}
+
+int32_t PrAnaliza1::NajdiPosebnoLemo(const char* besedilo) {
+  if (besedilo == nullptr) return 0;
+  return PosebnaLemaBesedila(*this, besedilo, 0);
+}

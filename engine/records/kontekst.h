@@ -15,10 +15,13 @@ class PrZbirka;
 
 // The parser's routine that fills a nine-letter feature record ("-" where
 // the group gives nothing) for a phrase group; -1 when it knows no such
-// group. The context calls it with kind 1 and the further arguments 0.
-using T_DOLOCILASTNOSTISKUPINE = int32_t (*)(const char* vozlisce, char* lastnosti,
-                                             PrZbirka* zbirka, int32_t vrsta, int32_t, int32_t,
-                                             int32_t, int32_t);
+// group (engine/parser/skupine.h). The context wants the features that
+// agreement reads, so it calls it with steviloIzOznake 1 (a quantity counts
+// as third person singular, the head's tag gives the numbers), vrsta 0 (the
+// whole group) and the other flags 0.
+using T_DOLOCILASTNOSTISKUPINE = int32_t (*)(const char* vozlisce, char* lastnosti, PrZbirka* zbirka,
+                                             int32_t steviloIzOznake, int32_t vrsta, int32_t soglasno,
+                                             int32_t brezIzvora, int32_t brezSpolaOpisa);
 
 class PrKontekst {
  public:

@@ -140,12 +140,12 @@ int32_t PrPravopisnik1::SporociOznake(const char* besedilo, PrPodatkiBesedila* a
       const char c18 = besede::Znak(tag, 18);
       bool prvaSkupina = false;
       int32_t koda = KodaCrke(c18, &prvaSkupina);
-      // A comparing "kot" or "kakor" (letter 5 'o') wants a comma only
-      // before a clause; that comma is found from the clause's verb (the
-      // comma inside the sentence looks back to it). Its own hint is an
-      // ordinary reading: after a modifier its noun readings disagree, and
-      // "podana kot niz" must not get a comma.
-      if (c18 == 'k' && tag[0] == 'V' && besede::Znak(tag, 5) == 'o') koda = 0;
+      // A comparing "kot" or "kakor" (letter 5 'o', or 'n' right after a
+      // word) wants a comma only before a clause; that comma is found from
+      // the clause's verb (the comma inside the sentence looks back to it).
+      // Its own hint is an ordinary reading: after a modifier its noun
+      // readings disagree, and "podana kot niz" must not get a comma.
+      if (c18 == 'k' && tag[0] == 'V' && (besede::Znak(tag, 5) == 'o' || besede::Znak(tag, 5) == 'n')) koda = 0;
       bool pravkar = false;
       auto vzemiOznako = [&]() {
         if (oznaka != 0 && oznaka != -1 && !(oznaka == 35 && k > 0)) {

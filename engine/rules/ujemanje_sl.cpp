@@ -196,7 +196,11 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
         if (o != 0 && o != 104 && o != -1) continue;
         const std::string s = besede::Oznaka(zbirka, b);
         const char* m = s.c_str();
-        if (m[0] == 'L' || m[0] == 'R' || (m[0] == 'V' && m[1] == 'n') || (m[0] == 'D' && Z(m, 3) == sklon))
+        // A conjunction licenses the case of the conjunct before it ("v
+        // seznamskem ali ikonskem pogledu"); our coordinating conjunctions
+        // are 'Vp' (docs/TAGS.md).
+        if (m[0] == 'L' || m[0] == 'R' || (m[0] == 'V' && (m[1] == 'n' || m[1] == 'p')) ||
+            (m[0] == 'D' && Z(m, 3) == sklon))
           dovoljeno = true;
         else if ((m[0] == 'P' || (m[0] == 'Z' && Z(m, 10) == 'p') || m[0] == 'S') && Spol(m) == Spol(t) &&
                  Stevilo(m) == Stevilo(t) && Sklon(m) == Sklon(t))

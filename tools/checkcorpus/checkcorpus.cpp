@@ -55,6 +55,8 @@ struct Nastavitve {
   int32_t samoVrsta = -1;
   bool branja = false;
   double strop = -1, stropCrkovanja = -1;
+  int32_t vrstaAnalize = -1;  // the engine's own unless given
+  std::string seznam;         // every match, one a line, into this file
   std::vector<std::string> argumenti;
 };
 
@@ -68,6 +70,8 @@ bool PreberiArgumente(int argc, char** argv, Nastavitve& n) {
     else if (std::strcmp(argv[i], "--readings") == 0) n.branja = true;
     else if (std::strcmp(argv[i], "--ceiling") == 0 && imaVrednost) n.strop = std::atof(argv[++i]);
     else if (std::strcmp(argv[i], "--spelling-ceiling") == 0 && imaVrednost) n.stropCrkovanja = std::atof(argv[++i]);
+    else if (std::strcmp(argv[i], "--analysis-type") == 0 && imaVrednost) n.vrstaAnalize = std::atoi(argv[++i]);
+    else if (std::strcmp(argv[i], "--list") == 0 && imaVrednost) n.seznam = argv[++i];
     else if (argv[i][0] == '-' && argv[i][1] == '-') return false;
     else n.argumenti.push_back(argv[i]);
   }
@@ -134,7 +138,7 @@ int main(int argc, char** argv) {
   if (!PreberiArgumente(argc, argv, nast)) {
     std::fprintf(stderr,
                  "usage: %s [--max N] [--examples K] [--top T] [--rule TYPE] [--readings] [--ceiling X] "
-                 "[--spelling-ceiling X] <folder with PRSLSL.QDX> [corpus.txt ...]\n",
+                 "[--spelling-ceiling X] [--analysis-type N] [--list FILE] <folder with PRSLSL.QDX> [corpus.txt ...]\n",
                  argv[0]);
     return 2;
   }
@@ -169,6 +173,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   LTXNastaviNacin(pravopisnik, 1);
+  if (nast.vrstaAnalize >= 0) LTXNastaviVrstoAnalize(pravopisnik, nast.vrstaAnalize);
   uint8_t stikala[STEVILO_VRST_NAPAK];
   NastaviStikala(stikala, false, nullptr, 0, nullptr, 0);
   LTXNastaviIzkljucenaPravila(pravopisnik, stikala, STEVILO_VRST_NAPAK);
@@ -211,6 +216,18 @@ int main(int argc, char** argv) {
       }
       poVrstah[n.vrstaNapake].push_back(std::move(z));
     }
+  }
+
+  // The list: paragraph, type, the matched text and the paragraph, for
+  // comparing the matches of two builds or settings line by line.
+  if (!nast.seznam.empty()) {
+    std::ofstream izhod(nast.seznam);
+    for (const auto& [vrsta, seznam] : poVrstah)
+      for (const Zadetek& z : seznam) {
+        const std::u16string& t = odstavki[z.odstavek];
+        izhod << z.odstavek << '\t' << vrsta << '\t' << z.zacetek << '\t'
+              << VUTF8(t.data() + z.zacetek, z.konec - z.zacetek) << '\t' << VUTF8(t.data(), t.size()) << '\n';
+      }
   }
 
   uint64_t pravil = 0, crkovanja = 0;

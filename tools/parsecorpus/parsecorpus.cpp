@@ -1,0 +1,225 @@
+// Runs the sentences of a CoNLL-U file through the segmenter, the tagger and
+// the sentence analyser, and writes the file back with what the analyser
+// kept for each token in its MISC column:
+//   Reading=TAG   the tag of the first reading the analyser kept ("_" when
+//                 our tokens do not line up with the file's, or none is kept)
+//   Lemma=L       that reading's lemma
+//   Readings=K    how many readings the analyser kept
+//   Clause=N      the clause (output sentence entry) the token falls in
+//   All=T/N,...   with --all: every reading kept, as tag/tokens covered
+// A token that a multi-word reading of an earlier token covers shows that
+// reading. The settings are the web service's (option word 3, the checking
+// levels of similar words, analysis type 0).
+//
+//   parsecorpus --data DIR [--type N] [--all] IN.conllu > OUT.conllu
+//
+// --type 1 keeps the tagger's readings (no pruning or disambiguation), 3
+// prunes and disambiguates without the parse; the default runs everything.
+// tools/parsecorpus/measure.py turns the output into figures.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/evaluation/analiza_sl.h"
+#include "engine/lexicon/zbirke_parov.h"
+#include "engine/records/podatki_besedila.h"
+#include "engine/segmenter/rezalniki_jezikov.h"
+#include "engine/tagger/oznacevalniki_jezikov.h"
+#include "tests/support/besedilo_utf8.h"
+
+namespace {
+
+struct Poved {
+  std::vector<std::string> vrstice;  // every line of the sentence, comments included
+  std::string besedilo;              // "# text = "
+};
+
+std::vector<std::string> Stolpci(const std::string& vrstica) {
+  std::vector<std::string> s;
+  size_t z = 0;
+  for (size_t t; (t = vrstica.find('\t', z)) != std::string::npos; z = t + 1) s.push_back(vrstica.substr(z, t - z));
+  s.push_back(vrstica.substr(z));
+  return s;
+}
+
+bool JeZeton(const std::vector<std::string>& s) {
+  return s.size() == 10 && !s[0].empty() && s[0].find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The analysis of one sentence as MISC additions per token line.
+class Razclenjevalnik {
+ public:
+  Razclenjevalnik(PrZbirka* zbirka, int32_t vrsta, bool vsa)
+      : zbirka_(zbirka), rezalnik_(zbirka), oznacevalnik_(zbirka), analizator_(zbirka), vrsta_(vrsta), vsa_(vsa) {}
+
+  bool Pripravljen() { return analizator_.VrniStanje() == 0 && zetoni_.Vzpostavi() == 0; }
+
+  // One addition per token of the sentence (CoNLL-U order).
+  std::vector<std::string> Razcleni(const Poved& p) {
+    std::vector<std::vector<std::string>> zetoni;
+    for (const std::string& v : p.vrstice) {
+      if (v.empty() || v[0] == '#') continue;
+      std::vector<std::string> s = Stolpci(v);
+      if (JeZeton(s)) zetoni.push_back(std::move(s));
+    }
+    std::vector<std::string> dodatki(zetoni.size(), "Reading=_|Readings=0|Clause=_");
+    const std::string besedilo = Utf8VEntitete(p.besedilo);
+    if (rezalnik_.Razrezi(&zetoni_, besedilo.c_str(), static_cast<uint32_t>(besedilo.size()), UINT32_MAX, 0,
+                          nullptr) < 0 ||
+        oznacevalnik_.Oznaci(&zetoni_, besedilo.c_str(), nullptr) < 0 ||
+        analizator_.Analiziraj(besedilo.c_str(), &zetoni_, &analiza_, UINT32_MAX, vrsta_) != 0)
+      return dodatki;
+    analizator_.Ponastavi();
+    // Where each gold token starts in the entity text.
+    size_t polozaj = 0;
+    for (size_t k = 0; k < zetoni.size(); ++k) {
+      const std::string oblika = Utf8VEntitete(zetoni[k][1]);
+      const size_t najden = besedilo.find(oblika, polozaj);
+      if (najden == std::string::npos) continue;
+      polozaj = najden + oblika.size();
+      const int32_t w = NasZeton(static_cast<int32_t>(najden), static_cast<int32_t>(oblika.size()));
+      if (w >= 0) dodatki[k] = Dodatek(w);
+    }
+    return dodatki;
+  }
+
+ private:
+  // Our word with exactly this span, or -1.
+  int32_t NasZeton(int32_t zacetek, int32_t dolzina) const {
+    for (int32_t w = 0; w < analiza_.steviloBesed; ++w)
+      if (analiza_.zacetekBesede[w] == zacetek && analiza_.dolzinaBesede[w] == dolzina) return w;
+    return -1;
+  }
+
+  std::string Dodatek(int32_t w) const {
+    int32_t stavek = -1;
+    for (int32_t s = 0; s < analiza_.steviloStavkov; ++s)
+      if (w >= analiza_.prvaBesedaStavka[s] && w < analiza_.prvaBesedaStavka[s] + analiza_.steviloBesedStavka[s])
+        stavek = s;
+    // A word without readings of its own may lie under an earlier word's
+    // multi-word reading.
+    int32_t vir = w;
+    if (analiza_.steviloOznakBesede[w] == 0) {
+      for (int32_t v = w - 1; v >= 0 && w - v < 8; --v) {
+        if (analiza_.steviloOznakBesede[v] == 0) continue;
+        if (analiza_.oznake[analiza_.prvaOznakaBesede[v]].steviloBesed > w - v) vir = v;
+        break;
+      }
+    }
+    const int32_t n = analiza_.steviloOznakBesede[vir];
+    std::string d;
+    if (n > 0) {
+      const TOznakaBesede& b = analiza_.oznake[analiza_.prvaOznakaBesede[vir]];
+      std::string oznaka = zbirka_->VrniOznako(b.idOznake & 0x3FFFFFFFu);
+      while (!oznaka.empty() && oznaka.back() == '-') oznaka.pop_back();
+      const char* lema = b.idGesla > 0 ? zbirka_->VrniLemo(b.idGesla, nullptr, 0, 0) : nullptr;
+      d = "Reading=" + (oznaka.empty() ? std::string("-") : oznaka);
+      if (lema && *lema) d += "|Lemma=" + std::string(lema);
+      d += "|Readings=" + std::to_string(vir == w ? n : 1);
+    } else {
+      d = "Reading=_|Readings=0";
+    }
+    d += "|Clause=" + (stavek < 0 ? std::string("_") : std::to_string(stavek));
+    if (vsa_ && analiza_.steviloOznakBesede[w] > 0) {
+      d += "|All=";
+      for (int32_t r = 0; r < analiza_.steviloOznakBesede[w]; ++r) {
+        const TOznakaBesede& b = analiza_.oznake[analiza_.prvaOznakaBesede[w] + r];
+        std::string oznaka = zbirka_->VrniOznako(b.idOznake & 0x3FFFFFFFu);
+        while (!oznaka.empty() && oznaka.back() == '-') oznaka.pop_back();
+        d += (r ? "," : "") + oznaka + "/" + std::to_string(b.steviloBesed);
+      }
+    }
+    return d;
+  }
+
+  PrZbirka* zbirka_;
+  PrRezalnikSL rezalnik_;
+  PrOznacevalnikSL oznacevalnik_;
+  PrAnalizaSL analizator_;
+  int32_t vrsta_;
+  bool vsa_;
+  PrPodatkiBesedila zetoni_, analiza_;
+};
+
+void Izpisi(const Poved& p, const std::vector<std::string>& dodatki) {
+  size_t k = 0;
+  for (const std::string& v : p.vrstice) {
+    std::vector<std::string> s = Stolpci(v);
+    if (v.empty() || v[0] == '#' || !JeZeton(s) || k >= dodatki.size()) {
+      std::cout << v << '\n';
+      continue;
+    }
+    std::string& misc = s[9];
+    misc = misc == "_" ? dodatki[k] : misc + "|" + dodatki[k];
+    ++k;
+    for (size_t i = 0; i < s.size(); ++i) std::cout << (i ? "\t" : "") << s[i];
+    std::cout << '\n';
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string mapa, vhod;
+  int32_t vrsta = 0;
+  bool vsa = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) mapa = argv[++i];
+    else if (std::strcmp(argv[i], "--type") == 0 && i + 1 < argc) vrsta = std::atoi(argv[++i]);
+    else if (std::strcmp(argv[i], "--all") == 0) vsa = true;
+    else vhod = argv[i];
+  }
+  if (mapa.empty() || vhod.empty()) {
+    std::fprintf(stderr, "usage: %s --data DIR [--type N] [--all] IN.conllu > OUT.conllu\n", argv[0]);
+    return 2;
+  }
+  std::ifstream f(vhod);
+  if (!f) {
+    std::fprintf(stderr, "cannot read %s\n", vhod.c_str());
+    return 1;
+  }
+  if (mapa.back() != '/') mapa += '/';
+  const std::u16string mapaU(mapa.begin(), mapa.end());
+  T_LTXNASTAVITVE nastavitve;
+  nastavitve.potZbirke = mapaU.c_str();
+  nastavitve.slovarVPomnilniku = 1;
+  nastavitve.stopnjeUgibanja[0] = 2;  // the web service's checking levels
+  nastavitve.stopnjeUgibanja[2] = 2;
+  nastavitve.zastavice = 3;  // the option word of the checker level
+  if (PrZbirka2SLSL::PridobiSkupnePodatke(nastavitve) != 0) {
+    std::fprintf(stderr, "cannot load the lexicon in %s\n", mapa.c_str());
+    return 1;
+  }
+  int rc = 0;
+  {
+    PrZbirka2SLSL zbirka(&nastavitve);
+    Razclenjevalnik r(&zbirka, vrsta, vsa);
+    if (zbirka.stanje != 0 || !r.Pripravljen()) {
+      std::fprintf(stderr, "cannot set up the lexicon or the analyser\n");
+      rc = 1;
+    } else {
+      Poved p;
+      auto zakljuci = [&] {
+        if (!p.vrstice.empty()) Izpisi(p, r.Razcleni(p));
+        p = Poved{};
+      };
+      for (std::string v; std::getline(f, v);) {
+        if (v.empty()) {
+          zakljuci();
+          std::cout << '\n';
+          continue;
+        }
+        if (v.rfind("# text = ", 0) == 0) p.besedilo = v.substr(9);
+        p.vrstice.push_back(v);
+      }
+      zakljuci();
+    }
+  }
+  PrZbirka2SLSL::SprostiSkupnePodatke();
+  return rc;
+}
