@@ -97,41 +97,6 @@ int32_t PrAnaliza1::AnalizirajPoved() {
 
 // --- bounds-checked reads ---
 
-int32_t PrAnaliza1::Beseda(int32_t p) const {
-  if (vhod == nullptr) return -1;
-  const int64_t a = static_cast<int64_t>(prvaBeseda) + p;
-  return a >= 0 && a < vhod->steviloBesed ? static_cast<int32_t>(a) : -1;
-}
-
-const char* PrAnaliza1::BesediloBesede(int32_t p) const {
-  const int32_t a = Beseda(p);
-  if (a < 0 || besedilo == nullptr) return "";
-  return besedilo + vhod->zacetekBesede[a];
-}
-
-int32_t PrAnaliza1::DolzinaBesede(int32_t p) const {
-  const int32_t a = Beseda(p);
-  return a < 0 || besedilo == nullptr ? 0 : vhod->dolzinaBesede[a];
-}
-
-int32_t PrAnaliza1::VrstaBesede(int32_t p) const {
-  const int32_t a = Beseda(p);
-  return a < 0 ? BESEDA_LOCILO : vhod->vrstaBesede[a];
-}
-
-int32_t PrAnaliza1::SteviloBranj(int32_t p) const {
-  const int32_t a = Beseda(p);
-  if (a < 0) return 0;
-  const int32_t prvo = vhod->prvaOznakaBesede[a], n = vhod->steviloOznakBesede[a];
-  if (prvo < 0 || n <= 0 || prvo > vhod->steviloOznak || n > vhod->steviloOznak - prvo) return 0;
-  return n;
-}
-
-TOznakaBesede* PrAnaliza1::Branje(int32_t p, int32_t r) const {
-  if (r < 0 || r >= SteviloBranj(p)) return nullptr;
-  return &vhod->oznake[vhod->prvaOznakaBesede[Beseda(p)] + r];
-}
-
 const char* PrAnaliza1::Oznaka(const TOznakaBesede& b) const {
   const char* t = zbirka ? zbirka->VrniOznako(b.idOznake & MASKA_OZNAKE) : nullptr;
   return t ? t : "";

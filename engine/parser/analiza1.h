@@ -119,16 +119,39 @@ class PrAnaliza1 : public PrAnaliza {
                              int32_t filterId, const T_VOZLISCE_ANALIZE* dodatno, uint16_t* znacilke);
 
   // --- bounds-checked reads of the input text data ---
+  // Every rule calls these for every word and reading, so they are inline.
   // Absolute word index of position p, -1 outside the input's words.
-  int32_t Beseda(int32_t p) const;
+  int32_t Beseda(int32_t p) const {
+    if (vhod == nullptr) return -1;
+    const int64_t a = static_cast<int64_t>(prvaBeseda) + p;
+    return a >= 0 && a < vhod->steviloBesed ? static_cast<int32_t>(a) : -1;
+  }
   // The word's text (not terminated) and its length in bytes; "" and 0 outside.
-  const char* BesediloBesede(int32_t p) const;
-  int32_t DolzinaBesede(int32_t p) const;
+  const char* BesediloBesede(int32_t p) const {
+    const int32_t a = Beseda(p);
+    return a < 0 || besedilo == nullptr ? "" : besedilo + vhod->zacetekBesede[a];
+  }
+  int32_t DolzinaBesede(int32_t p) const {
+    const int32_t a = Beseda(p);
+    return a < 0 || besedilo == nullptr ? 0 : vhod->dolzinaBesede[a];
+  }
   // Token class (0 word, 1 punctuation, 2 sentence-internal full stop); 1 outside.
-  int32_t VrstaBesede(int32_t p) const;
-  int32_t SteviloBranj(int32_t p) const;
+  int32_t VrstaBesede(int32_t p) const {
+    const int32_t a = Beseda(p);
+    return a < 0 ? BESEDA_LOCILO : vhod->vrstaBesede[a];
+  }
+  int32_t SteviloBranj(int32_t p) const {
+    const int32_t a = Beseda(p);
+    if (a < 0) return 0;
+    const int32_t prvo = vhod->prvaOznakaBesede[a], n = vhod->steviloOznakBesede[a];
+    if (prvo < 0 || n <= 0 || prvo > vhod->steviloOznak || n > vhod->steviloOznak - prvo) return 0;
+    return n;
+  }
   // Reading r of the word, null outside its readings.
-  TOznakaBesede* Branje(int32_t p, int32_t r) const;
+  TOznakaBesede* Branje(int32_t p, int32_t r) const {
+    if (r < 0 || r >= SteviloBranj(p)) return nullptr;
+    return &vhod->oznake[vhod->prvaOznakaBesede[prvaBeseda + p] + r];
+  }
   // The tag text of a reading (never null; the marks are masked off).
   const char* Oznaka(const TOznakaBesede& b) const;
   static bool Zivo(const TOznakaBesede& b) { return (b.idOznake & BRANJE_ODSTRANJENO) == 0; }

@@ -19,6 +19,8 @@ int32_t PrAnaliza1::JeBeseda(int32_t p, const char* literal) {
   if (literal[0] == '#') return n > 0 && beseda[0] >= '0' && beseda[0] <= '9' ? 1 : 0;
   const bool tocno = literal[0] == '!';
   if (tocno) ++literal;
+  // The rules test long lists of literals: most differ in the first letter.
+  if (n == 0 || (tocno ? beseda[0] != literal[0] : Mala(beseda[0]) != Mala(literal[0]))) return n == 0 && *literal == 0;
   if (static_cast<int32_t>(std::strlen(literal)) != n) return 0;
   for (int32_t i = 0; i < n; ++i) {
     if (tocno ? beseda[i] != literal[i] : Mala(beseda[i]) != Mala(literal[i])) return 0;

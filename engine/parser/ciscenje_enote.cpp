@@ -175,8 +175,13 @@ bool RCiscenje::StalnaZveza(int32_t y) const {
 
 void RCiscenje::VecbesedneEnote() {
   for (int32_t y = 0; y < n; ++y) {
-    if (a.VrstaBesede(y + 1) == BESEDA_PIKA) continue;
-    if (StalnaZveza(y) || (jezik == KODA_DE && Je(y, "von")) || Branj(y) == 0) continue;
+    if (a.VrstaBesede(y + 1) == BESEDA_PIKA || Branj(y) == 0) continue;
+    // Only a word with a live multi-word reading has a unit that could win;
+    // the fixed expressions are tested after that (the answer is the same,
+    // and most words have none).
+    bool vecbesedna = false;
+    for (int32_t r = 0, k = Branj(y); r < k && !vecbesedna; ++r) vecbesedna = Zivo(y, r) && B(y, r)->steviloBesed > 1;
+    if (!vecbesedna || StalnaZveza(y) || (jezik == KODA_DE && Je(y, "von"))) continue;
     // The longest unit that may win: a date of three tokens, a number unit,
     // or a described unit that is not an adverb, not a conjunction (but
     // after "in"), not a similar word and not marked to give way.
