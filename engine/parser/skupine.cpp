@@ -48,29 +48,6 @@ bool JeKategorija(const char* t, const char* kategorija) {
 
 void Pocisti(char* lastnosti) { std::memset(lastnosti, '-', DOLZINA_LASTNOSTI); }
 
-// A hexadecimal number at t, read up to `konec` and as far as its digits go
-// (0 when none; a number too large for 32 bits stays at the largest value).
-// `naprej` (may be null) receives the position after the digits.
-uint32_t CitajSestnajstisko(const char* t, const char* konec, const char** naprej) {
-  uint64_t v = 0;
-  for (; t < konec; ++t) {
-    int32_t d;
-    if (*t >= '0' && *t <= '9') {
-      d = *t - '0';
-    } else if (*t >= 'a' && *t <= 'f') {
-      d = *t - 'a' + 10;
-    } else if (*t >= 'A' && *t <= 'F') {
-      d = *t - 'A' + 10;
-    } else {
-      break;
-    }
-    v = v * 16 + static_cast<uint32_t>(d);
-    if (v > UINT32_MAX) v = UINT32_MAX;
-  }
-  if (naprej) *naprej = t;
-  return static_cast<uint32_t>(v);
-}
-
 // First occurrence of c in [t, konec), null when none.
 const char* Najdi(const char* t, const char* konec, char c) {
   if (t >= konec) return nullptr;
@@ -83,7 +60,7 @@ const char* OznakaZa(const char* t, const char* konec, PrZbirka* zbirka) {
   const char* lp = Najdi(t, konec, '<');
   if (lp == nullptr) return nullptr;
   if (zbirka == nullptr) return "";
-  const char* oznaka = zbirka->VrniOznako(CitajSestnajstisko(lp + 1, konec, nullptr));
+  const char* oznaka = zbirka->VrniOznako(PreberiSestnajstisko(lp + 1, konec, nullptr));
   return oznaka ? oznaka : "";
 }
 
@@ -112,7 +89,7 @@ bool OdlociCloveskoPoSeznamu(const char* seznam, const char* konec, char* lastno
   char prvi = 0;  // 'd', 'n' or '-' for the first id's class
   const char* p = seznam;
   while (p < konec && *p != '}' && *p != 0) {
-    const int32_t z = ZastaviceOpisa(CitajSestnajstisko(p, konec, &p), zbirka);
+    const int32_t z = ZastaviceOpisa(PreberiSestnajstisko(p, konec, &p), zbirka);
     const char razred = (z & kOpisOseb) ? 'd' : (z & kOpisNeoseb) ? 'n' : '-';
     if (razred == 'd') ++osebe;
     else if (razred == 'n') ++neosebe;
@@ -340,7 +317,7 @@ class RBralnikDSF {
     char spolOpisa = 0;
     if (seznam < konec_ && *seznam != '}') {
       opisan_ = OdlociCloveskoPoSeznamu(seznam, konec_, l_, zbirka_, z_.soglasno) || opisan_;
-      if (!z_.brezSpolaOpisa) spolOpisa = SpolOpisa(CitajSestnajstisko(seznam, konec_, nullptr), zbirka_);
+      if (!z_.brezSpolaOpisa) spolOpisa = SpolOpisa(PreberiSestnajstisko(seznam, konec_, nullptr), zbirka_);
     }
     const char* oznaka = OznakaZa(v, konec_, zbirka_);
     if (oznaka == nullptr) return false;

@@ -13,25 +13,7 @@ bool JeKategorija(const char* t, int32_t p, const char* kategorija) {
          std::strncmp(t + p + 2, kategorija, 3) == 0;
 }
 
-// A hexadecimal number at t, read as far as its digits go (0 when none;
-// too large a number stays at its largest value).
-uint32_t Sestnajstisko(const char* t) {
-  uint64_t v = 0;
-  for (;; ++t) {
-    int d;
-    if (*t >= '0' && *t <= '9') {
-      d = *t - '0';
-    } else if (*t >= 'a' && *t <= 'f') {
-      d = *t - 'a' + 10;
-    } else if (*t >= 'A' && *t <= 'F') {
-      d = *t - 'A' + 10;
-    } else {
-      return static_cast<uint32_t>(v);
-    }
-    v = v * 16 + d;
-    if (v > UINT32_MAX) v = UINT32_MAX;
-  }
-}
+uint32_t Sestnajstisko(const char* t) { return PreberiSestnajstisko(t, nullptr, nullptr); }
 
 // The id after the first ";" that comes before any "}" from t on; 0 when
 // a "}" or the end comes first.
@@ -239,4 +221,24 @@ KLICE_ZBIRKO int32_t VrniVrstoPosebnegaOpisa(const char* t, PrZbirka* zbirka) {
     ++p;
   }
   return 0;
+}
+
+uint32_t PreberiSestnajstisko(const char* t, const char* konec, const char** naprej) {
+  uint64_t v = 0;
+  for (; konec == nullptr || t < konec; ++t) {
+    int32_t d;
+    if (*t >= '0' && *t <= '9') {
+      d = *t - '0';
+    } else if (*t >= 'a' && *t <= 'f') {
+      d = *t - 'a' + 10;
+    } else if (*t >= 'A' && *t <= 'F') {
+      d = *t - 'A' + 10;
+    } else {
+      break;
+    }
+    v = v * 16 + static_cast<uint32_t>(d);
+    if (v > UINT32_MAX) v = UINT32_MAX;
+  }
+  if (naprej) *naprej = t;
+  return static_cast<uint32_t>(v);
 }

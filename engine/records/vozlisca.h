@@ -43,6 +43,11 @@ int32_t PreveriPovedkovoDolocilo(const char* t, PrZbirka* zbirka);
 // 1 when some "<" is followed by a non-zero tag id whose tag begins with "R"
 // and has "n" at index 6; else 0.
 int32_t ImaPrislovnoOznako(const char* t, PrZbirka* zbirka);
+// A hexadecimal number at t, read as far as its digits go and, with a bound
+// `konec` (null: none), not past it; 0 when there are none, and a number too
+// large for 32 bits stays at the largest value. `naprej` (may be null) gets
+// the position after the digits.
+uint32_t PreberiSestnajstisko(const char* t, const char* konec, const char** naprej);
 // 1 for a CLN "i" node or a description of one of a set of special ids, 2
 // for a description of special id 50, else 0; ORI, PLO and "*" nodes are
 // passed over.

@@ -215,6 +215,21 @@ inline std::unique_ptr<PrPodatkiBesedila> Zgradi(Zbirka& zbirka, const std::stri
   return p;
 }
 
+// The readings of an analyser's current sentence or clause after a rule:
+// per word '1' for a live reading, '0' for a removed one, '-' for a word
+// without readings; words separated by blanks.
+template <class Analiza>
+std::string ZivaBranja(const Analiza& a) {
+  std::string s;
+  for (int32_t p = 0; p < a.steviloBesed; ++p) {
+    if (p > 0) s += ' ';
+    const int32_t k = a.SteviloBranj(p);
+    if (k == 0) s += '-';
+    for (int32_t r = 0; r < k; ++r) s += (a.Branje(p, r)->idOznake & 0x80000000u) ? '0' : '1';
+  }
+  return s;
+}
+
 // Shorthand: a word with readings, a punctuation token.
 inline Zeton B(const std::string& t, std::vector<Branje> branja = {}) { return {t, std::move(branja), BESEDA_BESEDA}; }
 inline Zeton L(const std::string& t) { return {t, {}, BESEDA_LOCILO}; }

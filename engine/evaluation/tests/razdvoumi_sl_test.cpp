@@ -36,17 +36,7 @@ struct Stavek {
     a->vhod = vhod.get();
     a->steviloBesed = vhod ? vhod->steviloBesed : 0;
   }
-  // Per token: '1' a live reading, '0' a removed one, '-' no readings.
-  std::string Ziva() const {
-    std::string s;
-    for (int32_t p = 0; p < a->steviloBesed; ++p) {
-      if (p > 0) s += ' ';
-      const int32_t k = a->SteviloBranj(p);
-      if (k == 0) s += '-';
-      for (int32_t r = 0; r < k; ++r) s += PrAnaliza1::Zivo(*a->Branje(p, r)) ? '1' : '0';
-    }
-    return s;
-  }
+  std::string Ziva() const { return testna::ZivaBranja(*a); }
 
   testna::Zbirka privzeta;
   testna::Zbirka* z;

@@ -82,16 +82,7 @@ struct Cistilnik {
   }
   std::string Ocisti(std::vector<Zeton> zetoni) { return OcistiPovedi({{std::move(zetoni)}}); }
 
-  std::string Ziva() const {
-    std::string s;
-    for (int32_t p = 0; p < a->steviloBesed; ++p) {
-      if (p > 0) s += ' ';
-      const int32_t k = a->SteviloBranj(p);
-      if (k == 0) s += '-';
-      for (int32_t r = 0; r < k; ++r) s += PrAnaliza1::Zivo(*a->Branje(p, r)) ? '1' : '0';
-    }
-    return s;
-  }
+  std::string Ziva() const { return testna::ZivaBranja(*a); }
 
   testna::Zbirka z;
   std::string t;
