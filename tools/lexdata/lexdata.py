@@ -83,6 +83,22 @@ _JESTI = {"jedem": "jem", "jedeš": "ješ", "jede": "je", "jedeva": "jeva", "jed
 _CLASS_ORDER = {c: i for i, c in enumerate("IDVGZLKRPSMO")}
 
 
+# Where number stands in the tags of each class (docs/TAGS.md).
+_NUMBER_AT = {"S": 3, "P": 4, "Z": 4, "K": 3, "G": 5}
+_NUMBERS = "emd"  # singular, plural, dual
+
+
+def reading_rank(tag):
+    """The order of one entry's readings of one form: singular before plural
+    before dual, as the numbers are common in text: "škode" is a genitive
+    singular far more often than a plural, "suši" a singular far more often
+    than a dual. The sort is stable, so readings of one number keep the
+    source's order."""
+    pos = _NUMBER_AT.get(tag[:1])
+    c = tag[pos] if pos is not None and pos < len(tag) else "-"
+    return _NUMBERS.index(c) if c in _NUMBERS else 0
+
+
 class MappingError(Exception):
     pass
 
@@ -601,9 +617,10 @@ def main():
     for entry in ordered:
         lines = entries[entry]
         # Generated forms first: the first form of a tag is the one the
-        # lexicon generates.
+        # lexicon generates. Then, for a form with several readings of the
+        # entry, the commoner one first (reading_rank).
         for preferred in (True, False):
-            for (form, tag), (flags, gen) in lines.items():
+            for (form, tag), (flags, gen) in sorted(lines.items(), key=lambda item: reading_rank(item[0][1])):
                 if gen != preferred:
                     continue
                 attrs = []

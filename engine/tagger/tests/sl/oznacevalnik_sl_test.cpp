@@ -159,7 +159,7 @@ TEST_F(RealniLeksikon, ReadingsOfRealSentences) {
       {"Kupil je 25 jabolk.", "25", {"/Kgzeia----mr", "/Kgzmra", "/Kgsmoa"}},
       {"Kupil je 25 jabolk.", "jabolk", {"jabolko/Sosmr---m"}},
       {"Cena je 3,5 odstotka.", "3,5", {"/Kgzeia----er", "/Kgsmoa----er"}},
-      {"Cena je 3,5 odstotka.", "odstotka", {"odstotek/Somdt---d", "odstotek/Somer---e"}},
+      {"Cena je 3,5 odstotka.", "odstotka", {"odstotek/Somer---e", "odstotek/Somdt---d"}},
       {"Stane 1.000 evrov.", "1.000", {"/Kgzeia----mr", "/Kgsmoa"}},
       // A date in three tokens: one reading over all three, then the
       // ordinal readings of its first token.
@@ -232,11 +232,11 @@ TEST_F(RealniLeksikon, SimilarWordsOfMisspeltWords) {
       {"Sel sem domov z avtom.", "Sel", "iti/Gpdr-emt------d---y"},  // šel, not the rare "sle"
       {"Prisel je pozno.", "Prisel", "priti/Gpdr-emt------d---y"},
       {"Vidim hiso.", "hiso", "hiša/Sozet---e---------y"},
-      {"Nimam casa.", "casa", "čas/Somdt---d---------y"},
+      {"Nimam casa.", "casa", "čas/Somer---e---------y"},
       {"To je moje zivljenje.", "zivljenje", "življenje/Soset---e---------y"},
       {"Jurti gremo v drzavo.", "Jurti", "jutri/Rno---------------y"},
       {"Jurti gremo v drzavo.", "drzavo", "država/Sozet---e---------y"},
-      {"Na mzii je knjiga.", "mzii", "miza/Sozdt---d---------y"},
+      {"Na mzii je knjiga.", "mzii", "miza/Sozed---e---------y"},
       {"Ko pride, bo knjgia tu.", "knjgia", "knjiga/Sozei---e---------y"},
   };
   for (const auto& p : primeri) {
