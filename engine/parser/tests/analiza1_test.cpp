@@ -266,4 +266,25 @@ TEST(BesedniPripomocki, LemmaWeightsGrowWithRepetition) {
   EXPECT_EQ(a.VrniUtezLeme(6), -1);
 }
 
+// A tag table that is full answers id 0 for a tag it does not hold; id 0
+// names no tag a rule removes.
+class PolnaZbirka : public testna::Zbirka {
+ public:
+  int32_t VrniIdOznake(const char*) override { return 0; }
+};
+
+TEST(BesedniPripomocki, ATagTheFullTableCannotNameRemovesNothing) {
+  PolnaZbirka z;
+  const std::string t = "mi";
+  auto vhod = testna::Zgradi(z, t, {{{B("mi", {{1, "-------------------"}, {2, "Zop-md"}})}}});
+  ASSERT_TRUE(vhod);
+  PrAnaliza1 a(&z);
+  a.besedilo = t.c_str();
+  a.vhod = vhod.get();
+  a.steviloBesed = 1;
+  a.OdstraniOznako(0, "Somei");
+  EXPECT_TRUE(PrAnaliza1::Zivo(*a.Branje(0, 0)));
+  EXPECT_EQ(a.odstranjenaBranja, 0);
+}
+
 }  // namespace

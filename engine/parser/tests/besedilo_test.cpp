@@ -164,4 +164,24 @@ TEST(AnalizaBesedila, DirectSpeechNeedsTheQuotationToCloseBeforeTheSpeaker) {
   EXPECT_EQ(std::string(b.izhod.VrniNiz(b.izhod.analizaStavka[0])), a.analize[0]);
 }
 
+TEST(AnalizaBesedila, DirectSpeechReadsARoleNodeOnlyAsFarAsItGoes) {
+  // The number of the role's head is read at a fixed place of its group; a
+  // group that ends before it links nothing (and reads nothing past it).
+  const std::string t = "Jaz pridem. Rekel je Janez.";
+  Besedilo b(t, {{{B("Jaz", {{1, "Zop-ei"}}), B("pridem", {{2, "Gppsp"}}), L(".")},
+                  ODSTAVEK_V_NAREKOVAJU | ODSTAVEK_ODPRE_NAREKOVAJ | ODSTAVEK_ZAPRE_NAREKOVAJ},
+                 {{B("Rekel", {{31, "Gpdr"}}), B("je", {{4, "Gvpst"}}), B("Janez", {{5, "Sime"}}), L(".")}}});
+  ASSERT_TRUE(b.vhod);
+  testna::Zbirka::Geslo reci;
+  reci.imaVezave = true;
+  reci.vezave.steviloMest = 1;
+  reci.vezave.vloge[0] = 1;
+  reci.vezave.zastaviceMest[0] = 0x1000000;
+  b.z.gesla[0x1f] = reci;
+  SPodanimiAnalizami a(&b.z);
+  a.analize = {"(-STAg:(-OSB:(-SFR:(-DSF:(-JED:(-OSZnemp:[0]))))))", "(-STAg:(-GOV:(-ZBR:())),(0PVD:{1f;}[3]),(1OSB:(-SFR:"};
+  ASSERT_EQ(a.Analiziraj(t.c_str(), b.vhod.get(), &b.izhod, UINT32_MAX, 0), 0);
+  EXPECT_EQ(std::string(b.izhod.VrniNiz(b.izhod.analizaStavka[0])), a.analize[0]);
+}
+
 }  // namespace
