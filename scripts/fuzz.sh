@@ -21,6 +21,8 @@ command -v clang++ >/dev/null 2>&1 || "$here/scripts/install-deps.sh"
 export ASAN_OPTIONS="detect_leaks=0"
 mkdir -p "$build"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" \
+      -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" \
       -DTAVRIN_TESTS=OFF -DTAVRIN_SANITIZE=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
       >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
 
