@@ -22,6 +22,10 @@ function(tavrin_module target)
     if(tests)
       add_executable(${target}_tests ${tests})
       target_link_libraries(${target}_tests PRIVATE ${target} ${M_TEST_LIBS} GTest::gtest GTest::gtest_main)
+      # The tests' tables of cases make large functions that an optimiser
+      # takes long over (three times the compile time at -O1): the test
+      # programs compile at -O0, the code under test keeps its level.
+      target_compile_options(${target}_tests PRIVATE -O0)
       gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST
                            PROPERTIES ENVIRONMENT "TAVRIN_TEST=1")
     endif()
