@@ -20,7 +20,7 @@ const char* Analiza(const PrPodatkiBesedila* p, int32_t stavek) {
 // reference.
 bool Razsiri(const PrPodatkiBesedila* p, int32_t prvi, int32_t stavkov, std::string& t, size_t najvec) {
   // Every clause is expanded at most once, so that references in a circle
-  // end (the Part's limit of 1,000 clauses is not needed for that).
+  // end (no limit of 1,000 clauses is needed for that).
   std::vector<bool> uporabljen(size_t(stavkov), false);
   for (size_t at = t.find('@'); at != std::string::npos; at = t.find('@')) {
     size_t i = at + 1;
