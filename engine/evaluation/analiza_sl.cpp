@@ -1,6 +1,9 @@
 #include "engine/evaluation/analiza_sl.h"
 
+#include <new>
+
 #include "base/core/sinhronizator.h"
+#include "engine/evaluation/ocenjevalnik.h"
 
 namespace {
 
@@ -45,3 +48,5 @@ int32_t PrAnalizaSL::VrniParameterJezika(int32_t koda) {
   static constexpr int32_t kParametri[18] = {0, 1, 0, 0, 10, 4, 0, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, 0};
   return koda >= 0 && koda < 18 ? kParametri[koda] : 0;
 }
+
+PrOcenjevalnik* PrAnalizaSL::UstvariOcenjevalnik() { return new (std::nothrow) PrAnalizaOcenjevalnik(this); }

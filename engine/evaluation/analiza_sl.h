@@ -14,6 +14,8 @@ class PrAnalizaSL : public PrAnaliza1 {
   int32_t RazdvoumiPar(int32_t i) override;
   int32_t RazdvoumiTrojico(int32_t i) override;
   int32_t VrniParameterJezika(int32_t koda) override;
+  // The evaluator of engine/evaluation/ocenjevalnik.h.
+  PrOcenjevalnik* UstvariOcenjevalnik() override;
 };
 
 // The patterns of TabelaLemSL and of the Slovenian weighted lemmas, in order

@@ -32,7 +32,7 @@ PrAnaliza1::PrAnaliza1(PrZbirka* z) : PrAnaliza(z) {
 
 PrAnaliza1::~PrAnaliza1() { delete ocenjevalnik; }
 
-PrAnalizaOcenjevalnik* PrAnaliza1::UstvariOcenjevalnik() { return new (std::nothrow) PrAnalizaOcenjevalnik(this); }
+PrOcenjevalnik* PrAnaliza1::UstvariOcenjevalnik() { return new (std::nothrow) PrNevtralniOcenjevalnik(this); }
 
 T_KODA PrAnaliza1::Analiziraj(const char* b, PrPodatkiBesedila* v, PrPodatkiBesedila* iz, uint32_t meja,
                               int32_t vrstaAnalize) {
@@ -62,7 +62,7 @@ bool PrAnaliza1::ZahtevaPrekinitev() const {
 
 bool PrAnaliza1::ZagotoviObmocjaRazclenitve() {
   const bool vse = vozlisca.Zagotovi() && cleni.Zagotovi() && nizi.Zagotovi() && izbranaVozliscaKopij.Zagotovi() &&
-                   enoteKopij.Zagotovi() && povzetki.Zagotovi();
+                   enoteKopij.Zagotovi() && povzetki.Zagotovi() && rezultati.Zagotovi();
   if (!vse) return false;
   nizi[0] = 0;
   izbranaVozliscaKopij[0] = 0;

@@ -30,6 +30,7 @@
 #include "engine/parser/meje.h"
 #include "engine/parser/ocenjevalnik.h"
 #include "engine/parser/poved_analize.h"
+#include "engine/parser/rezultat_analize.h"
 #include "engine/parser/stavek_povedi.h"
 #include "engine/parser/vozlisce_analize.h"
 #include "engine/records/kontekst.h"
@@ -75,8 +76,9 @@ class PrAnaliza1 : public PrAnaliza {
   virtual int32_t OznaciSestavljeneOblike(int32_t) { return 0; }
   virtual int32_t VrniParameterJezika(int32_t) { return 0; }
   virtual int32_t VrniUtezLeme(int32_t idLeme);
-  // The evaluator of one call; null only when memory runs out.
-  virtual PrAnalizaOcenjevalnik* UstvariOcenjevalnik();
+  // The evaluator of one call; null only when memory runs out. This class
+  // gives a neutral one (every score 0, nothing stored).
+  virtual PrOcenjevalnik* UstvariOcenjevalnik();
 
   // --- analysis of one text ---
   int32_t AnalizirajBesedilo(const char* besedilo, PrPodatkiBesedila* vhod, PrPodatkiBesedila* izhod,
@@ -194,9 +196,12 @@ class PrAnaliza1 : public PrAnaliza {
   int32_t prviClenEnote[meje::POLOZAJEV] = {};
   int32_t dodanihClenov = 0;
 
-  // Ranked results and parts (filled by the parse).
+  // Ranked results and parts (filled by the parse). The result area holds
+  // REZULTATOV entries; the one at index steviloRezultatov is the scratch
+  // entry the clause search fills before the evaluator stores it.
+  RDelovnoPolje<T_REZULTAT_ANALIZE> rezultati{meje::REZULTATOV};
   int32_t steviloRezultatov = 0;
-  int32_t shranjenihOcen = 0;
+  int32_t shranjenihOcen = 0;  // results stored (or tried) in the current sentence
   int32_t stevecPovezav = 0;
   int32_t steviloDelov = 0;
   int32_t najvecDelov = 0;
@@ -227,7 +232,7 @@ class PrAnaliza1 : public PrAnaliza {
 
   PrKontekst kontekst1;
   PrKontekst kontekst2;
-  PrAnalizaOcenjevalnik* ocenjevalnik = nullptr;  // only during Analiziraj
+  PrOcenjevalnik* ocenjevalnik = nullptr;  // only during Analiziraj
   int32_t tabela[meje::CELIC_TABELE] = {};
   char vzorecJezika[meje::VZOREC_JEZIKA] = {};
 

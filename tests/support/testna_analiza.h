@@ -77,8 +77,18 @@ class Zbirka : public PrZbirka {
     char razred = '-';       // class letter
     int32_t povezan = 0;     // associated id
     std::vector<std::pair<int32_t, int32_t>> sorodni;  // (relation code, related id)
+    int32_t kljucSeznama = 0;  // key of its description list
   };
   std::map<int32_t, Opis> opisi;
+  // Shorthand: a description with its property bits and class letter; a
+  // related description of id with its relation code.
+  Opis& DodajOpis(int32_t id, int32_t zastavice, char razred = '-') {
+    Opis& o = opisi[id];
+    o.zastavice = zastavice;
+    o.razred = razred;
+    return o;
+  }
+  void DodajSorodnega(int32_t id, int32_t koda, int32_t sorodni) { opisi[id].sorodni.emplace_back(koda, sorodni); }
   const char* VrniBesediloOpisa(int32_t id) override {
     auto it = opisi.find(id);
     return it == opisi.end() ? nullptr : it->second.besedilo.c_str();
@@ -92,8 +102,18 @@ class Zbirka : public PrZbirka {
     if (razred) *razred = ima ? it->second.razred : '-';
     if (zastavice) *zastavice = ima ? it->second.zastavice : 0;
     if (cetrta) *cetrta = ima ? it->second.povezan : 0;
-    if (peta) *peta = 0;
+    if (peta) *peta = ima ? it->second.kljucSeznama : 0;
     return ima ? 0 : -1;
+  }
+  // Description lists by key.
+  std::map<int32_t, std::vector<int32_t>> seznami;
+  int32_t VrniPrviSeznamOpisa(int32_t kljuc, int32_t* idji, int32_t kapaciteta) override {
+    auto it = seznami.find(kljuc);
+    if (it == seznami.end()) return 0;
+    int32_t n = 0;
+    for (const int32_t id : it->second)
+      if (n < kapaciteta) idji[n++] = id;
+    return n;
   }
   int32_t VrniSorodneOpise(int32_t id, int32_t* kode, int32_t* idOpisov, int32_t kapaciteta) override {
     auto it = opisi.find(id);

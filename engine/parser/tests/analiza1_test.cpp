@@ -33,7 +33,7 @@ class Prekinitev : public RKazalnikNapredka {
 class Opazovani : public PrAnaliza1 {
  public:
   using PrAnaliza1::PrAnaliza1;
-  PrAnalizaOcenjevalnik* UstvariOcenjevalnik() override {
+  PrOcenjevalnik* UstvariOcenjevalnik() override {
     return brezOcenjevalnika ? nullptr : PrAnaliza1::UstvariOcenjevalnik();
   }
   int32_t OznaciSestavljeneOblike(int32_t) override {
