@@ -1,7 +1,10 @@
 #include "engine/lexicon/format_zbirke.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+
+#include "engine/lexicon/crc32c.h"
 
 namespace zbirka {
 
@@ -14,6 +17,32 @@ void PremesajOznake(uint8_t* blok, size_t n) {
     blok[i] ^= kljuc;
     kljuc = uint8_t(kljuc * KLJUC_OZNAK_KRAT + KLJUC_OZNAK_PLUS);
   }
+}
+
+uint32_t DodajVsoti(uint32_t vsota, uint64_t polozaj, const uint8_t* p, size_t n) {
+  constexpr uint64_t kZacetek = ODMIK_PREVERITVE, kKonec = ODMIK_PREVERITVE + DOLZINA_PREVERITVE;
+  uint32_t crc = vsota;
+  // The part before the record, then the part after it.
+  if (polozaj < kZacetek && n > 0) {
+    const size_t k = size_t(std::min<uint64_t>(n, kZacetek - polozaj));
+    crc = Crc32c(crc, p, k);
+    p += k;
+    n -= k;
+    polozaj += k;
+  }
+  if (polozaj < kKonec && n > 0) {
+    const size_t k = size_t(std::min<uint64_t>(n, kKonec - polozaj));
+    p += k;
+    n -= k;
+  }
+  if (n > 0) crc = Crc32c(crc, p, n);
+  return crc;
+}
+
+void ZapisiPreveritev(uint8_t* datoteka, size_t n) {
+  Pisi32(datoteka + ODMIK_PREVERITVE, OZNAKA_PREVERITVE);
+  Pisi32(datoteka + ODMIK_PREVERITVE + 4, uint32_t(n));
+  Pisi32(datoteka + ODMIK_PREVERITVE + 8, DodajVsoti(0, 0, datoteka, n));
 }
 
 int KodaZnaka(unsigned char znak) {

@@ -23,6 +23,24 @@ constexpr uint32_t ODMIK_ODSEKOV = 148;  // ten 4-byte section offsets follow
 constexpr uint32_t CAROVNIJA = 0x3F4A98CD;
 constexpr uint32_t RAZLICICA = 16;
 
+// Check record, in the reserved first part of the header: a mark, the
+// file's length and the CRC-32C (crc32c.h) of every byte of the file except
+// the record's own twelve. lexc writes it; a file without it has zeros there
+// (ZapisiZbirko writes none) and is checked by its layout alone. The loader
+// refuses a file whose record does not match: a cut or damaged file.
+constexpr uint32_t ODMIK_PREVERITVE = 112;
+constexpr uint32_t DOLZINA_PREVERITVE = 12;
+constexpr uint32_t OZNAKA_PREVERITVE = 0x31534B43;  // "CKS1"
+static_assert(ODMIK_PREVERITVE + DOLZINA_PREVERITVE <= ODMIK_DNEVA, "the record lies in the reserved bytes");
+
+// Continues the CRC-32C `vsota` (0 to start) over the file's n bytes that
+// start at `polozaj`, leaving out the check record's bytes.
+uint32_t DodajVsoti(uint32_t vsota, uint64_t polozaj, const uint8_t* p, size_t n);
+
+// The check record of a whole file in memory (at least VELIKOST_GLAVE
+// bytes, at most 4 GiB), written into its header.
+void ZapisiPreveritev(uint8_t* datoteka, size_t n);
+
 // The ten section offsets, in header order.
 enum Odsek : int {
   ODSEK_OZNAKE = 0,      // tag table (mandatory)

@@ -2,8 +2,10 @@
 // pair shares, one process-wide block per pair (globalni_objekti.h). The two
 // dictionaries and the three locks are built when the process starts, in the
 // order of the fields, and destroyed in the reverse order when it ends; the
-// plain fields start at 0. The lexicon's loader fills the frequent-word
-// cache, the tag table and the whole-file image (zbirka2.h).
+// plain fields start at 0 and nothing writes them at start (the blocks lie
+// in zeroed memory that the process touches only when a pair loads). The
+// lexicon's loader fills the frequent-word cache, the tag table and the
+// whole-file image (zbirka2.h).
 #pragma once
 
 #include <cstdint>
@@ -17,7 +19,11 @@
 #include "engine/lexicon/zbirka0.h"
 
 struct T_SKUPNIPODATKIZBIRKE {
-  TOznakaBesede branja[STEVILO_POGOSTIH_BRANJ];  // readings of the frequent words
+  // Readings of the frequent words: STEVILO_POGOSTIH_BRANJ records (private
+  // heap, zeroed) from the pair's load to its release, else null. An array
+  // here would be written whole for every pair at start (the records'
+  // initialisers), 5.8 MB before main.
+  TOznakaBesede* branja = nullptr;
   uint64_t stevila[STEVILO_POGOSTIH];            // readings per frequent word
   uint64_t prviIndeksi[STEVILO_POGOSTIH];        // first reading of each
   // The interned tags; zero bytes behind the table keep every read inside.

@@ -11,6 +11,7 @@
 #include "base/io/pom_datoteka.h"
 #include "engine/lexicon/deljeni_bloki.h"
 #include "engine/lexicon/format_zbirke.h"
+#include "engine/lexicon/preveritev_zbirke.h"
 #include "engine/lexicon/uporabniski_slovar.h"
 
 namespace {
@@ -41,6 +42,22 @@ uint32_t Beri32(RDatoteka& d, uint64_t polozaj) {
   uint8_t b[4] = {};
   if (d.Premakni(int64_t(polozaj), IZHODISCE_ZACETEK) != polozaj || d.Preberi(b, 4) != 4) return 0;
   return zbirka::Beri32(b);
+}
+
+// The whole file in private memory, in one read (a private copy, so that a
+// file replaced or rewritten later never changes what the lexicon objects
+// read); null with size 0 when there is no memory or the read fails.
+uint8_t* PreberiSliko(RDatoteka& d, uint64_t* velikost) {
+  const uint64_t n = d.VrniVelikost();
+  uint8_t* blok = n != UINT64_MAX && n > 0 && n <= SIZE_MAX
+                      ? static_cast<uint8_t*>(PrilagodiPomnilnik(nullptr, size_t(n)))
+                      : nullptr;
+  if (blok != nullptr && !PreberiVseIzToka(d, 0, blok, n)) {
+    SprostiPomnilnik(blok);
+    blok = nullptr;
+  }
+  *velikost = blok != nullptr ? n : 0;
+  return blok;
 }
 
 }  // namespace
@@ -104,6 +121,10 @@ PrZbirka2::PrZbirka2(T_LTXNASTAVITVE* nastavitve, int32_t izvornaKoda, int32_t c
       return;
     }
   }
+  if (!OdsekiVDatoteki()) {
+    zavrni(POSKODOVANA);
+    return;
+  }
   if (odseki_[zbirka::ODSEK_POSEBNI] != 0) {
     Bralnik b = Na(odseki_[zbirka::ODSEK_POSEBNI]);
     uint32_t stevilo = b.U32();
@@ -114,6 +135,83 @@ PrZbirka2::PrZbirka2(T_LTXNASTAVITVE* nastavitve, int32_t izvornaKoda, int32_t c
     }
   }
   stanje = 0;
+}
+
+bool PrZbirka2::OdsekiVDatoteki() {
+  using namespace zbirka;
+  // n bytes at a position lie inside the file.
+  auto znotraj = [&](uint64_t polozaj, uint64_t n) { return polozaj <= velikost_ && n <= velikost_ - polozaj; };
+  // Reads straight from the stream: the object's block cache is not taken
+  // for a few header reads.
+  auto beri8 = [&](uint64_t polozaj) {
+    uint8_t v = 0;
+    return PreberiVseIzToka(*tok_, polozaj, &v, 1) ? v : -1;
+  };
+  auto beri32 = [&](uint64_t polozaj, uint64_t* v) {
+    uint8_t b[4];
+    if (!znotraj(polozaj, 4) || !PreberiVseIzToka(*tok_, polozaj, b, 4)) return false;
+    *v = zbirka::Beri32(b);
+    return true;
+  };
+  if (velikost_ < VELIKOST_GLAVE) return false;
+  for (int i = 0; i < STEVILO_ODSEKOV; ++i) {
+    if (i == ODSEK_REZERVA || odseki_[i] == 0) continue;  // the reserved offset is never read
+    if (odseki_[i] < VELIKOST_GLAVE || odseki_[i] >= velikost_) return false;
+  }
+  // The tag table: its length word and a block that fits the pair's table.
+  uint64_t n = 0;
+  const uint64_t oznake = odseki_[ODSEK_OZNAKE];
+  if (!beri32(oznake, &n) || n == 0 || n >= ::VELIKOST_TABELE_OZNAK - VELIKOST_VNOSA_OZNAKE ||
+      !znotraj(oznake + 4, n)) {
+    return false;
+  }
+  // The roots of the word trie and of the lemma index, with their child
+  // tables.
+  const int trie = beri8(odseki_[ODSEK_TRIE]);
+  const uint64_t rezi = (trie & TRIE_42) != 0 ? 42 : 32;
+  if (trie < 0 || ((trie & TRIE_NOTRANJE) != 0 && !znotraj(odseki_[ODSEK_TRIE], 1 + 4 * rezi))) {
+    return false;
+  }
+  const int indeks = beri8(odseki_[ODSEK_INDEKS_LEM]);
+  if (indeks < 0 || ((indeks & 0x80) != 0 && !znotraj(odseki_[ODSEK_INDEKS_LEM], 1 + 4ull * REZ_INDEKSA))) {
+    return false;
+  }
+  // The special list with all the ids its count names.
+  if (odseki_[ODSEK_POSEBNI] != 0 &&
+      (!beri32(odseki_[ODSEK_POSEBNI], &n) || !znotraj(odseki_[ODSEK_POSEBNI] + 4ull, 4 * n))) {
+    return false;
+  }
+  // The description index's bucket table.
+  return odseki_[ODSEK_INDEKS_OPISOV] == 0 || (zastavice_ & Z_INDEKS_OPISOV) == 0 ||
+         znotraj(odseki_[ODSEK_INDEKS_OPISOV], uint64_t(STEVILO_VEDER) * VELIKOST_VEDRA);
+}
+
+bool PrZbirka2::IndeksOpisovVDatoteki() {
+  using namespace zbirka;
+  const uint64_t indeks = odseki_[ODSEK_INDEKS_OPISOV];
+  if (tok_ == nullptr || indeks == 0 || (zastavice_ & Z_INDEKS_OPISOV) == 0) return true;
+  constexpr uint64_t kVelikost = uint64_t(STEVILO_VEDER) * VELIKOST_VEDRA;
+  if (indeks > velikost_ || kVelikost > velikost_ - indeks) return false;
+  // The bucket table in one piece: from the image, else read once.
+  const uint8_t* vedra = slika_ != nullptr ? slika_ + indeks : nullptr;
+  uint8_t* kopija = nullptr;
+  if (vedra == nullptr) {
+    kopija = static_cast<uint8_t*>(PrilagodiPomnilnik(nullptr, kVelikost));
+    if (kopija == nullptr || !PreberiVseIzToka(*tok_, indeks, kopija, kVelikost)) {
+      SprostiPomnilnik(kopija);
+      return false;
+    }
+    vedra = kopija;
+  }
+  bool ok = true;
+  for (uint32_t i = 0; i < STEVILO_VEDER && ok; ++i) {
+    const uint64_t odmik = zbirka::Beri32(vedra + VELIKOST_VEDRA * i);
+    const uint64_t stevilo = zbirka::Beri16(vedra + VELIKOST_VEDRA * i + 4);
+    if (odmik == 0 || stevilo == 0) continue;  // an empty bucket
+    ok = indeks + odmik <= velikost_ && 4 * stevilo <= velikost_ - (indeks + odmik);
+  }
+  SprostiPomnilnik(kopija);
+  return ok;
 }
 
 PrZbirka2::~PrZbirka2() {
@@ -204,24 +302,45 @@ int32_t PrZbirka2::NaloziSkupnePodatke(T_LTXNASTAVITVE* nastavitve, int32_t izvo
   char16_t pot[kDolzinaImena];
   const bool imaIme = ImeDatoteke(nastavitve, izvornaKoda, ciljnaKoda, pot);
   bool slovarIzDatoteke = false;
+  bool odprta = false;
+  // A refused file leaves nothing behind: no image, no dictionary from its
+  // section and, once the file has opened, an empty tag table (a missing
+  // file leaves the all-dash tag). A later attempt starts clean.
+  auto zavrni = [&]() {
+    SprostiPomnilnik(*slika);
+    *slika = nullptr;
+    *velikostSlike = 0;
+    if (slovarIzDatoteke) skupniSlovar->Pocisti();
+    if (odprta) std::memset(tabelaOznak, 0, VELIKOST_TABELE_OZNAK + REZERVA_TABELE_OZNAK);
+    return -1;
+  };
   RMedFizDatoteka datoteka(imaIme ? pot : u"", DATOTEKA_BRANJE | DATOTEKA_DELJENOBRANJE | DATOTEKA_ZAPOREDNO, kBlok);
   if (!imaIme || JeNapaka(datoteka.stanje)) {
     std::memset(tabelaOznak, '-', zbirka::DOLZINA_OZNAKE);
     tabelaOznak[zbirka::DOLZINA_OZNAKE] = 0;
   } else {
+    odprta = true;
     if (Beri32(datoteka, zbirka::ODMIK_CAROVNIJE) != zbirka::CAROVNIJA ||
         Beri32(datoteka, zbirka::ODMIK_RAZLICICE) != zbirka::RAZLICICA) {
       datoteka.Zapri();
-      return -1;
+      return zavrni();
+    }
+    // With the in-memory setting the whole file comes first, in one read,
+    // so that the check below runs over it.
+    if (nastavitve != nullptr && nastavitve->slovarVPomnilniku != 0) {
+      *slika = PreberiSliko(datoteka, velikostSlike);
+    }
+    if (!PreveriVsotoZbirke(datoteka, *slika, *velikostSlike)) {
+      datoteka.Zapri();
+      return zavrni();
     }
     // The block must fit the table with the empty text that ends it.
     const uint32_t odmikOznak = Beri32(datoteka, zbirka::ODMIK_ODSEKOV + 4 * zbirka::ODSEK_OZNAKE);
     const uint32_t dolzina = Beri32(datoteka, odmikOznak);
     if (odmikOznak == 0 || dolzina == 0 || dolzina >= VELIKOST_TABELE_OZNAK - zbirka::VELIKOST_VNOSA_OZNAKE ||
         !PreberiVseIzToka(datoteka, uint64_t(odmikOznak) + 4, tabelaOznak, dolzina)) {
-      std::memset(tabelaOznak, 0, VELIKOST_TABELE_OZNAK + REZERVA_TABELE_OZNAK);
       datoteka.Zapri();
-      return -1;
+      return zavrni();
     }
     zbirka::PremesajOznake(reinterpret_cast<uint8_t*>(tabelaOznak), dolzina);
     std::memset(tabelaOznak + dolzina, 0, VELIKOST_TABELE_OZNAK + REZERVA_TABELE_OZNAK - dolzina);
@@ -236,32 +355,14 @@ int32_t PrZbirka2::NaloziSkupnePodatke(T_LTXNASTAVITVE* nastavitve, int32_t izvo
         datoteka.Premakni(odmikSlovarja, IZHODISCE_ZACETEK) == odmikSlovarja) {
       slovarIzDatoteke = skupniSlovar->PreberiIzZbirke(&datoteka, 1) == 0;
     }
-    if (nastavitve != nullptr && nastavitve->slovarVPomnilniku != 0) {
-      const uint64_t velikost = datoteka.VrniVelikost();
-      uint8_t* blok = velikost != UINT64_MAX && velikost > 0 && velikost <= SIZE_MAX
-                          ? static_cast<uint8_t*>(PrilagodiPomnilnik(nullptr, size_t(velikost)))
-                          : nullptr;
-      if (blok != nullptr && !PreberiVseIzToka(datoteka, 0, blok, velikost)) {
-        SprostiPomnilnik(blok);
-        blok = nullptr;
-      }
-      *slika = blok;
-      *velikostSlike = blok != nullptr ? velikost : 0;
-    }
     datoteka.Zapri();
   }
   *stanjeNalaganja = 1;
   auto* zacasna = new PrZbirka2(nastavitve, izvornaKoda, ciljnaKoda, pogosteBesede, prviIndeksi, stevilaBranj,
                                 pogostaBranja, *slika, *velikostSlike, nullptr);
-  if (zacasna->stanje != 0) {
+  if (zacasna->stanje != 0 || !zacasna->IndeksOpisovVDatoteki()) {
     delete zacasna;
-    // What the failed load took is given back, so that a later attempt
-    // starts clean.
-    SprostiPomnilnik(*slika);
-    *slika = nullptr;
-    *velikostSlike = 0;
-    if (slovarIzDatoteke) skupniSlovar->Pocisti();
-    return -1;
+    return zavrni();
   }
   zacasna->skupniSlovar = skupniSlovar;
   zacasna->uporabniskiSlovar = uporabniskiSlovar;

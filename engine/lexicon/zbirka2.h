@@ -3,6 +3,8 @@
 // file, or a memory file over the pair's whole-file image. Every query seeks
 // to a record and reads a few bytes; every read is checked against the file
 // size, so a damaged file gives neutral answers, never a read outside it.
+// Opening refuses a file whose sections lie outside it (a cut file); the
+// loader also refuses one whose check record does not match.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +26,9 @@ class PrZbirka2 : public PrZbirka0 {
   static constexpr int32_t NAPACNA_CAROVNIJA = -3;
   static constexpr int32_t NAPACNA_RAZLICICA = -4;  // version, source or target code
   static constexpr int32_t MANJKA_ODSEK = -7;
+  // A section lies outside the file, or its start is cut (a cut or
+  // damaged file).
+  static constexpr int32_t POSKODOVANA = -8;
 
   // Opens the pair's file (or attaches the image when both image and size
   // are given) and checks the header.
@@ -139,6 +144,13 @@ class PrZbirka2 : public PrZbirka0 {
   // Puts `b` at a description's first id list (past its relations and
   // text), with the lengths of both lists; false without lists.
   bool NaSeznamihOpisa(int32_t idOpisa, Bralnik* b, uint32_t* n1, uint32_t* n2);
+
+  // The sections' offsets and fixed-size starts against the file size:
+  // false when one lies outside the file.
+  bool OdsekiVDatoteki();
+  // Every bucket of the description index against the file: false when an
+  // id array runs past the file's end (the loader's check, once a load).
+  bool IndeksOpisovVDatoteki();
 
   bool Beri(uint64_t polozaj, void* cilj, uint64_t n);
   // The n bytes at the position where they already lie in memory (the

@@ -9,6 +9,7 @@
 #include "base/core/kopica.h"
 #include "base/io/med_fiz_datoteka.h"
 #include "engine/lexicon/format_zbirke.h"
+#include "engine/lexicon/preveritev_zbirke.h"
 #include "engine/lexicon/uporabniski_slovar.h"
 #include "engine/lexicon/zbirka2.h"
 
@@ -69,7 +70,9 @@ int32_t PrZbirka2::ZapisiZbirko(int32_t nacin) {
                           DATOTEKA_DELJENOBRISANJE,
                       kBlok);
     if (JeNapaka(d.stanje)) return kNiMogoceOdpreti;
-    const bool ok = ZapisiSlovar(d, skupniSlovar);
+    // A file that carries a check record gets it anew for its new length:
+    // the loader would refuse it otherwise.
+    const bool ok = ZapisiSlovar(d, skupniSlovar) && ObnoviVsotoZbirke(d);
     return JeNapaka(d.Zapri()) || !ok ? kPisanjeNiUspelo : 0;
   }
 

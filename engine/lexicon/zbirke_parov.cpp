@@ -12,6 +12,13 @@ int32_t PridobiSkupnePodatkeZbirke(T_SKUPNIPODATKIZBIRKE& blok, const T_LTXNASTA
   T_LTXNASTAVITVE kopija = nastavitve;
   // The table is read anew: the index starts over.
   blok.indeksOznak.Pocisti();
+  if (blok.branja == nullptr) {
+    blok.branja = static_cast<TOznakaBesede*>(DodeliPocisceno(STEVILO_POGOSTIH_BRANJ * sizeof(TOznakaBesede)));
+  }
+  if (blok.branja == nullptr) {
+    blok.steviloUporabnikov = 0;
+    return -1;
+  }
   const int32_t r = PrZbirka2::NaloziSkupnePodatke(
       &kopija, izvornaKoda, ciljnaKoda, blok.tabelaOznak, &blok.zaklepOznak, &blok.skupniSlovar,
       &blok.uporabniskiSlovar, nullptr, &blok.stanjeNalaganja, VrniPogosteBesede(izvornaKoda), blok.prviIndeksi,
@@ -19,6 +26,9 @@ int32_t PridobiSkupnePodatkeZbirke(T_SKUPNIPODATKIZBIRKE& blok, const T_LTXNASTA
   if (r != 0) {
     blok.steviloUporabnikov = 0;
     blok.stanjeNalaganja = 0;
+    PrZbirka0::SprostiPogosteBesede(blok.branja);
+    SprostiPomnilnik(blok.branja);
+    blok.branja = nullptr;
     return r;
   }
   // After loading, before any lexicon object exists: the ids come out as
@@ -36,7 +46,9 @@ int32_t SprostiSkupnePodatkeZbirke(T_SKUPNIPODATKIZBIRKE& blok) {
   blok.stanjeNalaganja = 0;
   if (blok.skupniSlovar.stanje != PrUporabniskiSlovar::PRAZEN) blok.skupniSlovar.Pocisti();
   if (blok.uporabniskiSlovar.stanje != PrUporabniskiSlovar::PRAZEN) blok.uporabniskiSlovar.Pocisti();
-  PrZbirka0::SprostiPogosteBesede(blok.branja);
+  if (blok.branja != nullptr) PrZbirka0::SprostiPogosteBesede(blok.branja);
+  SprostiPomnilnik(blok.branja);
+  blok.branja = nullptr;
   SprostiPomnilnik(blok.idOznakKoncnic);
   blok.idOznakKoncnic = nullptr;
   blok.bloki.Sprosti();

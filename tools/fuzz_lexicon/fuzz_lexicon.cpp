@@ -1,9 +1,12 @@
 // Fuzzing the lexicon's reader: the input is taken as a pair's lexicon data
 // file. It is written to a scratch folder and loaded like a pair's shared
-// data (header, tag table, whole-file image), then a lexicon object over the
-// image runs every kind of query on words, entries, lemmas and descriptions
-// that the file itself leads to. Any read outside the data, hang, unbounded
-// recursion or sanitizer report is a finding.
+// data (check record, section layout, header, tag table, whole-file image),
+// then a lexicon object over the image runs every kind of query on words,
+// entries, lemmas and descriptions that the file itself leads to. Any read
+// outside the data, hang, unbounded recursion or sanitizer report is a
+// finding. A changed byte fails the file's check record, so for half of the
+// inputs (by the second byte) the record is written anew first: those reach
+// the layout checks and the queries, the others the record's check.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -14,6 +17,7 @@
 
 #include "base/core/kopica.h"
 #include "base/core/sinhronizator.h"
+#include "engine/lexicon/format_zbirke.h"
 #include "engine/lexicon/koncnice.h"
 #include "engine/lexicon/pogoste_besede.h"
 #include "engine/lexicon/zbirka2.h"
@@ -99,9 +103,13 @@ void Poizvedi(PrZbirka2& z) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Okolje& o = VrniOkolje();
   const std::string pot = o.mapa + "/PRSLSL.QDX";
+  std::vector<uint8_t> datoteka(data, data + size);
+  if (size >= zbirka::VELIKOST_GLAVE && size <= UINT32_MAX && data[1] % 2 == 0) {
+    zbirka::ZapisiPreveritev(datoteka.data(), datoteka.size());
+  }
   FILE* f = std::fopen(pot.c_str(), "wb");
   if (f == nullptr) return 0;
-  std::fwrite(data, 1, size, f);
+  std::fwrite(datoteka.data(), 1, datoteka.size(), f);
   std::fclose(f);
   uint8_t* slika = nullptr;
   uint64_t velikost = 0;

@@ -26,7 +26,7 @@ int Uporaba() {
       "sources:  --lemmas F --descriptions F --government F --units F --special F\n"
       "header:   --source N --target N --date DAY (else SOURCE_DATE_EPOCH, else today)\n"
       "format:   --trie12 --count16 --hash --no-fourth --no-text --no-lists\n"
-      "          --no-lemma-ids --no-special --reserved N --leaf N (1-127)\n";
+      "          --no-lemma-ids --no-special --no-checksum --reserved N --leaf N (1-127)\n";
   return 2;
 }
 
@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
     else if (a == "--no-lists") m.seznama = false;
     else if (a == "--no-lemma-ids") m.lemaGesla = false;
     else if (a == "--no-special") m.posebni = false;
+    else if (a == "--no-checksum") m.preveritev = false;
     else if (!a.empty() && a[0] != '-' && oblike.empty()) oblike = a;
     else ok = false;
     if (!ok) return Uporaba();

@@ -466,6 +466,8 @@ bool Pisalec::Sestavi(std::vector<uint8_t>* datoteka) {
   for (int i = 0; i < zbirka::STEVILO_ODSEKOV; ++i) {
     zbirka::Pisi32(d.data() + zbirka::ODMIK_ODSEKOV + 4 * i, odseki[i]);
   }
+  // Last, over the finished file: a reader then refuses any cut or change.
+  if (m_.preveritev) zbirka::ZapisiPreveritev(d.data(), d.size());
   return true;
 }
 

@@ -19,6 +19,7 @@ struct Moznosti {
   bool seznama = true;         // description records carry the two extra lists
   bool lemaGesla = true;       // entry records carry a lemma id
   bool posebni = true;         // write the special-id list
+  bool preveritev = true;      // write the check record (length and CRC-32)
   uint32_t rezerva = 0;        // the never-read header offset
   int list = 8;                // most keys under one trie leaf (1-127)
   uint32_t dan = 0;            // day number of the header
