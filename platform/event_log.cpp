@@ -1,6 +1,11 @@
 #include "platform/event_log.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <syslog.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cstring>
 #include <memory>
@@ -32,6 +37,16 @@ void* gSinkContext = nullptr;
 // openlog keeps the identity's address: each name is kept for the process.
 std::set<std::string> gIdentities;
 const std::string* gOpened = nullptr;
+bool gEcho = false;  // under gLock
+
+void WriteAll(int fd, const std::string& s) {
+  for (size_t done = 0; done < s.size();) {
+    const ssize_t n = write(fd, s.data() + done, s.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<size_t>(n);
+  }
+}
 
 int Priority(WORD type) {
   switch (type) {
@@ -167,6 +182,13 @@ BOOL ReportEventW(HANDLE handle, WORD type, WORD category, DWORD eventId, const 
   EventLogEntry entry{source->name, type, Priority(type), eventId, category, std::move(shown)};
 
   std::lock_guard<std::mutex> guard(gLock);
+  if (gEcho) {
+    std::string line = entry.source;
+    line += ": ";
+    line += entry.text;
+    line += '\n';
+    WriteAll(2, line);
+  }
   if (gSink) {
     gSink(gSinkContext, entry);
     return TRUE;
@@ -178,6 +200,26 @@ BOOL ReportEventW(HANDLE handle, WORD type, WORD category, DWORD eventId, const 
   }
   syslog(entry.priority, "%s", entry.text.c_str());
   return TRUE;
+}
+
+void SetEventLogEcho(bool echo) {
+  std::lock_guard<std::mutex> guard(gLock);
+  gEcho = echo;
+}
+
+bool SystemLogReachable() {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, "/dev/log", sizeof address.sun_path - 1);
+  // syslog tries a datagram socket first, then a stream socket.
+  for (int type : {SOCK_DGRAM, SOCK_STREAM}) {
+    const int fd = socket(AF_UNIX, type | SOCK_CLOEXEC, 0);
+    if (fd < 0) continue;
+    const bool connected = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    if (connected) return true;
+  }
+  return false;
 }
 
 void SetEventLogSink(EventLogSink sink, void* context) {

@@ -48,6 +48,14 @@ struct EventLogEntry {
   std::string text;  // UTF-8, as logged
 };
 
+// While set, every report is also written to standard error as one line,
+// "source: text" (the console, where nobody may be reading the system log,
+// or a machine whose system log cannot be reached). Off at start.
+void SetEventLogEcho(bool echo);
+// Whether the system log's socket (/dev/log) takes a connection; without
+// one, syslog drops every report silently.
+bool SystemLogReachable();
+
 // A capture sink for tests: while one is set, reports go to it instead of
 // syslog. Null restores syslog.
 using EventLogSink = void (*)(void* context, const EventLogEntry& entry);

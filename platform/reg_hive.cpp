@@ -1,5 +1,6 @@
 #include "platform/reg_hive.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -179,9 +180,25 @@ DWORD RegHive::Load(const std::string& folder) {
   return 0;
 }
 
+// Temporary files of this hive ("." name "." and six characters) that a
+// writer killed between creating and renaming left behind. Every writer
+// holds the hive's file lock, as the caller does now, so none is in use.
+static void RemoveStaleTemporaries(const std::string& folder, const std::string& name) {
+  const std::string prefix = "." + name + ".";
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string entryName = entry->d_name;
+    if (entryName.size() == prefix.size() + 6 && entryName.compare(0, prefix.size(), prefix) == 0)
+      unlinkat(dirfd(dir), entryName.c_str(), 0);
+  }
+  closedir(dir);
+}
+
 DWORD RegHive::Save(const std::string& folder) {
   const bool machine = kind_ == Kind::kMachine;
   std::string file = folder + "/" + FileName();
+  RemoveStaleTemporaries(folder, FileName());
   std::string temp = folder + "/." + FileName() + ".XXXXXX";
   Fd out{mkostemp(temp.data(), O_CLOEXEC)};
   if (out.fd < 0) return Win32FromErrno(errno);

@@ -7,7 +7,7 @@ packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
           zlib1g-dev libicu-dev libbenchmark-dev)
 packages+=(libcurl4-openssl-dev ca-certificates openssl)  # HTTP client transport (TLS); the tests' throw-away CA
 packages+=(clang libclang-rt-dev)  # libFuzzer targets (scripts/fuzz.sh)
-packages+=(curl iproute2)  # end-to-end tests of the service (service/e2e)
+packages+=(curl iproute2 nodejs)  # end-to-end tests of the service (service/e2e; nodejs: a fetch-based client)
 packages+=(python3)  # the lexicon import and its tests (tools/lexdata)
 
 missing=()

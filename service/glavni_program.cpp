@@ -13,15 +13,17 @@
 #include "base/core/primerjava.h"
 #include "base/core/pretvorba.h"
 #include "base/io/izjeme_nit.h"
+#include "platform/malloc_tuning.h"
 #include "platform/module.h"
 #include "platform/wait.h"
 #include "service/tavrin_register.h"
 
 namespace {
 
-// In the console, SIGTERM and SIGINT end the program as "exit" does: the
-// console reads its commands from a pipe that one thread fills from the real
-// standard input and into which the signal thread writes "exit".
+// In the console, SIGTERM, SIGINT and SIGHUP (the terminal is gone) end the
+// program as "exit" does: the console reads its commands from a pipe that
+// one thread fills from the real standard input and into which the signal
+// thread writes "exit".
 struct T_VHODKONZOLE {
   int vhod = -1;     // the real standard input
   int pisalec = -1;  // the pipe's writing end
@@ -81,6 +83,7 @@ bool PripraviKonzolo() {
   sigemptyset(&mnozica);
   sigaddset(&mnozica, SIGTERM);
   sigaddset(&mnozica, SIGINT);
+  sigaddset(&mnozica, SIGHUP);
   int kanal[2];
   if (pipe2(kanal, O_CLOEXEC) != 0) return false;
   vhodKonzole.vhod = fcntl(0, F_DUPFD_CLOEXEC, 3);
@@ -105,6 +108,11 @@ bool PripraviKonzolo() {
 }  // namespace
 
 int GlavniProgram(int argc, char** argv) {
+  plat::LimitMallocArenas(plat::DefaultMallocArenas());  // before any thread, see malloc_tuning.h
+  // The user signals mean nothing to this program; by default they would
+  // kill it in the middle of an answer.
+  signal(SIGUSR1, SIG_IGN);
+  signal(SIGUSR2, SIG_IGN);
   // The command line after the program's name, its words joined by blanks.
   RNizA vrstica;
   for (int i = 1; i < argc; ++i) {

@@ -8,6 +8,7 @@
 #include "base/core/znaki.h"
 #include "base/io/http_jezik.h"
 #include "base/io/http_utezi.h"
+#include "engine/interface/ltx_kode.h"
 #include "service/parametri_http.h"
 
 namespace {
@@ -108,4 +109,15 @@ uint16_t IzberiJezikOdgovora(const char* besedilo, const RSeznam<RRegElHTTPGlava
     if (const uint16_t najden = NajdiJezikVirov(jeziki, jezik)) return najden;
   }
   return JEZIK_ODGOVORA_PRIVZETI;
+}
+
+uint32_t StatusPreverjanja(T_KODA preverjanje, T_KODA odgovor) {
+  if (JeNapaka(preverjanje) || JeNapaka(odgovor)) return 500;
+  if (preverjanje == LTX_USTAVLJENO) return 503;
+  return 200;
+}
+
+bool JeVelikoPreverjanje(uint64_t znakovBesedila, uint64_t znakovOdgovora) {
+  constexpr uint64_t kVeliko = uint64_t{1} << 19;  // UTF-16 units: a megabyte
+  return znakovBesedila >= kVeliko || znakovOdgovora >= kVeliko;
 }

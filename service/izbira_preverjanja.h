@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "base/core/koda.h"
 #include "base/core/seznam.h"
 #include "base/io/http_zahteva.h"
 #include "engine/lexicon/nastavitve.h"
@@ -51,3 +52,14 @@ uint16_t NajdiJezikVirov(const RJezikiVirov& jeziki, int32_t jezik);
 constexpr uint16_t JEZIK_ODGOVORA_PRIVZETI = 2048;
 uint16_t IzberiJezikOdgovora(const char* besedilo, const RSeznam<RRegElHTTPGlava>& glave,
                              const RJezikiVirov& jeziki);
+
+// The status of a check's answer from the engine's result and the result of
+// building the answer: 200 when both succeeded; 503 when the check was
+// stopped (0x01200020: the process is stopping or the check's time ran out),
+// so that no partial list of matches passes for a whole one; 500 for any
+// failure of either.
+uint32_t StatusPreverjanja(T_KODA preverjanje, T_KODA odgovor);
+
+// Whether a check was large enough that the memory it used should be given
+// back to the system at once: a text or an answer of a megabyte or more.
+bool JeVelikoPreverjanje(uint64_t znakovBesedila, uint64_t znakovOdgovora);

@@ -12,34 +12,63 @@ constexpr uint64_t OKNO_KONTEKSTA = 40;
 bool JeVisjiNadomestek(char16_t z) { return z >= 0xD800 && z <= 0xDBFF; }
 bool JeNizjiNadomestek(char16_t z) { return z >= 0xDC00 && z <= 0xDFFF; }
 
-void DodajASCII(RNizU& niz, const char* besedilo) {
-  while (*besedilo) niz.DodajZnak(static_cast<char16_t>(*besedilo++));
-}
+// A text being built whose first refused append ends the building: later
+// appends do nothing (so nothing is retried piece by piece) and `stanje`
+// keeps the failure for the caller.
+class RIzhod {
+ public:
+  explicit RIzhod(RNizU& n) : niz(n) {}
+  void Znak(char16_t z) {
+    if (stanje == 0) stanje = niz.DodajZnakPreverjeno(z);
+  }
+  void Besedilo(const char16_t* b, uint64_t n = RNizU::VSE) {
+    if (stanje == 0) stanje = niz.DodajPreverjeno(b, n);
+  }
+  void ASCII(const char* b) {
+    while (*b && stanje == 0) Znak(static_cast<char16_t>(*b++));
+  }
+  void Stevilo(uint64_t vrednost) {
+    char16_t stevke[24];
+    int i = 24;
+    stevke[--i] = 0;
+    do {
+      stevke[--i] = static_cast<char16_t>(u'0' + vrednost % 10);
+      vrednost /= 10;
+    } while (vrednost);
+    Besedilo(stevke + i);
+  }
+  void NizJSON(const char16_t* besedilo, uint64_t najvec) {
+    if (stanje == 0) stanje = DodajNizJSON(niz, besedilo, najvec);
+  }
+  // Slice of T from `od` to `do_`, clamped to the text; empty when reversed.
+  void Odsek(const T_PREVERJANJEODGOVORA& p, uint64_t od, uint64_t do_) {
+    do_ = std::min(do_, p.dolzina);
+    if (od < do_) Besedilo(p.besedilo + od, do_ - od);
+  }
+  // "key":"escaped text"
+  void KljucNiz(const char* kljuc, const char16_t* besedilo, uint64_t n) {
+    Znak(u'"');
+    ASCII(kljuc);
+    ASCII("\":\"");
+    NizJSON(besedilo, n);
+    Znak(u'"');
+  }
+  void KljucStevilo(const char* kljuc, uint64_t vrednost) {
+    Znak(u'"');
+    ASCII(kljuc);
+    ASCII("\":");
+    Stevilo(vrednost);
+  }
 
-void DodajStevilo(RNizU& niz, uint64_t vrednost) {
-  char stevke[24];
-  int i = 0;
-  do {
-    stevke[i++] = static_cast<char>('0' + vrednost % 10);
-    vrednost /= 10;
-  } while (vrednost);
-  while (i) niz.DodajZnak(static_cast<char16_t>(stevke[--i]));
-}
+  RNizU& niz;
+  T_KODA stanje = 0;
+};
 
-// "key":"escaped text"
-void DodajKljucNiz(RNizU& json, const char* kljuc, const char16_t* besedilo, uint64_t n) {
-  json.DodajZnak(u'"');
-  DodajASCII(json, kljuc);
-  DodajASCII(json, "\":\"");
-  DodajNizJSON(json, besedilo, n);
-  json.DodajZnak(u'"');
-}
-
-void DodajKljucStevilo(RNizU& json, const char* kljuc, uint64_t vrednost) {
-  json.DodajZnak(u'"');
-  DodajASCII(json, kljuc);
-  DodajASCII(json, "\":");
-  DodajStevilo(json, vrednost);
+// Empties a string and gives its block back.
+void Izprazni(RNizU* niz) {
+  niz->Pripravi(0, true);
+  niz->dolzina = 0;
+  niz->podatki[0] = 0;
 }
 
 // An item of the platform's locale data for a language; false when it has none.
@@ -48,23 +77,20 @@ bool PodatekJezika(uint16_t jezik, plat::LCTYPE vrsta, char16_t* izhod, int veli
 }
 
 // The ISO 639 name, followed by "-" and the ISO 3166 name when the language
-// has a sublanguage and the locale data know the country.
-bool DolgaKodaJezika(uint16_t jezik, RNizU* koda) {
+// has a sublanguage and the locale data know the country. False when there
+// is no ISO 639 name; a refused append is left in `stanje`.
+bool DolgaKodaJezika(uint16_t jezik, RNizU* koda, T_KODA* stanje) {
   char16_t ime[16];
   if (!PodatekJezika(jezik, plat::LOCALE_SISO639LANGNAME, ime, 16)) return false;
-  koda->Dodeli(ime);
+  RIzhod izhod(*koda);
+  izhod.Besedilo(ime);
   char16_t drzava[16];
   if ((jezik & 0xFC00) && PodatekJezika(jezik, plat::LOCALE_SISO3166CTRYNAME, drzava, 16)) {
-    koda->DodajZnak(u'-');
-    koda->Dodaj(drzava);
+    izhod.Znak(u'-');
+    izhod.Besedilo(drzava);
   }
+  *stanje = izhod.stanje;
   return true;
-}
-
-// Slice of T from `od` to `do_`, clamped to the text; empty when reversed.
-void DodajOdsek(RNizU& cilj, const T_PREVERJANJEODGOVORA& p, uint64_t od, uint64_t do_) {
-  do_ = std::min(do_, p.dolzina);
-  if (od < do_) cilj.DodajN(p.besedilo + od, do_ - od);
 }
 
 // The suggestion of an entry: the pool's text at its offset, empty when the
@@ -81,61 +107,74 @@ uint64_t KonecBesede(const T_PREVERJANJEODGOVORA& p, uint64_t i) {
   return i < p.steviloBesed ? std::min(p.besede[i].konec, p.dolzina) : p.dolzina;
 }
 
-void DodajKontekst(RNizU& json, const T_PREVERJANJEODGOVORA& p, uint64_t o, uint64_t e) {
-  RNizU okno;
+void DodajKontekst(RIzhod& json, const T_PREVERJANJEODGOVORA& p, uint64_t o, uint64_t e) {
+  if (json.stanje != 0) return;
+  RNizU niz;
+  RIzhod okno(niz);
   uint64_t odmik;
   if (o > OKNO_KONTEKSTA) {
     // A window that would begin inside a surrogate pair begins after it.
     uint64_t od = o - OKNO_KONTEKSTA;
     if (JeNizjiNadomestek(p.besedilo[od])) ++od;
-    okno.Dodaj(u"...");
-    DodajOdsek(okno, p, od, o);
+    okno.Besedilo(u"...");
+    okno.Odsek(p, od, o);
     odmik = 3 + (o - od);
   } else {
-    DodajOdsek(okno, p, 0, o);
+    okno.Odsek(p, 0, o);
     odmik = o;
   }
-  DodajOdsek(okno, p, o, e);
+  okno.Odsek(p, o, e);
   if (e + OKNO_KONTEKSTA < p.dolzina) {
     uint64_t do_ = e + OKNO_KONTEKSTA;
     if (JeVisjiNadomestek(p.besedilo[do_ - 1])) --do_;
-    DodajOdsek(okno, p, e, do_);
-    okno.Dodaj(u"...");
+    okno.Odsek(p, e, do_);
+    okno.Besedilo(u"...");
   } else {
-    DodajOdsek(okno, p, e, p.dolzina);
+    okno.Odsek(p, e, p.dolzina);
   }
-  DodajASCII(json, "\"context\":{");
-  DodajKljucNiz(json, "text", okno.Besedilo(), okno.Dolzina());
-  json.DodajZnak(u',');
-  DodajKljucStevilo(json, "offset", odmik);
-  json.DodajZnak(u',');
-  DodajKljucStevilo(json, "length", e - o);
-  json.DodajZnak(u'}');
+  if (okno.stanje != 0 && json.stanje == 0) json.stanje = okno.stanje;
+  json.ASCII("\"context\":{");
+  json.KljucNiz("text", niz.Besedilo(), niz.Dolzina());
+  json.Znak(u',');
+  json.KljucStevilo("offset", odmik);
+  json.Znak(u',');
+  json.KljucStevilo("length", e - o);
+  json.Znak(u'}');
 }
 
 }  // namespace
 
-void DodajNizJSON(RNizU& niz, const char16_t* besedilo, uint64_t najvec) {
-  if (!besedilo) return;
-  static const char kHex[] = "0123456789abcdef";
-  for (uint64_t i = 0; i < najvec && besedilo[i]; ++i) {
-    const char16_t z = besedilo[i];
-    switch (z) {
-      case u'\t': niz.Dodaj(u"\\t"); break;
-      case u'\n': niz.Dodaj(u"\\n"); break;
-      case u'\r': niz.Dodaj(u"\\r"); break;
-      case u'"': niz.Dodaj(u"\\\""); break;
-      case u'\\': niz.Dodaj(u"\\\\"); break;
-      default:
-        if (z < 0x20) {
-          const char16_t ubeg[] = {u'\\', u'u', u'0', u'0', static_cast<char16_t>(kHex[z >> 4]),
-                                   static_cast<char16_t>(kHex[z & 15]), 0};
-          niz.Dodaj(ubeg);
-        } else {
-          niz.DodajZnak(z);
-        }
+T_KODA DodajNizJSON(RNizU& niz, const char16_t* besedilo, uint64_t najvec) {
+  if (!besedilo) return 0;
+  static const char16_t kHex[] = u"0123456789abcdef";
+  uint64_t i = 0;
+  while (i < najvec && besedilo[i]) {
+    // A run of characters that need no escape goes in at once.
+    uint64_t j = i;
+    while (j < najvec && besedilo[j] >= 0x20 && besedilo[j] != u'"' && besedilo[j] != u'\\') ++j;
+    if (j > i) {
+      if (const T_KODA koda = niz.DodajPreverjeno(besedilo + i, j - i); koda != 0) return koda;
+      i = j;
+      continue;
     }
+    const char16_t z = besedilo[i++];
+    char16_t ubeg[7] = {u'\\', 0, 0, 0, 0, 0, 0};
+    switch (z) {
+      case u'\t': ubeg[1] = u't'; break;
+      case u'\n': ubeg[1] = u'n'; break;
+      case u'\r': ubeg[1] = u'r'; break;
+      case u'"': ubeg[1] = u'"'; break;
+      case u'\\': ubeg[1] = u'\\'; break;
+      default:
+        ubeg[1] = u'u';
+        ubeg[2] = u'0';
+        ubeg[3] = u'0';
+        ubeg[4] = kHex[z >> 4];
+        ubeg[5] = kHex[z & 15];
+    }
+    if (const T_KODA koda = niz.DodajPreverjeno(ubeg); koda != 0) return koda;
   }
+  return 0;
 }
 
 bool ObsegNapake(const T_PREVERJANJEODGOVORA& p, const T_LTXREZNAPAKA& n, uint64_t* zacetek,
@@ -167,125 +206,139 @@ bool ObsegNapake(const T_PREVERJANJEODGOVORA& p, const T_LTXREZNAPAKA& n, uint64
   return true;
 }
 
-bool DodajZamenjavo(RNizU& json, const T_PREVERJANJEODGOVORA& p, const T_LTXREZNAPAKA& n,
-                    uint64_t o, uint64_t e) {
+T_KODA DodajZamenjavo(RNizU& json, const T_PREVERJANJEODGOVORA& p, const T_LTXREZNAPAKA& n,
+                      uint64_t o, uint64_t e) {
   const char16_t* s = Predlog(p, n);
   const uint64_t a = n.prvaBeseda, b = n.konecBesed;
-  RNizU v;
+  RNizU niz;
+  RIzhod v(niz);
   switch (n.vrstaZamenjave) {
-    case 1: v.Dodaj(s); break;
-    case 3: v.Dodaj(s); v.DodajZnak(u' '); DodajOdsek(v, p, o, e); break;
-    case 4: DodajOdsek(v, p, o, e); v.DodajZnak(u' '); v.Dodaj(s); break;
-    case 5: v.DodajZnak(u','); DodajOdsek(v, p, o, e); break;
+    case 1: v.Besedilo(s); break;
+    case 3: v.Besedilo(s); v.Znak(u' '); v.Odsek(p, o, e); break;
+    case 4: v.Odsek(p, o, e); v.Znak(u' '); v.Besedilo(s); break;
+    case 5: v.Znak(u','); v.Odsek(p, o, e); break;
     case 6:
-      DodajOdsek(v, p, o, e);
-      VVelikeCrke(v.podatki, v.Dolzina(), p.jezik);
+      v.Odsek(p, o, e);
+      VVelikeCrke(niz.podatki, niz.Dolzina(), p.jezik);
       break;
     case 7:
-      DodajOdsek(v, p, o, e);
-      if (v.Dolzina()) VVelikeCrke(v.podatki, 1, p.jezik);
+      v.Odsek(p, o, e);
+      if (niz.Dolzina()) VVelikeCrke(niz.podatki, 1, p.jezik);
       break;
     case 8:
-      DodajOdsek(v, p, o, e);
-      if (v.Dolzina()) v.podatki[0] = VMaloCrko(v.podatki[0], p.jezik);
+      v.Odsek(p, o, e);
+      if (niz.Dolzina()) niz.podatki[0] = VMaloCrko(niz.podatki[0], p.jezik);
       break;
-    case 9: v.DodajZnak(u' '); DodajOdsek(v, p, o, e); break;
+    case 9: v.Znak(u' '); v.Odsek(p, o, e); break;
     case 10:
-    case 12: DodajOdsek(v, p, ZacetekBesede(p, a), KonecBesede(p, b - 1)); break;
-    case 11: DodajOdsek(v, p, o, e); v.DodajZnak(u' '); break;
-    case 13: DodajOdsek(v, p, o, e); v.DodajZnak(u','); break;
-    case 14: DodajOdsek(v, p, ZacetekBesede(p, a), KonecBesede(p, b - 1) + 1); break;
+    case 12: v.Odsek(p, ZacetekBesede(p, a), KonecBesede(p, b - 1)); break;
+    case 11: v.Odsek(p, o, e); v.Znak(u' '); break;
+    case 13: v.Odsek(p, o, e); v.Znak(u','); break;
+    case 14: v.Odsek(p, ZacetekBesede(p, a), KonecBesede(p, b - 1) + 1); break;
     case 15:
-      v.DodajZnak(u',');
-      if (b - 1 > a) DodajOdsek(v, p, o, KonecBesede(p, b - 2));
+      v.Znak(u',');
+      if (b - 1 > a) v.Odsek(p, o, KonecBesede(p, b - 2));
       break;
-    case 16: v.DodajZnak(u'\u00a0'); DodajOdsek(v, p, ZacetekBesede(p, a), e); break;
-    default: return false;  // 0, 2 and kinds above 16 have no replacement
+    case 16: v.Znak(u'\u00a0'); v.Odsek(p, ZacetekBesede(p, a), e); break;
+    default: return BREZ_ZAMENJAVE;  // 0, 2 and kinds above 16 have no replacement
   }
-  DodajNizJSON(json, v.Besedilo(), v.Dolzina());
-  return true;
+  if (v.stanje != 0) return v.stanje;
+  return DodajNizJSON(json, niz.Besedilo(), niz.Dolzina());
 }
 
-RNizU ZgradiOdgovorPreverjanja(const T_PREVERJANJEODGOVORA& p, RBesedilaOdgovora& besedila) {
-  RNizU json;
-  json.Dodaj(u"{\"software\":{\"name\":\"Korvel Tarvek\",\"version\":\"4.16\","
-             u"\"buildDate\":\"2017-12-04 10:52\",\"apiVersion\":1},\"language\":{");
+T_KODA ZgradiOdgovorPreverjanja(const T_PREVERJANJEODGOVORA& p, RBesedilaOdgovora& besedila, RNizU* izhod) {
+  Izprazni(izhod);
+  RIzhod json(*izhod);
+  json.Besedilo(u"{\"software\":{\"name\":\"Korvel Tarvek\",\"version\":\"4.16\","
+                u"\"buildDate\":\"2017-12-04 10:52\",\"apiVersion\":1},\"language\":{");
   bool prvi = true;
   if (const char16_t* ime = besedila.ImeJezika(p.jezik, p.jezikOdgovora)) {
-    DodajKljucNiz(json, "name", ime, RNizU::VSE);
+    json.KljucNiz("name", ime, RNizU::VSE);
     prvi = false;
   }
   RNizU koda;
-  if (DolgaKodaJezika(p.jezik, &koda)) {
-    if (!prvi) json.DodajZnak(u',');
-    DodajKljucNiz(json, "code", koda.Besedilo(), koda.Dolzina());
+  T_KODA stanjeKode = 0;
+  if (DolgaKodaJezika(p.jezik, &koda, &stanjeKode)) {
+    if (stanjeKode != 0 && json.stanje == 0) json.stanje = stanjeKode;
+    if (!prvi) json.Znak(u',');
+    json.KljucNiz("code", koda.Besedilo(), koda.Dolzina());
   }
-  json.Dodaj(u"},\"matches\":[");
+  json.Besedilo(u"},\"matches\":[");
   bool prvaNapaka = true;
-  for (uint64_t i = 0; i < p.steviloNapak; ++i) {
+  for (uint64_t i = 0; i < p.steviloNapak && json.stanje == 0; ++i) {
     const T_LTXREZNAPAKA& n = p.napake[i];
     uint64_t o, e;
     if (!ObsegNapake(p, n, &o, &e)) continue;
     if (e < o) e = o;  // a reversed span is an empty match
-    if (!prvaNapaka) json.DodajZnak(u',');
+    if (!prvaNapaka) json.Znak(u',');
     prvaNapaka = false;
-    json.DodajZnak(u'{');
-    DodajKljucStevilo(json, "offset", o);
-    json.DodajZnak(u',');
-    DodajKljucStevilo(json, "length", e - o);
+    json.Znak(u'{');
+    json.KljucStevilo("offset", o);
+    json.Znak(u',');
+    json.KljucStevilo("length", e - o);
     if (const char16_t* razlaga = besedila.BesediloNapake(static_cast<uint32_t>(n.vrstaNapake), 1, p.jezikOdgovora)) {
-      json.DodajZnak(u',');
-      DodajKljucNiz(json, "message", razlaga, RNizU::VSE);
+      json.Znak(u',');
+      json.KljucNiz("message", razlaga, RNizU::VSE);
     }
     const char16_t* ime = besedila.BesediloNapake(static_cast<uint32_t>(n.vrstaNapake), 0, p.jezikOdgovora);
     if (ime) {
-      json.DodajZnak(u',');
-      DodajKljucNiz(json, "shortMessage", ime, RNizU::VSE);
+      json.Znak(u',');
+      json.KljucNiz("shortMessage", ime, RNizU::VSE);
     }
-    json.Dodaj(u",\"replacements\":[");
-    const uint64_t pred = json.Dolzina();
-    json.Dodaj(u"{\"value\":\"");
-    if (DodajZamenjavo(json, p, n, o, e)) {
-      json.Dodaj(u"\"}");
-    } else {
-      json.dolzina = pred;
-      json.podatki[pred] = 0;
+    json.Besedilo(u",\"replacements\":[");
+    if (json.stanje == 0) {
+      const uint64_t pred = izhod->Dolzina();
+      json.Besedilo(u"{\"value\":\"");
+      const T_KODA zamenjava = json.stanje == 0 ? DodajZamenjavo(*izhod, p, n, o, e) : json.stanje;
+      if (zamenjava == 0) {
+        json.Besedilo(u"\"}");
+      } else if (zamenjava == BREZ_ZAMENJAVE) {
+        izhod->dolzina = pred;
+        izhod->podatki[pred] = 0;
+      } else if (json.stanje == 0) {
+        json.stanje = zamenjava;
+      }
     }
-    json.Dodaj(u"],");
+    json.Besedilo(u"],");
     DodajKontekst(json, p, o, e);
-    json.Dodaj(u",\"rule\":{\"id\":\"");
-    DodajStevilo(json, static_cast<uint32_t>(n.vrstaNapake));
-    json.Dodaj(u"\",");
-    DodajKljucNiz(json, "description", ime ? ime : u"", RNizU::VSE);
-    json.Dodaj(u",\"category\":{}}}");
+    json.Besedilo(u",\"rule\":{\"id\":\"");
+    json.Stevilo(static_cast<uint32_t>(n.vrstaNapake));
+    json.Besedilo(u"\",");
+    json.KljucNiz("description", ime ? ime : u"", RNizU::VSE);
+    json.Besedilo(u",\"category\":{}}}");
   }
-  json.Dodaj(u"]}");
-  return json;
+  json.Besedilo(u"]}");
+  if (json.stanje != 0) Izprazni(izhod);  // nothing of a half-built answer may be sent
+  return json.stanje;
 }
 
-RNizU ZgradiSeznamJezikov(const uint16_t* jeziki, uint64_t n, uint16_t jezikOdgovora,
-                          RBesedilaOdgovora& besedila) {
-  RNizU json;
-  json.DodajZnak(u'[');
-  for (uint64_t i = 0; i < n; ++i) {
-    if (i) json.DodajZnak(u',');
-    json.DodajZnak(u'{');
+T_KODA ZgradiSeznamJezikov(const uint16_t* jeziki, uint64_t n, uint16_t jezikOdgovora,
+                           RBesedilaOdgovora& besedila, RNizU* izhod) {
+  Izprazni(izhod);
+  RIzhod json(*izhod);
+  json.Znak(u'[');
+  for (uint64_t i = 0; i < n && json.stanje == 0; ++i) {
+    if (i) json.Znak(u',');
+    json.Znak(u'{');
     bool prvi = true;
     if (const char16_t* ime = besedila.ImeJezika(jeziki[i], jezikOdgovora)) {
-      DodajKljucNiz(json, "name", ime, RNizU::VSE);
+      json.KljucNiz("name", ime, RNizU::VSE);
       prvi = false;
     }
     char16_t koda[16];
     RNizU dolga;
+    T_KODA stanjeKode = 0;
     if (PodatekJezika(jeziki[i], plat::LOCALE_SISO639LANGNAME, koda, 16) &&
-        DolgaKodaJezika(jeziki[i], &dolga)) {
-      if (!prvi) json.DodajZnak(u',');
-      DodajKljucNiz(json, "code", koda, RNizU::VSE);
-      json.DodajZnak(u',');
-      DodajKljucNiz(json, "longCode", dolga.Besedilo(), dolga.Dolzina());
+        DolgaKodaJezika(jeziki[i], &dolga, &stanjeKode)) {
+      if (stanjeKode != 0 && json.stanje == 0) json.stanje = stanjeKode;
+      if (!prvi) json.Znak(u',');
+      json.KljucNiz("code", koda, RNizU::VSE);
+      json.Znak(u',');
+      json.KljucNiz("longCode", dolga.Besedilo(), dolga.Dolzina());
     }
-    json.DodajZnak(u'}');
+    json.Znak(u'}');
   }
-  json.DodajZnak(u']');
-  return json;
+  json.Znak(u']');
+  if (json.stanje != 0) Izprazni(izhod);
+  return json.stanje;
 }

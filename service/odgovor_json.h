@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "base/core/koda.h"
 #include "base/core/niz.h"
 #include "engine/interface/ltx_rezultati.h"
 
@@ -36,8 +37,10 @@ struct T_PREVERJANJEODGOVORA {
 };
 
 // Appends at most `najvec` characters (stopping at a 0) with JSON escapes:
-// \t \n \r \" \\ and \u00xx for the other characters below U+0020.
-void DodajNizJSON(RNizU& niz, const char16_t* besedilo, uint64_t najvec);
+// \t \n \r \" \\ and \u00xx for the other characters below U+0020. 0, or
+// KODA_NIPOMNILNIKA when the string cannot grow (part of the text may then
+// be appended).
+T_KODA DodajNizJSON(RNizU& niz, const char16_t* besedilo, uint64_t najvec);
 
 // The match's start O and end E for an error entry (by its replacement
 // kind). False for an entry whose words are not a < b <= the word count;
@@ -45,14 +48,21 @@ void DodajNizJSON(RNizU& niz, const char16_t* besedilo, uint64_t najvec);
 bool ObsegNapake(const T_PREVERJANJEODGOVORA& p, const T_LTXREZNAPAKA& n, uint64_t* zacetek,
                  uint64_t* konec);
 
-// Appends the one replacement value of an entry (escaped, without quotes)
-// and returns true; false when its kind has none.
-bool DodajZamenjavo(RNizU& json, const T_PREVERJANJEODGOVORA& p, const T_LTXREZNAPAKA& n,
-                    uint64_t zacetek, uint64_t konec);
+// DodajZamenjavo's remark for a kind without a replacement value.
+constexpr T_KODA BREZ_ZAMENJAVE = 1;
 
-// The whole check answer.
-RNizU ZgradiOdgovorPreverjanja(const T_PREVERJANJEODGOVORA& p, RBesedilaOdgovora& besedila);
+// Appends the one replacement value of an entry (escaped, without quotes):
+// 0; BREZ_ZAMENJAVE, with nothing appended, when its kind has none;
+// KODA_NIPOMNILNIKA when memory runs out.
+T_KODA DodajZamenjavo(RNizU& json, const T_PREVERJANJEODGOVORA& p, const T_LTXREZNAPAKA& n,
+                      uint64_t zacetek, uint64_t konec);
 
-// The languages answer: one object per language, in the given order.
-RNizU ZgradiSeznamJezikov(const uint16_t* jeziki, uint64_t n, uint16_t jezikOdgovora,
-                          RBesedilaOdgovora& besedila);
+// The whole check answer into `json` (its content replaced): 0, or
+// KODA_NIPOMNILNIKA with `json` empty when any part of it could not be
+// allocated; a failure stops the building at once.
+T_KODA ZgradiOdgovorPreverjanja(const T_PREVERJANJEODGOVORA& p, RBesedilaOdgovora& besedila, RNizU* json);
+
+// The languages answer: one object per language, in the given order; 0, or
+// KODA_NIPOMNILNIKA with `json` empty.
+T_KODA ZgradiSeznamJezikov(const uint16_t* jeziki, uint64_t n, uint16_t jezikOdgovora,
+                           RBesedilaOdgovora& besedila, RNizU* json);

@@ -1,5 +1,6 @@
 #include "service/parametri_http.h"
 
+#include "base/core/oznake_jezikov.h"
 #include "base/core/primerjava.h"
 #include "base/core/stevilo.h"
 #include "base/io/tok_podatkov.h"
@@ -124,10 +125,15 @@ void RUTF16vUTF8::Dodaj(const char* bajti, uint64_t n, RNizA& izhod) {
       continue;
     }
     imaBajt_ = false;
-    const char16_t z = static_cast<char16_t>(bajt_ | (static_cast<uint8_t>(bajti[i]) << 8));
+    const uint8_t drugi = static_cast<uint8_t>(bajti[i]);
+    const char16_t z = static_cast<char16_t>(velikiKonec_ ? (bajt_ << 8 | drugi) : (bajt_ | drugi << 8));
     if (zacetek_) {
       zacetek_ = false;
       if (z == 0xFEFF) continue;  // byte-order mark
+      if (z == 0xFFFE) {          // a mark in the other order
+        velikiKonec_ = !velikiKonec_;
+        continue;
+      }
     }
     if (visji_) {
       if (z >= 0xDC00 && z <= 0xDFFF) {
@@ -152,14 +158,22 @@ void RUTF16vUTF8::Koncaj(RNizA& izhod) {
   imaBajt_ = false;
 }
 
+uint32_t KodnaTabelaNabora(const char* ime, uint64_t dolzina) {
+  const uint32_t k = NajdiKodnoTabelo(ime, dolzina);
+  if (k != KODNA_TABELA_NEZNANA) return k;
+  if (PrimerjajBrezVelikosti(ime, dolzina, "utf-16le", 8, 0) == 0) return 1200;
+  if (PrimerjajBrezVelikosti(ime, dolzina, "utf-16be", 8, 0) == 0) return KODNA_TABELA_UTF16BE;
+  return KODNA_TABELA_NEZNANA;
+}
+
 T_KODA PreberiParametreToka(RTokPodatkov* telo, uint32_t kodnaTabela,
                             RUrejenSeznamParametrovHTTP* seznam, uint64_t najvec) {
   // A UTF-16 body is split in its own units: it goes through UTF-8 first,
   // so that "&" and "=" are found whole and a 0 byte of a unit never cuts
   // a value.
-  const bool utf16 = kodnaTabela == 1200;
+  const bool utf16 = kodnaTabela == 1200 || kodnaTabela == KODNA_TABELA_UTF16BE;
   RRazcepParametrov razcep(seznam, utf16 ? 65001 : kodnaTabela);
-  RUTF16vUTF8 pretvornik;
+  RUTF16vUTF8 pretvornik(kodnaTabela == KODNA_TABELA_UTF16BE);
   RNizA pretvorjeno;
   char blok[4096];
   uint64_t skupaj = 0;

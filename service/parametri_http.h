@@ -59,15 +59,25 @@ class RRazcepParametrov {
   bool vVrednosti_ = false;
 };
 
-// Turns UTF-16LE bytes into UTF-8 as they arrive (a unit or a surrogate pair
-// may be split between calls): a leading byte-order mark is dropped, a lone
-// surrogate or a final odd byte becomes U+FFFD.
+// The code page of a body's charset: the charset table's, and besides it
+// "utf-16le" (1200) and "utf-16be" (1201), which the table does not name;
+// KODNA_TABELA_NEZNANA for any other name.
+uint32_t KodnaTabelaNabora(const char* ime, uint64_t dolzina);
+constexpr uint32_t KODNA_TABELA_UTF16BE = 1201;
+
+// Turns UTF-16 bytes into UTF-8 as they arrive (a unit or a surrogate pair
+// may be split between calls), little-endian unless told otherwise: a
+// leading byte-order mark is dropped, and one in the other byte order
+// (U+FFFE, never a character) turns the order round; a lone surrogate or a
+// final odd byte becomes U+FFFD.
 class RUTF16vUTF8 {
  public:
+  explicit RUTF16vUTF8(bool velikiKonec = false) : velikiKonec_(velikiKonec) {}
   void Dodaj(const char* bajti, uint64_t n, RNizA& izhod);
   void Koncaj(RNizA& izhod);
 
  private:
+  bool velikiKonec_;
   uint8_t bajt_ = 0;
   bool imaBajt_ = false;
   bool zacetek_ = true;
@@ -76,7 +86,8 @@ class RUTF16vUTF8 {
 
 // Reads a body stream in blocks of 4,096 bytes until its status turns
 // negative (the end of the data or a failure; what was read stays in the
-// list) and splits it into parameters. Returns 0, KODA_NIPOMNILNIKA, or
+// list) and splits it into parameters (code pages 1200 and 1201: UTF-16,
+// split in its own units). Returns 0, KODA_NIPOMNILNIKA, or
 // KODA_PREVELIKOTELO when the body runs over `najvec` bytes (the parameters
 // read so far stay).
 T_KODA PreberiParametreToka(RTokPodatkov* telo, uint32_t kodnaTabela,

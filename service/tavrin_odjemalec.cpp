@@ -1,5 +1,6 @@
 #include "service/tavrin_odjemalec.h"
 
+#include "platform/wait.h"
 #include "service/povratni_naslov.h"
 #include "service/tavrin_odjemalec_http.h"
 #include "service/tavrin_servis.h"
@@ -41,13 +42,29 @@ void Odtekaj(RTokPodatkov* tok) {
 
 void RTavrinOdjemalecCasomer::ObPoteku(uint64_t) { odjemalec->Ustavi(); }
 
+// Runs in the connection's thread, during one of its waits; the object
+// lives until that thread has ended.
+void RTavrinOdjemalec::ObZahteviKonca(uintptr_t odjemalec) {
+  auto* o = reinterpret_cast<RTavrinOdjemalec*>(odjemalec);
+  o->konec_ = true;
+  if (o->http_) o->http_->Zaustavi();
+}
+
+void RTavrinOdjemalec::ZahtevajKonec() {
+  // A thread that has ended already needs nothing.
+  plat::QueueUserAPC(&RTavrinOdjemalec::ObZahteviKonca, rocaj, reinterpret_cast<uintptr_t>(this));
+}
+
 uint32_t RTavrinOdjemalec::Izvedi(uintptr_t vozlisce) {
   RTokPodatkov* tok = VrniTok();
   {
     RTavrinOdjemalecCasomer casomer(this);
     RTavrinOdjemalecHTTP http(servis);
     casomer.Nastavi(CAS_POVEZAVE, 0);
+    http_ = &http;
+    if (konec_) http.Zaustavi();
     http.Strezi(tok, CAS_GLAVE, CAS_OBDELAVE);
+    http_ = nullptr;
     if (!JeNapaka(tok->stanje)) tok->Izplakni();
     Ustavi();
     Odtekaj(tok);

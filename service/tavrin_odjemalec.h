@@ -7,6 +7,7 @@
 #include "base/io/servis_niti.h"
 
 class RTavrinServis;
+class RTavrinOdjemalecHTTP;
 
 class RTavrinOdjemalec : public RServisOdjemalecP<RTavrinServis> {
  public:
@@ -15,6 +16,16 @@ class RTavrinOdjemalec : public RServisOdjemalecP<RTavrinServis> {
   // it, 120 s for the whole connection), shuts it down for sending and posts
   // code 129 with its list node. Returns 0.
   uint32_t Izvedi(uintptr_t vozlisce) override;
+  // The service's stop, from the service thread: a routine queued to the
+  // connection's thread ends the connection there, at once when it waits
+  // for a request, after the answer when it handles one.
+  void ZahtevajKonec();
+
+ private:
+  static void ObZahteviKonca(uintptr_t odjemalec);
+  // Both used only in the connection's own thread.
+  RTavrinOdjemalecHTTP* http_ = nullptr;  // while the requests are served
+  bool konec_ = false;                    // the end was asked for
 };
 
 class RTavrinOdjemalecVtic : public RServisOdjemalecVticP<RTavrinServis, RTavrinOdjemalec> {

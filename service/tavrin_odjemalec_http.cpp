@@ -9,6 +9,10 @@
 #include "base/io/http_vrsta_podatkov.h"
 #include "base/io/omejen_tok.h"
 #include "engine/interface/ltx.h"
+#include "engine/interface/ltx_kode.h"
+#include "engine/interface/ltx_meje.h"
+#include "platform/clock.h"
+#include "platform/malloc_tuning.h"
 #include "service/izbira_preverjanja.h"
 #include "service/odgovor_json.h"
 #include "service/tavrin_register.h"
@@ -22,6 +26,9 @@ constexpr T_KODA KODA_NIBESEDILA = Koda(0x82600022);
 constexpr T_KODA KODA_NIPRAVOPISNIKA = Koda(0x82600023);
 constexpr T_KODA KODA_NIPARA = Koda(0x82600024);
 constexpr T_KODA KODA_NAPAKAPREVERJANJA = Koda(0x82600025);
+constexpr T_KODA KODA_PREDOLGOBESEDILO = Koda(0x82600028);
+constexpr T_KODA KODA_PREVERJANJEUSTAVLJENO = Koda(0x82600029);
+constexpr T_KODA KODA_NAPAKAODGOVORA = Koda(0x8260002A);
 
 const char kGlaveBrezTelesa[] = "Content-Type: text/plain\r\nContent-Length: 0\r\n";
 const char kGlave405[] = "Allow: GET, HEAD, POST\r\nContent-Type: text/plain\r\nContent-Length: 0\r\n";
@@ -123,7 +130,7 @@ T_KODA RTavrinOdjemalecHTTP::PreberiParametre() {
     const T_INTERVAL& ime = p->vrednost.ime.interval;
     if (!Enako(Bajti(ime), ime.Dolzina(), "charset")) continue;
     const T_INTERVAL& v = p->vrednost.vrednost.interval;
-    const uint32_t k = NajdiKodnoTabelo(Bajti(v), v.Dolzina());
+    const uint32_t k = KodnaTabelaNabora(Bajti(v), v.Dolzina());
     if (k != KODNA_TABELA_NEZNANA) {
       kodnaTabela = k;
       break;
@@ -157,6 +164,12 @@ T_KODA RTavrinOdjemalecHTTP::Zavrni(uint32_t status, T_KODA koda) {
 
 T_KODA RTavrinOdjemalecHTTP::PosljiJSON(const RNizU& json) {
   const RNizA utf8 = json.PretvoriVUTF8();
+  // Every answer is a non-empty text, so an empty conversion is a refused
+  // block: nothing of the answer has been written yet.
+  if (json.Dolzina() && !utf8.Dolzina()) {
+    ZapisiNapakoPogona(u"Za odgovor ni bilo pomnilnika (%I64u znakov).", json.Dolzina());
+    return Zavrni(500, KODA_NAPAKAODGOVORA);
+  }
   // A simple (HTTP/0.9) answer is the body alone, without a head.
   if (verzijaOdgovora >= 0x0100) {
     T_KODA koda = ZapisiStatusnoVrstico(200);
@@ -182,10 +195,17 @@ T_KODA RTavrinOdjemalecHTTP::VrniJezike() {
   uint16_t jeziki[64];
   const uint64_t n = JezikiPogona(jeziki, 64);
   RBesedilaPogona besedila;
-  return PosljiJSON(ZgradiSeznamJezikov(jeziki, n, jezikOdgovora, besedila));
+  RNizU json;
+  if (ZgradiSeznamJezikov(jeziki, n, jezikOdgovora, besedila, &json) != 0) {
+    ZapisiNapakoPogona(u"Za seznam jezikov ni bilo pomnilnika.");
+    return Zavrni(500, KODA_NAPAKAODGOVORA);
+  }
+  return PosljiJSON(json);
 }
 
 T_KODA RTavrinOdjemalecHTTP::PreveriBesedilo() {
+  // The check's time counts from here: reading the body is part of it.
+  const uint64_t zacetek = plat::GetTickCount64();
   if (metoda != 2) {
     ZapisiGlavoOdgovora(405, kGlave405Post, UINT64_MAX);
     return KODA_HTTPMETODANIDOVOLJENA;
@@ -200,6 +220,12 @@ T_KODA RTavrinOdjemalecHTTP::PreveriBesedilo() {
   T_LTXODSTAVEK odstavek;
   odstavek.besedilo = besedilo->vrednost.Besedilo();
   odstavek.konec = besedilo->vrednost.Dolzina();
+  const T_LTXMEJE meje = LTXVrniMeje();
+  if (odstavek.konec > meje.najvecZnakov) {
+    koda = ZavrniPredolgo(odstavek.konec, meje.najvecZnakov);
+    VrniPomnilnik();
+    return koda;
+  }
   const T_HTTPPARAMETER* jezikParameter = parametri.NajdiParameter(u"language");
   if (!jezikParameter) return Zavrni(400, KODA_NIJEZIKA);
   const T_HTTPPARAMETER* variante = parametri.NajdiParameter(u"preferredVariants");
@@ -254,8 +280,16 @@ T_KODA RTavrinOdjemalecHTTP::PreveriBesedilo() {
 
   rezultati.Pocisti();
   LTXPonastaviKontekst(pravopisnik);
+  LTXNastaviMejeObjekta(pravopisnik, meje.najvecNapak, zacetek + meje.najvecCasaMs);
   koda = LTXPreveriOdstavek(pravopisnik, &rezultati, &odstavek);
-  if (JeNapaka(koda)) {
+  const uint32_t status = StatusPreverjanja(koda, 0);
+  if (status != 200) {
+    if (status == 503) {
+      ZapisiNapakoPogona(u"Preverjanje besedila (%I64u znakov) je bilo ustavljeno: storitev se ustavlja ali pa "
+                         u"je preverjanje trajalo dlje od %u ms.",
+                         odstavek.konec, meje.najvecCasaMs);
+      return Zavrni(503, KODA_PREVERJANJEUSTAVLJENO);
+    }
     ZapisiNapakoPogona(u"Preverjanje besedila ni uspelo (koda %#010x).", static_cast<uint32_t>(koda));
     return Zavrni(500, KODA_NAPAKAPREVERJANJA);
   }
@@ -264,5 +298,37 @@ T_KODA RTavrinOdjemalecHTTP::PreveriBesedilo() {
                                   rezultati.predlogi,    rezultati.dolzinaPredlogov, static_cast<uint16_t>(jezik),
                                   jezikOdgovora};
   RBesedilaPogona besedila;
-  return PosljiJSON(ZgradiOdgovorPreverjanja(vhod, besedila));
+  uint64_t dolzinaOdgovora = 0;
+  {
+    RNizU json;
+    const T_KODA zgrajeno = ZgradiOdgovorPreverjanja(vhod, besedila, &json);
+    if (zgrajeno != 0) {
+      ZapisiNapakoPogona(u"Odgovora na preverjanje (%I64u napak) ni bilo mogo\u010de zgraditi (koda %#010x).",
+                         rezultati.steviloNapak, static_cast<uint32_t>(zgrajeno));
+      koda = Zavrni(500, KODA_NAPAKAODGOVORA);
+    } else {
+      dolzinaOdgovora = json.Dolzina();
+      koda = PosljiJSON(json);
+    }
+  }
+  if (JeVelikoPreverjanje(odstavek.konec, dolzinaOdgovora)) VrniPomnilnik();
+  return koda;
+}
+
+T_KODA RTavrinOdjemalecHTTP::ZavrniPredolgo(uint64_t dolzina, uint64_t najvec) {
+  RNizA telo("Text too long: one check takes at most %I64u characters (UTF-16 units), this text has %I64u.\n",
+             nullptr, najvec, dolzina);
+  RNizA glave("Content-Type: text/plain; charset=utf-8\r\nContent-Length: %I64u\r\n", nullptr, telo.Dolzina());
+  if (ZapisiGlavoOdgovora(413, glave.Besedilo(), glave.Dolzina()) >= 0 && !JeNapaka(tok->stanje))
+    tok->Zapisi(telo.Besedilo(), telo.Dolzina());
+  return KODA_PREDOLGOBESEDILO;
+}
+
+void RTavrinOdjemalecHTTP::VrniPomnilnik() {
+  // The request's text and the results of a large check would otherwise stay
+  // with the connection until its next request.
+  parametri.Pocisti();
+  rezultati.Sprosti();
+  rezultati.Vzpostavi();
+  plat::TrimMalloc();
 }

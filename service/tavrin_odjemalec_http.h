@@ -51,6 +51,13 @@ class RTavrinOdjemalecHTTP : public ROdjemalecHTTP {
   // A bare answer that ends the connection: the status line and the common
   // header lines, no body; returns `koda`.
   T_KODA Zavrni(uint32_t status, T_KODA koda);
-  // Status 200 with a JSON body (no body for HEAD).
+  // Status 200 with a JSON body (no body for HEAD); 500 (logged) when the
+  // answer cannot be converted for sending.
   T_KODA PosljiJSON(const RNizU& json);
+  // 413 for a text over the process's limit, with a plain-text reason;
+  // returns a code that ends the connection.
+  T_KODA ZavrniPredolgo(uint64_t dolzina, uint64_t najvec);
+  // After a large check: frees the request's parameters and the results'
+  // blocks and gives malloc's free memory back to the system.
+  void VrniPomnilnik();
 };

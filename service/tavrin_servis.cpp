@@ -1,9 +1,13 @@
 #include "service/tavrin_servis.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdarg>
+#include <thread>
 
 #include "base/io/dnevnik.h"
 #include "base/io/naslov_vticnice.h"
+#include "engine/interface/ltx_meje.h"
 #include "platform/message_queue.h"
 #include "platform/registry.h"
 #include "platform/resources.h"
@@ -49,6 +53,28 @@ RTavrinServis::RTavrinServis()
 
 RTavrinServis::~RTavrinServis() = default;
 
+namespace {
+
+// Checks still running this long after a stop request are ended by the
+// engine's process-wide stop (their clients get 503); the usual check takes
+// milliseconds and finishes with its answer before that.
+constexpr auto kCasZaKonecPreverjanj = std::chrono::seconds(2);
+
+// Each start and stop takes a new generation, so a stop timer left from an
+// earlier run of the service in the same process never ends a later run's
+// checks.
+std::atomic<uint64_t> rodUstavitve{0};
+
+void UstaviPreverjanjaCez(std::chrono::milliseconds cas) {
+  const uint64_t rod = ++rodUstavitve;
+  std::thread([rod, cas] {
+    std::this_thread::sleep_for(cas);
+    if (rodUstavitve.load() == rod) LTXZahtevajUstavitev(true);
+  }).detach();
+}
+
+}  // namespace
+
 const char16_t* RTavrinServis::VrniIme() { return u"Tavrin"; }
 
 void RTavrinServis::NastaviSprejeteUkaze() {
@@ -90,6 +116,8 @@ void RTavrinServis::NaslednjiKorak() {
 }
 
 T_KODA RTavrinServis::Zazeni() {
+  ++rodUstavitve;
+  LTXZahtevajUstavitev(false);
   const T_KODA zagon = RServisStdP<RServisImpl>::Zazeni();
   if (JeNapaka(zagon)) {
     Dogodek(3, DOGODEK_NAPAKA_ZAGONA, prikaznoIme.Besedilo(), BesediloKode(zagon).Besedilo(), nullptr);
@@ -221,7 +249,10 @@ T_KODA RTavrinServis::Ustavi(uint32_t, plat::WPARAM, plat::LPARAM) {
   dogodekUstavi.Sprosti();
   dogodekNiPrekinjen.Sprosti();
   for (auto* n = sprejemniki.prvi; n; n = n->naslednji) n->vrednost->Ustavi();
-  for (auto* n = odjemalci.prvi; n; n = n->naslednji) n->vrednost->Ustavi();
+  // Idle connections end at once; those handling a request send its answer
+  // first.
+  for (auto* n = odjemalci.prvi; n; n = n->naslednji) n->vrednost->ZahtevajKonec();
+  UstaviPreverjanjaCez(kCasZaKonecPreverjanj);
   if (PreveriKonec()) plat::PostThreadMessageW(static_cast<uint32_t>(id), SPOROCILO_DOGNIT, 0, 0);
   return 0;
 }

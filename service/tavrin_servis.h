@@ -4,7 +4,9 @@
 // accepted connection, keeps the lists of acceptors and connections (only
 // its own thread touches them), reports its life to the event log, and ends
 // its loop once it has been told to stop and no acceptor and no connection
-// is left.
+// is left. A stop closes the listening sockets and asks every connection
+// to end: an idle one ends at once, one that handles a request sends its
+// answer first.
 //
 // Codes of its own (thread message SPOROCILO_DOGNIT + code, the object or
 // list node in lParam): 128 connection accepted, 129 connection ended, 130

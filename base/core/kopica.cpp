@@ -8,7 +8,16 @@
 namespace {
 std::atomic<plat::HANDLE> ZasebnaKopica{nullptr};
 std::once_flag kopicaUstvarjena;
+std::atomic<T_PRESKUSDODELITVE> preskusDodelitve{nullptr};
+
+// False when a test has made this allocation fail.
+bool Dovoljeno(size_t bajtov) {
+  const T_PRESKUSDODELITVE preskus = preskusDodelitve.load(std::memory_order_relaxed);
+  return preskus == nullptr || preskus(bajtov);
+}
 }  // namespace
+
+void NastaviPreskusDodelitve(T_PRESKUSDODELITVE preskus) { preskusDodelitve.store(preskus); }
 
 plat::HANDLE VrniKopico() {
   plat::HANDLE kopica = ZasebnaKopica.load(std::memory_order_acquire);
@@ -30,16 +39,18 @@ void* PrilagodiPomnilnik(void* blok, size_t bajtov) {
     SprostiPomnilnik(blok);
     return nullptr;
   }
+  if (!Dovoljeno(bajtov)) return nullptr;
   if (!blok) return plat::HeapAlloc(VrniKopico(), 0, bajtov);
   return plat::HeapReAlloc(VrniKopico(), 0, blok, bajtov);
 }
 
 void* DodeliPocisceno(size_t bajtov) {
+  if (!Dovoljeno(bajtov)) return nullptr;
   return plat::HeapAlloc(VrniKopico(), plat::HEAP_ZERO_MEMORY, bajtov);
 }
 
 void* ZagotoviBlok(void* blok, size_t bajtov, bool ohrani) {
-  if (!blok) return plat::HeapAlloc(VrniKopico(), 0, bajtov);
+  if (!blok) return Dovoljeno(bajtov) ? plat::HeapAlloc(VrniKopico(), 0, bajtov) : nullptr;
   const size_t velikost = plat::HeapSize(VrniKopico(), 0, blok);
   if (velikost != static_cast<size_t>(-1) && velikost >= bajtov) {
     if (ohrani || velikost == bajtov) return blok;
@@ -47,7 +58,7 @@ void* ZagotoviBlok(void* blok, size_t bajtov, bool ohrani) {
     return manjsi ? manjsi : blok;  // a refused shrink keeps the larger block
   }
   SprostiPomnilnik(blok);
-  return plat::HeapAlloc(VrniKopico(), 0, bajtov);
+  return Dovoljeno(bajtov) ? plat::HeapAlloc(VrniKopico(), 0, bajtov) : nullptr;
 }
 
 size_t VelikostBloka(const void* blok) { return plat::HeapSize(VrniKopico(), 0, blok); }

@@ -30,3 +30,10 @@ void* ZagotoviBlok(void* blok, size_t bajtov, bool ohrani);
 
 // Exact byte size of a block of the private heap.
 size_t VelikostBloka(const void* blok);
+
+// For tests of the paths that must survive a refused block: a function asked
+// before every allocation and growth of the private heap (with the bytes
+// asked for); false refuses it as if memory had run out. Null, the default,
+// asks nothing. Set it while no other thread allocates.
+using T_PRESKUSDODELITVE = bool (*)(size_t bajtov);
+void NastaviPreskusDodelitve(T_PRESKUSDODELITVE preskus);

@@ -196,46 +196,54 @@ uint64_t RNizP<T, N>::PrepisiZnake(const T* besedilo, uint64_t m) {
 }
 
 template <class T, uint64_t N>
-uint64_t RNizP<T, N>::DodajN(const T* besedilo, uint64_t n) {
+T_KODA RNizP<T, N>::DodajPreverjeno(const T* besedilo, uint64_t n) {
   const uint64_t m = DolzinaDo(besedilo, n);
-  if (m == 0) return dolzina;
+  if (m == 0) return 0;
   if (m < kapaciteta - dolzina) {
     // Room for the text and the terminator: nothing moves, so even a source
     // inside our own storage stays where it is.
     std::memmove(podatki + dolzina, besedilo, m * sizeof(T));
     dolzina += m;
     podatki[dolzina] = 0;
-    return dolzina;
+    return 0;
   }
+  if (m >= VSE - dolzina) return KODA_NIPOMNILNIKA;
   const bool lastno = JeZnotraj(besedilo);
   const uint64_t odmik = lastno ? static_cast<uint64_t>(besedilo - podatki) : 0;
-  if (Rezerviraj(dolzina + m, false) != 0) return dolzina;
+  if (Rezerviraj(dolzina + m, false) != 0) return KODA_NIPOMNILNIKA;
   if (lastno) besedilo = podatki + odmik;  // storage may have moved
   std::memmove(podatki + dolzina, besedilo, m * sizeof(T));
   dolzina += m;
   podatki[dolzina] = 0;
+  return 0;
+}
+
+template <class T, uint64_t N>
+uint64_t RNizP<T, N>::DodajN(const T* besedilo, uint64_t n) {
+  DodajPreverjeno(besedilo, n);
   return dolzina;
 }
 
 template <class T, uint64_t N>
 T* RNizP<T, N>::Dodaj(const T* besedilo) {
-  DodajN(besedilo, VSE);
+  DodajPreverjeno(besedilo, VSE);
   return podatki;
 }
 
 template <class T, uint64_t N>
-T* RNizP<T, N>::DodajZnakInRaste(T znak) {
-  DodajZnake(znak, 1);
-  return podatki;
+T_KODA RNizP<T, N>::DodajZnakePreverjeno(T znak, uint64_t n) {
+  if (n == 0) return 0;
+  if (n >= VSE - dolzina) return KODA_NIPOMNILNIKA;
+  if (Rezerviraj(dolzina + n, false) != 0) return KODA_NIPOMNILNIKA;
+  std::fill_n(podatki + dolzina, n, znak);
+  dolzina += n;
+  podatki[dolzina] = 0;
+  return 0;
 }
 
 template <class T, uint64_t N>
 uint64_t RNizP<T, N>::DodajZnake(T znak, uint64_t n) {
-  if (n == 0 || n >= VSE - dolzina) return dolzina;
-  if (Rezerviraj(dolzina + n, false) != 0) return dolzina;
-  std::fill_n(podatki + dolzina, n, znak);
-  dolzina += n;
-  podatki[dolzina] = 0;
+  DodajZnakePreverjeno(znak, n);
   return dolzina;
 }
 

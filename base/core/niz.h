@@ -78,20 +78,34 @@ class RNizP : public RElement {
   // Replaces the content with the characters of a buffer before its first 0,
   // at most n; returns the length.
   uint64_t Dodeli(const T* besedilo, uint64_t n = VSE);
+
+  // Appending. When the string cannot grow (the private heap refuses the
+  // block, or the length would overflow) nothing is appended: the reporting
+  // forms answer KODA_NIPOMNILNIKA, the others leave the length unchanged,
+  // which their result shows.
+  //
+  // The characters before the first 0, at most n: 0 or KODA_NIPOMNILNIKA.
+  T_KODA DodajPreverjeno(const T* besedilo, uint64_t n = VSE);
+  // n copies of a character: 0 or KODA_NIPOMNILNIKA.
+  T_KODA DodajZnakePreverjeno(T znak, uint64_t n);
+  // One character: 0 or KODA_NIPOMNILNIKA. Inline while the character and
+  // the terminator fit; growing is out of line.
+  T_KODA DodajZnakPreverjeno(T znak) {
+    const uint64_t d = dolzina;
+    if (d + 1 >= kapaciteta) return DodajZnakePreverjeno(znak, 1);
+    podatki[d] = znak;
+    podatki[d + 1] = 0;
+    dolzina = d + 1;
+    return 0;
+  }
   // Appends a 0-terminated text; returns the data pointer.
   T* Dodaj(const T* besedilo);
   // Appends the characters before the first 0, at most n; returns the length.
   uint64_t DodajN(const T* besedilo, uint64_t n);
-  // Appends one character; returns the data pointer. Inline while the
-  // character and the terminator fit; growing is out of line.
+  // Appends one character; returns the data pointer.
   T* DodajZnak(T znak) {
-    T* p = podatki;
-    const uint64_t d = dolzina;
-    if (d + 1 >= kapaciteta) return DodajZnakInRaste(znak);
-    p[d] = znak;
-    p[d + 1] = 0;
-    dolzina = d + 1;
-    return p;
+    DodajZnakPreverjeno(znak);
+    return podatki;
   }
   // Appends n copies of a character; returns the length.
   uint64_t DodajZnake(T znak, uint64_t n);
@@ -160,8 +174,6 @@ class RNizP : public RElement {
 
  private:
   void NastaviPrazno() noexcept;
-  // DodajZnak when the string must grow first.
-  T* DodajZnakInRaste(T znak);
   // Replaces the content with exactly m characters (0s included) from a
   // buffer outside our storage, with exact capacity; returns the length.
   uint64_t PrepisiZnake(const T* besedilo, uint64_t m);

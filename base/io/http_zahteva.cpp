@@ -36,6 +36,20 @@ void RRegElHTTPAgent::Ponastavi() {
   RRegElHTTP::Ponastavi();
 }
 
+// One part of a version: decimal digits only, at least one, at most 255
+// (leading zeros allowed), so that the pair fits major * 256 + minor.
+bool RRegElHTTPProtokol::Stevilka(const char* b, const T_INTERVAL& i, uint32_t* vrednost) {
+  if (i.Dolzina() == 0) return false;
+  uint32_t v = 0;
+  for (uint64_t p = i.zacetek; p < i.konec; ++p) {
+    if (b[p] < '0' || b[p] > '9') return false;
+    v = v * 10 + static_cast<uint32_t>(b[p] - '0');
+    if (v > 255) return false;
+  }
+  *vrednost = v;
+  return true;
+}
+
 bool RRegElHTTPProtokol::Razcleni(const char* b, uint64_t p, uint64_t konec, uint32_t) {
   uint64_t q = p;
   while (Obstaja(b, q, konec) && b[q] != '/' && !JePresledek(b[q])) ++q;
@@ -51,9 +65,12 @@ bool RRegElHTTPProtokol::Razcleni(const char* b, uint64_t p, uint64_t konec, uin
       manjsa = T_INTERVAL{zm, q};
     }
     if (Obstaja(b, q, konec)) {  // a white-space byte follows
-      const uint64_t g = PreberiSteviloGlave(b + glavna.zacetek, glavna.Dolzina(), 10);
-      const uint64_t m = manjsa.JePrazen() ? 0 : PreberiSteviloGlave(b + manjsa.zacetek, manjsa.Dolzina(), 10);
-      verzija = static_cast<uint16_t>(g * 256 + m);
+      uint32_t g = 0, m = 0;
+      // The minor part is optional ("HTTP/1"), but a "." must be followed
+      // by digits.
+      veljavna = Stevilka(b, glavna, &g) &&
+                 (q == glavna.konec || Stevilka(b, manjsa, &m));
+      verzija = veljavna ? static_cast<uint16_t>(g << 8 | m) : kBrezVerzije;
       return Uspeh(p, q);
     }
   }
@@ -66,6 +83,7 @@ void RRegElHTTPProtokol::Ponastavi() {
   glavna = T_INTERVAL{};
   manjsa = T_INTERVAL{};
   verzija = kBrezVerzije;
+  veljavna = false;
   RRegElHTTP::Ponastavi();
 }
 

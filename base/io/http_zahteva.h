@@ -16,7 +16,11 @@ class RRegElHTTPAgent : public RRegElHTTP {
 };
 
 // name "/" major ["." minor], followed by a white-space byte (not part of the
-// match). `verzija` is major * 256 + minor in 16 bits; 0x0009 when none.
+// match). `verzija` is major * 256 + minor; 0x0009 when none. Any bytes up
+// to white space make a match, but only a version whose parts are decimal
+// digits of at most 255 each is `veljavna` ("HTTP/1.1x", "HTTP/256.0",
+// "HTTP/1." are not): such a version is never wrapped into 16 bits, it
+// stays 0x0009 and the request line is refused.
 class RRegElHTTPProtokol : public RRegElHTTP {
  public:
   static constexpr uint16_t kBrezVerzije = 0x0009;
@@ -24,8 +28,12 @@ class RRegElHTTPProtokol : public RRegElHTTP {
   T_INTERVAL glavna;
   T_INTERVAL manjsa;
   uint16_t verzija = kBrezVerzije;
+  bool veljavna = false;
   bool Razcleni(const char* b, uint64_t p, uint64_t konec, uint32_t zastavice) override;
   void Ponastavi() override;
+
+ private:
+  static bool Stevilka(const char* b, const T_INTERVAL& i, uint32_t* vrednost);
 };
 
 // [WS] method WS [WS] URL [[WS] protocol [anything]] line break. The method

@@ -12,6 +12,7 @@
 #include "base/core/sistem.h"
 #include "base/io/register_servisov.h"
 #include "platform/codepage.h"
+#include "platform/event_log.h"
 #include "platform/handles.h"
 #include "platform/heap.h"
 #include "platform/message_queue.h"
@@ -199,6 +200,9 @@ int32_t ZazeniKonzoloServisov(RRegisterServisov& reg) {
   VrniRazlicicoKnjiznice(nullptr, nullptr, nullptr, nullptr, nullptr, &razlicica);
   const RNizA razlicicaA(razlicica, RNizA::VSE, 1250);
   Izpis(1, u"Korvel Sevo v%hs Konzola za simulacijo servisov\n", razlicicaA.Besedilo());
+  // Whoever runs the console watches it, not the system log: every event
+  // (start, readiness, failures) is shown on standard error as well.
+  plat::SetEventLogEcho(true);
 
   const T_KODA vzpostavitev = reg.Vzpostavi();
   T_KODA zadnja = 0;
@@ -231,6 +235,7 @@ int32_t ZazeniKonzoloServisov(RRegisterServisov& reg) {
     if (imena) plat::HeapFree(VrniKopico(), 0, imena);
   }
   reg.Zakljuci();
+  plat::SetEventLogEcho(false);
   plat::SetThreadPriority(plat::GetCurrentThread(), plat::THREAD_PRIORITY_NORMAL);
   return JeNapaka(vzpostavitev) || JeNapaka(zadnja) ? 1 : 0;
 }

@@ -56,6 +56,7 @@ constexpr OpisStatusa kOpisi[] = {
     {415, "Unsupported Media Type"},
     {416, "Requested Range Not Satisfiable"},
     {417, "Expectation Failed"},
+    {431, "Request Header Fields Too Large"},
     {500, "Internal Server Error"},
     {501, "Not Implemented"},
     {502, "Bad Gateway"},
@@ -92,6 +93,11 @@ void ROdjemalecHTTP::RCasomerZahteve::ObPoteku(uint64_t) {
   if (lastnik->tok) lastnik->tok->Zapri();
 }
 
+void ROdjemalecHTTP::Zaustavi() {
+  zaustavljen_ = true;
+  if (beremGlavo_ && tok) tok->Zapri();
+}
+
 ROdjemalecHTTP::ROdjemalecHTTP() : casomer(this) {}
 
 ROdjemalecHTTP::~ROdjemalecHTTP() {
@@ -123,7 +129,8 @@ bool ROdjemalecHTTP::JeVrednostGlave(const RRegElHTTPGlava* glava, const char* v
 }
 
 T_KODA ROdjemalecHTTP::Strezi(RTokPodatkov* t, int64_t casGlave, int64_t casObdelave) {
-  tokZahteve.Pripni(t);
+  vhod.Pripni(t);
+  tokZahteve.Pripni(&vhod);
   tok = &tokZahteve;
   T_KODA koda = 0;
   for (;;) {
@@ -135,9 +142,13 @@ T_KODA ROdjemalecHTTP::Strezi(RTokPodatkov* t, int64_t casGlave, int64_t casObde
     piskotki.Pocisti();
     zapriPoZahtevi = false;
     tokZahteve.ZacniGlavo();
+    if (zaustavljen_) break;
     casomer.Nastavi(casGlave, 0);
 
-    if ((koda = PreberiGlavo()) < 0) break;
+    beremGlavo_ = true;
+    koda = PreberiGlavo();
+    beremGlavo_ = false;
+    if (koda < 0) break;
     medpomnilnik.Rezerviraj(medpomnilnik.velikost, true);
     RazcleniGlave();
 
@@ -150,15 +161,22 @@ T_KODA ROdjemalecHTTP::Strezi(RTokPodatkov* t, int64_t casGlave, int64_t casObde
     koda = 0;
     if (zahteva.protokol.verzija < kHTTP11 || zapriPoZahtevi) break;
     if (JeVrednostGlave(NajdiGlavo("Connection"), "close")) break;
+    // The answer leaves before the next head is awaited, so that a stop
+    // that closes an idle connection never cuts an answer short.
+    if ((koda = tokZahteve.Oddaj()) < 0) break;
   }
   casomer.Preklici();
   tok = nullptr;
   tokZahteve.Pripni(nullptr);
+  vhod.Pripni(nullptr);
   return koda;
 }
 
-// Reads the head byte by byte: the request line (checked as soon as it is
-// complete), then, from HTTP/1.0, header lines up to the empty line.
+// Reads the head byte by byte from the connection's buffer: the request
+// line (checked as soon as it is complete), then, from HTTP/1.0, header
+// lines up to the empty line. A head that reaches the limit is refused
+// with 414 while its request line is still open, else 431; a protocol
+// "HTTP" with a malformed version with 400; both end the connection.
 T_KODA ROdjemalecHTTP::PreberiGlavo() {
   bool zahtevaCaka = true;
   for (;;) {
@@ -166,24 +184,25 @@ T_KODA ROdjemalecHTTP::PreberiGlavo() {
     if (!PreberiBajt(tok, &bajt)) return KODA_NAPAKABRANJAHTTP;
     // A byte that cannot be kept would leave a corrupt head behind.
     if (medpomnilnik.Zapisi(&bajt, 1) != 1) return KODA_NIPOMNILNIKA;
-    if (medpomnilnik.velikost >= MEJA_GLAVE_HTTP) return KODA_HTTPGLAVAPREDOLGA;
+    if (medpomnilnik.velikost >= MEJA_GLAVE_HTTP) {
+      // Without a parsed request line the answer is given as HTTP/1.1.
+      if (zahtevaCaka) verzijaOdgovora = kHTTP11;
+      return Zavrni(zahtevaCaka ? 414 : 431, KODA_HTTPGLAVAPREDOLGA);
+    }
     if (zahtevaCaka) {
       if (bajt != '\n') continue;
       zahtevaCaka = false;
       if (!zahteva.Razcleni(Glava(), 0, medpomnilnik.velikost, 0)) return KODA_HTTPBREZHTTP;
       const T_INTERVAL& ime = zahteva.protokol.ime;
       if (ime.Dolzina() != 4 || std::memcmp(Glava() + ime.zacetek, "HTTP", 4) != 0) return KODA_HTTPBREZHTTP;
+      if (!zahteva.protokol.veljavna) {
+        verzijaOdgovora = kHTTP11;
+        return Zavrni(400, KODA_HTTPBREZHTTP);
+      }
       const uint16_t verzija = zahteva.protokol.verzija;
       verzijaOdgovora = verzija < kHTTP11 ? verzija : kHTTP11;
       const T_KODA r = PreveriZahtevo();
       if (r < 0) return r;
-      if (verzija >= kHTTP11) {
-        const T_KODA s = ZapisiStatusnoVrstico(100);
-        if (s < 0) return s;
-        if (tok->stanje < 0) return tok->stanje;
-        tok->Zapisi("\r\n", 2);
-        if (tok->stanje < 0) return tok->stanje;
-      }
       if (verzija < kHTTP10) return 0;  // no header lines
       continue;
     }
@@ -218,6 +237,19 @@ void ROdjemalecHTTP::RazcleniGlave() {
   }
 }
 
+// The interim answer "100 Continue", for an HTTP/1.1 request that asks for
+// it ("Expect: 100-continue") and has a body: such a client may hold the
+// body back until it sees the answer. No other request gets it; a client
+// that did not ask need not understand one.
+T_KODA ROdjemalecHTTP::PosljiNadaljuj() {
+  if (verzijaOdgovora < kHTTP11 || !JeVrednostGlave(NajdiGlavo("Expect"), "100-continue")) return 0;
+  const T_KODA s = ZapisiStatusnoVrstico(100);
+  if (s < 0) return s;
+  if (tok->stanje < 0) return tok->stanje;
+  tok->Zapisi("\r\n", 2);
+  return tok->stanje < 0 ? tok->stanje : 0;
+}
+
 T_KODA ROdjemalecHTTP::Zavrni(uint32_t status, T_KODA koda) {
   ZapisiGlavoOdgovora(status, "Content-Length: 0\r\nConnection: close\r\n", UINT64_MAX);
   return koda;
@@ -242,7 +274,8 @@ T_KODA ROdjemalecHTTP::PripraviTelo() {
       // cannot be found.
       if (!JeVrednostGlave(prenos, "chunked")) return Zavrni(400, KODA_HTTPNAPACNOTELO);
       kosovnoTelo = true;
-      const T_KODA r = PreberiKosovnoTelo();
+      T_KODA r = PosljiNadaljuj();
+      if (r >= 0) r = PreberiKosovnoTelo();
       tokZahteve.ZacniTelo(0);
       return r;
     }
@@ -270,7 +303,7 @@ T_KODA ROdjemalecHTTP::PripraviTelo() {
   if (n > NAJVECJE_TELO_HTTP) return Zavrni(413, KODA_HTTPTELOPREVELIKO);
   dolzinaTelesa = n;
   tokZahteve.ZacniTelo(n);
-  return 0;
+  return n ? PosljiNadaljuj() : 0;
 }
 
 // Reads the raw chunked body (size lines, data, line ends, trailers) into
@@ -340,6 +373,9 @@ T_KODA ROdjemalecHTTP::ZakljuciTelo() {
   if (prebrano > dolzinaTelesa) {
     zapriPoZahtevi = true;
   } else if (prebrano < dolzinaTelesa) {
+    // The answer goes out first: a client that waits for "100 Continue"
+    // sends the rest of the body only after it has seen it.
+    if (const T_KODA r = tokZahteve.Oddaj(); r < 0) return r;
     RTokPodatkov* vir = tokZahteve.tok;
     const T_KODA r = vir->Preskoci(dolzinaTelesa - prebrano);
     if (r < 0) return r;

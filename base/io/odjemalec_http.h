@@ -6,8 +6,16 @@
 // stream when the head time-out or the handling time-out runs out; it fires
 // in the connection's own thread, during its blocked reads and writes.
 //
-// Heads are read one byte per read, so nothing of a body or of the next
-// request is consumed with them, and are limited to 65,535 bytes. Request
+// The connection is read through a buffer (RVhodHTTP) that lives as long as
+// the connection: a head arrives in one or a few receives, and whatever
+// came with it (its body, the next request) stays in the buffer for the
+// reads that want it. Heads are limited to 65,535 bytes; a longer one is
+// answered 431 (414 while the request line is still open) and the
+// connection ends. A request line whose protocol is "HTTP" but whose
+// version is not two decimal parts of at most 255 ("HTTP/1.1x",
+// "HTTP/256.0") is answered 400. An HTTP/1.1 request with a body that
+// carries "Expect: 100-continue" gets the interim "100 Continue" after its
+// head and before its body is read; no other request gets one. Request
 // bodies are kept apart from the next request: a declared body larger than
 // NAJVECJE_TELO_HTTP is answered 413, a negative or overflowing length, two
 // lengths that differ or a transfer coding other than chunked 400 (all close
@@ -30,13 +38,15 @@
 #include "base/core/niz.h"
 #include "base/core/seznam.h"
 #include "base/io/http_piskotek.h"
+#include "base/io/http_vhod.h"
 #include "base/io/http_zahteva.h"
 #include "base/io/pom_datoteka.h"
 #include "base/io/tok_zahteve_http.h"
 
 // The largest request body the server takes (declared or chunked).
 constexpr uint64_t NAJVECJE_TELO_HTTP = uint64_t{4} << 20;
-// A request head reaches this size: the connection ends (0x80000071).
+// A request head reaches this size: it is refused and the connection ends
+// (0x80000071).
 constexpr uint64_t MEJA_GLAVE_HTTP = 65536;
 
 class ROdjemalecHTTP : public RElement {
@@ -86,6 +96,12 @@ class ROdjemalecHTTP : public RElement {
   T_KODA ZapisiStatusnoVrstico(uint32_t status);
   // Parses the "Cookie" headers into `piskotkiParametri` and `piskotki`.
   T_KODA RazcleniPiskotke();
+  // Asks the connection to end, from its own thread (for example a routine
+  // queued to it that runs while it is blocked): while it waits for a
+  // request's head it ends at once (the stream is closed, as on a
+  // time-out); a request being handled gets its whole answer, and the
+  // connection ends after it. Strezi then returns.
+  void Zaustavi();
 
   // The first header line of that name (without regard to case), or null.
   RRegElHTTPGlava* NajdiGlavo(const char* ime);
@@ -93,8 +109,11 @@ class ROdjemalecHTTP : public RElement {
   bool JeVrednostGlave(const RRegElHTTPGlava* glava, const char* vrednost) const;
 
  private:
-  RTokZahteveHTTP tokZahteve;
+  RVhodHTTP vhod;             // the connection, read through a buffer
+  RTokZahteveHTTP tokZahteve;  // over `vhod`
   bool zapriPoZahtevi = false;
+  bool zaustavljen_ = false;  // Zaustavi was called
+  bool beremGlavo_ = false;   // a head is awaited
   bool kosovnoTelo = false;     // the current body is chunked
   uint64_t dolzinaTelesa = 0;   // its declared length otherwise
 
@@ -102,6 +121,7 @@ class ROdjemalecHTTP : public RElement {
   void RazcleniGlave();
   T_KODA PripraviTelo();
   T_KODA PreberiKosovnoTelo();
+  T_KODA PosljiNadaljuj();
   T_KODA ZakljuciTelo();
   // Answers a request whose body cannot be taken and ends the connection.
   T_KODA Zavrni(uint32_t status, T_KODA koda);

@@ -24,6 +24,12 @@ class RTokPodatkov : public virtual RIzpElement {
 
   // At most `n` bytes into the buffer; the count delivered.
   virtual uint64_t Preberi(void* medpomnilnik, uint64_t n) = 0;
+  // At least one byte (unless the stream ends or fails) and at most `n`,
+  // without waiting for more than the first: what a buffered reader asks
+  // for when it must not hold on to bytes the peer has not sent yet. The
+  // default reads one byte; a device that can tell what has arrived (a
+  // socket) delivers all of that.
+  virtual uint64_t PreberiNaVoljo(void* medpomnilnik, uint64_t n) { return Preberi(medpomnilnik, n ? 1 : 0); }
   // Hands at most `n` bytes on; the count accepted.
   virtual uint64_t Zapisi(const void* medpomnilnik, uint64_t n) = 0;
   // Reads up to `najvec` bytes into a new block of the private heap, stored

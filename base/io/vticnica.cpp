@@ -154,6 +154,22 @@ uint64_t RVticnica::Preberi(void* medpomnilnik, uint64_t n) {
   return skupaj;
 }
 
+uint64_t RVticnica::PreberiNaVoljo(void* medpomnilnik, uint64_t n) {
+  NastaviStanje(0);
+  if (n == 0) return 0;
+  const int r = plat::recv(VrniVticnico(), static_cast<char*>(medpomnilnik),
+                           static_cast<int>(n < kNajvecNaKlic ? n : kNajvecNaKlic), 0);
+  if (r == 0) {
+    NastaviStanje(KODA_KONECPODATKOV);
+    return 0;
+  }
+  if (r < 0) {
+    Napaka(KODA_NAPAKABRANJA);
+    return 0;
+  }
+  return static_cast<uint64_t>(r);
+}
+
 uint64_t RVticnica::Zapisi(const void* medpomnilnik, uint64_t n) {
   NastaviStanje(0);
   const auto* izvor = static_cast<const char*>(medpomnilnik);

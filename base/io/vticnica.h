@@ -60,6 +60,9 @@ class RVticnica : public RTokPodatkov {
   // Receives until `n` bytes are there, the peer closes (0x8000005f) or a
   // call fails; the total received.
   uint64_t Preberi(void* medpomnilnik, uint64_t n) override;
+  // One receive: what has arrived, at least one byte and at most `n` (0 with
+  // 0x8000005f when the peer closed, 0 with the failure otherwise).
+  uint64_t PreberiNaVoljo(void* medpomnilnik, uint64_t n) override;
   // Sends until everything is sent or a call fails; the total sent.
   uint64_t Zapisi(const void* medpomnilnik, uint64_t n) override;
   // Closes the socket: 0; 1 when there was none or it was closed already;

@@ -57,6 +57,9 @@ T_KODA ObdelajOdstavek(Objekt* objekt, T_LTXREZULTATI* rezultati, const T_LTXODS
                              static_cast<int64_t>(p.konec));
   T_KODA koda = 0;
   for (uint64_t zacetek = p.zacetek; zacetek < p.konec && meja != 0;) {
+    // A stop of the process or a passed deadline ends the work here too, not
+    // only at the stages' questions.
+    if (o.kazalnik.JeKonecDela()) return LTX_USTAVLJENO;
     const uint64_t konec = KonecKosa(p, zacetek, o.nacinKonca);
     kazalnik.kazalnik.zacetekOkna = static_cast<int64_t>(zacetek);
     kazalnik.kazalnik.konecOkna = static_cast<int64_t>(konec);
@@ -70,6 +73,10 @@ T_KODA ObdelajOdstavek(Objekt* objekt, T_LTXREZULTATI* rezultati, const T_LTXODS
     o.podatkiOdstavka.dolzinaKosa = konec - zacetek;
     const T_KODA dodano = DodajRezultateKosa(&o, zacetek, o.podatkiOdstavka, *rezultati);
     if (dodano < 0) return dodano;
+    if (rezultati->steviloNapak >= o.najvecNapak) {
+      rezultati->OdreziNapake(o.najvecNapak);
+      break;
+    }
     if (meja != UINT64_MAX) {
       const uint64_t odstavkov = static_cast<uint64_t>(o.podatkiOdstavka.analiza.steviloOdstavkov);
       meja = odstavkov >= meja ? 0 : meja - odstavkov;
@@ -159,6 +166,12 @@ T_KODA LTXAnalizirajOdstavek(RLTXAnalizator* objekt, T_LTXREZULTATI* rezultati, 
 }
 T_KODA LTXPreveriOdstavek(RLTXPravopisnik* objekt, T_LTXREZULTATI* rezultati, const T_LTXODSTAVEK* odstavek) {
   return ObdelajOdstavek(objekt, rezultati, odstavek, &RLTXPravopisnik::Preveri);
+}
+
+T_KODA LTXNastaviMejeObjekta(RLTXRezalnik* objekt, uint64_t najvecNapak, uint64_t rokMs) {
+  objekt->najvecNapak = najvecNapak;
+  objekt->kazalnik.rok = rokMs;
+  return 0;
 }
 
 T_KODA LTXRazreziOdstavke(RLTXRezalnik* objekt, T_LTXREZULTATI* rezultati, const T_LTXODSTAVEK* odstavki,

@@ -12,11 +12,20 @@
 #include "engine/interface/ltx_stopnje.h"
 
 // One paragraph: 0, the level's failure code, or 0x01200020 when stopped
-// (the chunks before stay appended); 0x81200001 when memory runs out.
+// (the chunks before stay appended); 0x81200001 when memory runs out. The
+// stop comes from the stages' stop question or, before each chunk, from the
+// process's stop request or the object's deadline (LTXNastaviMejeObjekta).
+// Once the results hold the object's largest number of error entries, the
+// driver cuts them there and ends with 0.
 T_KODA LTXRazreziOdstavek(RLTXRezalnik* objekt, T_LTXREZULTATI* rezultati, const T_LTXODSTAVEK* odstavek);
 T_KODA LTXOznaciOdstavek(RLTXOznacevalnik* objekt, T_LTXREZULTATI* rezultati, const T_LTXODSTAVEK* odstavek);
 T_KODA LTXAnalizirajOdstavek(RLTXAnalizator* objekt, T_LTXREZULTATI* rezultati, const T_LTXODSTAVEK* odstavek);
 T_KODA LTXPreveriOdstavek(RLTXPravopisnik* objekt, T_LTXREZULTATI* rezultati, const T_LTXODSTAVEK* odstavek);
+
+// The bounds of an object's next single-paragraph checks: the largest number
+// of error entries in the results (UINT64_MAX: none) and the deadline on the
+// monotonic clock (plat::GetTickCount64, ms; 0: none). 0.
+T_KODA LTXNastaviMejeObjekta(RLTXRezalnik* objekt, uint64_t najvecNapak, uint64_t rokMs);
 
 // Many paragraphs in one batch of every stage; paragraph i is appended to
 // results record i, and a failure or stop appends nothing for any of them.

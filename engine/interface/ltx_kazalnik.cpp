@@ -1,5 +1,8 @@
 #include "engine/interface/ltx_kazalnik.h"
 
+#include "engine/interface/ltx_meje.h"
+#include "platform/clock.h"
+
 void RLTXKazalnikNapredka::Poklici(int32_t vrsta, uint64_t vrednost) {
   if (povratniKlic == nullptr) return;
   korak.vrsta = vrsta;
@@ -17,7 +20,12 @@ void RLTXKazalnikNapredka::Najavi(void* sporocilo) {
 
 void RLTXKazalnikNapredka::NastaviZastavico(uint8_t zastavica) { Poklici(KORAK_ZASTAVICA, zastavica); }
 
+bool RLTXKazalnikNapredka::JeKonecDela() const {
+  return LTXJeUstavitevZahtevana() || (rok != 0 && plat::GetTickCount64() >= rok);
+}
+
 bool RLTXKazalnikNapredka::AliPrekini() {
+  if (JeKonecDela()) return true;
   if (povratniKlic == nullptr) return false;
   korak.vrsta = KORAK_ALIPREKINI;
   korak.vrednost &= ~uint64_t{0xFF};

@@ -1,8 +1,10 @@
 // RLTXKazalnikNapredka: the progress indicator of an engine object. Every
 // step (announcement, report, range, position, flag, stop question) is
-// handed to a callback as a step record; without a callback nothing happens
-// and the engine is never asked to stop. Positions are throttled to one per
-// 500 ms (the range's ends always pass).
+// handed to a callback as a step record; without a callback nothing happens.
+// The stop question answers yes without asking the callback once the
+// process's stop is requested (ltx_meje.h) or the object's deadline has
+// passed. Positions are throttled to one per 500 ms (the range's ends always
+// pass).
 #pragma once
 
 #include <cstdint>
@@ -36,11 +38,17 @@ class RLTXKazalnikNapredka : public RCasKazalnikNapredka {
   void Najavi(void* sporocilo) override;
   void NastaviZastavico(uint8_t zastavica) override;
   bool AliPrekini() override;
+  // The part of the stop question that asks no callback: the process's stop
+  // request or the deadline passed.
+  bool JeKonecDela() const;
   void PrikaziObseg() override;
   void PrikaziPolozaj() override;
 
   T_LTXPOVRATNIKLIC povratniKlic = nullptr;
   T_LTXKORAKNAPREDKA korak;
+  // The deadline of the work under way on the monotonic clock
+  // (plat::GetTickCount64, ms); 0: none.
+  uint64_t rok = 0;
 
  private:
   void Poklici(int32_t vrsta, uint64_t vrednost);

@@ -15,6 +15,7 @@ T_KODA RLTXGlobalnaNit::Zazeni(plat::HMODULE m, uint32_t zastavice, size_t sklad
   RNizU kljuc(u"SOFTWARE\\Korvel\\%s\\LTXOdj", nullptr, u"Tarvek");
   LTXSprostiNastavitve(&nastavitve);
   LTXPreberiNastavitve(kljuc.Besedilo(), nullptr, &nastavitve);
+  LTXNastaviMeje(nastavitve.meje);
   pari.Pocisti();
   rezultat = ZazeniNit(0, zastavice, sklad);
   return rezultat;

@@ -28,8 +28,9 @@ class RLTXGlobalnaNit : public RNit {
   ~RLTXGlobalnaNit() override = default;
 
   // Keeps the module, reads the settings from
-  // "SOFTWARE\Korvel\Tarvek\LTXOdj", empties the pair copy and starts the
-  // thread; the start's result (also kept in `rezultat`).
+  // "SOFTWARE\Korvel\Tarvek\LTXOdj" (and makes their bounds of a check the
+  // process's), empties the pair copy and starts the thread; the start's
+  // result (also kept in `rezultat`).
   T_KODA Zazeni(plat::HMODULE modul, uint32_t zastavice = 0, size_t sklad = 0);
   // Sets the engine up and copies the pair table: exit code 0; 1 when the
   // set-up failed or gave no pair (`rezultat` then says why:

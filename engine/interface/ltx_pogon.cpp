@@ -185,6 +185,12 @@ T_KODA LTXPreberiNastavitve(const char16_t* kljuc, plat::HMODULE modul, T_LTXREG
       PreberiDWORDRegistra(plat::HKEY_LOCAL_MACHINE, kljuc, u"SlovarVPomnilniku", &vrednost)) {
     nastavitve->slovarVPomnilniku = vrednost != 0 ? 1 : 0;
   }
+  if (PreberiDWORDRegistra(plat::HKEY_LOCAL_MACHINE, kljuc, u"NajvecZnakovPreverjanja", &vrednost) && vrednost)
+    nastavitve->meje.najvecZnakov = vrednost;
+  if (PreberiDWORDRegistra(plat::HKEY_LOCAL_MACHINE, kljuc, u"NajvecNapakPreverjanja", &vrednost) && vrednost)
+    nastavitve->meje.najvecNapak = vrednost;
+  if (PreberiDWORDRegistra(plat::HKEY_LOCAL_MACHINE, kljuc, u"NajvecCasaPreverjanja", &vrednost) && vrednost)
+    nastavitve->meje.najvecCasaMs = vrednost;
   return 0;
 }
 

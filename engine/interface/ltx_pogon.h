@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "base/core/koda.h"
+#include "engine/interface/ltx_meje.h"
 #include "engine/lexicon/jezikovni_par.h"
 #include "platform/module.h"
 
@@ -17,6 +18,7 @@ struct T_LTXREGNASTAVITVE {
   char16_t* potSlovarja = nullptr;               // "PotSkupnegaSlovarja"
   char16_t* potUporabniskegaSlovarja = nullptr;  // "PotUporabnikovegaSlovarja"
   uint8_t slovarVPomnilniku = 0;                 // "SlovarVPomnilniku", 0 or 1
+  T_LTXMEJE meje;                                // the bounds of one check (ltx_meje.h)
 };
 
 // The Slovenian-Slovenian pair: {095C2822-57CD-402D-A606-B4E83062AA7E}, both
@@ -36,9 +38,11 @@ T_KODA LTXVzpostavi(plat::HMODULE modulVirov, const char16_t* potZbirke, const c
 T_KODA LTXZakljuci();
 
 // Reads "PotZbirke" and "PotSkupnegaSlovarja" (machine), "PotUporabnikovegaSlovarja"
-// (user) and "SlovarVPomnilniku" (user, then machine) under the key path.
-// Missing values leave their field empty; a missing "PotZbirke" becomes the
-// folder of `modul`. Always 0.
+// (user), "SlovarVPomnilniku" (user, then machine) and the bounds of a check,
+// "NajvecZnakovPreverjanja", "NajvecNapakPreverjanja" and
+// "NajvecCasaPreverjanja" (machine, numbers) under the key path. Missing
+// values leave their field empty; a missing "PotZbirke" becomes the folder
+// of `modul`; a missing or 0 bound keeps its default. Always 0.
 T_KODA LTXPreberiNastavitve(const char16_t* kljuc, plat::HMODULE modul, T_LTXREGNASTAVITVE* nastavitve);
 T_KODA LTXSprostiNastavitve(T_LTXREGNASTAVITVE* nastavitve);
 

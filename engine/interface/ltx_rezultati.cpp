@@ -1,5 +1,6 @@
 #include "engine/interface/ltx_rezultati.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/core/din_tabela.h"
@@ -48,6 +49,15 @@ T_KODA T_LTXREZULTATI::Pocisti() {
   if (predlogi) predlogi[0] = 0;
   dolzinaPredlogov = 1;
   return 0;
+}
+
+void T_LTXREZULTATI::OdreziNapake(uint64_t n) {
+  if (steviloNapak <= n) return;
+  steviloNapak = n;
+  for (uint64_t i = 0; i < steviloStavkov; ++i) {
+    stavki[i].prvaNapaka = std::min(stavki[i].prvaNapaka, n);
+    stavki[i].konecNapak = std::min(stavki[i].konecNapak, n);
+  }
 }
 
 T_KODA T_LTXREZULTATI::Sprosti() {

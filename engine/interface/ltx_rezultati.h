@@ -78,6 +78,9 @@ struct T_LTXREZULTATI {
   T_KODA Pocisti();
   // Frees every block; Vzpostavi before further use. 0.
   T_KODA Sprosti();
+  // Keeps only the first n error entries (fewer: nothing changes); the
+  // sentences' error ranges are cut to them.
+  void OdreziNapake(uint64_t n);
   // Moves word positions for callers that removed stretches of text: the
   // pairs ascend by old position, the words are in text order. 0.
   T_KODA PopraviOdmike(const T_LTXPARODMIKOV* pari, uint64_t n);

@@ -38,6 +38,9 @@ class RLTXRezalnik : public RLTXZbirka {
 
   RLTXPodatkiOdstavka podatkiOdstavka;
   int32_t nacinKonca = KONEC_OB_VRSTICI;
+  // The single-paragraph driver ends once the results record holds this
+  // many error entries, and keeps no more.
+  uint64_t najvecNapak = UINT64_MAX;
   PrRezalnik* rezalnik = nullptr;  // owned
 };
 

@@ -63,6 +63,29 @@ checks_service() {
   expect "check, a lone surrogate in a UTF-16 body" "$status $body" "200 $no_matches"
   request -H "$form" -H 'Transfer-Encoding: chunked' --data-binary 'text=a+b&language=sl&disabledRules=20,21,75' "http://127.0.0.1:225/api/v2/check"
   expect "check, chunked body" "$status $body" "200 $no_matches"
+  printf 'text=\xc4\x8drka&language=sl&disabledRules=20,21,75' | iconv -f UTF-8 -t UTF-16BE >"$work/utf16be"
+  request -H "$form; charset=utf-16be" --data-binary @"$work/utf16be" "http://127.0.0.1:225/api/v2/check"
+  expect "check, utf-16be" "$status $body" "200 $no_matches"
+
+  # "100 Continue" only for a request that asks for it, before its body.
+  interim() {  # interim ARGS...: the status lines curl saw, one line
+    curl -s -v -o /dev/null "$@" 2>&1 | tr -d '\r' | grep -o '^< HTTP/1.1 [0-9]*' | tr '\n' ' '
+  }
+  expect "Expect: 100-continue" "$(interim -H "$form" -H 'Expect: 100-continue' --data-binary 'text=a&language=sl' \
+    "http://127.0.0.1:225/api/v2/check")" "< HTTP/1.1 100 < HTTP/1.1 200 "
+  expect "no Expect, no interim answer" "$(interim -H "$form" -H 'Expect:' --data-binary 'text=a&language=sl' \
+    "http://127.0.0.1:225/api/v2/check")" "< HTTP/1.1 200 "
+  expect "GET, no interim answer" "$(interim "http://127.0.0.1:225/api/v2/languages")" "< HTTP/1.1 200 "
+  checks_fetch
+
+  # Heads over the limit and malformed versions are refused with a status.
+  request -H "X-Long: $(head -c 70000 /dev/zero | tr '\0' 'a')" "http://127.0.0.1:225/api/v2/languages"
+  expect "head over 64 KiB" "$status" 431
+  local version
+  for version in HTTP/1.1x HTTP/256.0 HTTP/0.265; do
+    expect "version $version" "$(raw "GET /api/v2/languages $version\r\n\r\n" | head -1 | tr -d '\r')" \
+      "HTTP/1.1 400 Bad Request"
+  done
 
   # Keep-alive: two requests, one connection.
   reused="$(curl -sv -o /dev/null -o /dev/null -H "$form" --data-binary 'text=a&language=sl' \
@@ -116,6 +139,95 @@ checks_service() {
   request "http://[::1]:225/api/v2/languages"
   expect "languages beside 500 idle connections" "$status $body" "200 $languages"
   for fd in "${idle[@]}" "$stalled"; do exec {fd}>&-; done
+}
+
+# raw TEXT: sends TEXT (printf escapes) over one connection and prints what
+# comes back until the service closes it (at most 5 s).
+raw() {
+  local fd
+  exec {fd}<>/dev/tcp/127.0.0.1/225 || return 1
+  printf "$1" >&$fd
+  timeout 5 cat <&$fd
+  exec {fd}>&-
+}
+
+# A fetch-based client (Node's built-in fetch, as browser plug-ins and
+# their tools use it): languages and a check on one kept-alive connection.
+checks_fetch() {
+  if ! command -v node >/dev/null; then
+    fail "fetch: node is missing (scripts/install-deps.sh installs nodejs)"
+    return
+  fi
+  local out
+  out="$(timeout 20 node -e '
+(async () => {
+  for (const host of ["127.0.0.1", "[::1]"]) {
+    const l = await fetch(`http://${host}:225/api/v2/languages`);
+    console.log(l.status, await l.text());
+  }
+  const c = await fetch("http://127.0.0.1:225/api/v2/check", {
+    method: "POST",
+    headers: {"Content-Type": "application/x-www-form-urlencoded"},
+    body: "text=Dober+dan%21&language=sl&disabledRules=20,21,75",
+  });
+  console.log(c.status, await c.text());
+  process.exit(0);
+})().catch((e) => {
+  console.log("ERROR", e.message, e.cause ? e.cause.message : "");
+  process.exit(1);
+});' 2>&1)"
+  expect "fetch" "$out" "200 $languages
+200 $languages
+200 $no_matches"
+}
+
+# Stops: user signals change nothing; on SIGTERM a request in flight gets
+# its answer, idle connections are closed at once and the program ends
+# within a few seconds; in the console SIGHUP ends it as "exit" does.
+checks_stops() {
+  local program="$1"
+  start stops "$program" || return
+  kill -USR1 "$service_pid"
+  kill -USR2 "$service_pid"
+  request "http://127.0.0.1:225/api/v2/languages"
+  expect "languages after SIGUSR1 and SIGUSR2" "$status $body" "200 $languages"
+
+  local idle=() fd i
+  for i in $(seq 1 300); do
+    exec {fd}<>/dev/tcp/127.0.0.1/225 || { fail "idle connection $i"; break; }
+    idle+=("$fd")
+  done
+  # A check whose body is still arriving when the signal comes.
+  local text='text=Dober+dan%21&language=sl&disabledRules=20,21,75'
+  local busy
+  exec {busy}<>/dev/tcp/127.0.0.1/225
+  printf 'POST /api/v2/check HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: %d\r\n\r\n%s' \
+    "${#text}" "${text:0:10}" >&$busy
+  sleep 0.3
+  local t0 t1
+  t0=$(date +%s%N)
+  kill -TERM "$service_pid"
+  sleep 0.3
+  printf '%s' "${text:10}" >&$busy
+  local answer
+  answer="$(timeout 10 cat <&$busy | tr -d '\r')"
+  expect "in-flight check answered after SIGTERM" "$(head -1 <<<"$answer") $(tail -1 <<<"$answer")" \
+    "HTTP/1.1 200 OK $no_matches"
+  wait "$service_pid"
+  expect "exit code after SIGTERM with idle connections" "$?" 0
+  t1=$(date +%s%N)
+  (( (t1 - t0) / 1000000 < 5000 )) || fail "SIGTERM with 300 idle connections took $(( (t1 - t0) / 1000000 )) ms"
+  for fd in "${idle[@]}" "$busy"; do exec {fd}>&-; done
+  exec 3>&-
+
+  start hangup "$program" || return
+  kill -HUP "$service_pid"
+  wait "$service_pid"
+  expect "exit code after SIGHUP in the console" "$?" 0
+  exec 3>&-
+  if grep -q "Neznan ukaz" "$work/hangup.out"; then fail "SIGHUP: $(cat "$work/hangup.out")"; fi
+  # The console shows the service's events on standard error.
+  grep -q '^Tavrin: \[3\] ' "$work/hangup.err" || fail "no readiness event on the console: $(cat "$work/hangup.err")"
 }
 
 checks_test_program() {

@@ -45,6 +45,8 @@ expect "exit code after SIGTERM" "$?" 0
 if grep -q "Neznan ukaz" "$work/test.out"; then fail "SIGTERM: $(cat "$work/test.out")"; fi
 exec 3>&-
 
+checks_stops "$program"
+
 checks_install
 
 # The README's run command, its build steps skipped: the seeding and the

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/core/jeziki_virov.h"
+#include "engine/interface/ltx_kode.h"
 
 namespace {
 
@@ -153,6 +154,30 @@ TEST(IzbiraPreverjanja, AnswerLanguageFromAcceptLanguage) {
   n->vrednost.vrednost = T_INTERVAL{17, 19};
   glave.Dodaj(n);
   EXPECT_EQ(IzberiJezikOdgovora("Accept-Language: sl", glave, prazen), 2048);
+}
+
+TEST(IzbiraPreverjanja, StatusOfACheckFromTheEngineAndTheAnswer) {
+  struct Primer {
+    T_KODA preverjanje, odgovor;
+    uint32_t status;
+  } primeri[] = {
+      {0, 0, 200},
+      {Koda(0x01200021), 0, 200},             // a remark is success
+      {LTX_USTAVLJENO, 0, 503},               // stopped or out of time: no partial list as a whole one
+      {Koda(0x81200032), 0, 500},             // the checker failed
+      {Koda(0x81200001), 0, 500},             // the engine ran out of memory
+      {0, KODA_NIPOMNILNIKA, 500},            // the answer could not be built
+      {LTX_USTAVLJENO, KODA_NIPOMNILNIKA, 500},
+  };
+  for (const Primer& p : primeri)
+    EXPECT_EQ(StatusPreverjanja(p.preverjanje, p.odgovor), p.status)
+        << std::hex << p.preverjanje << " " << p.odgovor;
+}
+
+TEST(IzbiraPreverjanja, LargeChecksGiveTheirMemoryBack) {
+  EXPECT_FALSE(JeVelikoPreverjanje(1000, 200000));
+  EXPECT_TRUE(JeVelikoPreverjanje(uint64_t{1} << 19, 0));
+  EXPECT_TRUE(JeVelikoPreverjanje(10, uint64_t{1} << 20));
 }
 
 }  // namespace

@@ -2,12 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
+
+#include "base/core/kopica.h"
 
 namespace {
 
 std::u16string U(const RNizU& n) { return std::u16string(n.Besedilo(), n.Dolzina()); }
+
+std::u16string Odgovor(const T_PREVERJANJEODGOVORA& p, RBesedilaOdgovora& b) {
+  RNizU json;
+  EXPECT_EQ(ZgradiOdgovorPreverjanja(p, b, &json), 0);
+  return U(json);
+}
+
+std::u16string Jeziki(const uint16_t* jeziki, uint64_t n, uint16_t jezikOdgovora, RBesedilaOdgovora& b) {
+  RNizU json;
+  EXPECT_EQ(ZgradiSeznamJezikov(jeziki, n, jezikOdgovora, b, &json), 0);
+  return U(json);
+}
 
 // Texts as a table would give them: names and explanations of types below
 // 100, the name of Slovenian only.
@@ -100,7 +116,7 @@ TEST(OdgovorJSON, OffsetsAndReplacementOfEveryKind) {
     EXPECT_EQ(o, p.o) << "kind " << p.vrsta;
     EXPECT_EQ(e - o, p.n) << "kind " << p.vrsta;
     RNizU z;
-    EXPECT_EQ(DodajZamenjavo(z, c.Vhod(), n, o, e), p.zamenjava != nullptr) << p.vrsta;
+    EXPECT_EQ(DodajZamenjavo(z, c.Vhod(), n, o, e), p.zamenjava ? 0 : BREZ_ZAMENJAVE) << p.vrsta;
     if (p.zamenjava) {
       EXPECT_EQ(U(z), p.zamenjava) << "kind " << p.vrsta;
     }
@@ -115,7 +131,7 @@ TEST(OdgovorJSON, EntriesOutsideTheWordsGetNoMatch) {
   c.Dodaj(1, 2, 2, 1, nullptr);
   c.Dodaj(1, 0, 1, 2, nullptr);
   RPreskusnaBesedila b;
-  const std::u16string json = U(ZgradiOdgovorPreverjanja(c.Vhod(), b));
+  const std::u16string json = Odgovor(c.Vhod(), b);
   EXPECT_NE(json.find(u"\"matches\":[{\"offset\":0,\"length\":3,"), std::u16string::npos) << std::string(json.begin(), json.end());
 }
 
@@ -124,7 +140,7 @@ TEST(OdgovorJSON, WholeDocumentByteForByte) {
   c.Dodaj(5, 1, 2, 1, u"dve");
   c.Dodaj(120, 3, 4, 2, nullptr);
   RPreskusnaBesedila b;
-  EXPECT_EQ(U(ZgradiOdgovorPreverjanja(c.Vhod(), b)),
+  EXPECT_EQ(Odgovor(c.Vhod(), b),
             u"{\"software\":{\"name\":\"Korvel Tarvek\",\"version\":\"4.16\",\"buildDate\":"
             u"\"2017-12-04 10:52\",\"apiVersion\":1},\"language\":{\"name\":\"sloven\u0161\u010dina\","
             u"\"code\":\"sl\"},\"matches\":[{\"offset\":4,\"length\":3,\"message\":\"razlaga 5\","
@@ -135,11 +151,11 @@ TEST(OdgovorJSON, WholeDocumentByteForByte) {
             u"\"length\":5},\"rule\":{\"id\":\"120\",\"description\":\"\",\"category\":{}}}]}");
   // No entries, a language with a country, and one without name or code.
   c.napake.clear();
-  EXPECT_EQ(U(ZgradiOdgovorPreverjanja(c.Vhod(0x0424), b)),
+  EXPECT_EQ(Odgovor(c.Vhod(0x0424), b),
             u"{\"software\":{\"name\":\"Korvel Tarvek\",\"version\":\"4.16\",\"buildDate\":"
             u"\"2017-12-04 10:52\",\"apiVersion\":1},\"language\":{\"name\":\"sloven\u0161\u010dina\","
             u"\"code\":\"sl-SI\"},\"matches\":[]}");
-  const std::u16string brez = U(ZgradiOdgovorPreverjanja(c.Vhod(0x0421), b));
+  const std::u16string brez = Odgovor(c.Vhod(0x0421), b);
   EXPECT_NE(brez.find(u"\"language\":{},"), std::u16string::npos);
 }
 
@@ -157,7 +173,7 @@ TEST(OdgovorJSON, ContextWindow) {
   for (const auto& p : primeri) {
     Preverjanje c(std::u16string(p.pred, u'a') + u"X" + std::u16string(p.po, u'b'), {{p.pred, p.pred + 1}});
     c.Dodaj(1, 0, 1, 2, nullptr);
-    const std::u16string json = U(ZgradiOdgovorPreverjanja(c.Vhod(), b));
+    const std::u16string json = Odgovor(c.Vhod(), b);
     const std::u16string pricakovano = u"\"context\":{\"text\":\"" + p.kontekst + u"\",\"offset\":" +
                                        std::u16string(1, u'0' + p.odmik / 10).substr(p.odmik < 10) +
                                        std::u16string(1, u'0' + p.odmik % 10) + u",\"length\":1}";
@@ -172,7 +188,7 @@ TEST(OdgovorJSON, ContextNeverSplitsASurrogatePair) {
                 {{42, 43}});
   c.Dodaj(1, 0, 1, 2, nullptr);
   RPreskusnaBesedila b;
-  const std::u16string json = U(ZgradiOdgovorPreverjanja(c.Vhod(), b));
+  const std::u16string json = Odgovor(c.Vhod(), b);
   const std::u16string pricakovano = u"\"text\":\"..." + std::u16string(39, u'a') + u"X" +
                                      std::u16string(39, u'b') + u"...\",\"offset\":42";
   EXPECT_NE(json.find(pricakovano), std::u16string::npos);
@@ -188,13 +204,100 @@ TEST(OdgovorJSON, Escaping) {
   EXPECT_EQ(U(k), u"abcxy");
 }
 
+// The private heap under test: refuses the n-th allocation from now on (0:
+// none) or every allocation above a size, and counts the questions.
+struct Dodelitve {
+  static inline int vprasanj = 0;
+  static inline int odpovejPri = 0;
+  static inline size_t najvecBajtov = SIZE_MAX;
+  static inline int odpovedi = 0;
+  static inline int poPrviOdpovedi = 0;
+  static bool Preskus(size_t bajtov) {
+    ++vprasanj;
+    if (odpovedi) ++poPrviOdpovedi;
+    const bool zavrni = vprasanj == odpovejPri || bajtov > najvecBajtov;
+    if (zavrni) ++odpovedi;
+    return !zavrni;
+  }
+  explicit Dodelitve(int pri = 0, size_t najvec = SIZE_MAX) {
+    vprasanj = odpovedi = poPrviOdpovedi = 0;
+    odpovejPri = pri;
+    najvecBajtov = najvec;
+    NastaviPreskusDodelitve(&Preskus);
+  }
+  ~Dodelitve() { NastaviPreskusDodelitve(nullptr); }
+};
+
+// A check with matches of every replacement kind, long enough for the
+// context windows to be cut.
+Preverjanje VseVrste() {
+  std::u16string t;
+  std::vector<std::pair<uint64_t, uint64_t>> besede;
+  for (int i = 0; i < 40; ++i) {
+    besede.push_back({t.size(), t.size() + 6});
+    t += u"beseda\t\u010d ";
+  }
+  Preverjanje c(t, besede);
+  for (int vrsta = 0; vrsta <= 17; ++vrsta) c.Dodaj(vrsta + 3, 2 * vrsta, 2 * vrsta + 2, vrsta, u"predlog \"x\"");
+  return c;
+}
+
+TEST(OdgovorJSON, EveryRefusedAllocationFailsTheWholeAnswer) {
+  const Preverjanje c = VseVrste();
+  RPreskusnaBesedila b;
+  RNizU cel;
+  int dodelitev;
+  {
+    Dodelitve d;
+    ASSERT_EQ(ZgradiOdgovorPreverjanja(c.Vhod(), b, &cel), 0);
+    dodelitev = Dodelitve::vprasanj;
+  }
+  ASSERT_GT(dodelitev, 20);
+  // Whichever allocation is refused, the answer is a failure and empty,
+  // never a shorter document; and the building stops at that point.
+  for (int k = 1; k <= dodelitev; ++k) {
+    Dodelitve d(k);
+    RNizU json(u"staro");
+    EXPECT_EQ(ZgradiOdgovorPreverjanja(c.Vhod(), b, &json), KODA_NIPOMNILNIKA) << k;
+    EXPECT_EQ(json.Dolzina(), 0u) << k;
+    EXPECT_EQ(Dodelitve::poPrviOdpovedi, 0) << k;
+  }
+  // With the allocations granted again, the same document.
+  RNizU znova;
+  ASSERT_EQ(ZgradiOdgovorPreverjanja(c.Vhod(), b, &znova), 0);
+  EXPECT_EQ(U(znova), U(cel));
+}
+
+TEST(OdgovorJSON, UnderAMemoryLimitTheAnswerFailsWithoutRetryingPerCharacter) {
+  Preverjanje c = VseVrste();
+  for (int i = 0; i < 3000; ++i) c.Dodaj(1, 1, 2, 1, nullptr);
+  RPreskusnaBesedila b;
+  Dodelitve d(0, 64 * 1024);
+  RNizU json;
+  EXPECT_EQ(ZgradiOdgovorPreverjanja(c.Vhod(), b, &json), KODA_NIPOMNILNIKA);
+  EXPECT_EQ(json.Dolzina(), 0u);
+  // One refusal, and no allocation asked for after it.
+  EXPECT_EQ(Dodelitve::odpovedi, 1);
+  EXPECT_EQ(Dodelitve::poPrviOdpovedi, 0);
+
+  // The languages' answer and the escaping report the same way.
+  Dodelitve d2(1);
+  const uint16_t jeziki[] = {36, 0x0424};
+  RNizU seznam(u"staro");
+  EXPECT_EQ(ZgradiSeznamJezikov(jeziki, 2, 2048, b, &seznam), KODA_NIPOMNILNIKA);
+  EXPECT_EQ(seznam.Dolzina(), 0u);
+  Dodelitve d3(1);
+  RNizU n;
+  EXPECT_EQ(DodajNizJSON(n, u"dovolj dolgo besedilo za blok kopice", RNizU::VSE), KODA_NIPOMNILNIKA);
+}
+
 TEST(OdgovorJSON, Languages) {
   RPreskusnaBesedila b;
   const uint16_t jeziki[] = {36, 0x0424, 0x0421};
-  EXPECT_EQ(U(ZgradiSeznamJezikov(jeziki, 3, 2048, b)),
+  EXPECT_EQ(Jeziki(jeziki, 3, 2048, b),
             u"[{\"name\":\"sloven\u0161\u010dina\",\"code\":\"sl\",\"longCode\":\"sl\"},"
             u"{\"name\":\"sloven\u0161\u010dina\",\"code\":\"sl\",\"longCode\":\"sl-SI\"},{}]");
-  EXPECT_EQ(U(ZgradiSeznamJezikov(nullptr, 0, 2048, b)), u"[]");
+  EXPECT_EQ(Jeziki(nullptr, 0, 2048, b), u"[]");
 }
 
 }  // namespace

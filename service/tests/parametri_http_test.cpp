@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/core/oznake_jezikov.h"
 #include "base/io/tests/preskusni_tok.h"
 
 namespace {
@@ -72,6 +73,42 @@ TEST(ParametriHTTP, CodePagesOfTheBody) {
   EXPECT_EQ(Razcepi("t=\xE8", 1250), std::vector<std::u16string>{u"t=\u010d"});
   // Invalid UTF-8 becomes U+FFFD, never a failure.
   EXPECT_EQ(Razcepi("t=%E8x", 65001), std::vector<std::u16string>{u"t=\ufffdx"});
+}
+
+// UTF-16 in either byte order: "t=č&u=1" as units; a byte-order mark
+// is dropped, and one in the other order turns the order round.
+TEST(ParametriHTTP, UTF16InBothByteOrders) {
+  const std::u16string besedilo = u"t=\u010d&u=1";
+  auto Bajti = [&](bool velikiKonec, char16_t oznaka) {
+    std::string b;
+    std::u16string enote = besedilo;
+    if (oznaka) enote.insert(enote.begin(), oznaka);
+    for (char16_t e : enote) {
+      const char nizji = static_cast<char>(e & 0xFF), visji = static_cast<char>(e >> 8);
+      b += velikiKonec ? std::string{visji, nizji} : std::string{nizji, visji};
+    }
+    return b;
+  };
+  const std::vector<std::u16string> pricakovano{u"t=\u010d", u"u=1"};
+  struct {
+    const char* ime;
+    std::string telo;
+    uint32_t kodnaTabela;
+  } primeri[] = {
+      {"little-endian", Bajti(false, 0), 1200},
+      {"little-endian with a mark", Bajti(false, 0xFEFF), 1200},
+      {"big-endian", Bajti(true, 0), KODNA_TABELA_UTF16BE},
+      {"big-endian with a mark", Bajti(true, 0xFEFF), KODNA_TABELA_UTF16BE},
+      {"utf-16 with a big-endian mark", Bajti(true, 0xFEFF), 1200},
+  };
+  for (const auto& p : primeri) {
+    EXPECT_EQ(Razcepi(p.telo, p.kodnaTabela), pricakovano) << p.ime;
+    EXPECT_EQ(Razcepi(p.telo, p.kodnaTabela, 1), pricakovano) << p.ime << ", one byte a read";
+  }
+  for (const auto& [ime, tabela] : std::vector<std::pair<std::string, uint32_t>>{
+           {"utf-16", 1200}, {"UTF-16LE", 1200}, {"utf-16be", KODNA_TABELA_UTF16BE}, {"utf-8", 65001},
+           {"utf-16bex", KODNA_TABELA_NEZNANA}, {"utf-32", KODNA_TABELA_NEZNANA}})
+    EXPECT_EQ(KodnaTabelaNabora(ime.data(), ime.size()), tabela) << ime;
 }
 
 TEST(ParametriHTTP, ReadFailureKeepsWhatWasRead) {

@@ -45,6 +45,8 @@ class TokIzPomnilnika : public RTokPodatkov {
     stanje = 0;
     return k;
   }
+  // What has "arrived" is one piece.
+  uint64_t PreberiNaVoljo(void* m, uint64_t n) override { return Preberi(m, n); }
   uint64_t Zapisi(const void* m, uint64_t n) override {
     if (zaprt) return stanje = KODA_NAPAKAPISANJA, 0;
     if (zapisano.size() < ZACETEK) {

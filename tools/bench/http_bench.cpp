@@ -92,7 +92,7 @@ void BM_ZankaZahteveVPomnilniku(benchmark::State& stanje) {
 BENCHMARK(BM_ZankaZahteveVPomnilniku);
 
 // Request and answer over one loopback connection that stays open: the
-// client writes the request and reads the interim and final answers.
+// client writes the request and reads the answer.
 void BM_KrogKeepAlive(benchmark::State& stanje) {
   RVticnica poslusalec, streznik, odjemalec;
   const uint32_t lokalni = plat::htonl(0x7F000001);
@@ -113,8 +113,8 @@ void BM_KrogKeepAlive(benchmark::State& stanje) {
     o.Strezi(&streznik, -60000, -60000);
     streznik.Prekini(plat::SD_SEND);
   });
-  // Interim answer, head with two time headers of fixed length, body.
-  const std::string vzorec = "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nDate: Tue, 15 Dec 2026 10:24:34 GMT\r\n"
+  // Head with two time headers of fixed length, body.
+  const std::string vzorec = "HTTP/1.1 200 OK\r\nDate: Tue, 15 Dec 2026 10:24:34 GMT\r\n"
                              "Last-Modified: Tue, 15 Dec 2026 10:24:34 GMT\r\nContent-Type: application/json\r\n"
                              "Content-Length: 14\r\n\r\n{\"matches\":[]}";
   std::string odgovor(vzorec.size(), '\0');

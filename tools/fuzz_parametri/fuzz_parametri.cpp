@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* podatki, size_t velikost) {
                                    napake.data(),   napake.size(),    predlogi.data(), predlogi.size(),
                                    static_cast<uint16_t>(podatki[0]), 1060};
   RBesedila besedila;
-  const RNizU json = ZgradiOdgovorPreverjanja(vhod, besedila);
-  (void)json.PretvoriVUTF8();
+  RNizU json;
+  if (ZgradiOdgovorPreverjanja(vhod, besedila, &json) == 0) (void)json.PretvoriVUTF8();
   return 0;
 }

@@ -22,6 +22,26 @@ TEST(PrilagodiPomnilnik, NullAndZeroAreNoOpsAndZeroFrees) {
   EXPECT_EQ(PrilagodiPomnilnik(b, 0), nullptr);  // freed: the sanitizer would see a leak otherwise
 }
 
+TEST(Kopica, ATestsRefusalFailsEveryWayOfAllocating) {
+  static size_t vprasano = 0;
+  NastaviPreskusDodelitve([](size_t bajtov) {
+    vprasano = bajtov;
+    return bajtov < 1000;
+  });
+  void* b = PrilagodiPomnilnik(nullptr, 100);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(vprasano, 100u);
+  EXPECT_EQ(PrilagodiPomnilnik(b, 5000), nullptr);  // the old block stays valid
+  EXPECT_EQ(VelikostBloka(b), 100u);
+  EXPECT_EQ(PrilagodiPomnilnik(nullptr, 1000), nullptr);
+  EXPECT_EQ(DodeliPocisceno(4096), nullptr);
+  EXPECT_EQ(ZagotoviBlok(b, 2000, true), nullptr);  // replaced, so the old one is freed
+  NastaviPreskusDodelitve(nullptr);
+  b = PrilagodiPomnilnik(nullptr, 5000);
+  EXPECT_NE(b, nullptr);
+  SprostiPomnilnik(b);
+}
+
 TEST(ZagotoviBlok, KeepsShrinksOrReplaces) {
   void* b = ZagotoviBlok(nullptr, 64, true);
   ASSERT_NE(b, nullptr);

@@ -172,6 +172,51 @@ TEST(RNizP, AppendOperationsReturnWhatTheyShould) {
   EXPECT_EQ(s.DodajZnake('-', 0), 9u);
 }
 
+// A heap that refuses every block: the appends that must grow fail, report
+// it (or show it in their result) and leave the string as it was.
+TEST(RNizP, AppendsThatCannotGrowReportItAndChangeNothing) {
+  NastaviPreskusDodelitve([](size_t) { return false; });
+  struct Primer {
+    const char* ime;
+    T_KODA (*dodaj)(RNizA& s);  // its code, or 0 for the forms without one
+    bool rasti;                 // the append needs a larger block
+  } primeri[] = {
+      {"DodajPreverjeno", [](RNizA& s) { return s.DodajPreverjeno("0123456789"); }, true},
+      {"DodajPreverjeno fits", [](RNizA& s) { return s.DodajPreverjeno("0"); }, false},
+      {"DodajZnakePreverjeno", [](RNizA& s) { return s.DodajZnakePreverjeno('x', 200); }, true},
+      {"DodajZnakePreverjeno overflow", [](RNizA& s) { return s.DodajZnakePreverjeno('x', RNizA::VSE - 3); }, true},
+      {"DodajZnakPreverjeno", [](RNizA& s) { return s.DodajZnakPreverjeno('x'); }, false},
+      {"DodajN", [](RNizA& s) { return s.DodajN("0123456789", 10) == 120 ? KODA_NIPOMNILNIKA : T_KODA{0}; }, true},
+      {"DodajZnake", [](RNizA& s) { return s.DodajZnake('x', 9) == 120 ? KODA_NIPOMNILNIKA : T_KODA{0}; }, true},
+  };
+  for (const Primer& p : primeri) {
+    RNizA s;
+    NastaviPreskusDodelitve(nullptr);
+    s.DodajZnake('a', 120);  // capacity 128: room for 7 more
+    NastaviPreskusDodelitve([](size_t) { return false; });
+    const char* blok = s.podatki;
+    const T_KODA koda = p.dodaj(s);
+    if (p.rasti) {
+      EXPECT_EQ(koda, KODA_NIPOMNILNIKA) << p.ime;
+      EXPECT_EQ(s.dolzina, 120u) << p.ime;
+      EXPECT_EQ(s.podatki, blok) << p.ime;
+      EXPECT_EQ(std::string(s.podatki, s.dolzina), std::string(120, 'a')) << p.ime;
+    } else {
+      EXPECT_EQ(koda, 0) << p.ime;
+      EXPECT_EQ(s.dolzina, 121u) << p.ime;
+    }
+    PreveriInvariante(s);
+  }
+  // The inline form: the eighth character needs a block.
+  RNizA kratek("abcdefg");
+  EXPECT_EQ(kratek.DodajZnakPreverjeno('h'), KODA_NIPOMNILNIKA);
+  EXPECT_EQ(Besedilo(kratek), "abcdefg");
+  EXPECT_TRUE(kratek.JeVrstici());
+  NastaviPreskusDodelitve(nullptr);
+  EXPECT_EQ(kratek.DodajZnakPreverjeno('h'), 0);
+  EXPECT_EQ(Besedilo(kratek), "abcdefgh");
+}
+
 // DodajN reads at most n characters (the sanitizer sees a read past the
 // block) and appends from its own storage also when nothing has to grow.
 TEST(RNizP, DodajNReadsNoFurtherThanItsCountAndMayReadItself) {

@@ -362,3 +362,24 @@ TEST_F(Register, ChangesAreAnnouncedToAnEvent) {
 }
 
 }  // namespace
+
+namespace {
+
+// A writer killed between writing its temporary file and renaming it leaves
+// the file behind; the next save of that hive removes it, and nothing else.
+TEST_F(Register, ASaveRemovesStaleTemporaryFilesOfItsHive) {
+  const std::string mapa = root_ + "/config/tavrin";
+  const std::vector<std::string> zastarele = {".HKCU.reg.a1B2c3", ".HKCU.reg.XXXXXX"};
+  const std::vector<std::string> druge = {".HKCU.reg.abc", ".HKCU.reg.abcdefg", ".HKLM.reg.a1B2c3", "HKCU.reg.a1B2c3"};
+  for (const auto& ime : zastarele) WriteFile(mapa + "/" + ime, "#tavrin-registry 1\n");
+  for (const auto& ime : druge) WriteFile(mapa + "/" + ime, "x");
+  ASSERT_EQ(kljuc.ZapisiDWORD(u"Stevilo", 7), 0);
+  for (const auto& ime : zastarele) EXPECT_FALSE(std::filesystem::exists(mapa + "/" + ime)) << ime;
+  for (const auto& ime : druge) EXPECT_TRUE(std::filesystem::exists(mapa + "/" + ime)) << ime;
+  uint32_t n = 0;
+  for (const auto& vnos : std::filesystem::directory_iterator(mapa))
+    n += vnos.path().filename().string().rfind(".HKCU.reg.", 0) == 0;
+  EXPECT_EQ(n, 2u) << "no temporary file of this save is left";
+}
+
+}  // namespace

@@ -199,3 +199,19 @@ TEST(DnevnikDat, WritesOneUtf16LinePerMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// While the copy to standard error is on (the console, or no system log),
+// every report is also one line there; off, nothing is written.
+TEST_F(Dnevnik, ReportsAlsoGoToStandardErrorWhenAsked) {
+  testing::internal::CaptureStderr();
+  plat::SetEventLogEcho(true);
+  EXPECT_EQ(Zapisi(3, u"prva\nvrstica \u010d"), 0);
+  plat::SetEventLogEcho(false);
+  EXPECT_EQ(Zapisi(3, u"tiho"), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Tavrin: [0] prva vrstica \xc4\x8d\n");
+  EXPECT_EQ(zajem_.vnosi.size(), 2u) << "the system log still gets both";
+}
+
+}  // namespace

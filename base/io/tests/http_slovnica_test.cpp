@@ -220,11 +220,12 @@ TEST(HTTPSlovnica, ProtocolAndNumbers) {
     std::string b, ujemanje;
     uint16_t verzija;
   } primeri[] = {{"HTTP/1.1\r", "HTTP/1.1", 0x0101}, {"HTTP/1.1", "-", 0x0009},     {"HTTP/1 ", "HTTP/1", 0x0100},
-                 {"HTTP/1.256 ", "HTTP/1.256", 0x0200}, {"HTTP/x.y ", "HTTP/x.y", 0}, {"HTTP 1.1 ", "-", 0x0009},
+                 {"HTTP/1.256 ", "HTTP/1.256", 0x0009}, {"HTTP/x.y ", "HTTP/x.y", 0x0009}, {"HTTP 1.1 ", "-", 0x0009},
                  {"/1.0 ", "/1.0", 0x0100},             {"HTTP/2.0\n", "HTTP/2.0", 0x0200}};
   for (const auto& c : primeri) {
     EXPECT_EQ(Ujemanje(p, c.b), c.ujemanje);
     EXPECT_EQ(p.verzija, c.verzija) << c.b;
+    EXPECT_EQ(p.veljavna, c.verzija != 0x0009) << c.b << ": only a version of digits is valid";
   }
   RRegElHTTPAgent a;
   const std::string agent = "Mozilla/5.0 (X11)";

@@ -101,19 +101,19 @@ TEST(OdjemalecHTTP, KeepAliveAndCloseRules) {
     std::string odgovor;
     size_t zahtev;
   } primeri[] = {
-      {"1.1 stays open", "GET /a HTTP/1.1\r\nHost: x\r\n\r\n", KODA_NAPAKABRANJAHTTP, kNadaljuj + kOdgovor11, 1},
+      {"1.1 stays open", "GET /a HTTP/1.1\r\nHost: x\r\n\r\n", KODA_NAPAKABRANJAHTTP, kOdgovor11, 1},
       {"1.0 ends after one", "GET /a HTTP/1.0\r\nConnection: keep-alive\r\n\r\nGET /b HTTP/1.0\r\n\r\n", 0,
        kOdgovor10, 1},
       {"close in any case", "GET / HTTP/1.1\r\nconnection: CLOSE\r\n\r\nGET / HTTP/1.1\r\n\r\n", 0,
-       kNadaljuj + kOdgovor11, 1},
+       kOdgovor11, 1},
       {"a list is not close", "GET / HTTP/1.1\r\nConnection: keep-alive, close\r\n\r\n", KODA_NAPAKABRANJAHTTP,
-       kNadaljuj + kOdgovor11, 1},
+       kOdgovor11, 1},
       {"the first Connection counts",
        "GET / HTTP/1.1\r\nConnection: keep-alive\r\nConnection: close\r\n\r\nGET /2 HTTP/1.1\r\n\r\n",
-       KODA_NAPAKABRANJAHTTP, kNadaljuj + kOdgovor11 + kNadaljuj + kOdgovor11, 2},
-      {"LF-only head", "GET / HTTP/1.1\nConnection: close\n\n", 0, kNadaljuj + kOdgovor11, 1},
-      {"LF CR LF does not end a head", "GET / HTTP/1.1\nA: b\n\r\n", KODA_NAPAKABRANJAHTTP, kNadaljuj, 1},
-      {"2.0 is served as 1.1", "GET / HTTP/2.0\r\nConnection: close\r\n\r\n", 0, kNadaljuj + kOdgovor11, 1},
+       KODA_NAPAKABRANJAHTTP, kOdgovor11 + kOdgovor11, 2},
+      {"LF-only head", "GET / HTTP/1.1\nConnection: close\n\n", 0, kOdgovor11, 1},
+      {"LF CR LF does not end a head", "GET / HTTP/1.1\nA: b\n\r\n", KODA_NAPAKABRANJAHTTP, "", 1},
+      {"2.0 is served as 1.1", "GET / HTTP/2.0\r\nConnection: close\r\n\r\n", 0, kOdgovor11, 1},
       {"0.9 has no headers", "GET / HTTP/0.9\r\nA: b\r\n\r\n", 0, "200 OK\r\n", 1},
       {"lower-case protocol", "GET / http/1.1\r\n\r\n", KODA_HTTPBREZHTTP, "", 0},
       {"HTTPS protocol", "GET / HTTPS/1.1\r\n\r\n", KODA_HTTPBREZHTTP, "", 0},
@@ -151,6 +151,8 @@ TEST(OdjemalecHTTP, RequestLineAndHeadersAsParsed) {
   EXPECT_EQ(Strezi(zavrnjen, "PUT / HTTP/1.1\r\n\r\n").koda, KODA_HTTPMETODANIDOVOLJENA);
 }
 
+const std::string kZavrnitev = "Date: *\r\nLast-Modified: *\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+
 TEST(OdjemalecHTTP, HeadLimit) {
   for (size_t velikost : {size_t{65535}, size_t{65536}}) {
     std::string glava = "GET / HTTP/1.0\r\nX: ";
@@ -159,10 +161,120 @@ TEST(OdjemalecHTTP, HeadLimit) {
     Preskusni o;
     const Izid i = Strezi(o, glava);
     EXPECT_EQ(i.koda, velikost == 65535 ? 0 : KODA_HTTPGLAVAPREDOLGA) << velikost;
-    EXPECT_EQ(i.odgovor, velikost == 65535 ? kOdgovor10 : "");
+    EXPECT_EQ(i.odgovor,
+              velikost == 65535 ? kOdgovor10 : "HTTP/1.0 431 Request Header Fields Too Large\r\n" + kZavrnitev);
     if (velikost == 65535) {
       EXPECT_EQ(o.medpomnilnik.kapaciteta, 65535u) << "shrunk to the head";
     }
+  }
+  // A request line that never ends: refused as HTTP/1.1 before any check.
+  Preskusni o;
+  const Izid i = Strezi(o, "GET /" + std::string(70000, 'a'));
+  EXPECT_EQ(i.koda, KODA_HTTPGLAVAPREDOLGA);
+  EXPECT_EQ(i.zahtev, 0u);
+  EXPECT_EQ(i.odgovor, "HTTP/1.1 414 Request-URI Too Long\r\n" + kZavrnitev);
+}
+
+// Versions are two decimal parts of at most 255 each; anything else under
+// the name "HTTP" is refused with 400 before the request is checked.
+TEST(OdjemalecHTTP, MalformedVersionsAreRefused) {
+  for (const char* protokol : {"HTTP/256.0", "HTTP/0.265", "HTTP/1.1x", "HTTP/1.", "HTTP/", "HTTP/.1", "HTTP/-1.1",
+                               "HTTP/1.1.1", "HTTP/99999999999999999999.1"}) {
+    Preskusni o;
+    const Izid i = Strezi(o, std::string("GET / ") + protokol + "\r\n\r\n");
+    EXPECT_EQ(i.koda, KODA_HTTPBREZHTTP) << protokol;
+    EXPECT_EQ(i.zahtev, 0u) << protokol;
+    EXPECT_EQ(i.odgovor, "HTTP/1.1 400 Bad Request\r\n" + kZavrnitev) << protokol;
+  }
+  struct {
+    const char* protokol;
+    uint16_t verzija;
+  } dobre[] = {{"HTTP/01.01", 0x0101}, {"HTTP/1", 0x0100}, {"HTTP/255.255", 0xFFFF}, {"HTTP/0.9", 0x0009}};
+  for (const auto& d : dobre) {
+    Preskusni o;
+    const Izid i = Strezi(o, std::string("GET / ") + d.protokol + "\r\nConnection: close\r\n\r\n");
+    ASSERT_EQ(i.zahtev, 1u) << d.protokol;
+    EXPECT_EQ(o.zahteve[0].verzija, d.verzija) << d.protokol;
+    EXPECT_EQ(i.koda, 0) << d.protokol;
+  }
+}
+
+// "100 Continue" goes only to an HTTP/1.1 request that asks for it and has
+// a body, after its head and before its body; never as a reply to a
+// refused body.
+TEST(OdjemalecHTTP, InterimAnswerOnlyWhenExpected) {
+  const std::string preko = std::to_string(NAJVECJE_TELO_HTTP + 1);
+  struct {
+    const char* ime;
+    std::string vhod;
+    std::string odgovor;
+  } primeri[] = {
+      {"declared body", "POST /a HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\nab",
+       kNadaljuj + kOdgovor11},
+      {"any case", "POST /a HTTP/1.1\r\nexpect: 100-Continue\r\nContent-Length: 2\r\n\r\nab",
+       kNadaljuj + kOdgovor11},
+      {"chunked body",
+       "POST /a HTTP/1.1\r\nExpect: 100-continue\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n0\r\n\r\n",
+       kNadaljuj + kOdgovor11},
+      {"no Expect", "POST /a HTTP/1.1\r\nContent-Length: 2\r\n\r\nab", kOdgovor11},
+      {"no body", "GET /a HTTP/1.1\r\nExpect: 100-continue\r\n\r\n", kOdgovor11},
+      {"empty body", "POST /a HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 0\r\n\r\n", kOdgovor11},
+      {"another expectation", "POST /a HTTP/1.1\r\nExpect: x\r\nContent-Length: 2\r\n\r\nab", kOdgovor11},
+      {"HTTP/1.0", "POST /a HTTP/1.0\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\nab", kOdgovor10},
+      {"refused body", "POST /a HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: " + preko + "\r\n\r\n",
+       "HTTP/1.1 413 Request Entity Too Large\r\n" + kZavrnitev},
+  };
+  for (const auto& p : primeri) {
+    Preskusni o;
+    EXPECT_EQ(Strezi(o, p.vhod).odgovor, p.odgovor) << p.ime;
+  }
+}
+
+// A stop while a request is handled lets its answer out whole and ends the
+// connection after it, though the peer wanted to keep it.
+TEST(OdjemalecHTTP, StopWhileHandlingEndsAfterTheAnswer) {
+  struct Ustavljen : Preskusni {
+    T_KODA ObdelajZahtevo() override {
+      Zaustavi();
+      return Preskusni::ObdelajZahtevo();
+    }
+  } o;
+  const Izid i = Strezi(o, "GET /a HTTP/1.1\r\n\r\nGET /b HTTP/1.1\r\n\r\n");
+  EXPECT_EQ(i.koda, 0);
+  EXPECT_EQ(i.zahtev, 1u);
+  EXPECT_EQ(i.odgovor, kOdgovor11);
+}
+
+// The connection is read through a buffer: a head costs a few reads rather
+// than one per byte, and the bytes after a request (its body, the next
+// request) are kept for what comes next, however the peer's data arrives.
+TEST(OdjemalecHTTP, BufferedReadingKeepsTheNextRequest) {
+  std::string glava = "POST /a HTTP/1.1\r\nContent-Type: text/plain\r\nContent-Length: 5\r\n";
+  for (int i = 0; glava.size() < 530; ++i) glava += "X-Glava-" + std::to_string(i) + ": vrednost\r\n";
+  glava += "\r\n";
+  const std::string vhod = glava + "hello" + "POST /b HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n" +
+                           "GET /c HTTP/1.1\r\nConnection: close\r\n\r\n";
+  for (uint64_t kos : {uint64_t{1}, uint64_t{7}, uint64_t{100}, UINT64_MAX}) {
+    RPreskusniTok tok(vhod);
+    tok.najvecNaKlic = kos;
+    struct Telesa : Preskusni {
+      T_KODA ObdelajZahtevo() override {
+        if (zahteve.back().pot == "/a") {
+          char m[16];
+          zahteve.back().telo.append(m, tok->Preberi(m, sizeof m));
+          return ZapisiGlavoOdgovora(200, "Content-Length: 0\r\n", UINT64_MAX);
+        }
+        return Preskusni::ObdelajZahtevo();
+      }
+    } t;
+    t.telo = Preskusni::kKosi;
+    EXPECT_EQ(t.Strezi(&tok, -60000, -60000), 0) << kos;
+    ASSERT_EQ(t.zahteve.size(), 3u) << kos;
+    EXPECT_EQ(t.zahteve[0].telo, "hello") << kos;
+    EXPECT_EQ(t.zahteve[1].telo, "abc") << kos;
+    EXPECT_EQ(t.zahteve[2].pot, "/c") << kos;
+    EXPECT_EQ(BrezCasa(tok.zapisano), kOdgovor11 + kOdgovor11 + kOdgovor11) << kos;
+    if (kos == UINT64_MAX) EXPECT_LE(tok.klicevBranja, 3) << "the whole input in one read";
   }
 }
 
@@ -173,7 +285,7 @@ TEST(OdjemalecHTTP, ZeroByteInAHeaderLineEndsTheScanAndTheConnection) {
   EXPECT_EQ(i.koda, 0);
   ASSERT_EQ(i.zahtev, 1u);
   EXPECT_EQ(o.zahteve[0].glave, (std::vector<std::string>{"A=1"}));
-  EXPECT_EQ(i.odgovor, kNadaljuj + kOdgovor11);
+  EXPECT_EQ(i.odgovor, kOdgovor11);
 }
 
 TEST(OdjemalecHTTP, ChunkedBodyThenTheNextRequest) {
@@ -326,7 +438,7 @@ TEST(OdjemalecHTTP, BodiesOverTheCapOrWithoutASaneLength) {
     const Izid i = Strezi(o, p.vhod);
     EXPECT_EQ(i.koda, p.koda) << p.ime;
     EXPECT_EQ(o.zahteve.size(), 1u);
-    std::string odgovor = o.zahteve[0].verzija == 0x0101 ? kNadaljuj : "";
+    std::string odgovor;
     if (p.status == 413) odgovor += "HTTP/1.1 413 Request Entity Too Large\r\n" + zavrnitev;
     if (p.status == 400)
       odgovor += (o.zahteve[0].verzija == 0x0101 ? "HTTP/1.1" : "HTTP/1.0") + std::string(" 400 Bad Request\r\n") +
@@ -442,9 +554,67 @@ TEST_P(OdjemalecHTTPVticnice, KeepAliveRoundTrips) {
   while (par.odjemalec.stanje >= 0) prejeto.append(m, par.odjemalec.Prejmi(m, sizeof m));
   streznik.join();
   EXPECT_EQ(koda, 0);
-  EXPECT_EQ(BrezCasa(prejeto), kNadaljuj + kOdgovor11 + kNadaljuj + kOdgovor11 + kNadaljuj + kOdgovor11);
+  EXPECT_EQ(BrezCasa(prejeto), kOdgovor11 + kOdgovor11 + kOdgovor11);
   ASSERT_EQ(o.zahteve.size(), 3u);
   EXPECT_EQ(o.zahteve[2].pot, "/zadnja");
+}
+
+// A stop that comes while the connection waits for its next request ends
+// it at once; the answer before it went out whole.
+TEST_P(OdjemalecHTTPVticnice, StopEndsAnIdleConnectionAtOnce) {
+  ParVticnic par(GetParam());
+  ASSERT_TRUE(par.Odprt());
+  // The handler arms a timer in the connection's thread; it fires while
+  // the loop is blocked waiting for the next head.
+  struct Zaustavljiv : Preskusni {
+    struct Zaustavitev : RCasomer {
+      ROdjemalecHTTP* o;
+      explicit Zaustavitev(ROdjemalecHTTP* h) : o(h) {}
+      void ObPoteku(uint64_t) override { o->Zaustavi(); }
+    } zaustavitev{this};
+    T_KODA ObdelajZahtevo() override {
+      zaustavitev.Nastavi(-100, 0);
+      return Preskusni::ObdelajZahtevo();
+    }
+  } o;
+  T_KODA koda = 1;
+  std::thread streznik([&] { koda = o.Strezi(&par.streznik, -60000, -60000); });
+  const std::string zahteva = "GET /x HTTP/1.1\r\n\r\n";
+  ASSERT_EQ(par.odjemalec.Zapisi(zahteva.data(), zahteva.size()), zahteva.size());
+  std::string prejeto;
+  char m[1024];
+  while (par.odjemalec.stanje >= 0) prejeto.append(m, par.odjemalec.Prejmi(m, sizeof m));
+  streznik.join();
+  EXPECT_EQ(koda, KODA_NAPAKABRANJAHTTP) << "the stop closed the connection";
+  EXPECT_EQ(BrezCasa(prejeto), kOdgovor11);
+  EXPECT_EQ(o.zahteve.size(), 1u);
+}
+
+// A client that holds its body back until it sees "100 Continue", as
+// curl and fetch-based clients may.
+TEST_P(OdjemalecHTTPVticnice, BodyAfterTheInterimAnswer) {
+  ParVticnic par(GetParam());
+  ASSERT_TRUE(par.Odprt());
+  Preskusni o;
+  T_KODA koda = 1;
+  std::thread streznik([&] {
+    koda = o.Strezi(&par.streznik, -60000, -60000);
+    par.streznik.Prekini(plat::SD_SEND);
+  });
+  const std::string glava =
+      "POST /x HTTP/1.1\r\nContent-Type: text/plain\r\nExpect: 100-continue\r\nContent-Length: 4\r\n"
+      "Connection: close\r\n\r\n";
+  ASSERT_EQ(par.odjemalec.Zapisi(glava.data(), glava.size()), glava.size());
+  std::string prejeto(kNadaljuj.size(), '\0');
+  ASSERT_EQ(par.odjemalec.Preberi(prejeto.data(), prejeto.size()), prejeto.size());
+  EXPECT_EQ(prejeto, kNadaljuj);
+  ASSERT_EQ(par.odjemalec.Zapisi("telo", 4), 4u);
+  char m[1024];
+  prejeto.clear();
+  while (par.odjemalec.stanje >= 0) prejeto.append(m, par.odjemalec.Prejmi(m, sizeof m));
+  streznik.join();
+  EXPECT_EQ(koda, 0);
+  EXPECT_EQ(BrezCasa(prejeto), kOdgovor11);
 }
 
 TEST_P(OdjemalecHTTPVticnice, HeadTimeOutEndsASilentConnection) {

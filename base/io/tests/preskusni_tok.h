@@ -37,6 +37,8 @@ class RPreskusniTok : public RTokPodatkov {
     stanje = 0;
     return k;
   }
+  // What has "arrived" is what one read delivers.
+  uint64_t PreberiNaVoljo(void* m, uint64_t n) override { return Preberi(m, n); }
   uint64_t Zapisi(const void* m, uint64_t n) override {
     zapisi.push_back(n);
     if (zapisano.size() >= pisanjeNapakaPri) { stanje = KODA_NAPAKAPISANJA; return 0; }

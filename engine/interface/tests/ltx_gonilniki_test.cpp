@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/interface/ltx_kode.h"
+#include "engine/interface/ltx_meje.h"
 #include "engine/interface/ltx_pogon.h"
 #include "engine/interface/tests/lazne_stopnje.h"
+#include "platform/clock.h"
 #include "tests/support/najmanjsa_zbirka.h"
 
 namespace {
@@ -262,6 +264,62 @@ TEST_F(Gonilniki, ABatchAppendsEachParagraphToItsOwnResults) {
   EXPECT_EQ(prazni[0].steviloBesed + prazni[1].steviloBesed, 0u);
   prazni[0].Sprosti();
   prazni[1].Sprosti();
+}
+
+TEST_F(Gonilniki, TheErrorBoundEndsTheLoopAndCutsTheEntries) {
+  ZLaznimiStopnjami();
+  // One chunk per line, one error per chunk.
+  std::u16string vir;
+  for (int i = 0; i < 10; ++i) vir += u"beseda\n";
+  struct Primer {
+    uint64_t najvec;
+    uint64_t napak, chunks;
+  } primeri[] = {{UINT64_MAX, 10, 10}, {10, 10, 10}, {3, 3, 3}, {1, 1, 1}, {0, 0, 1}};
+  for (const Primer& p : primeri) {
+    rezultati.Pocisti();
+    rezalnik->klicev = 0;
+    ASSERT_EQ(LTXNastaviMejeObjekta(objekt, p.najvec, 0), 0);
+    EXPECT_EQ(Preveri(vir), 0) << p.najvec;
+    EXPECT_EQ(rezultati.steviloNapak, p.napak) << p.najvec;
+    EXPECT_EQ(rezalnik->klicev, static_cast<int>(p.chunks)) << p.najvec;
+    for (uint64_t s = 0; s < rezultati.steviloStavkov; ++s) {
+      EXPECT_LE(rezultati.stavki[s].prvaNapaka, rezultati.steviloNapak);
+      EXPECT_LE(rezultati.stavki[s].konecNapak, rezultati.steviloNapak);
+    }
+  }
+}
+
+TEST_F(Gonilniki, APassedDeadlineOrTheProcesssStopEndsTheCheckBeforeItsNextChunk) {
+  ZLaznimiStopnjami();
+  const std::u16string vir = u"prva\ndruga\ntretja";
+  // A deadline already passed: no chunk runs; one far ahead changes nothing.
+  ASSERT_EQ(LTXNastaviMejeObjekta(objekt, UINT64_MAX, 1), 0);
+  EXPECT_EQ(Preveri(vir), LTX_USTAVLJENO);
+  EXPECT_EQ(rezalnik->klicev, 0);
+  EXPECT_TRUE(objekt->kazalnik.AliPrekini());  // the stages' question says so too
+  ASSERT_EQ(LTXNastaviMejeObjekta(objekt, UINT64_MAX, plat::GetTickCount64() + 3600000), 0);
+  EXPECT_EQ(Preveri(vir), 0);
+  EXPECT_EQ(rezalnik->klicev, 3);
+  EXPECT_FALSE(objekt->kazalnik.AliPrekini());
+
+  // The process's stop, requested while the second chunk runs: the third
+  // never starts and the first two stay.
+  struct StopsTheProcess : LazniPravopisnik {
+    using LazniPravopisnik::LazniPravopisnik;
+    T_KODA Preveri(const char* b, PrPodatkiBesedila* a, PrNapakeBesedila* n, PrPodatkiBesedila* z) override {
+      const T_KODA koda = LazniPravopisnik::Preveri(b, a, n, z);
+      if (klicev == 2) LTXZahtevajUstavitev(true);
+      return koda;
+    }
+  };
+  auto* stop = Zamenjaj<StopsTheProcess>(objekt->pravopisnik, objekt->zbirka);
+  rezultati.Pocisti();
+  EXPECT_EQ(Preveri(vir), LTX_USTAVLJENO);
+  EXPECT_TRUE(LTXJeUstavitevZahtevana());
+  LTXZahtevajUstavitev(false);
+  EXPECT_EQ(stop->klicev, 2);
+  EXPECT_EQ(rezultati.steviloBesed, 2u);
+  EXPECT_FALSE(objekt->kazalnik.AliPrekini());
 }
 
 TEST_F(Gonilniki, AMegabyteWithoutABlankIsCutHardEveryFiveThousandCharacters) {

@@ -172,6 +172,31 @@ TEST_F(LTXPreberiNastavitveTest, AnUnreadableUserFlagLeavesTheMachinesValue) {
   LTXSprostiNastavitve(&nastavitve);
 }
 
+TEST_F(LTXPreberiNastavitveTest, TheBoundsOfACheckComeFromTheMachineAndZeroKeepsTheDefault) {
+  const T_LTXMEJE privzete;
+  T_LTXREGNASTAVITVE nastavitve;
+  LTXPreberiNastavitve(kKljuc, nullptr, &nastavitve);
+  EXPECT_EQ(nastavitve.meje.najvecZnakov, privzete.najvecZnakov);
+  EXPECT_EQ(nastavitve.meje.najvecNapak, privzete.najvecNapak);
+  EXPECT_EQ(nastavitve.meje.najvecCasaMs, privzete.najvecCasaMs);
+  LTXSprostiNastavitve(&nastavitve);
+
+  ZapisiDWORD(plat::HKEY_LOCAL_MACHINE, u"NajvecZnakovPreverjanja", 5000);
+  ZapisiDWORD(plat::HKEY_LOCAL_MACHINE, u"NajvecNapakPreverjanja", 0);
+  ZapisiDWORD(plat::HKEY_CURRENT_USER, u"NajvecCasaPreverjanja", 1);  // not the user's to set
+  LTXPreberiNastavitve(kKljuc, nullptr, &nastavitve);
+  EXPECT_EQ(nastavitve.meje.najvecZnakov, 5000u);
+  EXPECT_EQ(nastavitve.meje.najvecNapak, privzete.najvecNapak);
+  EXPECT_EQ(nastavitve.meje.najvecCasaMs, privzete.najvecCasaMs);
+  LTXSprostiNastavitve(&nastavitve);
+
+  // The process's bounds are what was set last.
+  LTXNastaviMeje(nastavitve.meje);
+  EXPECT_EQ(LTXVrniMeje().najvecZnakov, 5000u);
+  LTXNastaviMeje(privzete);
+  EXPECT_EQ(LTXVrniMeje().najvecZnakov, privzete.najvecZnakov);
+}
+
 TEST(RLTXZbirka, SetsUpOnlyForTheSlovenianPair) {
   ASSERT_EQ(LTXVzpostavi(nullptr, NajmanjsaZbirka::Mapa(), nullptr, nullptr, 0), 0);
   RLTXZbirka* objekt = reinterpret_cast<RLTXZbirka*>(1);
