@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/records/znaki_entitet.h"
+
 
 namespace besede {
 
@@ -38,6 +40,24 @@ bool JeTocno(const char* besedilo, const PrPodatkiBesedila* p, int32_t i, const 
 
 bool Sosednji(const PrPodatkiBesedila* p, int32_t i, int32_t j) {
   return Obstaja(p, i) && Obstaja(p, j) && p->zacetekBesede[i] + p->dolzinaBesede[i] == p->zacetekBesede[j];
+}
+
+bool JeNapis(const char* besedilo, const PrPodatkiBesedila* p, int32_t i) {
+  if (!Obstaja(p, i) || besedilo == nullptr) return false;
+  if (SameVelike(besedilo, p, i)) return true;
+  if (i == 0 || JeLocilo(p, i - 1)) return false;
+  return JeVelikaCrka(Besedilo(besedilo, p, i)) != 0;
+}
+
+bool SameVelike(const char* besedilo, const PrPodatkiBesedila* p, int32_t i) {
+  if (!Obstaja(p, i) || besedilo == nullptr) return false;
+  return PrestejVseVelike(Besedilo(besedilo, p, i), Dolzina(p, i)) >= 2;
+}
+
+bool JeZKoli(const char* besedilo, const PrPodatkiBesedila* p, int32_t i) {
+  const int32_t d = Dolzina(p, i);
+  if (d > 4 && std::strncmp(Besedilo(besedilo, p, i) + d - 4, "koli", 4) == 0) return true;
+  return !JeLocilo(p, i) && Je(besedilo, p, i + 1, "koli");
 }
 
 bool ImaObliko(const char* oblika) { return oblika && oblika[0] && std::strcmp(oblika, "*") != 0; }

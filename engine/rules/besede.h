@@ -40,6 +40,24 @@ bool Je(const char* besedilo, const PrPodatkiBesedila* p, int32_t i, const char*
 bool JeTocno(const char* besedilo, const PrPodatkiBesedila* p, int32_t i, const char* t);
 // Word i ends exactly where word j starts.
 bool Sosednji(const PrPodatkiBesedila* p, int32_t i, int32_t j);
+// Word i is written in capitals only, or has a capital initial and directly
+// follows another word (no punctuation between): in running text such a
+// word is a name or the label of a command ("kliknite Uredi", "ZAPRI lahko
+// združi"), never a verb form in use.
+bool JeNapis(const char* besedilo, const PrPodatkiBesedila* p, int32_t i);
+// Word i is written in capitals only (two letters at least).
+bool SameVelike(const char* besedilo, const PrPodatkiBesedila* p, int32_t i);
+// Word i is an indefinite pronoun with "koli", written together
+// ("karkoli", "komurkoli") or apart ("kar koli").
+bool JeZKoli(const char* besedilo, const PrPodatkiBesedila* p, int32_t i);
+
+// A reading given by the similar-word search ('y', 'Y' at letter 18): a
+// guess at another word, which the spelling rules report.
+inline bool JePodobnica(const char* oznaka) {
+  int32_t n = 0;
+  while (n < 18 && oznaka[n]) ++n;
+  return n == 18 && (oznaka[18] == 'y' || oznaka[18] == 'Y');
+}
 
 // The 19-letter tag of a reading; an empty tag for a negative or unknown id.
 inline const char* Oznaka(PrZbirka* zbirka, const TOznakaBesede* b) {

@@ -70,6 +70,27 @@ int32_t PrPravopisnik1::PreveriBrezAnalize(const char* besedilo, PrPodatkiBesedi
         });
         if (clenek) continue;
       }
+      // No comma is missing before an indefinite pronoun in "koli"
+      // ("komurkoli", "kogar koli"), after a number that labels a list item
+      // ("2 Ker je ..."), nor before "naj" with no verb before it in the
+      // sentence ("Ob tem naj omenimo"): that "naj" is the particle.
+      if (besede::JeZKoli(besedilo, p, b)) continue;
+      if (b - 1 == 0 && besede::Besedilo(besedilo, p, 0)[0] >= '0' && besede::Besedilo(besedilo, p, 0)[0] <= '9')
+        continue;
+      if (je(b, "naj")) {
+        bool glagol = false;
+        for (int32_t w = b - 1; w >= 0 && !glagol; --w) {
+          if (besede::JeTocno(besedilo, p, w, ".") || besede::JeTocno(besedilo, p, w, "!") ||
+              besede::JeTocno(besedilo, p, w, "?"))
+            break;
+          for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r) {
+            const char* t = oznaka(w, r);
+            const char c2 = besede::Znak(t, 2);
+            if (t[0] == 'G' && (c2 == 'p' || c2 == 'v' || c2 == 'g' || c2 == 'd')) glagol = true;
+          }
+        }
+        if (!glagol) continue;
+      }
       zivaBranja(b, [&](int32_t j, const TOznakaBesede*, const char* t) {
         if ((t[0] == 'V' && besede::Znak(t, 5) == 'd') ||
             (!brezZaimka && t[0] == 'Z' && t[1] == 'z' && besede::Znak(t, 10) == 's'))
@@ -77,9 +98,14 @@ int32_t PrPravopisnik1::PreveriBrezAnalize(const char* besedilo, PrPodatkiBesedi
       });
     }
 
-    // Two-part conjunctions.
+    // Two-part conjunctions. A word right after a preposition is none
+    // ("Ob tem", "Pri tem").
     for (int32_t g = prva; g < konec; ++g) {
       int32_t nadaljuj = -1;
+      bool poPredlogu = g > 0 && !besede::JeLocilo(p, g - 1) && besede::SteviloBranj(p, g - 1) > 0;
+      for (int32_t r = 0; r < besede::SteviloBranj(p, g - 1) && poPredlogu; ++r)
+        poPredlogu = oznaka(g - 1, r)[0] == 'D';
+      if (poPredlogu) continue;
       zivaBranja(g, [&](int32_t j, const TOznakaBesede* r, const char* t) {
         if (t[0] != 'V') return;
         if (t[2] == 'v') {
@@ -98,15 +124,43 @@ int32_t PrPravopisnik1::PreveriBrezAnalize(const char* besedilo, PrPodatkiBesedi
 
   // "je" read as a pronoun in a sentence without "ne" or a subordinator.
   bool ne = false, podredni = false;
+  // A negated verb ("ni", "nima") negates as "ne" does: the genitive
+  // clitic "je" goes with it ("je ni mogoče spremeniti").
   for (int32_t b = prva; b < konec; ++b) {
     ne = ne || je(b, "ne");
     zivaBranja(b, [&](int32_t, const TOznakaBesede*, const char* t) {
       if (t[0] == 'V' && besede::Znak(t, 8) == 'd') podredni = true;
+      if (t[0] == 'G' && besede::Znak(t, 8) == 'd') ne = true;
     });
   }
+  // Nor where the sentence shows "je" as the auxiliary or the copula: an
+  // l-participle in the singular ("se mi je zdel", "je toženec prispeval")
+  // or a participle in the nominative ("je gumb omogočen"); or, when the
+  // sentence has no other verb that could make a second clause, a noun or
+  // adjective in the nominative right after it ("je enak", "je uporaba").
+  // With another verb ("Knjiga ki jo berem je dobra") the pronoun reading
+  // still tells of a missing comma.
+  auto pomozniJe = [&](int32_t b) {
+    bool da = false, drugGlagol = false;
+    for (int32_t w = prva; w < konec && !da; ++w)
+      zivaBranja(w, [&](int32_t, const TOznakaBesede*, const char* t) {
+        const char c2 = besede::Znak(t, 2);
+        const bool deleznik = t[0] == 'G' && t[1] != 'v' && c2 == 'd' && besede::Znak(t, 3) == 'r';
+        if ((deleznik && besede::Znak(t, 5) == 'e') || (t[0] == 'P' && t[1] == 'd' && besede::Znak(t, 5) == 'i'))
+          da = true;
+        if (w != b && t[0] == 'G' && (c2 == 'p' || c2 == 'v' || c2 == 'g') && !besede::JePodobnica(t) &&
+            !besede::JeNapis(besedilo, p, w))
+          drugGlagol = true;
+      });
+    if (b + 1 < konec && !drugGlagol)
+      zivaBranja(b + 1, [&](int32_t, const TOznakaBesede*, const char* t) {
+        if ((t[0] == 'P' && besede::Znak(t, 5) == 'i') || (t[0] == 'S' && besede::Znak(t, 4) == 'i')) da = true;
+      });
+    return da;
+  };
   if (!ne && !podredni)
     for (int32_t b = prva; b < konec; ++b)
-      if (je(b, "je"))
+      if (je(b, "je") && !pomozniJe(b))
         zivaBranja(b, [&](int32_t j, const TOznakaBesede*, const char* t) {
           if (t[0] == 'Z' && besede::Znak(t, 8) == 'd') Oznaci(j, 6);
         });

@@ -22,7 +22,9 @@ void PrPravopisnikSL::OznaciDeleznike(const char* besedilo, PrPodatkiBesedila* a
   auto zive = [&](int32_t w, auto&& f) {
     for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r) {
       const int32_t j = besede::IndeksBranja(p, w, r);
-      if (JeZivo(j)) f(j, besede::Oznaka(zbirka, besede::Branje(p, w, r)), besede::Branje(p, w, r));
+      // A similar-word reading guesses at another word: it is no verb here.
+      const char* t = besede::Oznaka(zbirka, besede::Branje(p, w, r));
+      if (JeZivo(j) && !besede::JePodobnica(t)) f(j, t, besede::Branje(p, w, r));
     }
   };
   auto vse = [&](int32_t w, auto&& pogoj) {
@@ -34,6 +36,9 @@ void PrPravopisnikSL::OznaciDeleznike(const char* besedilo, PrPodatkiBesedila* a
     return da && kaksno;
   };
   auto je = [&](int32_t w, const char* t) { return besede::Je(besedilo, p, w, t); };
+  // A capitalised word inside the sentence is a name or a command's label
+  // ("kliknite Uredi"): its verb readings make no second clause.
+  auto napis = [&](int32_t w) { return besede::JeNapis(besedilo, p, w); };
   auto pomozno = [&](const char* t, const TOznakaBesede* b) {
     return t[0] == 'G' && (t[1] == 'v' || (idLemeBiti > 0 && zbirka->VrniLemoGesla(b->idGesla) == idLemeBiti));
   };
@@ -77,8 +82,11 @@ void PrPravopisnikSL::OznaciDeleznike(const char* besedilo, PrPodatkiBesedila* a
       });
       return da && imaBranja;
     };
+    // A participle right after a preposition is used as an adjective ("po
+    // uspeli režiji"): it is no part of the verb form.
+    auto poPredlogu = [&](int32_t w) { return w > s && vse(w - 1, [](const char* t) { return t[0] == 'D'; }); };
     for (int32_t w = s; w < e; ++w) {
-      if (!vse(w, [](const char* t) { return t[0] == 'G' && t[2] == 'd'; })) continue;
+      if (poPredlogu(w) || !vse(w, [](const char* t) { return t[0] == 'G' && t[2] == 'd'; })) continue;
       bool kaksnoUjema = false;
       zive(w, [&](int32_t, const char* t, const TOznakaBesede*) {
         const char n = besede::Znak(t, 5);
@@ -97,11 +105,11 @@ void PrPravopisnikSL::OznaciDeleznike(const char* besedilo, PrPodatkiBesedila* a
   // and its main-verb readings, and "sem šel" or "bo delovala" are one
   // compound form, not two verbs.
   for (int32_t f = s; f < e; ++f) {
-    if (je(f, "de") || !vse(f, osebna)) continue;
+    if (je(f, "de") || napis(f) || !vse(f, osebna)) continue;
     bool pomozniGlagol = false;
     zive(f, [&](int32_t, const char* t, const TOznakaBesede* b) { pomozniGlagol = pomozniGlagol || pomozno(t, b); });
     for (int32_t w = s; w < e; ++w) {
-      if (w == f) continue;
+      if (w == f || napis(w)) continue;
       zive(w, [&](int32_t j, const char* t, const TOznakaBesede*) {
         if ((osebna(t) && !je(w, "de")) || (!pomozniGlagol && t[0] == 'G' && t[2] == 'd')) Oznaci(j, 6);
       });
@@ -109,8 +117,13 @@ void PrPravopisnikSL::OznaciDeleznike(const char* besedilo, PrPodatkiBesedila* a
     break;
   }
 
-  // A comparison after a noun.
+  // A comparison after a noun. After a form of "biti" the comparative is
+  // the predicate ("če je vsota večja od 10"), not a phrase set off by
+  // commas.
+  bool biti = false;
   for (int32_t k = s; k + 2 < e; ++k) {
+    zive(k, [&](int32_t, const char* t, const TOznakaBesede* b) { biti = biti || pomozno(t, b); });
+    if (biti) break;
     if (!vse(k, [](const char* t) { return t[0] == 'S'; }) || !vse(k + 2, [](const char* t) { return t[0] == 'D'; }))
       continue;
     const int32_t f = je(k + 2, "kot") ? 1 : je(k + 2, "od") ? 2 : 0;
@@ -121,9 +134,9 @@ void PrPravopisnikSL::OznaciDeleznike(const char* besedilo, PrPodatkiBesedila* a
 
   // A participle beside other verbs.
   for (int32_t f = s; f < e; ++f) {
-    if (!vsePomozno(f, false, [](const char* t) { return t[0] == 'G' && t[2] == 'd'; })) continue;
+    if (napis(f) || !vsePomozno(f, false, [](const char* t) { return t[0] == 'G' && t[2] == 'd'; })) continue;
     for (int32_t w = s; w < e; ++w) {
-      if (w == f || je(w, "de")) continue;
+      if (w == f || je(w, "de") || napis(w)) continue;
       zive(w, [&](int32_t j, const char* t, const TOznakaBesede* b) {
         if (t[0] == 'G' && !pomozno(t, b) && (t[2] == 'd' || t[2] == 'v' || t[2] == 'p')) Oznaci(j, 6);
       });
@@ -134,11 +147,12 @@ void PrPravopisnikSL::OznaciDeleznike(const char* besedilo, PrPodatkiBesedila* a
   // An infinitive beside a verb that does not take one.
   int32_t nedolocnik = -1;
   for (int32_t f = s; f < e; ++f)
-    if (vsePomozno(f, false, [](const char* t) { return t[0] == 'G' && (t[2] == 'n' || t[2] == 'm'); }))
+    if (!napis(f) &&
+        vsePomozno(f, false, [](const char* t) { return t[0] == 'G' && (t[2] == 'n' || t[2] == 'm'); }))
       nedolocnik = f;
   if (nedolocnik >= 0)
     for (int32_t w = s; w < e; ++w) {
-      if (w == nedolocnik) continue;
+      if (w == nedolocnik || napis(w)) continue;
       zive(w, [&](int32_t j, const char* t, const TOznakaBesede* b) {
         const bool glagol = t[0] == 'G' && !pomozno(t, b) &&
                             (t[2] == 'd' || t[2] == 'v' || t[2] == 'p' ||

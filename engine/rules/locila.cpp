@@ -39,6 +39,21 @@ bool ZacneSStevko(const char* besedilo, const PrPodatkiBesedila* p, int32_t i) {
   return besede::Dolzina(p, i) > 0 && c >= '0' && c <= '9';
 }
 
+// A ':', '.' or ';' inside a reference or a code name written without
+// blanks: a digit on either side ("A1:E10", "Nap:504", "7;9;11",
+// "Lista2.A1") or capitals only on both sides ("HH:MM", "CEILING.MATH").
+// No space is missing there.
+bool ZnotrajOznake(const char* besedilo, const PrPodatkiBesedila* p, int32_t b) {
+  const char c = besede::Besedilo(besedilo, p, b)[0];
+  if ((c != ':' && c != '.' && c != ';') || b == 0 || besede::JeLocilo(p, b - 1) || !besede::Obstaja(p, b + 1) ||
+      besede::JeLocilo(p, b + 1) || !besede::Sosednji(p, b - 1, b) || !besede::Sosednji(p, b, b + 1))
+    return false;
+  const char* pred = besede::Besedilo(besedilo, p, b - 1);
+  const char zadnja = pred[besede::Dolzina(p, b - 1) - 1], prva = besede::Besedilo(besedilo, p, b + 1)[0];
+  if ((zadnja >= '0' && zadnja <= '9') || (prva >= '0' && prva <= '9')) return true;
+  return besede::SameVelike(besedilo, p, b - 1) && besede::SameVelike(besedilo, p, b + 1);
+}
+
 }  // namespace
 
 int32_t PrPravopisnik1::PreveriLocila(const char* besedilo, PrPodatkiBesedila* analiza, PrNapakeBesedila* napake,
@@ -67,7 +82,7 @@ void PrPravopisnik1::PreveriSurovoBesedilo(const char* besedilo, PrPodatkiBesedi
     const char* za = besedilo + z + d;
     if (besede::JeLocilo(p, b)) {
       if (d == 1 && std::strchr("!),.:;?", w[0]) && w[0] != 0) {
-        if (JeCrkaAliStevka(za)) Dodaj(napake, 7, 6, b, 1, 11, nullptr);
+        if (JeCrkaAliStevka(za) && !ZnotrajOznake(besedilo, p, b)) Dodaj(napake, 7, 6, b, 1, 11, nullptr);
         if (z > 0 && besedilo[z - 1] == ' ') {
           const bool rezultat = w[0] == ':' && b > 0 && b + 1 < vseh && !besede::JeLocilo(p, b - 1) &&
                                 !besede::JeLocilo(p, b + 1) && ZacneSStevko(besedilo, p, b - 1) &&

@@ -247,6 +247,23 @@ int32_t PrPravopisnik1::Sporoci(int32_t koda, int32_t b, int32_t branje, const c
     case 4: case 62: case 91: return 1;
     case 5:
       if (TujOdstavek == 0) {
+        // An indefinite pronoun in "koli" ("karkoli", "kar koli") opens no
+        // clause.
+        if (besede::JeZKoli(besedilo, p, b)) return 1;
+        // A focus particle or adverb that joins the conjunction ("tudi če",
+        // "še preden", "kot če", "takoj ko", "vse dokler") takes the comma
+        // before itself: none is missing after a comma or at the sentence's
+        // start, and elsewhere the comma goes before that word. The analysed
+        // sentence may begin at the conjunction (the analyser cuts clauses),
+        // so the word before is looked at in the chunk.
+        if (b >= 1 && !besede::JeLocilo(p, b - 1) && PoudarjaVeznik(b - 1, besedilo, analiza)) {
+          // Nor after a conjunction ("vendar le če"): the comma goes before it.
+          bool veznikPred = false;
+          for (int32_t k = 0; b >= 2 && k < besede::SteviloBranj(p, b - 2); ++k)
+            veznikPred = veznikPred || besede::Oznaka(zbirka, besede::Branje(p, b - 2, k))[0] == 'V';
+          if (b >= 2 && !besede::JeLocilo(p, b - 2) && !veznikPred) Dodaj(napake, 5, 7, b - 1, 1, 5, nullptr);
+          return 1;
+        }
         const bool sestavljen = (je(b, "tako") && (je(b + 1, "da") || je(b + 1, "kot") || je(b + 1, "kakor"))) ||
                                 (je(b, "tudi") && je(b + 1, "&ccaron;e"));
         Dodaj(napake, sestavljen ? 6 : 5, 7, b, 1, 5, nullptr);
@@ -315,6 +332,23 @@ int32_t PrPravopisnik1::Sporoci(int32_t koda, int32_t b, int32_t branje, const c
     }
     default: Dodaj(napake, koda, 5, b, 1, 0, nullptr); return 1;
   }
+}
+
+bool PrPravopisnik1::PoudarjaVeznik(int32_t w, const char* besedilo, const PrPodatkiBesedila* analiza) {
+  auto je = [&](int32_t i, const char* t) { return besede::Je(besedilo, analiza, i, t); };
+  bool veznik = false;
+  for (int32_t k = 0; k < besede::SteviloBranj(analiza, w + 1); ++k)
+    veznik = veznik || besede::Oznaka(zbirka, besede::Branje(analiza, w + 1, k))[0] == 'V';
+  if (!veznik) return false;
+  if ((je(w, "kot") || je(w, "kakor")) && (je(w + 1, "&ccaron;e") || je(w + 1, "da"))) return true;
+  if (je(w, "vse") && je(w + 1, "dokler")) return true;
+  for (const char* t : {"takoj", "&scaron;ele", "&zcaron;e", "zlasti", "posebej", "predvsem", "prav", "ravno"})
+    if (je(w, t)) return true;
+  for (int32_t k = 0; k < besede::SteviloBranj(analiza, w); ++k) {
+    const char* t = besede::Oznaka(zbirka, besede::Branje(analiza, w, k));
+    if (t[0] == 'L' && t[1] == 'a') return true;
+  }
+  return false;
 }
 
 void PrPravopisnik1::VejicaVStavku(int32_t b, const char* besedilo, PrPodatkiBesedila* analiza,

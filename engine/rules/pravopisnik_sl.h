@@ -28,4 +28,14 @@ class PrPravopisnikSL : public PrPravopisnik1 {
   // The value of a Roman numeral (ending at '.', ' ' or the text's end); 0
   // when it is not a well-formed one.
   static int32_t VrniRimskoStevilo(const char* t);
+
+ private:
+  // Records an agreement finding (12, 14, 15, 18) of word w (counted in the
+  // chunk) with the form that mends it where the lexicon can build one.
+  int32_t PredlagajUjemanje(int32_t koda, int32_t w, int32_t branje, const char* besedilo, PrPodatkiBesedila* analiza,
+                            PrNapakeBesedila* napake, PrPodatkiBesedila* zetoni);
+  // The form of the lemma of word w's reading r with the tag given (letter
+  // 18 is cleared); null when there is none or it is the written text.
+  const char* TvoriZaBranje(int32_t w, int32_t r, char* oznaka, PrPodatkiBesedila* analiza,
+                            PrPodatkiBesedila* zetoni, const char* besedilo);
 };

@@ -38,18 +38,25 @@ char Sklon(const char* t) {
 
 bool AliEnako(char a, char b) { return a == '-' || a == b; }
 
+// Numbers agree: the same, or dual and plural in the genitive or the
+// locative, where the dual has the plural's forms ("dveh oken", "v dveh
+// oknih").
+bool StevilaSeUjemata(char a, char b, char sklon) {
+  return a == b || ((sklon == 'r' || sklon == 'm') && ((a == 'd' && b == 'm') || (a == 'm' && b == 'd')));
+}
+
 // A modifier reading M agrees with a noun reading N.
 bool Ujema(const char* m, const char* n) {
   switch (m[0]) {
     case 'P':
-      return (Spol(m) == '-' || Spol(n) == '-' || Spol(m) == Spol(n)) && Stevilo(m) == Stevilo(n) &&
-             Sklon(m) == Sklon(n) && Z(m, 8) == Z(n, 7);
+      return (Spol(m) == '-' || Spol(n) == '-' || Spol(m) == Spol(n)) &&
+             StevilaSeUjemata(Stevilo(m), Stevilo(n), Sklon(n)) && Sklon(m) == Sklon(n) && Z(m, 8) == Z(n, 7);
     case 'K':
-      return AliEnako(Spol(m), Spol(n)) && AliEnako(Stevilo(m), Stevilo(n)) && AliEnako(Sklon(m), Sklon(n)) &&
-             AliEnako(Z(m, 9), Z(n, 7));
+      return AliEnako(Spol(m), Spol(n)) && (Stevilo(m) == '-' || StevilaSeUjemata(Stevilo(m), Stevilo(n), Sklon(n))) &&
+             AliEnako(Sklon(m), Sklon(n)) && AliEnako(Z(m, 9), Z(n, 7));
     case 'Z':
-      return AliEnako(Spol(m), Spol(n)) && AliEnako(Stevilo(m), Stevilo(n)) && AliEnako(Sklon(m), Sklon(n)) &&
-             AliEnako(Z(m, 8), Z(n, 7));
+      return AliEnako(Spol(m), Spol(n)) && (Stevilo(m) == '-' || StevilaSeUjemata(Stevilo(m), Stevilo(n), Sklon(n))) &&
+             AliEnako(Sklon(m), Sklon(n)) && AliEnako(Z(m, 8), Z(n, 7));
     default: return false;
   }
 }
@@ -82,12 +89,15 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
   // the noun "nebo" takes no part in agreement, which would otherwise put
   // its own finding on it and on the word before it.
   const int32_t nebo = IdPosebnegaVzorca("nebo+Sos*");
+  // A similar-word reading is a guess at another word (reported as a
+  // spelling finding): it takes no part in agreement either.
   auto zive = [&](int32_t w) {
     std::vector<Branje> v;
     const bool nebi = nebo != 0 && besede::Je(besedilo, p, w, "nebi");
     for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r) {
       const int32_t j = besede::IndeksBranja(p, w, r);
       if (nebi && besede::Branje(p, w, r)->idGesla == nebo) continue;
+      if (besede::JePodobnica(besede::Oznaka(zbirka, besede::Branje(p, w, r)))) continue;
       if (JeZivo(j)) v.push_back({j, besede::Branje(p, w, r), nullptr});
     }
     return v;
@@ -99,6 +109,33 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
   for (size_t i = 0; i < A.size(); ++i) A[i].t = ta[i].c_str();
   for (size_t i = 0; i < B.size(); ++i) B[i].t = tb[i].c_str();
   auto zivo = [&](int32_t j) { return JeZivo(j); };
+  // Word w has a reading of its own, not only similar-word guesses.
+  auto lastnaBranja = [&](int32_t w) {
+    for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r)
+      if (!besede::JePodobnica(besede::Oznaka(zbirka, besede::Branje(p, w, r)))) return true;
+    return false;
+  };
+  // Word w may be an adverb formed from an adjective (the neuter singular in
+  // -o: "uporabniško določeni", "obojestransko poravnanih") before the
+  // adjective or participle that follows it.
+  auto prislov = [&](int32_t w) {
+    const int32_t d = besede::Dolzina(p, w);
+    if (d < 2 || besede::Besedilo(besedilo, p, w)[d - 1] != 'o' || !besede::Obstaja(p, w + 1) ||
+        w + 1 >= prvaBesedaStavka + steviloBesedStavka)
+      return false;
+    bool srednji = false, pridevnik = false;
+    for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r) {
+      const std::string t = besede::Oznaka(zbirka, besede::Branje(p, w, r));
+      if (t[0] == 'P' && Spol(t.c_str()) == 's' && Stevilo(t.c_str()) == 'e' &&
+          (Sklon(t.c_str()) == 'i' || Sklon(t.c_str()) == 't'))
+        srednji = true;
+    }
+    for (int32_t r = 0; r < besede::SteviloBranj(p, w + 1); ++r) {
+      const std::string t = besede::Oznaka(zbirka, besede::Branje(p, w + 1, r));
+      if (t[0] == 'P' && t[1] != 'g' && JeZivo(besede::IndeksBranja(p, w + 1, r))) pridevnik = true;
+    }
+    return srednji && pridevnik;
+  };
 
   // A preposition and the case that follows. A Roman numeral read from its
   // form has no case ('-'): it fits any preposition, as a pronoun without
@@ -114,6 +151,24 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
     }
   }
   auto vSklonih = [&](char c) { return c != 0 && skloni.find(c) != std::string::npos; };
+  // Not judged: a word in capitals read as a preposition before a word that
+  // is not ("Datoteke PO so"): an acronym, since a preposition is written in
+  // capitals only in text written all so; and an adverb in -o between the
+  // preposition and its adjective ("pri uporabniško določeni funkciji").
+  if (predlog && besede::SameVelike(besedilo, p, wa) && !besede::SameVelike(besedilo, p, wb)) predlog = false;
+  if (predlog && prislov(wb)) predlog = false;
+  // Nor a preposition the tagger cut from an unknown word ("Kone" read as
+  // "K one"): the cut is a guess, reported as such.
+  for (const Branje& x : A)
+    if (x.t[0] == 'D' && Z(x.t, 18) == 'Q') predlog = false;
+  // An l-participle after a preposition is used as an adjective ("po
+  // uspeli režiji") when a word in a case the preposition governs follows.
+  bool pridevniskiDeleznik = false;
+  if (predlog && besede::Obstaja(p, wb + 1) && wb + 1 < prvaBesedaStavka + steviloBesedStavka)
+    for (int32_t r = 0; r < besede::SteviloBranj(p, wb + 1); ++r) {
+      const char* t = besede::Oznaka(zbirka, besede::Branje(p, wb + 1, r));
+      if ((t[0] == 'S' && vSklonih(Z(t, 4))) || (t[0] == 'P' && vSklonih(Z(t, 5)))) pridevniskiDeleznik = true;
+    }
   bool zadnjiNeoznacen = false;
   if (predlog && vsiPredlogi) {
     for (const Branje& x : B) {
@@ -125,7 +180,8 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
         oznaci = !vSklonih(Z(t, 4));
       else if (t[0] == 'Z' && (Z(t, 10) == 'p' || Z(t, 10) == 's') && Z(t, 5) != '-')
         oznaci = !vSklonih(Z(t, 5)) || Z(t, 8) == 'd';
-      else if (t[0] == 'G') oznaci = true;
+      else if (t[0] == 'G')
+        oznaci = !besede::JeNapis(besedilo, p, wb) && !(pridevniskiDeleznik && Z(t, 2) == 'd' && Z(t, 3) == 'r');
       if (oznaci && zivo(x.indeks)) Oznaci(x.indeks, 12);
       zadnjiNeoznacen = !oznaci;
     }
@@ -158,13 +214,96 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
   const char* prvi = besede::Besedilo(besedilo, p, wa);
   const bool oznakaSeznama = wa == 0 && prvi[0] >= '0' && prvi[0] <= '9' &&
                              JeVelikaCrka(besede::Besedilo(besedilo, p, wb)) != 0;
+  // A number in digits with a decimal comma ("2,9") is read aloud in more
+  // than one way ("2,9 odstotka", "185,00 tolarjev"): it takes no part in
+  // agreement.
+  bool decimalno = false;
+  for (int32_t k = 0; k < besede::Dolzina(p, wa); ++k) decimalno = decimalno || prvi[k] == ',';
+  auto locila = [&](const char* t) { return decimalno && t[0] == 'K' && Z(t, 5) == 'a'; };
   auto dolocilo = [&](const char* t) {
     return (t[0] == 'P' && t[1] != 'g') || (t[0] == 'Z' && Z(t, 10) == 'p' && t[1] != 'z') ||
-           (t[0] == 'K' && !(t[1] == 'g' && Z(t, 5) == 'a' && (leto || oznakaSeznama)));
+           (t[0] == 'K' && !locila(t) && !(t[1] == 'g' && Z(t, 5) == 'a' && (leto || oznakaSeznama)));
   };
   bool vsaDolocila = !A.empty();
   for (const Branje& x : A) vsaDolocila = vsaDolocila && dolocilo(x.t);
-  if (vsaDolocila)
+  // The noun (word b) reads as a dependent of the modifier, not as its
+  // head: one of its readings has a case none of the modifier's readings
+  // has, and none is a nominative or accusative in a number the modifier
+  // has (a head in the same number and case, differing in gender, is an
+  // error: "nova računalnik"; the plural or dual that many feminine forms
+  // share with the genitive or dative is not: "je enaka velikosti").
+  auto odvisniSklon = [&](const std::string& skloniDolocila, const std::string& stevilaDolocila) {
+    bool drug = false;
+    for (int32_t r = 0; r < besede::SteviloBranj(p, wb); ++r) {
+      if (Oznaka(besede::IndeksBranja(p, wb, r)) == -1) continue;
+      const char* t = besede::Oznaka(zbirka, besede::Branje(p, wb, r));
+      if (t[0] != 'S' || besede::JePodobnica(t)) continue;
+      if ((Sklon(t) == 'i' || Sklon(t) == 't') && stevilaDolocila.find(Stevilo(t)) != std::string::npos)
+        return false;
+      drug = drug || skloniDolocila.find(Sklon(t)) == std::string::npos;
+    }
+    return drug;
+  };
+  // A predicative adjective or participle: after a form of "biti" in the
+  // same clause, a modifier that may be in the nominative is followed by a
+  // noun in an oblique case it cannot be in ("so namenjeni urejanju", "je
+  // podoben jeziku", "ni identična vsebini"). The noun is then the
+  // adjective's complement or the next phrase, not its head, and the two
+  // are not judged together.
+  auto povedkovno = [&]() {
+    std::string skloniDolocila, stevilaDolocila;
+    bool imenovalnik = false;
+    for (const Branje& m : A) {
+      if (!dolocilo(m.t)) continue;
+      skloniDolocila += Sklon(m.t);
+      stevilaDolocila += Stevilo(m.t);
+      imenovalnik = imenovalnik || Sklon(m.t) == 'i';
+    }
+    // Every reading of the noun not set aside counts, also one an earlier
+    // pass marked as a bare locative: that mark is the same question.
+    if (!imenovalnik || !odvisniSklon(skloniDolocila, stevilaDolocila)) return false;
+    for (int32_t w = wa - 1; w >= prvaBesedaStavka; --w) {
+      if (besede::JeLocilo(p, w)) return false;
+      bool biti = false, veznik = true, branj = false;
+      for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r) {
+        const int32_t j = besede::IndeksBranja(p, w, r);
+        if (!JeZivo(j)) continue;
+        const TOznakaBesede* b = besede::Branje(p, w, r);
+        const char* t = besede::Oznaka(zbirka, b);
+        branj = true;
+        veznik = veznik && t[0] == 'V';
+        if (t[0] == 'G' && (t[1] == 'v' || (idLemeBiti > 0 && zbirka->VrniLemoGesla(b->idGesla) == idLemeBiti)))
+          biti = true;
+      }
+      if (biti) return true;
+      if (branj && veznik) return false;
+    }
+    return false;
+  };
+  // A participle followed by a noun in the dative or instrumental that no
+  // reading of the participle has: the noun is the participle's object
+  // ("dodeljeni naborom", "namenjenih določanju", "izpostavljen vlomu").
+  auto predmetDeleznika = [&]() {
+    std::string skloniDolocila, stevilaDolocila;
+    bool deleznik = false;
+    for (const Branje& m : A) {
+      if (!dolocilo(m.t)) continue;
+      skloniDolocila += Sklon(m.t);
+      stevilaDolocila += Stevilo(m.t);
+      deleznik = deleznik || (m.t[0] == 'P' && m.t[1] == 'd');
+    }
+    if (!deleznik || !odvisniSklon(skloniDolocila, stevilaDolocila)) return false;
+    for (int32_t r = 0; r < besede::SteviloBranj(p, wb); ++r) {
+      if (Oznaka(besede::IndeksBranja(p, wb, r)) == -1) continue;
+      const char* t = besede::Oznaka(zbirka, besede::Branje(p, wb, r));
+      if (t[0] == 'S' && !besede::JePodobnica(t) && (Sklon(t) == 'd' || Sklon(t) == 'o') &&
+          skloniDolocila.find(Sklon(t)) == std::string::npos)
+        return true;
+    }
+    return false;
+  };
+  const bool odvisno = povedkovno() || predmetDeleznika();
+  if (vsaDolocila && !odvisno)
     for (const Branje& n : B) {
       if (n.t[0] != 'S' || enota(n.t) || !zivo(n.indeks)) continue;
       bool ujema = false;
@@ -173,7 +312,7 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
     }
   bool vsiSamostalniki = !B.empty();
   for (const Branje& x : B) vsiSamostalniki = vsiSamostalniki && x.t[0] == 'S' && !enota(x.t);
-  if (vsiSamostalniki)
+  if (vsiSamostalniki && !odvisno)
     for (const Branje& m : A) {
       if (!dolocilo(m.t) || !zivo(m.indeks)) continue;
       bool ujema = false;
@@ -192,15 +331,19 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
       for (int32_t k = 0; k < besede::SteviloBranj(p, w) && !dovoljeno; ++k) {
         const TOznakaBesede* b = besede::Branje(p, w, k);
         if (samoDvojna && b->steviloBesed != 2) continue;
+        // A reading already marked 79 licenses the next word of its phrase:
+        // the phrase's error is reported once, at its first word.
         const int32_t o = Oznaka(besede::IndeksBranja(p, w, k));
-        if (o != 0 && o != 104 && o != -1) continue;
+        if (o != 0 && o != 104 && o != -1 && o != 79) continue;
         const std::string s = besede::Oznaka(zbirka, b);
         const char* m = s.c_str();
         // A conjunction licenses the case of the conjunct before it ("v
         // seznamskem ali ikonskem pogledu"); our coordinating conjunctions
         // are 'Vp' (docs/TAGS.md).
+        // So does a comparing "kot"/"kakor" ("z nič kot historično
+        // vrednostjo"): the compared phrase takes the case of the other.
         if (m[0] == 'L' || m[0] == 'R' || (m[0] == 'V' && (m[1] == 'n' || m[1] == 'p')) ||
-            (m[0] == 'D' && Z(m, 3) == sklon))
+            (m[0] == 'V' && (Z(m, 5) == 'o' || Z(m, 5) == 'n')) || (m[0] == 'D' && Z(m, 3) == sklon))
           dovoljeno = true;
         else if ((m[0] == 'P' || (m[0] == 'Z' && Z(m, 10) == 'p') || m[0] == 'S') && Spol(m) == Spol(t) &&
                  Stevilo(m) == Stevilo(t) && Sklon(m) == Sklon(t))
@@ -212,6 +355,26 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
     };
     preveri(wa, false);
     if (wa > 0) preveri(wa - 1, true);
+    // An adverb in -o before an adjective passes the licence on from the
+    // word before it ("v uporabniško določenih mapah"); as the analyser may
+    // have kept only the preposition's reading that fits the adverb's
+    // adjective readings, any preposition there licenses.
+    if (!dovoljeno && wa > 0 && t[0] == 'P' && prislov(wa)) {
+      preveri(wa - 1, false);
+      for (int32_t k = 0; k < besede::SteviloBranj(p, wa - 1); ++k)
+        dovoljeno = dovoljeno || besede::Oznaka(zbirka, besede::Branje(p, wa - 1, k))[0] == 'D';
+    }
+    // So do a number in digits ("na 20 odstotnem klancu"), an abbreviation
+    // ("z npr. kmetijskimi skladi") and an l-participle used as an
+    // adjective ("po uspeli režiji").
+    bool vmesna = !A.empty();
+    for (const Branje& x : A)
+      vmesna = vmesna && ((x.t[0] == 'K' && Z(x.t, 5) == 'a') || x.t[0] == 'O' ||
+                          (x.t[0] == 'G' && Z(x.t, 2) == 'd' && Z(x.t, 3) == 'r'));
+    if (!dovoljeno && wa > 0 && vmesna) preveri(wa - 1, false);
+    // A word without readings of its own (unknown, only similar-word
+    // guesses) may be the licensing word: nothing is judged after it.
+    if (!lastnaBranja(wa)) dovoljeno = true;
     if (!dovoljeno) Oznaci(r.indeks, 79);
   }
 
@@ -247,9 +410,11 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
 
 int32_t PrPravopisnikSL::PrijaviJezikovnoNapako(int32_t koda, int32_t i, int32_t r, const char* besedilo,
                                                 PrPodatkiBesedila* analiza, PrNapakeBesedila* napake, int32_t,
-                                                PrPodatkiBesedila*) {
-  if (koda != 13 && koda != 81) return 0;
+                                                PrPodatkiBesedila* zetoni) {
   const int32_t w = prvaBesedaStavka + i;
+  if (koda == 12 || koda == 14 || koda == 15 || koda == 18)
+    return PredlagajUjemanje(koda, w, r, besedilo, analiza, napake, zetoni);
+  if (koda != 13 && koda != 81) return 0;
   const TOznakaBesede* b = besede::Branje(analiza, w, r);
   if (b == nullptr) return 1;
   int32_t pokritih = b->steviloBesed > 1 ? b->steviloBesed : 1;

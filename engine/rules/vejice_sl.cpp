@@ -118,6 +118,18 @@ int32_t PrPravopisnikSL::PreveriVejiceMedStavki(const char* besedilo, PrPodatkiB
     } else if (w[0] == '-') {
       izgovor = 'm';
     }
+    // An acronym or a letter with a number spoken letter by letter may begin
+    // with a letter whose name begins with a vowel although the letter is a
+    // voiceless consonant (F "ef", S "es", Š "eš", X "iks"): "z SQL-izjavo"
+    // and "kot z F8" are as right as "s SQL-izjavo", so s/z is not judged.
+    if (varianta == 's' || varianta == 'z') {
+      const int32_t za = ZacneSSicnikom(w) && w[1] == 'S' ? 8 : 1;
+      const char c = w[0] == '&' ? (za == 8 ? 'S' : 0) : w[0];
+      const char naslednji = za < d ? w[za] : 0;
+      const bool crkovano = naslednji == 0 || naslednji == '-' || (naslednji >= '0' && naslednji <= '9') ||
+                            JeVelikaCrka(w + za) != 0;
+      if ((c == 'F' || c == 'S' || c == 'X') && crkovano) continue;
+    }
     const bool crka = VrniVrstoZnakaN(w, 16) == ZNAK_CRKA || (w[0] == '-' && w[1] >= '0' && w[1] <= '9');
     const char* predlagaj = nullptr;
     switch (varianta) {

@@ -10,6 +10,18 @@
 #include "engine/rules/besede.h"
 #include "engine/rules/pravopisnik1.h"
 
+namespace {
+
+// Capital Roman digits only ("VIII").
+bool RimskaStevilka(const char* w, int32_t d) {
+  if (d <= 0) return false;
+  for (int32_t k = 0; k < d; ++k)
+    if (std::strchr("IVXLCDM", w[k]) == nullptr || w[k] == 0) return false;
+  return true;
+}
+
+}  // namespace
+
 int32_t PrPravopisnik1::PreveriZacetnice(const char* besedilo, PrPodatkiBesedila* analiza, int32_t,
                                          PrPodatkiBesedila*) {
   if (OznakeBranj == nullptr || zbirka == nullptr) return 0;
@@ -68,8 +80,16 @@ int32_t PrPravopisnik1::PreveriZacetnice(const char* besedilo, PrPodatkiBesedila
         }
         if (b != prva || zastavice == 4 || !odstavekSLocilom) continue;
         if (prva > 0) {
-          if (besede::JeTocno(besedilo, p, prva - 1, ".") || besede::JeTocno(besedilo, p, prva - 1, "!") ||
-              besede::JeTocno(besedilo, p, prva - 1, "?"))
+          // A period after an initial ("P. D. iz Pirana") or a Roman
+          // numeral ("Klemena VIII. je") need not end the sentence: the
+          // segmenter's cut there is no evidence of a missing capital.
+          const bool pika = besede::JeTocno(besedilo, p, prva - 1, ".");
+          const char* pred = besede::Besedilo(besedilo, p, prva - 2);
+          const int32_t dolzinaPred = besede::Dolzina(p, prva - 2);
+          const bool okrajsava = pika && prva >= 2 && !besede::JeLocilo(p, prva - 2) &&
+                                 (PrestejVseVelike(pred, dolzinaPred) == 1 || RimskaStevilka(pred, dolzinaPred));
+          if (!okrajsava && (pika || besede::JeTocno(besedilo, p, prva - 1, "!") ||
+                             besede::JeTocno(besedilo, p, prva - 1, "?")))
             Oznaci(j, 103);
         } else if (p->vrstaOdstavka != 2 && p->vrstaOdstavka != 3) {
           Oznaci(j, 104);

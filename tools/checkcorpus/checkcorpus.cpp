@@ -7,6 +7,12 @@
 // types, and the checking speed. Unknown-word matches (21, 75) measure the
 // lexicon rather than the rules, so they are counted apart.
 //
+// A file ending in ".conllu" gives the text of each sentence ("# text =").
+// With --prose only lines that read as running prose are checked: a capital
+// first letter, a final '.', '!' or '?' right after the last word, and none
+// of what marks code, formulas or text with its markup taken out (a space
+// before punctuation, empty brackets, '=', '<', '_', tabs ...).
+//
 // With --ceiling / --spelling-ceiling the program fails (exit 1) when the
 // rule / spelling matches per 1,000 words rise above the figure given. Exit
 // 77 when the corpus folder is missing (the test is then skipped).
@@ -54,6 +60,7 @@ struct Nastavitve {
   size_t vrst = 15;
   int32_t samoVrsta = -1;
   bool branja = false;
+  bool proza = false;
   double strop = -1, stropCrkovanja = -1;
   int32_t vrstaAnalize = -1;  // the engine's own unless given
   std::string seznam;         // every match, one a line, into this file
@@ -68,6 +75,7 @@ bool PreberiArgumente(int argc, char** argv, Nastavitve& n) {
     else if (std::strcmp(argv[i], "--top") == 0 && imaVrednost) n.vrst = std::strtoull(argv[++i], nullptr, 10);
     else if (std::strcmp(argv[i], "--rule") == 0 && imaVrednost) n.samoVrsta = std::atoi(argv[++i]);
     else if (std::strcmp(argv[i], "--readings") == 0) n.branja = true;
+    else if (std::strcmp(argv[i], "--prose") == 0) n.proza = true;
     else if (std::strcmp(argv[i], "--ceiling") == 0 && imaVrednost) n.strop = std::atof(argv[++i]);
     else if (std::strcmp(argv[i], "--spelling-ceiling") == 0 && imaVrednost) n.stropCrkovanja = std::atof(argv[++i]);
     else if (std::strcmp(argv[i], "--analysis-type") == 0 && imaVrednost) n.vrstaAnalize = std::atoi(argv[++i]);
@@ -129,6 +137,19 @@ void IzpisiBranja(RLTXPravopisnik* pravopisnik, const T_LTXREZULTATI& r, const s
                 static_cast<unsigned long long>(r.napake[e].konecBesed));
 }
 
+// A line of running prose (see --prose above).
+bool JeProza(const std::u16string& t) {
+  static const std::u16string kVelike = u"ABCDEFGHIJKLMNOPQRSTUVWXYZČŠŽĆĐ";
+  static const std::u16string kNeproza = u"=<>{}[]\\|_~^#*@$\t";
+  if (t.empty() || kVelike.find(t[0]) == std::u16string::npos) return false;
+  if (t.find_first_of(kNeproza) != std::u16string::npos) return false;
+  for (const char16_t* vzorec : {u" ,", u" .", u" ;", u" :", u" !", u" ?", u" )", u"( ", u"()", u"  "})
+    if (t.find(vzorec) != std::u16string::npos) return false;
+  size_t konec = t.find_last_not_of(u"»«\"“”')");
+  if (konec == std::u16string::npos || konec < 1) return false;
+  return (t[konec] == u'.' || t[konec] == u'!' || t[konec] == u'?') && t[konec - 1] != u' ';
+}
+
 double NaTisoc(uint64_t x, uint64_t besed) { return besed ? 1000.0 * double(x) / double(besed) : 0.0; }
 
 }  // namespace
@@ -138,7 +159,8 @@ int main(int argc, char** argv) {
   if (!PreberiArgumente(argc, argv, nast)) {
     std::fprintf(stderr,
                  "usage: %s [--max N] [--examples K] [--top T] [--rule TYPE] [--readings] [--ceiling X] "
-                 "[--spelling-ceiling X] [--analysis-type N] [--list FILE] <folder with PRSLSL.QDX> [corpus.txt ...]\n",
+                 "[--spelling-ceiling X] [--analysis-type N] [--list FILE] [--prose] <folder with PRSLSL.QDX> "
+                 "[corpus.txt|corpus.conllu ...]\n",
                  argv[0]);
     return 2;
   }
@@ -154,8 +176,17 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "cannot read %s\n", pot.c_str());
       return 1;
     }
-    for (std::string vrstica; odstavki.size() < nast.najvec && std::getline(f, vrstica);)
-      if (!vrstica.empty()) odstavki.push_back(Utf8VU16(vrstica));
+    const bool conllu = pot.size() > 7 && pot.compare(pot.size() - 7, 7, ".conllu") == 0;
+    static const std::string kBesedilo = "# text = ";
+    for (std::string vrstica; odstavki.size() < nast.najvec && std::getline(f, vrstica);) {
+      if (conllu) {
+        if (vrstica.compare(0, kBesedilo.size(), kBesedilo) != 0) continue;
+        vrstica.erase(0, kBesedilo.size());
+      }
+      if (vrstica.empty()) continue;
+      std::u16string odstavek = Utf8VU16(vrstica);
+      if (!nast.proza || JeProza(odstavek)) odstavki.push_back(std::move(odstavek));
+    }
   }
 
   // The folder is a prefix of the file name: it ends with a slash.

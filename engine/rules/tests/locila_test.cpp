@@ -67,6 +67,13 @@ TEST(Locila, SpacingAroundPunctuation) {
       {"Kruh,, mleko", {{121, 2, 1, 2, ""}}},
       {"Danes  je lepo.", {{87, 0, 1, 14, ""}}},
       {"Danes   je lepo.", {{20, 0, 4, 0, ""}}},
+      // Inside a cell range, a time or a code name no space is missing;
+      // between two words it is.
+      {"Obseg A1:E10 je", {{20, 0, 5, 0, ""}}},
+      {"Ob HH:MM pridem", {{20, 0, 5, 0, ""}}},
+      {"Vrednosti 7;9;11 so", {{20, 0, 7, 0, ""}}},
+      {"Konec:naprej", {{7, 1, 1, 11, ""}}},
+      {"Ob HH:mm pridem", {{7, 2, 1, 11, ""}}},
   };
   for (const Primer& p : primeri) EXPECT_EQ(Preveri(p.besedilo), p.napake) << p.besedilo;
 }

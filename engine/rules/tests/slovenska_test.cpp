@@ -80,6 +80,15 @@ TEST(PredlogSZ, SpokenFirstLetterDecides) {
       {"Z tem je dovolj", {{"Z", {{2, "D--i-z"}, {8, "O"}}}, B("tem"), B("je", "Gvp"), B("dovolj", "R")}, "1@0:S "},
       // A capital letter inside the sentence is the letter ("os Z").
       {"Prikaže os Z kot črto", {B("Prikaže", "Gg"), B("os"), {"Z", {{2, "D--i-z"}, {8, "O"}}}, B("kot", "V")}, ""},
+      // An acronym or a letter with a number, spoken by the letters' names,
+      // may begin with F, S, Š or X ("ef", "es", "eš", "iks"): s and z both
+      // stand before it; a word that only begins with a capital does not.
+      {"Zaženete z SQL-izjavo", {B("Zaženete", "Gg"), z, B("SQL-izjavo")}, ""},
+      {"Zaženete s SQL-izjavo", {B("Zaženete", "Gg"), s, B("SQL-izjavo")}, ""},
+      {"Kot z F8", {B("Kot", "V"), z, B("F8")}, ""},
+      {"Pridem z &Scaron;D", {B("Pridem", "Gg"), z, B("&Scaron;D")}, ""},
+      {"Pridem z Sonjo", {B("Pridem", "Gg"), z, B("Sonjo")}, "1@1:s "},
+      {"Pridem z PDF", {B("Pridem", "Gg"), z, B("PDF")}, "1@1:s "},
   };
   for (const Primer& p : primeri) EXPECT_EQ(Preveri(zbirka, p.besedilo, p.zetoni), p.napake) << p.besedilo;
 }
@@ -112,7 +121,7 @@ TEST(Ujemanje, PairsOfWords) {
       {"Grem v IV. razred", {B("Grem", "Gg"), B("v", "D--t"), B("IV.", "Kv---r"), B("razred", "Somet")}, ""},
       // Modifier and noun.
       {"Kupil sem nov hišo", {B("Kupil", "Gdd"), B("sem", "Gvp"), B("nov", "Ppnmeit-n"), B("hišo", "Sozet---n")},
-       "14@2 15@3 "},
+       "14@2 "},
       // A unit of measure has nothing to agree in (127: the space before
       // a unit, not agreement).
       {"Ima 5 MB", {B("Ima", "Gg"), B("5", "Kgzeia"), B("MB", "Sq")}, "127@2 "},
@@ -121,7 +130,7 @@ TEST(Ujemanje, PairsOfWords) {
       // A number opening the paragraph before a capital labels a list item;
       // before a small letter it counts the noun.
       {"53 Datoteke ni", {B("53", "Kgzeia----mr"), B("Datoteke", "Sozer---e"), B("ni", "Gvpste")}, ""},
-      {"53 datoteke ni", {B("53", "Kgzeia----mr"), B("datoteke", "Sozer---e"), B("ni", "Gvpste")}, "14@0 15@1 "},
+      {"53 datoteke ni", {B("53", "Kgzeia----mr"), B("datoteke", "Sozer---e"), B("ni", "Gvpste")}, "14@0 "},
       // Surname before first name; first name and surname in different cases.
       {"Včeraj Novak Janez", {B("Včeraj", "R"), B("Novak", "Smmei"), B("Janez", "Simei")}, "16@1 "},
       {"Z Janezom Novak", {B("Z", "D--o-z"), B("Janezom", "Simeo"), B("Novak", "Smmei")}, "17@1 17@2 "},
@@ -187,6 +196,154 @@ TEST(Delezniki, TwoVerbsInOneSpan) {
       {"Pravi prišel danes", {B("Pravi", "Gppste--n"), B("prišel", "Gpdr-em"), B("danes", "R")}, "6@1 "},
   };
   for (const Primer& p : primeri) EXPECT_EQ(Preveri(zbirka, p.besedilo, p.zetoni), p.napake) << p.besedilo;
+}
+
+// Correct prose that must stay silent: each row is a pair the agreement
+// rules once judged, next to the error they must still find.
+TEST(Ujemanje, CorrectProseStaysSilent) {
+  TestnaZbirka zbirka;
+  zbirka.Lema("biti", 61);
+  const TestniZeton so{"so", {{61, "Gvpstm--n"}, {61, "Gppstm--n"}}};
+  const TestniZeton je{"je", {{61, "Gvpste--n"}, {61, "Gppste--n"}}};
+  struct Primer {
+    std::string besedilo;
+    std::vector<TestniZeton> zetoni;
+    const char* napake;
+  };
+  const Primer primeri[] = {
+      // A predicative adjective or participle after "biti" with its
+      // complement in an oblique case; in the nominative or accusative the
+      // noun is its head and must agree.
+      {"Gumbi so namenjeni urejanju",
+       {B("Gumbi", "Sommi"),
+        so,
+        {"namenjeni", {{3, "Pdommi"}, {3, "Pdozed"}}},
+        {"urejanju", {{4, "Sosed"}, {4, "Sosem"}}}},
+       ""},
+      {"Pes je podoben volku",
+       {B("Pes", "Somei"), je, {"podoben", {{3, "Pkomein"}}}, {"volku", {{4, "Somed"}, {4, "Somem"}}}},
+       ""},
+      {"Ni identična vsebini",
+       {B("Ni", "Gvpste--d"), B("identična", "Pkozei"), {"vsebini", {{4, "Sozed"}, {4, "Sozem"}, {4, "Sozdi"}}}},
+       ""},
+      {"Kupil sem nov hišo",
+       {B("Kupil", "Gpdr-em"),
+        B("sem", "Gvpspe"),
+        {"nov", {{3, "Pkomein"}, {3, "Pkometn"}}},
+        {"hišo", {{4, "Sozet"}, {4, "Sozeo"}}}},
+       "14@2 "},
+      {"Vidim lepa hiši", {B("Vidim", "Gppspe"), B("lepa", "Pkozei"), {"hiši", {{4, "Sozed"}, {4, "Sozem"}}}}, "14@1 "},
+      // A participle with its object in the dative.
+      {"Indeksi dodeljeni naborom",
+       {B("Indeksi", "Sommi"), B("dodeljeni", "Pdommi"), {"naborom", {{4, "Sommd"}, {4, "Someo"}}}},
+       ""},
+      // Guesses of the similar-word search take no part (the word itself
+      // is a spelling finding).
+      {"Ta sindrom", {B("Ta", "Zk-mei----p"), B("sindrom", "Sosmd---m---------y")}, "75@1 "},
+      // A number with a decimal comma, the dual's genitive in the plural's
+      // form.
+      {"Za 2,9 odstotka", {B("Za", "Dpet"), B("2,9", "Kgzeia----er"), B("odstotka", "Somdi")}, ""},
+      {"Dveh oken", {B("Dveh", "Kgsdrb"), B("oken", "Sosmr")}, ""},
+      {"Dvema oken", {B("Dvema", "Kgsddb"), B("oken", "Sosmr")}, "14@0 "},
+      // An adverb in -o between a preposition and its adjective.
+      {"Pri uporabniško določeni funkciji",
+       {B("Pri", "Dpem"),
+        {"uporabniško", {{3, "Pvoset"}, {3, "Pvozet"}}},
+        B("določeni", "Pkozem"),
+        B("funkciji", "Sozem")},
+       ""},
+      {"Pri lepo hišo", {B("Pri", "Dpem"), {"lepo", {{3, "Pkoset"}, {3, "Pkozet"}}}, B("hišo", "Sozet")}, "12@1 "},
+      // An acronym is no preposition; nor is one the tagger cut from an
+      // unknown word (the cut is reported as such).
+      {"Datoteke PO so prevodi",
+       {B("Datoteke", "Sozmi"), {"PO", {{5, "Dpem"}, {5, "Dpet"}}}, so, B("prevodi", "Sommi")},
+       ""},
+      {"GRE PO MIZA", {B("GRE", "Gppste"), {"PO", {{5, "Dpem"}, {5, "Dpet"}}}, B("MIZA", "Sozei")}, "12@2 "},
+      {"K one je", {B("K", "Dped-k------------Q"), B("one", "Zotzmi"), je}, "108@0 "},
+      // A command's label after a preposition is no verb; an l-participle
+      // used as an adjective before its noun neither.
+      {"Zapustite s Prekliči", {B("Zapustite", "Gpvsdm"), B("s", "Dpeo-s"), B("Prekliči", "Gpvsde")}, ""},
+      {"Po uspeli režiji", {B("Po", "Dpem"), B("uspeli", "Gpdr-dst------d"), B("režiji", "Sozem")}, ""},
+      {"Grem v teči", {B("Grem", "Gg"), B("v", "D--t"), B("teči", "Ggn")}, "12@2 "},
+      // A locative after an unknown word, after a comparing "kot" or after
+      // a number in digits; a phrase's bare locative once, at its start.
+      {"Pomagal lastnostnih oknih",
+       {B("Pomagal", "Gpdr-em"), B("lastnostnih", "Sozmr---m---------y"), B("oknih", "Sosmm")},
+       "75@1 "},
+      {"Nič kot historično vrednostjo",
+       {B("Nič", "Zn--ei----p"), B("kot", "Vde--n------------k"), B("historično", "Pkozeo"), B("vrednostjo", "Sozeo")},
+       ""},
+      {"Skok na 20 odstotnem klancu",
+       {B("Skok", "Somei"), B("na", "Dpem"), B("20", "Kgmmma"), B("odstotnem", "Pkomem"), B("klancu", "Somem")},
+       ""},
+      {"Gre lepih hišah", {B("Gre", "Gppste"), B("lepih", "Pkozmm"), B("hišah", "Sozmm")}, "79@1 "},
+  };
+  for (const Primer& p : primeri) EXPECT_EQ(Preveri(zbirka, p.besedilo, p.zetoni), p.napake) << p.besedilo;
+}
+
+// The forms that mend an agreement finding, from the word's own lemma; a
+// modifier and its noun are one error.
+TEST(Ujemanje, SuggestionsFromTheLexicon) {
+  TestnaZbirka zbirka;
+  zbirka.Lema("biti", 61);
+  zbirka.Oblika(5, "Gpdr-mm", "spremenili");
+  zbirka.Oblika(6, "Pkomein", "nov");
+  zbirka.Oblika(8, "Sozem", "babici");
+  const TestniZeton so{"so", {{61, "Gvpstm--n"}, {61, "Gppstm--n"}}};
+  EXPECT_EQ(Preveri(zbirka, "To so spremenil danes",
+                    {B("To", "Zk-sei----p"), so, B("spremenil", "Gpdr-em", 5), B("danes", "R")}),
+            "18@2:spremenili ");
+  EXPECT_EQ(Preveri(zbirka, "Kupil sem nova računalnik",
+                    {B("Kupil", "Gpdr-em"),
+                     B("sem", "Gvpspe"),
+                     {"nova", {{6, "Pkozei"}, {6, "Pkosmi"}}},
+                     B("računalnik", "Somei")}),
+            "14@2:nov ");
+  EXPECT_EQ(
+      Preveri(zbirka, "Bil sem pri babico",
+              {B("Bil", "Gvdr-em"), B("sem", "Gvpspe"), B("pri", "Dpem"), {"babico", {{8, "Sozet"}, {8, "Sozeo"}}}}),
+      "12@3:babici ");
+  // Without a form in the lexicon the error stands alone, still once.
+  EXPECT_EQ(Preveri(zbirka, "Vidim lepa hiši", {B("Vidim", "Gppspe"), B("lepa", "Pkozei"), B("hiši", "Sozdi")}),
+            "14@1 ");
+}
+
+TEST(Vejice, FocusParticleBeforeTheConjunction) {
+  TestnaZbirka zbirka;
+  auto zetoni = [](bool vejica) {
+    std::vector<TestniZeton> z = {B("Zažene", "Gppste"), B("se", "Zp---t--d-s")};
+    if (vejica) z.push_back({",", {}, true});
+    for (const TestniZeton& t : {B("tudi", "La"), B("če", "Vdedgd"), B("ga", "Zotset--d-s"), B("odprete", "Gppsdm")})
+      z.push_back(t);
+    return z;
+  };
+  EXPECT_EQ(Preveri(zbirka, "Zažene se tudi če ga odprete", zetoni(false)), "5@2 ");
+  EXPECT_EQ(Preveri(zbirka, "Zažene se, tudi če ga odprete", zetoni(true)), "");
+  EXPECT_EQ(Preveri(zbirka, "Zažene se ker ga odprete",
+                    {B("Zažene", "Gppste"), B("se", "Zp---t--d-s"), B("ker", "Vde--d"), B("ga", "Zotset--d-s"),
+                     B("odprete", "Gppsdm")}),
+            "5@2 ");
+}
+
+// "je" left with its pronoun reading only: a missing comma when the
+// sentence has another verb, none when "je" is plainly the copula or goes
+// with a negated verb.
+TEST(Vejice, JeReadAsAPronoun) {
+  TestnaZbirka zbirka;
+  const TestniZeton je{"je", {{30, "Zotzer--d-s------e"}}};
+  EXPECT_EQ(Preveri(zbirka, "Knjiga jo berem je dobra",
+                    {B("Knjiga", "Sozei"), B("jo", "Zotzet--d"), B("berem", "Gppspe"), je, B("dobra", "Pkozei")}),
+            "6@3 ");
+  EXPECT_EQ(Preveri(zbirka, "Druga možnost je uporaba", {B("Druga", "Kvzei"), B("možnost", "Sozei"), je, B("uporaba", "Sozei")}),
+            "");
+  EXPECT_EQ(Preveri(zbirka, "Potem je ni mogoče odpreti",
+                    {B("Potem", "Rno"), je, B("ni", "Gvpste--d"), B("mogoče", "Rno"), B("odpreti", "Gpn")}),
+            "");
+  // An indefinite pronoun in "koli" opens no clause.
+  EXPECT_EQ(Preveri(zbirka, "Spremeni karkoli", {B("Spremeni", "Gpvsde"), B("karkoli", "Zz---t----s")}), "");
+  EXPECT_EQ(Preveri(zbirka, "Spremeni kar koli", {B("Spremeni", "Gpvsde"), B("kar", "Zz---t----s"), B("koli", "L")}), "");
+  EXPECT_EQ(Preveri(zbirka, "Spremeni kar hočeš", {B("Spremeni", "Gpvsde"), B("kar", "Zz---t----s"), B("hočeš", "R")}),
+            "5@1 ");
 }
 
 TEST(PredlogKraja, MarkedPrepositionGetsTheRightOne) {
