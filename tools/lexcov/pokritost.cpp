@@ -166,6 +166,20 @@ std::string Leksikon::Preveri(const std::string& oblika, const std::string& lema
   return "no such reading; readings:" + najdene;
 }
 
+std::vector<std::pair<std::string, std::string>> Leksikon::Branja(const std::string& beseda) {
+  std::vector<std::pair<std::string, std::string>> branja;
+  std::string e;
+  if (!ok_ || !lexc::VEntitete(beseda, &e)) return branja;
+  const int32_t n = p_->z->NajdiBesedo(e.c_str(), p_->branja.data(), p_->branja.size(), 1, 0);
+  for (int32_t i = 0; i < n; ++i) {
+    const TOznakaBesede& b = p_->branja[size_t(i)];
+    const char* lema = p_->z->VrniLemo(b.idGesla, nullptr, 0, 0);
+    const char* oznaka = p_->z->VrniOznako(b.idOznake);
+    if (lema != nullptr && oznaka != nullptr) branja.emplace_back(lexc::VUtf8(lema), oznaka);
+  }
+  return branja;
+}
+
 bool Leksikon::RazresiVzorec(const std::string& vzorec) {
   // The pattern is "lemma+tag pattern"; the word looked up is the lemma
   // without its sense ("v (m)" -> "v", "med d (t)" -> "med"). A reading

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class PrZbirka2;
@@ -50,6 +51,10 @@ class Leksikon {
   // lexicon also generates `oblika` for that lemma and tag. Empty when it
   // holds, else what failed.
   std::string Preveri(const std::string& oblika, const std::string& lema, const std::string& vzorec, bool tvori);
+
+  // Every reading of a token as (lemma with its sense, tag), UTF-8; empty
+  // when it has none.
+  std::vector<std::pair<std::string, std::string>> Branja(const std::string& beseda);
 
   // True when a lemma pattern ("v (m)+D*", "biti+G*", "kdor koli+Z*")
   // names a reading: its lemma with sense and the start of its tag.

@@ -2,21 +2,30 @@
 # The Slovenian lexicon's data test: builds the full data file (installing
 # the source packages when missing) and holds it to its floors:
 # - lenient token coverage of each measuring corpus at least FLOOR percent;
+# - on the treebank of edited prose, known tokens (lenient) at least
+#   TREEBANK_FLOOR percent and the synthetic typos flagged and corrected at
+#   least TYPO_FLOORS percent (lexconllu);
 # - none of data/sl/misspellings.txt accepted;
 # - every word of data/sl/words.tsv read and generated as listed;
 # - every lemma pattern of data/sl/patterns.txt names a reading.
 # Prints the figures. The floor is the coverage reached so far: raise it as
 # the lexicon grows, never lower it.
 #
-#   tools/lexdata/check.sh WORK_FOLDER LEXC LEXCOV
+#   tools/lexdata/check.sh WORK_FOLDER LEXC LEXCOV [LEXCONLLU]
 # The corpora are the *.txt files of $TAVRIN_CORPUS (default
 # /work/shared/data/corpus); without that folder coverage is not measured.
+# The treebank is $TAVRIN_TREEBANK (default
+# /work/shared/data/ud-ssj/sl_ssj-ud-dev.conllu); without it, or without
+# LEXCONLLU, the treebank is not measured.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 work="${1:?usage: check.sh WORK_FOLDER LEXC LEXCOV}"
 lexc="${2:?}"
 lexcov="${3:?}"
-FLOOR=97.7
+FLOOR=97.8
+TREEBANK_FLOOR=91.5
+TYPO_FLOORS=97,85
+lexconllu="${4:-}"
 
 start=$(date +%s%N)
 "$here/tools/lexdata/import.sh" "$work" "$lexc"
@@ -32,3 +41,10 @@ else
 fi
 "$lexcov" --top 20 --floor "$FLOOR" --misspellings "$here/data/sl/misspellings.txt" \
     --words "$here/data/sl/words.tsv" --patterns "$here/data/sl/patterns.txt" "$work" "${corpora[@]}"
+
+treebank="${TAVRIN_TREEBANK:-/work/shared/data/ud-ssj/sl_ssj-ud-dev.conllu}"
+if [ -n "$lexconllu" ] && [ -f "$treebank" ]; then
+  "$lexconllu" --top 20 --floor "$TREEBANK_FLOOR" --typo-floors "$TYPO_FLOORS" "$work" "$treebank"
+else
+  echo "check: no treebank $treebank or no lexconllu; treebank not measured"
+fi

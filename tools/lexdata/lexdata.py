@@ -365,12 +365,13 @@ def inflect(row, entries):
     n = _common_suffix(lemma, model)
     old_stem, new_stem = model[:len(model) - n], lemma[:len(lemma) - n]
     made = []
+    own_flags = _flags(lemma)  # a name's forms are written with its capital, a common word's in small letters
     for (form, tag), (flags, gen) in lines.items():
         # Superlatives and elatives put naj- or pre- before the stem.
         prefix = next((p for p in ("", "naj", "pre") if form.startswith(p + old_stem)), None)
         if prefix is None:
             continue
-        attrs = [] if gen else ["gen=0"]
+        attrs = ([f"fl={own_flags}"] if own_flags else []) + ([] if gen else ["gen=0"])
         if aspect and len(tag) > _ASPECT:
             tag = tag[:_ASPECT] + aspect + tag[_ASPECT + 1:]
         made.append([prefix + new_stem + form[len(prefix) + len(old_stem):], f"{lemma}+{cls}", tag] + attrs)

@@ -62,6 +62,17 @@ TEST_F(LexcovLeksikon, WordChecksReadingAndGeneratedForm) {
   EXPECT_EQ(leksikon->Preveri("hišaa", "hiša", "S", false), "unknown");
 }
 
+TEST_F(LexcovLeksikon, ReadingsGiveLemmaWithSenseAndTag) {
+  const auto branja = leksikon->Branja("hišama");
+  ASSERT_FALSE(branja.empty());
+  EXPECT_EQ(branja[0].first, "hiša");
+  EXPECT_EQ(branja[0].second.substr(0, 5), "Sozdd");
+  bool smisel = false;
+  for (const auto& [lema, oznaka] : leksikon->Branja("v")) smisel = smisel || (lema == "v (m)" && oznaka[0] == 'D');
+  EXPECT_TRUE(smisel);
+  EXPECT_TRUE(leksikon->Branja("hišaa").empty());
+}
+
 TEST_F(LexcovLeksikon, LemmaPatternsNameAReading) {
   const struct { const char* vzorec; bool razresen; } primeri[] = {
       {"v (m)+D*", true},  {"med d (t)+D*", true}, {"biti+G*", true},   {"ta+Zk*", true},

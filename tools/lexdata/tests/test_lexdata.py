@@ -13,6 +13,7 @@ ROOT = os.path.dirname(os.path.dirname(TOOL))
 sys.path.insert(0, TOOL)
 
 import att  # noqa: E402
+import grow  # noqa: E402
 import units  # noqa: E402
 
 
@@ -228,6 +229,13 @@ class Import(unittest.TestCase):
         self.assertNotIn(("v", "v (m)+D", "Dpem"), lines)
         self.assertIn(("gnezda", "gnezdo+S", "Soser---e"), lines)
         self.assertIn("extension lemma hruška", report)  # wrong gender for the model
+
+    def test_extension_rows_take_the_case_of_their_own_lemma(self):
+        # A name inflected like a common noun is written with its capital;
+        # a common adjective like a name's possessive is not.
+        lines, _ = self.run_import(extension="Mesteno\tS\ts\tmesto\nnovakov\tP\t-\tPrešernov\n")
+        self.assertIn(("Mestena", "Mesteno+S", "Soser---e", "fl=1"), lines)
+        self.assertIn(("novakova", "novakov+P", "Psozei"), lines)
 
     def test_last_rows_come_after_every_other_reading(self):
         lines, _ = self.run_import(supplement="v\tv (m)+D\tDpem\n", last="v\tv (x)+R\tRm\n", letters="V\n")
@@ -461,6 +469,38 @@ vau vau\tvau vau+M\tM""".split("\n")]
         lines, skipped = units.build_units(rows)
         self.assertEqual(lines, ["medtem+R\tmedtem ko+V\tVde--d\t-\tmedtem+R|0|R\tko+V|0|V"])
         self.assertEqual(skipped, [])
+
+class Grow(unittest.TestCase):
+    """Lemmas proposed on evidence, over a made-up lexicon of two nouns that
+    share one paradigm."""
+
+    ENDINGS = [("", "Somei"), ("a", "Somer"), ("u", "Somed"), ("om", "Someo"), ("i", "Sommi"), ("ov", "Sommr"),
+               ("e", "Sommt"), ("ih", "Sommm"), ("oma", "Somdd")]
+
+    def propose(self, evidence, known_extra=()):
+        entries, known = {}, set(known_extra)
+        for lemma in ("mutant", "variant"):
+            entries[f"{lemma}+S"] = [(lemma + e, t, True) for e, t in self.ENDINGS]
+            known.update(lemma + e for e, _ in self.ENDINGS)
+        rules = {("S", "m", "variant"): 4}
+        seen = {w: 1 for w in evidence}
+        return [r[:4] for r in grow.propose(entries, known, seen, rules)]
+
+    def test_a_lemma_with_enough_attested_forms_is_proposed(self):
+        self.assertEqual(self.propose(["adjutant", "adjutanta", "adjutantu", "adjutantom", "adjutanti"]),
+                         [("adjutant", "S", "m", "variant")])
+
+    def test_too_few_forms_an_unseen_lemma_or_a_caron_twin_propose_nothing(self):
+        self.assertEqual(self.propose(["adjutant", "adjutanta", "adjutantu"]), [])
+        self.assertEqual(self.propose(["adjutanta", "adjutantu", "adjutantom", "adjutanti", "adjutantov"]), [])
+        self.assertEqual(self.propose(["kosant", "kosanta", "kosantu", "kosantom", "kosanti", "košant"]), [])
+
+    def test_aspect_guess(self):
+        verbs = {"računati"}
+        for lemma, aspect in [("razbremeniti", "d"), ("zaračunati", "d"), ("obveščati", "n"),
+                              ("reagirati", "n"), ("sodelovati", "n"), ("meniti", "n")]:
+            self.assertEqual(grow.aspect_guess(lemma, verbs), aspect, lemma)
+
 
 if __name__ == "__main__":
     unittest.main()
