@@ -1,5 +1,6 @@
 #include "engine/evaluation/analiza_sl.h"
 
+#include <cstring>
 #include <new>
 
 #include "base/core/sinhronizator.h"
@@ -7,8 +8,9 @@
 
 namespace {
 
-// Held while a constructor fills the process-wide table, so that exactly one
-// Slovenian analyser fills it and the others wait for it.
+// Held for the whole constructor: exactly one Slovenian analyser fills the
+// process-wide table, and the resolved weighted lemmas below are read and
+// renewed by one at a time.
 RNevarenOdsek& ZaklepSL() {
   static RNevarenOdsek zaklep;
   return zaklep;
@@ -19,6 +21,31 @@ int32_t Razresi(PrZbirka* zbirka, const char* vzorec) {
   int32_t geslo = 0, oznaka = -1;
   if (zbirka) zbirka->NajdiGesloPoVzorcu(vzorec, &geslo, &oznaka);
   return geslo;
+}
+
+// The weighted lemmas as the last analyser resolved them, with the lexicon
+// and the ids they were checked by (see the constructor). Each
+// connection's checker makes its own analyser; resolving the 932 patterns
+// anew for each was most of a new connection's first check. A lexicon at
+// the same address whose key ids differ is resolved again; the ids are
+// only compared with reading lemmas, so even a stale table could only
+// change a weight, never reach outside an array.
+struct T_RAZRESENE_LEME {
+  const PrZbirka* zbirka = nullptr;
+  int32_t kljuc[6] = {};
+  T_UTEZENE_LEME leme;
+};
+T_RAZRESENE_LEME zadnjeRazreseneLeme;
+
+void RazresiUtezeneLeme(PrZbirka* zbirka, T_UTEZENE_LEME* leme) {
+  leme->stevilo = 0;
+  for (int32_t i = 0; i < kSteviloUtezenihLemSL && leme->stevilo < meje::UTEZENIH_LEM; ++i) {
+    const char* vzorec = kUtezeneLemeSL[i];
+    const bool negativna = vzorec[0] == '+';
+    leme->idLeme[leme->stevilo] = Razresi(zbirka, negativna ? vzorec + 1 : vzorec);
+    leme->utez[leme->stevilo] = negativna ? -1 : 1;
+    ++leme->stevilo;
+  }
 }
 
 }  // namespace
@@ -33,14 +60,20 @@ PrAnalizaSL::PrAnalizaSL(PrZbirka* z) : PrAnaliza1(z) {
   idZaimka2 = Razresi(zbirka, "ti+Zo*");
   idZaimka3 = Razresi(zbirka, "on+Zo*");
   idPomoznika = Razresi(zbirka, "biti+G*");
-  utezeneLeme.stevilo = 0;
-  for (int32_t i = 0; i < kSteviloUtezenihLemSL && utezeneLeme.stevilo < meje::UTEZENIH_LEM; ++i) {
+  // The key: the four ids above and the first and last weighted lemma.
+  const auto utezena = [this](int32_t i) {
     const char* vzorec = kUtezeneLemeSL[i];
-    const bool negativna = vzorec[0] == '+';
-    utezeneLeme.idLeme[utezeneLeme.stevilo] = Razresi(zbirka, negativna ? vzorec + 1 : vzorec);
-    utezeneLeme.utez[utezeneLeme.stevilo] = negativna ? -1 : 1;
-    ++utezeneLeme.stevilo;
+    return Razresi(zbirka, vzorec[0] == '+' ? vzorec + 1 : vzorec);
+  };
+  const int32_t kljuc[6] = {idZaimka1, idZaimka2, idZaimka3, idPomoznika, utezena(0),
+                            utezena(kSteviloUtezenihLemSL - 1)};
+  T_RAZRESENE_LEME& zadnje = zadnjeRazreseneLeme;
+  if (zbirka == nullptr || zadnje.zbirka != zbirka || memcmp(zadnje.kljuc, kljuc, sizeof kljuc) != 0) {
+    RazresiUtezeneLeme(zbirka, &zadnje.leme);
+    zadnje.zbirka = zbirka;
+    memcpy(zadnje.kljuc, kljuc, sizeof kljuc);
   }
+  utezeneLeme = zadnje.leme;
 }
 
 int32_t PrAnalizaSL::VrniParameterJezika(int32_t koda) {

@@ -1,9 +1,12 @@
 #include "engine/records/podatki_besedila.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "base/core/kopica.h"
 #include "engine/records/vzporedna_polja.h"
+#include "platform/virtual_memory.h"
 
 namespace {
 
@@ -43,15 +46,81 @@ void KopirajPolja(const T_POLJARAVNI<K>& cilj, const T_POLJARAVNI<K>& izvor, int
   }
 }
 
+// Below this many bytes an array is cleared and scanned as it is; above, only
+// its pages in use are (see NoveOznake and SprostiNadaljevanja).
+constexpr size_t kMajhnoPolje = 64 * 1024;
+
+// A readings array of n records that all read as zeros. A large one is not
+// written: its whole pages go back to the system, which gives them again as
+// zero pages when a stage first writes them. So the 60,000 readings of a new
+// checker's records cost only the pages its chunks use, as a reused checker's
+// do, and count in no resident memory before.
+TOznakaBesede* NoveOznake(int32_t n) {
+  const size_t bajtov = static_cast<size_t>(n) * sizeof(TOznakaBesede);
+  void* blok = PrilagodiPomnilnik(nullptr, bajtov);
+  if (blok == nullptr) return nullptr;
+  if (bajtov < kMajhnoPolje) {
+    std::memset(blok, 0, bajtov);
+  } else {
+    // The partial pages at either end share their page with other blocks:
+    // those bytes are written, the whole pages between discarded.
+    const uintptr_t stran = plat::PageSize();
+    const uintptr_t zacetek = reinterpret_cast<uintptr_t>(blok);
+    const uintptr_t prva = (zacetek + stran - 1) & ~(stran - 1);
+    const uintptr_t konec = (zacetek + bajtov) & ~(stran - 1);
+    std::memset(blok, 0, prva - zacetek);
+    std::memset(reinterpret_cast<void*>(konec), 0, zacetek + bajtov - konec);
+    plat::DiscardVirtualMemory(blok, bajtov);
+  }
+  return static_cast<TOznakaBesede*>(blok);
+}
+
+// Frees the continuations of readings [od, do_) and clears their pointers;
+// a pointer that is already null is not written, so no page is dirtied.
+void SprostiObmocje(TOznakaBesede* oznake, int64_t od, int64_t do_) {
+  for (int64_t i = od; i < do_; ++i) {
+    if (oznake[i].nadaljevanje != nullptr) {
+      SprostiPomnilnik(oznake[i].nadaljevanje);
+      oznake[i].nadaljevanje = nullptr;
+    }
+  }
+}
+
 }  // namespace
 
 PrPodatkiBesedila::~PrPodatkiBesedila() { SprostiVse(); }
 
 void PrPodatkiBesedila::SprostiNadaljevanja(int32_t od, int32_t do_) {
-  if (oznake == nullptr) return;
-  for (int32_t i = od; i < do_; ++i) {
-    SprostiPomnilnik(oznake[i].nadaljevanje);
-    oznake[i].nadaljevanje = nullptr;
+  if (oznake == nullptr || od >= do_) return;
+  const size_t velikost = sizeof(TOznakaBesede);
+  if (static_cast<size_t>(do_ - od) * velikost < kMajhnoPolje) {
+    SprostiObmocje(oznake, od, do_);
+    return;
+  }
+  // A page no stage has written since the array was made still reads as
+  // zeros and owns no continuation: only the readings whose pointer lies on
+  // a page in use are read, so releasing touches only what was used (a
+  // closing connection does not bring its checker's unused megabytes in).
+  const size_t stran = plat::PageSize();
+  const uintptr_t baza = reinterpret_cast<uintptr_t>(oznake);
+  constexpr size_t kOdmik = offsetof(TOznakaBesede, nadaljevanje);
+  const uintptr_t prvi = baza + static_cast<size_t>(od) * velikost + kOdmik;
+  const uintptr_t zadnji = baza + static_cast<size_t>(do_ - 1) * velikost + kOdmik;
+  const uintptr_t prvaStran = prvi & ~(stran - 1);
+  uint8_t vRabi[1024];  // the default 60,000 readings take 586 pages: one query
+  for (uintptr_t skupina = prvaStran; skupina <= zadnji; skupina += sizeof vRabi * stran) {
+    const size_t strani = std::min<uintptr_t>(sizeof vRabi, (zadnji - skupina) / stran + 1);
+    plat::QueryPagesInUse(reinterpret_cast<void*>(skupina), strani * stran, vRabi);
+    for (size_t k = 0; k < strani; ++k) {
+      if (vRabi[k] == 0) continue;
+      // The readings whose pointer lies on this page, within [od, do_).
+      const uintptr_t s = skupina + k * stran;
+      const uintptr_t z = s > prvi ? s : prvi;
+      const uintptr_t e = s + stran - 1 < zadnji ? s + stran - 1 : zadnji;
+      const int64_t i = static_cast<int64_t>((z - baza - kOdmik + velikost - 1) / velikost);
+      const int64_t j = static_cast<int64_t>((e - baza - kOdmik) / velikost) + 1;
+      SprostiObmocje(oznake, i, j);
+    }
   }
 }
 
@@ -107,9 +176,8 @@ T_KODA PrPodatkiBesedila::Vzpostavi(int32_t odstavkov, int32_t stavkov, int32_t 
   dolzinaNizov = 1;
 
   if (r > prostorOznak_) {
-    TOznakaBesede* nove = nullptr;
-    const T_VZPOREDNOPOLJE polje[] = {Polje(nove)};
-    if (!ZamenjajPolja(polje, 1, r, true)) return KODA_BESEDILONIPOMNILNIKA;
+    TOznakaBesede* nove = NoveOznake(r);
+    if (nove == nullptr) return KODA_BESEDILONIPOMNILNIKA;
     SprostiNadaljevanja(0, prostorOznak_);
     SprostiPomnilnik(oznake);
     oznake = nove;

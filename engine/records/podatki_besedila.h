@@ -13,8 +13,11 @@
 // larger. Set-up (Vzpostavi) and growth reuse arrays that already have room,
 // so a record reused chunk after chunk allocates only when a chunk needs
 // more than any before it, and a copy into a reused record costs no
-// allocation. The readings array is zero-filled when allocated, never
-// cleared at set-up. The record owns the pool, all arrays
+// allocation. The readings array reads as zeros when allocated and is never
+// cleared at set-up; a large one is not written to get there (its pages are
+// given back to the system and come back as zero pages when first used), and
+// releasing it reads only its pages in use, so a record costs the memory its
+// chunks use, whether new or reused. The record owns the pool, all arrays
 // and every reading's continuation; it is never copied implicitly (Kopiraj
 // makes a deep copy).
 #pragma once
@@ -153,6 +156,8 @@ class PrPodatkiBesedila : public RSgml {
   int32_t* dodatniIdBesede = nullptr; // description id from the parser, 0 none
 
  private:
+  // Frees the continuations of readings [od, do_); of a large range only
+  // those on pages in use are read.
   void SprostiNadaljevanja(int32_t od, int32_t do_);
   void SprostiVse();
 

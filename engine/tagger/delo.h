@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "base/core/kopica.h"
 #include "engine/lexicon/krcitve.h"
@@ -13,9 +12,8 @@ struct PrOznacevalnik1::Delo {
   char beseda[VELIKOST_MEDPOMNILNIKA];
   char varianta[VELIKOST_MEDPOMNILNIKA];
   T_KRCITEV krcitve[NAJVEC_KRCITEV];
-  // Made at the first word that needs similar words: its blocks (some
-  // 400 KB) are not worth allocating for a chunk whose words are all known.
-  std::optional<PrSeznamPodobnihBesed> podobne;
+  // The thread's similar-word list, taken at the first word that needs one.
+  PrPosojeniSeznamPodobnih podobne;
   int64_t dolzinaBesedila = 0;
 };
 

@@ -435,8 +435,8 @@ int64_t PrOznacevalnik1::PodobneBesede(Delo& d, TOznakaBesede* oznake, int64_t x
     stopnja = 101;
   }
   if (stopnja == 0) return x;
-  if (!d.podobne) d.podobne.emplace();
-  if (d.podobne->Ustvari(w, Jezik(), stopnja - 1) != 0) return x;
+  PrSeznamPodobnihBesed* podobne = d.podobne.Seznam();
+  if (podobne == nullptr || podobne->Ustvari(w, Jezik(), stopnja - 1) != 0) return x;
 
   // Readings of every candidate, then the ones worth keeping. A Slovenian
   // word written without its carons ("Sel" for "Šel") is the likeliest slip
@@ -448,7 +448,7 @@ int64_t PrOznacevalnik1::PodobneBesede(Delo& d, TOznakaBesede* oznake, int64_t x
   // candidate without an "&" next to a word without one is never such.
   const bool wEntiteta = std::strchr(w, '&') != nullptr;
   for (int32_t krog = kvacicePrej ? 0 : 1; krog < 2; ++krog) {
-    for (const char* k = d.podobne->podobneBesede; *k && static_cast<uint64_t>(konec) < kapaciteta;
+    for (const char* k = podobne->podobneBesede; *k && static_cast<uint64_t>(konec) < kapaciteta;
          k += std::strlen(k) + 1) {
       if (kvacicePrej && ((wEntiteta || std::strchr(k, '&') != nullptr) && oznacevalnik::SamoKvacice(w, k)) !=
                              (krog == 0))

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <new>
 
 #include "base/core/kopica.h"
 #include "engine/records/pretvorbe_entitet.h"
@@ -122,10 +123,9 @@ PrSeznamPodobnihBesed::PrSeznamPodobnihBesed() {
     kapacitetaKandidatov = VELIKOST_KANDIDATOV;
     kandidati[0] = 0;
   }
-  razprsitev = static_cast<int32_t*>(PrilagodiPomnilnik(nullptr, VELIKOST_RAZPRSITVE * sizeof(int32_t)));
+  razprsitev = static_cast<uint16_t*>(DodeliPocisceno(VELIKOST_RAZPRSITVE * sizeof(uint16_t)));
   // Every string of the list takes at least one byte of it.
-  zasedena = static_cast<int32_t*>(PrilagodiPomnilnik(nullptr, VELIKOST_KANDIDATOV * sizeof(int32_t)));
-  if (razprsitev != nullptr) std::memset(razprsitev, 0, VELIKOST_RAZPRSITVE * sizeof(int32_t));
+  zasedena = static_cast<uint16_t*>(PrilagodiPomnilnik(nullptr, VELIKOST_KANDIDATOV * sizeof(uint16_t)));
   if (zasedena == nullptr) {
     SprostiPomnilnik(razprsitev);
     razprsitev = nullptr;
@@ -155,8 +155,8 @@ bool PrSeznamPodobnihBesed::Vpisi(const char* t, int64_t odmik) {
   for (uint32_t h = Razprsi(t) & (VELIKOST_RAZPRSITVE - 1);; h = (h + 1) & (VELIKOST_RAZPRSITVE - 1)) {
     if (razprsitev[h] == 0) {
       if (odmik >= 0) {
-        razprsitev[h] = static_cast<int32_t>(odmik + 1);
-        zasedena[steviloZasedenih++] = static_cast<int32_t>(h);
+        razprsitev[h] = static_cast<uint16_t>(odmik + 1);
+        zasedena[steviloZasedenih++] = static_cast<uint16_t>(h);
       }
       return false;
     }
@@ -325,4 +325,44 @@ int32_t PrSeznamPodobnihBesed::Ustvari(const char* beseda, int32_t jezik, int32_
   }
   podobneBesede[izhod] = 0;
   return 0;
+}
+
+namespace {
+
+// The thread's list and whether it is lent; the list is freed with the
+// thread.
+struct SeznamNiti {
+  PrSeznamPodobnihBesed* seznam = nullptr;
+  bool posojen = false;
+  ~SeznamNiti() { delete seznam; }
+};
+thread_local SeznamNiti seznamNiti;
+
+}  // namespace
+
+PrSeznamPodobnihBesed* PrPosojeniSeznamPodobnih::Seznam() {
+  if (seznam_ != nullptr) return seznam_;
+  SeznamNiti& n = seznamNiti;
+  if (!n.posojen) {
+    // A list whose blocks could not be had once is made again.
+    if (n.seznam != nullptr && (n.seznam->podobneBesede == nullptr || n.seznam->kandidati == nullptr)) {
+      delete n.seznam;
+      n.seznam = nullptr;
+    }
+    if (n.seznam == nullptr) n.seznam = new (std::nothrow) PrSeznamPodobnihBesed;
+    if (n.seznam == nullptr) return nullptr;
+    n.posojen = nitni_ = true;
+    seznam_ = n.seznam;
+  } else {
+    seznam_ = new (std::nothrow) PrSeznamPodobnihBesed;
+  }
+  return seznam_;
+}
+
+PrPosojeniSeznamPodobnih::~PrPosojeniSeznamPodobnih() {
+  if (nitni_) {
+    seznamNiti.posojen = false;
+  } else {
+    delete seznam_;
+  }
 }

@@ -2,7 +2,12 @@
 // a fixed order (the first ones are the likeliest), for the tagger to try
 // when the lexicon does not know the word or knows it only as another word.
 // Both lists are fixed blocks allocated once, so generating allocates nothing
-// and the work per word is bounded.
+// and the work per word is bounded; each word clears only what the word
+// before it used, so one list serves any number of words.
+//
+// PrPosojeniSeznamPodobnih lends a tagging call its thread's list, made at
+// the thread's first word that needs one and kept for the thread's later
+// calls, so a check does not pay for the list's blocks.
 #pragma once
 
 #include <cstdint>
@@ -37,14 +42,34 @@ class PrSeznamPodobnihBesed {
  private:
   // Offsets (+1) of the working list's strings by hash, so that a new
   // candidate is checked against the list in constant time; the list keeps
-  // its order. Without this table the list is walked.
+  // its order. Without this table the list is walked. An offset of the
+  // 50,000-byte list and a slot of the 65,536 both fit 16 bits.
   static constexpr uint32_t VELIKOST_RAZPRSITVE = 1u << 16;
-  int32_t* razprsitev = nullptr;
+  static_assert(VELIKOST_KANDIDATOV < 0xFFFF && VELIKOST_RAZPRSITVE <= 0x10000);
+  uint16_t* razprsitev = nullptr;
   // The slots written since the table was last cleared, so that clearing
   // touches only them (a word fills a few hundred of the 65,536).
-  int32_t* zasedena = nullptr;
+  uint16_t* zasedena = nullptr;
   int32_t steviloZasedenih = 0;
   int64_t konec = 0;  // offset of the working list's closing empty string
   void Pocisti();
   bool Vpisi(const char* t, int64_t odmik);
+};
+
+// The calling thread's similar-word list for the length of one tagging call
+// (or a list of its own when the thread's is lent already, to a call that
+// runs inside another). Made at the first Seznam.
+class PrPosojeniSeznamPodobnih {
+ public:
+  PrPosojeniSeznamPodobnih() = default;
+  ~PrPosojeniSeznamPodobnih();
+  PrPosojeniSeznamPodobnih(const PrPosojeniSeznamPodobnih&) = delete;
+  PrPosojeniSeznamPodobnih& operator=(const PrPosojeniSeznamPodobnih&) = delete;
+
+  // The list; null when memory runs out.
+  PrSeznamPodobnihBesed* Seznam();
+
+ private:
+  PrSeznamPodobnihBesed* seznam_ = nullptr;
+  bool nitni_ = false;  // the thread's list, given back at the end
 };

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -92,6 +93,64 @@ void BM_PreveriOdstavekSL(benchmark::State& stanje) {
 }
 BENCHMARK(BM_PreveriOdstavekSL)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PreveriOdstavekSL)->Unit(benchmark::kMillisecond)->UseRealTime()->Threads(8);
+
+// A short sentence with one slip, as a plug-in sends it.
+const std::u16string kKratkiStavek = u"Danes je lep dan, zato gremo po kosilu na sprehot ob reki.";
+
+// One check of the short sentence on an open checker (a kept-open connection).
+void BM_PreveriStavekSL(benchmark::State& stanje) {
+  if (VrniOkolje(stanje) == nullptr) return;
+  RLTXPravopisnik* objekt = OdpriPravopisnik();
+  if (objekt == nullptr) {
+    stanje.SkipWithError("the checker did not open");
+    return;
+  }
+  T_LTXREZULTATI rezultati;
+  rezultati.Vzpostavi();
+  T_LTXODSTAVEK odstavek;
+  odstavek.besedilo = kKratkiStavek.c_str();
+  odstavek.konec = kKratkiStavek.size();
+  for (auto _ : stanje) {
+    rezultati.Pocisti();
+    LTXPonastaviKontekst(objekt);
+    benchmark::DoNotOptimize(LTXPreveriOdstavek(objekt, &rezultati, &odstavek));
+  }
+  rezultati.Sprosti();
+  LTXSprostiModul(objekt);
+}
+BENCHMARK(BM_PreveriStavekSL)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// What a new connection costs the engine: on a thread of its own, a checker
+// opened, the short sentence checked once and the checker released. Set
+// beside BM_PreveriStavekSL: a new checker should cost about what a reused
+// one does.
+// The counter "cpu" is the thread's processor time per iteration (µs), which
+// a busy machine does not inflate as it does the real time.
+void BM_NovPravopisnikInStavekSL(benchmark::State& stanje) {
+  if (VrniOkolje(stanje) == nullptr) return;
+  double cpu = 0;
+  for (auto _ : stanje) {
+    std::thread nit([&cpu] {
+      timespec zacetek{}, konec{};
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &zacetek);
+      RLTXPravopisnik* objekt = OdpriPravopisnik();
+      if (objekt == nullptr) return;
+      T_LTXREZULTATI rezultati;
+      rezultati.Vzpostavi();
+      T_LTXODSTAVEK odstavek;
+      odstavek.besedilo = kKratkiStavek.c_str();
+      odstavek.konec = kKratkiStavek.size();
+      benchmark::DoNotOptimize(LTXPreveriOdstavek(objekt, &rezultati, &odstavek));
+      rezultati.Sprosti();
+      LTXSprostiModul(objekt);
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &konec);
+      cpu += double(konec.tv_sec - zacetek.tv_sec) * 1e6 + double(konec.tv_nsec - zacetek.tv_nsec) / 1e3;
+    });
+    nit.join();
+  }
+  stanje.counters["cpu"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_NovPravopisnikInStavekSL)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Opening and releasing one checker.
 void BM_OdpriPravopisnik(benchmark::State& stanje) {

@@ -44,6 +44,40 @@ void BM_VzpostaviZaNaslednjiKos(benchmark::State& stanje) {
 }
 BENCHMARK(BM_VzpostaviZaNaslednjiKos);
 
+// A short chunk's use of a record: 12 words with two readings each.
+void NapolniKratekKos(PrPodatkiBesedila& p) {
+  for (int32_t i = 0; i < 12; ++i) {
+    const int32_t b = p.steviloBesed;
+    p.zacetekBesede[b] = i * 6;
+    p.dolzinaBesede[b] = 5;
+    p.prvaOznakaBesede[b] = p.steviloOznak;
+    p.steviloOznakBesede[b] = 2;
+    for (int32_t r = 0; r < 2; ++r) p.oznake[p.steviloOznak++] = {i + 1, 7, 1, {1, 2, 0, 0, 0}, nullptr};
+    p.DodajBesedo();
+  }
+}
+
+// A new checker's record (set up, one short chunk, released) beside a
+// reused one's next chunk: the two should cost about the same.
+void BM_NovZapisKratkegaKosa(benchmark::State& stanje) {
+  for (auto _ : stanje) {
+    PrPodatkiBesedila p;
+    benchmark::DoNotOptimize(p.Vzpostavi());
+    NapolniKratekKos(p);
+  }
+}
+BENCHMARK(BM_NovZapisKratkegaKosa);
+
+void BM_RabljenZapisKratkegaKosa(benchmark::State& stanje) {
+  PrPodatkiBesedila p;
+  p.Vzpostavi();
+  for (auto _ : stanje) {
+    benchmark::DoNotOptimize(p.Vzpostavi());
+    NapolniKratekKos(p);
+  }
+}
+BENCHMARK(BM_RabljenZapisKratkegaKosa);
+
 void BM_PretvoriUVEntitete(benchmark::State& stanje) {
   const std::u16string stavek = u"V\u010Deraj sva se s \u0161ofer\u017Eem pogovarjala. ";
   std::u16string siroko;

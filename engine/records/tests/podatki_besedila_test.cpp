@@ -217,3 +217,67 @@ TEST(PodatkiBesedila, PoolGrowthThatCannotHappenFailsAndKeepsThePool) {
   EXPECT_STREQ(p.VrniNiz(odmik), "0123456789abcdefXYZ");
   EXPECT_EQ(p.DodajNiz("x"), 21);
 }
+
+// The readings array of a new record is not written when it is made (its
+// pages come back as zero pages on first use) and releasing it reads only
+// the pages in use: readings anywhere in the array, on the first page, one
+// in the middle and the last, must still read as zeros when new and give
+// back their continuations when released (a leak would show).
+TEST(PodatkiBesedila, ReadingsAnywhereInALazyArrayStartAtZeroAndAreFreed) {
+  constexpr int32_t R = PrPodatkiBesedila::PRIVZETO_OZNAK;
+  const int32_t mesta[] = {0, 1, R / 2, R / 2 + 1, R - 2, R - 1};
+  // A block the heap has had before, full of other bytes, most likely comes
+  // back as the array: it must read as zeros all the same.
+  void* prej = PrilagodiPomnilnik(nullptr, size_t(R) * sizeof(TOznakaBesede));
+  ASSERT_NE(prej, nullptr);
+  std::memset(prej, 0xA5, size_t(R) * sizeof(TOznakaBesede));
+  SprostiPomnilnik(prej);
+
+  PrPodatkiBesedila p;
+  ASSERT_EQ(p.Vzpostavi(), 0);
+  for (int32_t i = 0; i < R; i += 97) {
+    ASSERT_EQ(p.oznake[i].idGesla, 0) << i;
+    ASSERT_EQ(p.oznake[i].nadaljevanje, nullptr) << i;
+  }
+  for (int32_t i : mesta) {
+    EXPECT_EQ(p.oznake[i].idOznake, 0u) << i;
+    EXPECT_EQ(p.oznake[i].nadaljevanje, nullptr) << i;
+    p.oznake[i].idGesla = i + 1;
+    p.oznake[i].nadaljevanje = Nadaljevanje({i + 1});
+  }
+  p.steviloOznak = 2;
+
+  // The next chunk frees the readings in use and keeps those past the count.
+  ASSERT_EQ(p.Vzpostavi(), 0);
+  EXPECT_EQ(p.oznake[0].nadaljevanje, nullptr);
+  EXPECT_EQ(p.oznake[1].nadaljevanje, nullptr);
+  ASSERT_NE(p.oznake[R / 2].nadaljevanje, nullptr);
+  EXPECT_EQ(p.oznake[R / 2].nadaljevanje[0], R / 2 + 1);
+
+  // Growing past the first block: the old array's readings are freed, the
+  // new one reads as zeros everywhere, its last reading included.
+  ASSERT_EQ(p.Vzpostavi(1, 1, 1, R + 1000, 1), 0);
+  ASSERT_EQ(p.kapacitetaOznak, R + 1000);
+  for (int32_t i : mesta) EXPECT_EQ(p.oznake[i].nadaljevanje, nullptr) << i;
+  EXPECT_EQ(p.oznake[R + 999].nadaljevanje, nullptr);
+  EXPECT_EQ(p.oznake[R + 999].idGesla, 0);
+  p.oznake[R + 999].nadaljevanje = Nadaljevanje({5});
+  p.oznake[R / 3].nadaljevanje = Nadaljevanje({6});
+}  // released here with two readings past the count in use
+
+// Records that come and go one after another (a connection's checker each)
+// behave as one record reused: every new one starts cleared.
+TEST(PodatkiBesedila, ANewRecordAfterAReleasedOneStartsCleared) {
+  for (int krog = 0; krog < 3; ++krog) {
+    PrPodatkiBesedila p;
+    ASSERT_EQ(p.Vzpostavi(), 0);
+    EXPECT_EQ(p.dolzinaNizov, 1);
+    for (int32_t i = 0; i < 200; ++i) {
+      ASSERT_EQ(p.oznake[i].idGesla, 0) << krog << " " << i;
+      ASSERT_EQ(p.oznake[i].nadaljevanje, nullptr) << krog << " " << i;
+      p.oznake[i] = {i + 1, 7, 1, {1, 2, 3, 4, 5}, Nadaljevanje({6})};
+    }
+    p.steviloOznak = 150;  // 50 more past the count
+    DodajBesedo(p, 0, 1);
+  }
+}

@@ -76,3 +76,37 @@ TEST(PodobneBesede, SecondPassOnlyForLongWordsAndBoundedLists) {
 }
 
 }  // namespace
+
+// A tagging call borrows its thread's list, which keeps whatever the last
+// word left in it: the next word must come out as from a new list. A call
+// inside a call gets a list of its own.
+TEST(PodobneBesede, TheThreadsListLentAgainGivesWhatANewOneGives) {
+  const auto sezIz = [](PrSeznamPodobnihBesed* s) {
+    V v;
+    for (const char* k = s->podobneBesede; *k; k += std::strlen(k) + 1) v.emplace_back(k);
+    return v;
+  };
+  PrSeznamPodobnihBesed* nitni = nullptr;
+  {
+    PrPosojeniSeznamPodobnih posoja;
+    nitni = posoja.Seznam();
+    ASSERT_NE(nitni, nullptr);
+    EXPECT_EQ(posoja.Seznam(), nitni);
+    // A long word in the widest mode fills the lists and the hash table.
+    ASSERT_EQ(nitni->Ustvari("abcdefghijklmnopqrstuvwxyzabcdefghijklmnop", 0, 3), 0);
+    {
+      PrPosojeniSeznamPodobnih notranja;
+      PrSeznamPodobnihBesed* lastni = notranja.Seznam();
+      ASSERT_NE(lastni, nullptr);
+      EXPECT_NE(lastni, nitni);
+      ASSERT_EQ(lastni->Ustvari("miza", 0, 0), 0);
+      EXPECT_EQ(sezIz(lastni), Podobne("miza", 0, 0));
+    }
+  }
+  for (const char* beseda : {"miza", "raziskovalec", "ce"}) {
+    PrPosojeniSeznamPodobnih posoja;
+    ASSERT_EQ(posoja.Seznam(), nitni);
+    ASSERT_EQ(nitni->Ustvari(beseda, 0, 3), 0);
+    EXPECT_EQ(sezIz(nitni), Podobne(beseda, 0, 3)) << beseda;
+  }
+}
