@@ -40,8 +40,8 @@ fi
 # The lexicon is read into memory at start: lookups then never touch the disk.
 "$build/tools/regtool/regtool" set HKLM 'SOFTWARE\Korvel\Tarvek\LTXOdj' SlovarVPomnilniku dword 1
 # Without the lexicon data file the service runs, but lists no language and
-# answers every check with 500; say so before it starts, as the reason
-# otherwise only reaches the system log.
+# answers every check with 500; say so before it starts, so that the reason
+# is seen before the service's own log lines.
 if [ ! -f "${data%/}/PRSLSL.QDX" ]; then
   echo "warning: no lexicon data file ${data%/}/PRSLSL.QDX: the service will list no language" \
        "and answer every check with 500. Build one with tools/lexdata/build.sh" \
