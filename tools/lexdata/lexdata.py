@@ -368,7 +368,14 @@ def inflect(row, entries):
     own_flags = _flags(lemma)  # a name's forms are written with its capital, a common word's in small letters
     for (form, tag), (flags, gen) in lines.items():
         # Superlatives and elatives put naj- or pre- before the stem.
-        prefix = next((p for p in ("", "naj", "pre") if form.startswith(p + old_stem)), None)
+        if old_stem:
+            prefix = next((p for p in ("", "naj", "pre") if form.startswith(p + old_stem)), None)
+        else:
+            # A model that ends the new lemma whole (premišljen of
+            # nepremišljen) leaves no stem to find: its forms take the new
+            # lemma's prefix whole, after naj- or pre- of a superlative.
+            prefix = next((p for p in ("naj", "pre") if form.startswith(p + model[:3])
+                           and not form.startswith(model[:3])), "")
         if prefix is None:
             continue
         attrs = ([f"fl={own_flags}"] if own_flags else []) + ([] if gen else ["gen=0"])

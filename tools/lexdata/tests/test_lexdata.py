@@ -13,6 +13,8 @@ ROOT = os.path.dirname(os.path.dirname(TOOL))
 sys.path.insert(0, TOOL)
 
 import att  # noqa: E402
+import derive  # noqa: E402
+import lexdata  # noqa: E402
 import grow  # noqa: E402
 import units  # noqa: E402
 
@@ -500,6 +502,43 @@ class Grow(unittest.TestCase):
         for lemma, aspect in [("razbremeniti", "d"), ("zaračunati", "d"), ("obveščati", "n"),
                               ("reagirati", "n"), ("sodelovati", "n"), ("meniti", "n")]:
             self.assertEqual(grow.aspect_guess(lemma, verbs), aspect, lemma)
+
+
+class DeriveTest(unittest.TestCase):
+    def test_a_model_that_ends_the_lemma_whole(self):
+        # ne- before an adjective keeps naj- of the superlative first; a
+        # prefixed verb takes every form, also those unlike the lemma.
+        entries = {"premišljen+P": {("premišljen", "Pdomein"): ("", True),
+                                    ("najpremišljenejši", "Pdsmein"): ("", True)},
+                   "najti+G": {("najti", "Gpn-----------d"): ("", True),
+                               ("našel", "Gpdr-emt------d"): ("", True)}}
+        for row, forms in [(("nepremišljen", "P", "-", "premišljen"), {"nepremišljen", "najnepremišljenejši"}),
+                           (("iznajti", "G", "d", "najti"), {"iznajti", "iznašel"})]:
+            self.assertEqual({r[0] for r in lexdata.inflect(row, entries)}, forms, row[0])
+
+    def test_formations_need_their_lemma_and_forms_in_the_evidence(self):
+        tags = [("", "Gpn-----------d"), ("im", "Gppspe--n-----d"), ("i", "Gppste--n-----d"),
+                ("imo", "Gppspm--n-----d"), ("il", "Gpdr-emt------d"), ("ila", "Gpdr-ezt------d")]
+        entries = {"lomiti+G": [("lom" + e + ("iti" if not e else ""), t, True) for e, t in tags]}
+        known = {f for f, _, _ in entries["lomiti+G"]}
+        rows = derive.propose(entries, known, {"zlomiti": 1, "zlomim": 1, "zlomil": 1, "zlomila": 1})
+        self.assertEqual([r[:4] for r in rows], [("zlomiti", "G", "d", "lomiti")])
+        self.assertEqual(derive.propose(entries, known, {"zlomim": 1, "zlomil": 1, "zlomila": 1}), [])
+        self.assertEqual(derive.propose(entries, known, {"zlomiti": 1, "zlomil": 1}), [])
+
+    def test_adjectives_by_their_endings_and_possessives(self):
+        adjective = {"forenzičnega", "forenzična", "forenzičnih", "forenzično"}
+        slikar = [("slikar" + e, t, True) for e, t in [("", "Somei---e"), ("ja", "Somer---e"), ("ju", "Somed---e"),
+                                                        ("jem", "Someo---e"), ("ji", "Sommi---e")]]
+        for entries, seen, rows in [
+                ({}, adjective, [("forenzičen", "P", "-", "pomemben")]),
+                ({}, adjective | {"forenzičena"}, []),  # a participle keeps its e
+                ({}, {"plosk", "ploskega", "ploska", "ploskih", "plosko"}, []),  # plosk, not ploski
+                ({"slikar+S": slikar}, {"slikarjevega", "slikarjeva", "slikarjevo"},
+                 [("slikarjev", "P", "-", "Prešernov")]),
+                ({"slikar+S": slikar}, {"slikarjeva", "slikarjevo", "slikarjevi"}, [])]:
+            known = {f for lines in entries.values() for f, _, _ in lines}
+            self.assertEqual([r[:4] for r in derive.propose(entries, known, {w: 1 for w in seen})], rows, seen)
 
 
 if __name__ == "__main__":
