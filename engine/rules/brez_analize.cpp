@@ -99,26 +99,43 @@ int32_t PrPravopisnik1::PreveriBrezAnalize(const char* besedilo, PrPodatkiBesedi
     }
 
     // Two-part conjunctions. A word right after a preposition is none
-    // ("Ob tem", "Pri tem").
+    // ("Ob tem", "Pri tem"). The span checked here ends at a comma, and
+    // the second part mostly stands after one ("ne le ..., temveč tudi
+    // ..."): the parts are looked for over the whole sentence.
+    auto konecPovedi = [&](int32_t w) {
+      return besede::JeTocno(besedilo, p, w, ".") || besede::JeTocno(besedilo, p, w, "!") ||
+             besede::JeTocno(besedilo, p, w, "?");
+    };
+    int32_t zacetekPovedi = prva, mejaPovedi = konec;
+    while (zacetekPovedi > 0 && !konecPovedi(zacetekPovedi - 1)) --zacetekPovedi;
+    while (mejaPovedi < p->steviloBesed && !konecPovedi(mejaPovedi - 1)) ++mejaPovedi;
     for (int32_t g = prva; g < konec; ++g) {
       int32_t nadaljuj = -1;
       bool poPredlogu = g > 0 && !besede::JeLocilo(p, g - 1) && besede::SteviloBranj(p, g - 1) > 0;
       for (int32_t r = 0; r < besede::SteviloBranj(p, g - 1) && poPredlogu; ++r)
         poPredlogu = oznaka(g - 1, r)[0] == 'D';
       if (poPredlogu) continue;
-      zivaBranja(g, [&](int32_t j, const TOznakaBesede* r, const char* t) {
-        if (t[0] != 'V') return;
-        if (t[2] == 'v') {
-          for (int32_t h = g + 1; h < konec && nadaljuj < 0; ++h)
-            zivaBranja(h, [&](int32_t, const TOznakaBesede* r2, const char* t2) {
-              if (nadaljuj < 0 && t2[0] == 'V' && t2[2] == 'd' && r2->idGesla == r->idGesla) nadaljuj = h;
-            });
-          if (nadaljuj < 0) Oznaci(j, 35);
-        } else if (t[2] == 'd') {
-          Oznaci(j, 35);
-        }
+      // A word that opens or closes several two-part conjunctions ("ne le"
+      // of "ne le ... temveč tudi" and of "ne le ... ampak tudi") is in a
+      // pair when one of them finds its other part: its other readings are
+      // then no finding.
+      bool vParu = false;
+      zivaBranja(g, [&](int32_t, const TOznakaBesede* r, const char* t) {
+        if (t[0] != 'V' || (t[2] != 'v' && t[2] != 'd')) return;
+        const bool prvi = t[2] == 'v';
+        for (int32_t h = prvi ? g + 1 : zacetekPovedi; h < (prvi ? mejaPovedi : g) && !vParu; ++h)
+          zivaBranja(h, [&](int32_t, const TOznakaBesede* r2, const char* t2) {
+            if (!vParu && t2[0] == 'V' && t2[2] == (prvi ? 'd' : 'v') && r2->idGesla == r->idGesla) {
+              vParu = true;
+              if (prvi) nadaljuj = h;
+            }
+          });
       });
-      if (nadaljuj >= 0) g = nadaljuj + 1;
+      if (!vParu)
+        zivaBranja(g, [&](int32_t j, const TOznakaBesede*, const char* t) {
+          if (t[0] == 'V' && (t[2] == 'v' || t[2] == 'd')) Oznaci(j, 35);
+        });
+      if (nadaljuj >= 0 && nadaljuj < konec) g = nadaljuj + 1;
     }
   }
 
@@ -135,14 +152,28 @@ int32_t PrPravopisnik1::PreveriBrezAnalize(const char* besedilo, PrPodatkiBesedi
   }
   // Nor where the sentence shows "je" as the auxiliary or the copula: an
   // l-participle in the singular ("se mi je zdel", "je toženec prispeval")
-  // or a participle in the nominative ("je gumb omogočen"); or, when the
-  // sentence has no other verb that could make a second clause, a noun or
-  // adjective in the nominative right after it ("je enak", "je uporaba").
+  // or a participle in the nominative ("je gumb omogočen"); nor where the
+  // sentence has no other verb that could make a second clause.
   // With another verb ("Knjiga ki jo berem je dobra") the pronoun reading
   // still tells of a missing comma.
+  // An imperative opening the sentence before "je" names the command the
+  // sentence is about ("Vstavi relacijo je vzporedno z dvema ogradama."):
+  // it is no other verb.
+  auto ukazNaZacetku = [&](int32_t w) {
+    if (!(w == 0 || besede::JeTocno(besedilo, p, w - 1, ".") || besede::JeTocno(besedilo, p, w - 1, "!") ||
+          besede::JeTocno(besedilo, p, w - 1, "?")))
+      return false;
+    bool ukaz = false;
+    for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r) {
+      const char* t = oznaka(w, r);
+      ukaz = ukaz || (t[0] == 'G' && besede::Znak(t, 2) == 'v');
+    }
+    return ukaz;
+  };
   auto pomozniJe = [&](int32_t b) {
     bool da = false, drugGlagol = false;
-    for (int32_t w = prva; w < konec && !da; ++w)
+    for (int32_t w = prva; w < konec && !da; ++w) {
+      if (ukazNaZacetku(w)) continue;
       zivaBranja(w, [&](int32_t, const TOznakaBesede*, const char* t) {
         const char c2 = besede::Znak(t, 2);
         const bool deleznik = t[0] == 'G' && t[1] != 'v' && c2 == 'd' && besede::Znak(t, 3) == 'r';
@@ -152,11 +183,11 @@ int32_t PrPravopisnik1::PreveriBrezAnalize(const char* besedilo, PrPodatkiBesedi
             !besede::JeNapis(besedilo, p, w))
           drugGlagol = true;
       });
-    if (b + 1 < konec && !drugGlagol)
-      zivaBranja(b + 1, [&](int32_t, const TOznakaBesede*, const char* t) {
-        if ((t[0] == 'P' && besede::Znak(t, 5) == 'i') || (t[0] == 'S' && besede::Znak(t, 4) == 'i')) da = true;
-      });
-    return da;
+    }
+    // A clause with no other verb has one clause only: "je" is its verb
+    // even where the tagger kept only the pronoun ("Pokaži podrobnosti je
+    // na voljo ...").
+    return da || !drugGlagol;
   };
   if (!ne && !podredni)
     for (int32_t b = prva; b < konec; ++b)

@@ -38,7 +38,13 @@ void PrPravopisnikSL::OznaciDeleznike(const char* besedilo, PrPodatkiBesedila* a
   auto je = [&](int32_t w, const char* t) { return besede::Je(besedilo, p, w, t); };
   // A capitalised word inside the sentence is a name or a command's label
   // ("kliknite Uredi"): its verb readings make no second clause.
-  auto napis = [&](int32_t w) { return besede::JeNapis(besedilo, p, w); };
+  // So is "recimo" or "denimo" used as a particle ("je sam recimo
+  // poskusil", "Vedel sem recimo, da ..."): it is the imperative only when
+  // it opens its sentence or clause ("Recimo, da je tako").
+  auto clenek = [&](int32_t w) {
+    return (je(w, "recimo") || je(w, "denimo")) && w > 0 && !besede::JeLocilo(p, w - 1);
+  };
+  auto napis = [&](int32_t w) { return besede::JeNapis(besedilo, p, w) || clenek(w); };
   auto pomozno = [&](const char* t, const TOznakaBesede* b) {
     return t[0] == 'G' && (t[1] == 'v' || (idLemeBiti > 0 && zbirka->VrniLemoGesla(b->idGesla) == idLemeBiti));
   };

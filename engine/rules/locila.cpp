@@ -75,6 +75,34 @@ void PrPravopisnik1::PreveriSurovoBesedilo(const char* besedilo, PrPodatkiBesedi
   if (prva < 0 || n <= 0 || prva >= vseh) return;
   const int32_t zadnja = prva + n - 1 < vseh ? prva + n - 1 : vseh - 1;
 
+  // A word with a point run into a word of two letters or more that the
+  // lexicon does not know, or knows only as an acronym, small letter first:
+  // the name of a file or an address ("settings.xml", "MyFile.odt",
+  // "sl.wikipedia.org"), in which no space is missing.
+  auto ImeBrezPresledkov = [&](int32_t b) {
+    if (b + 1 >= vseh || besede::JeLocilo(p, b + 1) || !besede::Sosednji(p, b, b + 1) ||
+        besede::Dolzina(p, b + 1) < 2)
+      return false;
+    const char* naslednja = besede::Besedilo(besedilo, p, b + 1);
+    if (!(naslednja[0] >= 'a' && naslednja[0] <= 'z') || !(JeAsciiCrka(naslednja[1]) || naslednja[1] == '&'))
+      return false;
+    for (int32_t r = 0; r < besede::SteviloBranj(p, b + 1); ++r) {
+      if (zbirka == nullptr) return false;
+      const char* t = besede::Oznaka(zbirka, besede::Branje(p, b + 1, r));
+      if (!besede::JePodobnica(t) && !(t[0] == 'S' && t[1] == 'd')) return false;
+    }
+    return true;
+  };
+
+  // A bracketed part of a word written without blanks ("(pod)polji",
+  // "(po)nastavitvi"): the word may be read with or without it, and no
+  // space is missing after the closing bracket.
+  auto DelBesede = [&](int32_t b) {
+    return besede::Besedilo(besedilo, p, b)[0] == ')' && b >= 2 && !besede::JeLocilo(p, b - 1) &&
+           besede::JeTocno(besedilo, p, b - 2, "(") && besede::Sosednji(p, b - 2, b - 1) &&
+           besede::Sosednji(p, b - 1, b);
+  };
+
   // Punctuation and spacing, token by token.
   for (int32_t b = prva; b <= zadnja; ++b) {
     const int32_t z = p->zacetekBesede[b], d = p->dolzinaBesede[b];
@@ -82,7 +110,8 @@ void PrPravopisnik1::PreveriSurovoBesedilo(const char* besedilo, PrPodatkiBesedi
     const char* za = besedilo + z + d;
     if (besede::JeLocilo(p, b)) {
       if (d == 1 && std::strchr("!),.:;?", w[0]) && w[0] != 0) {
-        if (JeCrkaAliStevka(za) && !ZnotrajOznake(besedilo, p, b)) Dodaj(napake, 7, 6, b, 1, 11, nullptr);
+        if (JeCrkaAliStevka(za) && !ZnotrajOznake(besedilo, p, b) && !DelBesede(b))
+          Dodaj(napake, 7, 6, b, 1, 11, nullptr);
         if (z > 0 && besedilo[z - 1] == ' ') {
           const bool rezultat = w[0] == ':' && b > 0 && b + 1 < vseh && !besede::JeLocilo(p, b - 1) &&
                                 !besede::JeLocilo(p, b + 1) && ZacneSStevko(besedilo, p, b - 1) &&
@@ -107,7 +136,7 @@ void PrPravopisnik1::PreveriSurovoBesedilo(const char* besedilo, PrPodatkiBesedi
         if (b < zadnja && za[0] == '.' && besede::Dolzina(p, b + 1) != 3) Dodaj(napake, 90, 5, b, 1, 2, nullptr);
         if (za[0] == ',' && b + 1 < vseh && besede::Dolzina(p, b + 1) != 3) Dodaj(napake, 121, 5, b + 1, 1, 2, nullptr);
       }
-    } else if (d >= 2 && w[d - 1] == '.' && JeCrkaAliStevka(za)) {
+    } else if (d >= 2 && w[d - 1] == '.' && JeCrkaAliStevka(za) && !ImeBrezPresledkov(b)) {
       // An abbreviation run into the next word.
       Dodaj(napake, 7, 6, b, 1, 11, nullptr);
     }

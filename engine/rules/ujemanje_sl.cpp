@@ -169,6 +169,12 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
       const char* t = besede::Oznaka(zbirka, besede::Branje(p, wb + 1, r));
       if ((t[0] == 'S' && vSklonih(Z(t, 4))) || (t[0] == 'P' && vSklonih(Z(t, 5)))) pridevniskiDeleznik = true;
     }
+  // A preposition that ends the name of a field or a command ("v polju
+  // Išči v izberite ...", "V polje Za vnesite ..."), with the instruction
+  // after it: the name has a capital inside the sentence, at the
+  // preposition or at the word before it.
+  const bool oznakaPredUkazom =
+      besede::JeNapis(besedilo, p, wa) || (wa > prvaBesedaStavka && besede::JeNapis(besedilo, p, wa - 1));
   bool zadnjiNeoznacen = false;
   if (predlog && vsiPredlogi) {
     for (const Branje& x : B) {
@@ -181,7 +187,8 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
       else if (t[0] == 'Z' && (Z(t, 10) == 'p' || Z(t, 10) == 's') && Z(t, 5) != '-')
         oznaci = !vSklonih(Z(t, 5)) || Z(t, 8) == 'd';
       else if (t[0] == 'G')
-        oznaci = !besede::JeNapis(besedilo, p, wb) && !(pridevniskiDeleznik && Z(t, 2) == 'd' && Z(t, 3) == 'r');
+        oznaci = !besede::JeNapis(besedilo, p, wb) && !(pridevniskiDeleznik && Z(t, 2) == 'd' && Z(t, 3) == 'r') &&
+                 !(Z(t, 2) == 'v' && oznakaPredUkazom);
       if (oznaci && zivo(x.indeks)) Oznaci(x.indeks, 12);
       zadnjiNeoznacen = !oznaci;
     }
@@ -228,18 +235,33 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
   for (const Branje& x : A) vsaDolocila = vsaDolocila && dolocilo(x.t);
   // The noun (word b) reads as a dependent of the modifier, not as its
   // head: one of its readings has a case none of the modifier's readings
-  // has, and none is a nominative or accusative in a number the modifier
-  // has (a head in the same number and case, differing in gender, is an
-  // error: "nova računalnik"; the plural or dual that many feminine forms
-  // share with the genitive or dative is not: "je enaka velikosti").
+  // has, and none is a nominative or accusative that can be its head: one
+  // in a number the modifier has (a head in the same number and case,
+  // differing in gender, is an error: "nova računalnik", "nov hišo"). A
+  // dual or plural nominative or accusative that is also a singular dative
+  // or genitive (the forms many feminine nouns share: "velikosti",
+  // "barvi", "funkciji") is a head only if it also agrees in gender:
+  // "je enaka velikosti", "je podobna barvi" are an adjective with its
+  // complement.
   auto odvisniSklon = [&](const std::string& skloniDolocila, const std::string& stevilaDolocila) {
-    bool drug = false;
+    bool drug = false, ednina = false;
+    for (int32_t r = 0; r < besede::SteviloBranj(p, wb); ++r) {
+      if (Oznaka(besede::IndeksBranja(p, wb, r)) == -1) continue;
+      const char* t = besede::Oznaka(zbirka, besede::Branje(p, wb, r));
+      if (t[0] == 'S' && !besede::JePodobnica(t) && Stevilo(t) == 'e' && (Sklon(t) == 'd' || Sklon(t) == 'r'))
+        ednina = true;
+    }
     for (int32_t r = 0; r < besede::SteviloBranj(p, wb); ++r) {
       if (Oznaka(besede::IndeksBranja(p, wb, r)) == -1) continue;
       const char* t = besede::Oznaka(zbirka, besede::Branje(p, wb, r));
       if (t[0] != 'S' || besede::JePodobnica(t)) continue;
-      if ((Sklon(t) == 'i' || Sklon(t) == 't') && stevilaDolocila.find(Stevilo(t)) != std::string::npos)
-        return false;
+      if ((Sklon(t) == 'i' || Sklon(t) == 't') && stevilaDolocila.find(Stevilo(t)) != std::string::npos) {
+        bool glava = Stevilo(t) == 'e' || !ednina;
+        for (const Branje& m : A)
+          glava = glava || (dolocilo(m.t) && Stevilo(m.t) == Stevilo(t) &&
+                            (Spol(m.t) == '-' || Spol(t) == '-' || Spol(m.t) == Spol(t)));
+        if (glava) return false;
+      }
       drug = drug || skloniDolocila.find(Sklon(t)) == std::string::npos;
     }
     return drug;
@@ -302,11 +324,81 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
     }
     return false;
   };
-  const bool odvisno = povedkovno() || predmetDeleznika();
+  // A pronoun without gender or in the neuter singular stands alone as
+  // often as it modifies ("vprašal bi, komu hiša pripada", "poročajo to
+  // vladi"): followed by a noun in a case none of its readings has and
+  // that cannot be its head, it is not judged with the noun. Other
+  // pronouns are ("Ta možnosti je ...").
+  auto samostojniZaimek = [&]() {
+    std::string skloniDolocila, stevilaDolocila;
+    bool samostojen = false;
+    for (const Branje& m : A) {
+      if (!dolocilo(m.t)) continue;
+      if (m.t[0] != 'Z') return false;
+      samostojen = samostojen || Spol(m.t) == '-' || (Spol(m.t) == 's' && Stevilo(m.t) == 'e');
+      skloniDolocila += Sklon(m.t);
+      stevilaDolocila += Stevilo(m.t);
+    }
+    return samostojen && odvisniSklon(skloniDolocila, stevilaDolocila);
+  };
+  // An uninflected noun used as a modifier ("kratkih video intervjujev",
+  // "v tuš kabinah") stands between a modifier and its noun: a word whose
+  // every reading is a masculine noun in the nominative or accusative
+  // singular (as the lexicon reads such loans), with a noun after it that
+  // agrees with the modifier.
+  auto nesklonljivo = [&](int32_t w, auto&& ujemaZ) {
+    if (w + 1 >= prvaBesedaStavka + steviloBesedStavka || !besede::Obstaja(p, w + 1) || besede::JeLocilo(p, w + 1))
+      return false;
+    bool samoImenovalnik = besede::SteviloBranj(p, w) > 0;
+    for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r) {
+      const char* t = besede::Oznaka(zbirka, besede::Branje(p, w, r));
+      samoImenovalnik = samoImenovalnik && t[0] == 'S' && t[1] == 'o' && Spol(t) == 'm' && Stevilo(t) == 'e' &&
+                        (Sklon(t) == 'i' || Sklon(t) == 't');
+    }
+    if (!samoImenovalnik) return false;
+    for (int32_t r = 0; r < besede::SteviloBranj(p, w + 1); ++r) {
+      const char* t = besede::Oznaka(zbirka, besede::Branje(p, w + 1, r));
+      if (t[0] == 'S' && !besede::JePodobnica(t) && ujemaZ(t)) return true;
+    }
+    return false;
+  };
+  const bool predNesklonljivim = nesklonljivo(wb, [&](const char* t) {
+    for (const Branje& m : A)
+      if (dolocilo(m.t) && Ujema(m.t, t)) return true;
+    return false;
+  });
+  // An acronym in capitals takes the gender and number of the words it
+  // stands for or of the way it is read ("vsa JRE", "Sproščeno DLL",
+  // "integriranega IDE"), which its readings do not tell: it is not
+  // judged with its modifier.
+  const bool kratica = besede::SameVelike(besedilo, p, wb);
+  const bool odvisno =
+      kratica || povedkovno() || predmetDeleznika() || samostojniZaimek() || predNesklonljivim;
+  // An adjective with a soft stem (c, č, j, š, ž) has the neuter singular
+  // nominative and accusative in -e ("prejšnje stanje", "zadnje mesto",
+  // "plavajoče okno"), the form of its feminine and masculine plurals;
+  // where the lexicon gives the form only those readings it still agrees
+  // with a neuter singular noun in those cases.
+  bool mehkiSrednji = false;
+  {
+    const char* m = besede::Besedilo(besedilo, p, wa);
+    const int32_t d = besede::Dolzina(p, wa);
+    bool pridevnik = !A.empty();
+    for (const Branje& x : A) pridevnik = pridevnik && x.t[0] == 'P';
+    auto konca = [&](const char* k) {
+      const int32_t n = static_cast<int32_t>(std::strlen(k));
+      return d > n && std::strncmp(m + d - n, k, n) == 0;
+    };
+    mehkiSrednji = pridevnik && (konca("je") || konca("ce") || konca("&ccaron;e") || konca("&scaron;e") ||
+                                 konca("&zcaron;e"));
+  }
+  auto srednjiEdnine = [&](const char* n) {
+    return mehkiSrednji && n[0] == 'S' && Spol(n) == 's' && Stevilo(n) == 'e' && (Sklon(n) == 'i' || Sklon(n) == 't');
+  };
   if (vsaDolocila && !odvisno)
     for (const Branje& n : B) {
       if (n.t[0] != 'S' || enota(n.t) || !zivo(n.indeks)) continue;
-      bool ujema = false;
+      bool ujema = srednjiEdnine(n.t);
       for (const Branje& m : A) ujema = ujema || Ujema(m.t, n.t);
       if (!ujema) Oznaci(n.indeks, 15);
     }
@@ -316,7 +408,8 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
     for (const Branje& m : A) {
       if (!dolocilo(m.t) || !zivo(m.indeks)) continue;
       bool ujema = false;
-      for (const Branje& n : B) ujema = ujema || (m.t[0] == 'Z' && m.t[1] == 'z') || Ujema(m.t, n.t);
+      for (const Branje& n : B)
+        ujema = ujema || (m.t[0] == 'Z' && m.t[1] == 'z') || Ujema(m.t, n.t) || srednjiEdnine(n.t);
       if (!ujema) Oznaci(m.indeks, 14);
     }
 
@@ -372,6 +465,9 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
       vmesna = vmesna && ((x.t[0] == 'K' && Z(x.t, 5) == 'a') || x.t[0] == 'O' ||
                           (x.t[0] == 'G' && Z(x.t, 2) == 'd' && Z(x.t, 3) == 'r'));
     if (!dovoljeno && wa > 0 && vmesna) preveri(wa - 1, false);
+    // So does an uninflected noun used as a modifier ("v savnah in tuš
+    // kabinah").
+    if (!dovoljeno && wa > 0 && nesklonljivo(wa, [](const char*) { return true; })) preveri(wa - 1, false);
     // A word without readings of its own (unknown, only similar-word
     // guesses) may be the licensing word: nothing is judged after it.
     if (!lastnaBranja(wa)) dovoljeno = true;

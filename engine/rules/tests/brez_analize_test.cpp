@@ -84,6 +84,22 @@ TEST(BrezAnalize, CommaCandidatesAndConjunctionPairs) {
             "");
   EXPECT_EQ(Preveri(zbirka, "Pride bodisi jutri", {{B("Pride", 2, "Ggnste"), bodisi2, B("jutri", 4, "R")}}),
             "35@1 ");
+  // A first part of two conjunctions is in a pair when one of them finds
+  // its second part, also in the next clause after a comma; a second part
+  // of another pair finds none.
+  const TestniZeton neLe = {"Ne", {{21, "V-v"}, {22, "V-v"}}};
+  const TestniZeton temvec = {"temveč", {{22, "V-d"}}};
+  const TestniZeton ampak = {"ampak", {{23, "V-d"}}};
+  EXPECT_EQ(Preveri(zbirka, "Ne danes, temveč jutri.",
+                    {{neLe, B("danes", 4, "R"), L(",")}, {temvec, B("jutri", 4, "R"), L(".")}}),
+            "");
+  EXPECT_EQ(Preveri(zbirka, "Ne danes, ampak jutri.",
+                    {{neLe, B("danes", 4, "R"), L(",")}, {ampak, B("jutri", 4, "R"), L(".")}}),
+            "35@0 35@3 ");
+  // The pair is looked for in its own sentence only.
+  EXPECT_EQ(Preveri(zbirka, "Ne danes. Temveč jutri.",
+                    {{neLe, B("danes", 4, "R"), L(".")}, {{"Temveč", {{22, "V-d"}}}, B("jutri", 4, "R"), L(".")}}),
+            "35@0 35@3 ");
 }
 
 }  // namespace

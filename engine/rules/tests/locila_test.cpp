@@ -74,8 +74,32 @@ TEST(Locila, SpacingAroundPunctuation) {
       {"Vrednosti 7;9;11 so", {{20, 0, 7, 0, ""}}},
       {"Konec:naprej", {{7, 1, 1, 11, ""}}},
       {"Ob HH:mm pridem", {{7, 2, 1, 11, ""}}},
+      // A bracketed part of a word; a bracket closing more than a word
+      // lacks the space.
+      {"Vključno s (pod)polji.", {{20, 0, 7, 0, ""}}},
+      {"Glej (to stran)nato.", {{7, 4, 1, 11, ""}}},
   };
   for (const Primer& p : primeri) EXPECT_EQ(Preveri(p.besedilo), p.napake) << p.besedilo;
+}
+
+// A point run into a word the lexicon does not know, small letter first,
+// is inside the name of a file or an address; run into a known word, or
+// into a single letter ("t.j."), it lacks a space.
+TEST(Locila, FileNamesAndAddresses) {
+  TestnaZbirka zbirka;
+  const TestniZeton odprite{"Odprite", {{1, "Gpvsdm"}}};
+  auto zeton = [](const char* t) { return TestniZeton{t, {{1, "Somei"}}}; };
+  const TestniZeton neznana{"xml", {}};
+  EXPECT_EQ(Preveri(zbirka, "Odprite settings.xml", {odprite, zeton("settings."), neznana}),
+            (std::vector<Napaka>{{21, 2, 1, 0, ""}}));
+  EXPECT_EQ(Preveri(zbirka, "Odprite pod.xml", {odprite, zeton("pod."), TestniZeton{"xml", {{1, "Sdmei"}}}}),
+            (std::vector<Napaka>{{20, 0, 3, 0, ""}}));
+  EXPECT_EQ(Preveri(zbirka, "Odprite je.po", {odprite, zeton("je."), zeton("po")}),
+            (std::vector<Napaka>{{7, 1, 1, 11, ""}}));
+  EXPECT_EQ(Preveri(zbirka, "Odprite t.j.", {odprite, zeton("t."), TestniZeton{"j.", {}}}),
+            (std::vector<Napaka>{{21, 2, 1, 0, ""}, {7, 1, 1, 11, ""}}));
+  EXPECT_EQ(Preveri(zbirka, "Odprite settings.Xml", {odprite, zeton("settings."), TestniZeton{"Xml", {}}}),
+            (std::vector<Napaka>{{21, 2, 1, 0, ""}, {7, 1, 1, 11, ""}}));
 }
 
 TEST(Locila, OrderOfClitics) {

@@ -194,6 +194,10 @@ TEST(Delezniki, TwoVerbsInOneSpan) {
       // Two main verbs, or a main verb and a participle, still may lack a comma.
       {"Vidim pride jutri", {B("Vidim", "Gppspe--n"), B("pride", "Gppste--n"), B("jutri", "R")}, "110@1 "},
       {"Pravi prišel danes", {B("Pravi", "Gppste--n"), B("prišel", "Gpdr-em"), B("danes", "R")}, "6@1 "},
+      // "recimo" inside a clause is a particle, no second verb; opening it,
+      // it is the imperative.
+      {"Sam recimo poskusil", {B("Sam", "Pkomein"), B("recimo", "Gpvspm"), B("poskusil", "Gpdr-em")}, ""},
+      {"Recimo poskusil danes", {B("Recimo", "Gpvspm"), B("poskusil", "Gpdr-em"), B("danes", "R")}, "6@1 "},
   };
   for (const Primer& p : primeri) EXPECT_EQ(Preveri(zbirka, p.besedilo, p.zetoni), p.napake) << p.besedilo;
 }
@@ -233,6 +237,73 @@ TEST(Ujemanje, CorrectProseStaysSilent) {
         {"hišo", {{4, "Sozet"}, {4, "Sozeo"}}}},
        "14@2 "},
       {"Vidim lepa hiši", {B("Vidim", "Gppspe"), B("lepa", "Pkozei"), {"hiši", {{4, "Sozed"}, {4, "Sozem"}}}}, "14@1 "},
+      // A complement whose dative singular is also a dual or plural
+      // nominative of its own gender: the modifier's dual or plural
+      // readings of another gender make no head of it. A plural that is
+      // no singular oblique form is still a head that disagrees.
+      {"Ta je enaka velikosti",
+       {B("Ta", "Zk-zei"),
+        je,
+        {"enaka", {{3, "Pkozei"}, {3, "Pkosmi"}, {3, "Pkomdi"}}},
+        {"velikosti", {{4, "Sozed"}, {4, "Sozer"}, {4, "Sozmi"}, {4, "Sozdi"}}}},
+       ""},
+      {"Ta je podobna barvi",
+       {B("Ta", "Zk-zei"),
+        je,
+        {"podobna", {{3, "Pkozei"}, {3, "Pkosmi"}, {3, "Pkomdi"}}},
+        {"barvi", {{4, "Sozed"}, {4, "Sozdi"}}}},
+       ""},
+      {"Ta je nova računalniki",
+       {B("Ta", "Zk-zei"),
+        je,
+        {"nova", {{3, "Pkozei"}, {3, "Pkosmi"}, {3, "Pkomdi"}}},
+        {"računalniki", {{4, "Sommi"}, {4, "Sommo"}}}},
+       "14@2 "},
+      {"Sta enaki barvi",
+       {B("Sta", "Gvpsdt--n"), {"enaki", {{3, "Pkozdi"}, {3, "Pkozed"}}}, {"barvi", {{4, "Sozed"}, {4, "Sozdi"}}}},
+       ""},
+      // A pronoun without gender or in the neuter singular may stand alone
+      // before a noun in another case; one in another gender and number
+      // modifies it.
+      {"Poročajo to vladi",
+       {B("Poročajo", "Gppstm--n"),
+        {"to", {{3, "Zk-sei----p"}, {3, "Zk-set----p"}, {3, "Zk-zet----p"}}},
+        {"vladi", {{4, "Sozed"}, {4, "Sozem"}, {4, "Sozdi"}}}},
+       ""},
+      {"Vprašal komu hiša", {B("Vprašal", "Gpdr-em"), B("komu", "Zv---d----p"), B("hiša", "Sozei")}, ""},
+      {"Ta možnosti je",
+       {{"Ta", {{3, "Zk-zei----p"}, {3, "Zk-mei----p"}}},
+        {"možnosti", {{4, "Sozer"}, {4, "Sozed"}, {4, "Sozem"}, {4, "Sozmi"}, {4, "Sozmt"}}},
+        je},
+       "14@0 "},
+      // An uninflected noun between a modifier and its noun.
+      {"Vrsta kratkih video intervjujev",
+       {B("Vrsta", "Sozei"), B("kratkih", "Pkommr"), B("video", "Somei"), B("intervjujev", "Sommr")},
+       ""},
+      {"Vrsta kratkih video intervju",
+       {B("Vrsta", "Sozei"), B("kratkih", "Pkommr"), B("video", "Somei"), B("intervju", "Somei")},
+       "14@1 "},
+      {"Dobite v savnah in tuš kabinah",
+       {B("Dobite", "Gppsdm"), B("v", "Dpem"), B("savnah", "Sozmm"), B("in", "Vp"), B("tuš", "Somei"),
+        B("kabinah", "Sozmm")},
+       ""},
+      // A soft-stem adjective's neuter singular in -e, read by the lexicon
+      // only as a plural; another adjective in -e is still judged.
+      {"Na prejšnje polje",
+       {B("Na", "Dpet"), {"prejšnje", {{3, "Pkommt"}, {3, "Pkozmt"}}}, {"polje", {{4, "Soset"}, {4, "Sosei"}}}},
+       ""},
+      {"Na lepe polje",
+       {B("Na", "Dpet"), {"lepe", {{3, "Pkommt"}, {3, "Pkozmt"}}}, {"polje", {{4, "Soset"}, {4, "Sosei"}}}},
+       "14@1 "},
+      // An acronym in capitals is not judged with its modifier; a word with
+      // one capital is.
+      {"Sproščeno DLL se", {B("Sproščeno", "Pdoset"), B("DLL", "Sdzei"), B("se", "Zp---t")}, ""},
+      {"Sproščeno Dll se", {B("Sproščeno", "Pdoset"), B("Dll", "Sdzei"), B("se", "Zp---t")}, "14@0 "},
+      // A preposition ending the name of a field before the instruction.
+      {"V polje Za vnesite presledek",
+       {B("V", "Dpet"), B("polje", "Soset"), B("Za", "Dpet"), B("vnesite", "Gpvsdm"), B("presledek", "Somet")},
+       ""},
+      {"Polje za vnesite", {B("Polje", "Sosei"), B("za", "Dpet"), B("vnesite", "Gpvsdm")}, "12@2 "},
       // A participle with its object in the dative.
       {"Indeksi dodeljeni naborom",
        {B("Indeksi", "Sommi"), B("dodeljeni", "Pdommi"), {"naborom", {{4, "Sommd"}, {4, "Someo"}}}},
@@ -336,6 +407,17 @@ TEST(Vejice, JeReadAsAPronoun) {
             "6@3 ");
   EXPECT_EQ(Preveri(zbirka, "Druga možnost je uporaba", {B("Druga", "Kvzei"), B("možnost", "Sozei"), je, B("uporaba", "Sozei")}),
             "");
+  // With no other verb in the clause "je" is its verb, whatever reading
+  // the tagger kept; a command's name opening the sentence is no other
+  // verb, another verb after it is.
+  EXPECT_EQ(Preveri(zbirka, "Okno je na voljo", {B("Okno", "Sosei"), je, B("na", "Dpet"), B("voljo", "Sozet")}), "");
+  EXPECT_EQ(Preveri(zbirka, "Pokaži podrobnosti je na voljo",
+                    {B("Pokaži", "Gpvsde"), B("podrobnosti", "Sozmi"), je, B("na", "Dpet"), B("voljo", "Sozet")}),
+            "");
+  EXPECT_EQ(Preveri(zbirka, "Pokaži kar berem je na voljo",
+                    {B("Pokaži", "Gpvsde"), B("kar", "Zz---t----s"), B("berem", "Gppspe"), je, B("na", "Dpet"),
+                     B("voljo", "Sozet")}),
+            "5@1 6@3 ");
   EXPECT_EQ(Preveri(zbirka, "Potem je ni mogoče odpreti",
                     {B("Potem", "Rno"), je, B("ni", "Gvpste--d"), B("mogoče", "Rno"), B("odpreti", "Gpn")}),
             "");
