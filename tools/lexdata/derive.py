@@ -47,14 +47,12 @@ sample holds (see the lexicon's notes in docs/ARCHITECTURE.md).
 
 import argparse
 import os
-import re
 import sys
-from collections import Counter, defaultdict
+from collections import defaultdict
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import grow  # noqa: E402
 
-_WORD = re.compile(r"[^\W\d_]+")
 
 # The fewest attested new forms of each formation.
 _MIN = {"ne": 3, "prefix": 3, "ost": 2, "nje": 2, "adjective": 4, "possessive": 3, "participle": 3}
@@ -82,31 +80,6 @@ _OST_FROM = ("en", "ljiv", "ičen", "iven", "ski")
 # Verbs whose prefixed verbs conjugate otherwise (dreti, derem: podreti,
 # podrem; počiti, počim: spočiti, spočijem).
 _OTHER_WHEN_PREFIXED = {"dreti", "počiti"}
-
-
-def read_forms(path):
-    entries = defaultdict(list)
-    known = set()
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            if line.startswith("#"):
-                continue
-            p = line.rstrip("\n").split("\t")
-            if len(p) < 3:
-                continue
-            known.add(p[0])
-            entries[p[1]].append((p[0], p[2], "gen=0" not in p[3:]))
-    return entries, known
-
-
-def read_evidence(paths):
-    seen = Counter()
-    for path in paths:
-        with open(path, encoding="utf-8") as f:
-            for line in f:
-                for w in _WORD.findall(line):
-                    seen[w] += 1
-    return seen
 
 
 def generated(lines):
@@ -219,8 +192,8 @@ def main():
                     help="a list of data/sl whose lemmas (first field) are no models")
     ap.add_argument("-o", "--output", default="-")
     args = ap.parse_args()
-    entries, known = read_forms(args.forms)
-    seen = read_evidence(args.evidence)
+    entries, known = grow.read_forms(args.forms)
+    seen = grow.read_evidence(args.evidence)
     listed = set()
     for path in args.listed:
         with open(path, encoding="utf-8") as f:
