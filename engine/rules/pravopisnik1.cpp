@@ -93,6 +93,10 @@ int32_t Razresi(PrZbirka* zbirka, const char* vzorec) {
   return idGesla;
 }
 
+// The lexicon object the shared lemma tables were last filled from (under
+// OdsekPravopisnika).
+const PrZbirka* zbirkaTabel = nullptr;
+
 const char* Analiza(const PrPodatkiBesedila* p, int32_t stavek) {
   if (p == nullptr || stavek < 0 || stavek >= p->steviloStavkov || p->analizaStavka == nullptr) return "";
   return p->analizaStavka[stavek] ? p->VrniNiz(p->analizaStavka[stavek]) : "";
@@ -107,14 +111,28 @@ PrPravopisnik1::PrPravopisnik1(PrZbirka* zbirka) : PrPravopisnik(zbirka) {
     // The look-ups use this checker's own lexicon object, so they run
     // before the lock, and checkers opened at once do not wait on each
     // other's look-ups.
-    int32_t lem[STEVILO_VZORCEV_LEM], posebni[STEVILO_POSEBNIH_VZORCEV];
-    for (int32_t i = 0; i < STEVILO_VZORCEV_LEM; ++i) lem[i] = Razresi(zbirka, VzorciLem[i]);
-    for (int32_t i = 0; i < STEVILO_POSEBNIH_VZORCEV; ++i) posebni[i] = Razresi(zbirka, PosebniVzorci[i]);
+    // Each connection opens its own checker; when the tables were last
+    // filled from this same lexicon object (checked by the first and last
+    // id of each, resolved anew) they are left as they are.
+    const int32_t kljuc[4] = {Razresi(zbirka, VzorciLem[0]), Razresi(zbirka, VzorciLem[STEVILO_VZORCEV_LEM - 1]),
+                              Razresi(zbirka, PosebniVzorci[0]),
+                              Razresi(zbirka, PosebniVzorci[STEVILO_POSEBNIH_VZORCEV - 1])};
     RNevarenOdsek& odsek = OdsekPravopisnika;
     odsek.Cakaj();
-    std::memcpy(IdiVzorcevLem, lem, sizeof lem);
-    std::memcpy(IdiPosebnihVzorcev, posebni, sizeof posebni);
+    const bool veljavne = zbirkaTabel == zbirka && IdiVzorcevLem[0] == kljuc[0] &&
+                          IdiVzorcevLem[STEVILO_VZORCEV_LEM - 1] == kljuc[1] && IdiPosebnihVzorcev[0] == kljuc[2] &&
+                          IdiPosebnihVzorcev[STEVILO_POSEBNIH_VZORCEV - 1] == kljuc[3];
     odsek.Sprosti();
+    if (!veljavne) {
+      int32_t lem[STEVILO_VZORCEV_LEM], posebni[STEVILO_POSEBNIH_VZORCEV];
+      for (int32_t i = 0; i < STEVILO_VZORCEV_LEM; ++i) lem[i] = Razresi(zbirka, VzorciLem[i]);
+      for (int32_t i = 0; i < STEVILO_POSEBNIH_VZORCEV; ++i) posebni[i] = Razresi(zbirka, PosebniVzorci[i]);
+      odsek.Cakaj();
+      std::memcpy(IdiVzorcevLem, lem, sizeof lem);
+      std::memcpy(IdiPosebnihVzorcev, posebni, sizeof posebni);
+      zbirkaTabel = zbirka;
+      odsek.Sprosti();
+    }
   }
   stanje = 0;
 }
