@@ -59,9 +59,9 @@ text="$(tr -d '\n' <"$here/odstavek.txt")"
 url="$(curl -s -o /dev/null -w '%{url_effective}' --get --data-urlencode "x=$text" http://127.0.0.1:1/ || true)"
 body="language=sl&text=${url#*\?x=}"
 printf '%s' "$body" >"$work/body"
-# Every HTTP/1.1 request gets an interim "100 Continue" before its answer,
-# which wrk counts as a response of its own: the scripts count the final
-# answers (status 200) and the run prints those per second.
+# The scripts count the final answers (status 200) and the run prints those
+# per second, so an interim "100 Continue" (sent only when a request asks
+# for it) would never be counted as an answer.
 cat >"$work/count.lua" <<'LUA'
 local threads = {}
 function setup(thread) table.insert(threads, thread) end
