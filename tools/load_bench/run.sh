@@ -33,24 +33,12 @@ fi
 ip link set lo up
 work="$(mktemp -d)"
 trap 'kill "${nginx_pid:-}" "${service_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-export TAVRIN_REGISTRY_DIR="$work/registry" XDG_CONFIG_HOME="$work/config"
-mkdir -p "$work/data"
 # The engine needs a data file: the test fixture lexicon, compiled by the
 # build's lexc (TAVRIN_DATA names a folder with a real one instead).
-fixture="$root/engine/lexicon/tests/data"
-if [ -n "${TAVRIN_DATA:-}" ]; then
-  cp -r "$TAVRIN_DATA"/. "$work/data/"
-else
-  "$(dirname "$program")/tools/lexc/lexc" --date 2460000 --lemmas "$fixture/lemmas.tsv" \
-    --descriptions "$fixture/descriptions.tsv" --government "$fixture/government.tsv" \
-    --units "$fixture/units.tsv" --special "$fixture/fixed_ids.tsv" \
-    -o "$work/data/PRSLSL.QDX" "$fixture/forms.tsv"
-fi
-"$(dirname "$program")/tools/regtool/regtool" set HKLM 'SOFTWARE\Korvel\Tarvek\LTXOdj' \
-  PotZbirke sz "$work/data/" 2>/dev/null || true
+. "$(dirname "${BASH_SOURCE[0]}")/servis.sh"
+prepare_data "$program" "$root"
 
 # The service, its console kept open on a pipe.
-. "$(dirname "${BASH_SOURCE[0]}")/servis.sh"
 start_service "$program"
 
 # The check request body: the paragraph form-encoded.

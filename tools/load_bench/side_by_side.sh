@@ -54,23 +54,11 @@ trap 'kill "${nginx_pid:-}" "${service_pid:-}" 2>/dev/null || true; rm -rf "$wor
 g++ -O2 -std=c++17 -pthread "$here/load_client.cpp" -o "$work/load_client"
 client="$work/load_client"
 
-export TAVRIN_REGISTRY_DIR="$work/registry" XDG_CONFIG_HOME="$work/config"
-mkdir -p "$work/data"
-fixture="$root/engine/lexicon/tests/data"
-if [ -n "${TAVRIN_DATA:-}" ]; then
-  cp -r "$TAVRIN_DATA"/. "$work/data/"
-else
-  "$(dirname "$program")/tools/lexc/lexc" --date 2460000 --lemmas "$fixture/lemmas.tsv" \
-    --descriptions "$fixture/descriptions.tsv" --government "$fixture/government.tsv" \
-    --units "$fixture/units.tsv" --special "$fixture/fixed_ids.tsv" \
-    -o "$work/data/PRSLSL.QDX" "$fixture/forms.tsv"
-fi
-"$(dirname "$program")/tools/regtool/regtool" set HKLM 'SOFTWARE\Korvel\Tarvek\LTXOdj' \
-  PotZbirke sz "$work/data/" 2>/dev/null || true
+. "$here/servis.sh"
+prepare_data "$program" "$root"
 
 # A thousand connections at once: a descriptor and a thread each.
 ulimit -n 65536 2>/dev/null || ulimit -n "$(ulimit -Hn)"
-. "$here/servis.sh"
 start_service "$program"
 service_port=225
 
