@@ -66,30 +66,40 @@ RLTXPravopisnik* OdpriPravopisnik() {
   return objekt;
 }
 
-// One request's check of the paragraph on a connection's open checker; with
-// threads, every thread has a checker of its own (connections at once).
-void BM_PreveriOdstavekSL(benchmark::State& stanje) {
-  const Okolje* okolje = VrniOkolje(stanje);
-  if (okolje == nullptr) return;
+// Checks `besedilo` once per iteration on an open checker (a kept-open
+// connection); the error count of the last check, -1 when the checker did
+// not open.
+int32_t PreverjajNaOdprtem(benchmark::State& stanje, const std::u16string& besedilo) {
   RLTXPravopisnik* objekt = OdpriPravopisnik();
   if (objekt == nullptr) {
     stanje.SkipWithError("the checker did not open");
-    return;
+    return -1;
   }
   T_LTXREZULTATI rezultati;
   rezultati.Vzpostavi();
   T_LTXODSTAVEK odstavek;
-  odstavek.besedilo = okolje->besedilo.c_str();
-  odstavek.konec = okolje->besedilo.size();
+  odstavek.besedilo = besedilo.c_str();
+  odstavek.konec = besedilo.size();
   for (auto _ : stanje) {
     rezultati.Pocisti();
     LTXPonastaviKontekst(objekt);
     benchmark::DoNotOptimize(LTXPreveriOdstavek(objekt, &rezultati, &odstavek));
   }
-  stanje.counters["checks/s"] = benchmark::Counter(double(stanje.iterations()), benchmark::Counter::kIsRate);
-  stanje.counters["errors"] = double(rezultati.steviloNapak);
+  const int32_t napak = static_cast<int32_t>(rezultati.steviloNapak);
   rezultati.Sprosti();
   LTXSprostiModul(objekt);
+  return napak;
+}
+
+// One request's check of the paragraph on a connection's open checker; with
+// threads, every thread has a checker of its own (connections at once).
+void BM_PreveriOdstavekSL(benchmark::State& stanje) {
+  const Okolje* okolje = VrniOkolje(stanje);
+  if (okolje == nullptr) return;
+  const int32_t napak = PreverjajNaOdprtem(stanje, okolje->besedilo);
+  if (napak < 0) return;
+  stanje.counters["checks/s"] = benchmark::Counter(double(stanje.iterations()), benchmark::Counter::kIsRate);
+  stanje.counters["errors"] = double(napak);
 }
 BENCHMARK(BM_PreveriOdstavekSL)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PreveriOdstavekSL)->Unit(benchmark::kMillisecond)->UseRealTime()->Threads(8);
@@ -100,23 +110,7 @@ const std::u16string kKratkiStavek = u"Danes je lep dan, zato gremo po kosilu na
 // One check of the short sentence on an open checker (a kept-open connection).
 void BM_PreveriStavekSL(benchmark::State& stanje) {
   if (VrniOkolje(stanje) == nullptr) return;
-  RLTXPravopisnik* objekt = OdpriPravopisnik();
-  if (objekt == nullptr) {
-    stanje.SkipWithError("the checker did not open");
-    return;
-  }
-  T_LTXREZULTATI rezultati;
-  rezultati.Vzpostavi();
-  T_LTXODSTAVEK odstavek;
-  odstavek.besedilo = kKratkiStavek.c_str();
-  odstavek.konec = kKratkiStavek.size();
-  for (auto _ : stanje) {
-    rezultati.Pocisti();
-    LTXPonastaviKontekst(objekt);
-    benchmark::DoNotOptimize(LTXPreveriOdstavek(objekt, &rezultati, &odstavek));
-  }
-  rezultati.Sprosti();
-  LTXSprostiModul(objekt);
+  PreverjajNaOdprtem(stanje, kKratkiStavek);
 }
 BENCHMARK(BM_PreveriStavekSL)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
