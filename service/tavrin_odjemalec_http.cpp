@@ -280,7 +280,10 @@ T_KODA RTavrinOdjemalecHTTP::PreveriBesedilo() {
 
   rezultati.Pocisti();
   LTXPonastaviKontekst(pravopisnik);
-  LTXNastaviMejeObjekta(pravopisnik, meje.najvecNapak, zacetek + meje.najvecCasaMs);
+  // Parsing has its own, shorter limits: a sentence that runs out of them is
+  // checked unparsed, so a long check still answers well within its own.
+  LTXNastaviMejeObjekta(pravopisnik, meje.najvecNapak, zacetek + meje.najvecCasaMs, zacetek + meje.casRazclenitveMs,
+                        meje.casPovediMs);
   koda = LTXPreveriOdstavek(pravopisnik, &rezultati, &odstavek);
   const uint32_t status = StatusPreverjanja(koda, 0);
   if (status != 200) {

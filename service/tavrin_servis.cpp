@@ -22,6 +22,11 @@ namespace {
 constexpr T_KODA KODA_NISPREJEMNIKA = Koda(0x82600020);
 constexpr T_KODA KODA_NAPAKANASLOVA_LOCALHOST = Koda(0x80000014);
 constexpr uint32_t CAS_KONCA_NITI = 60000;  // ms for a stopped thread to end
+// Stack of a connection's thread, which runs the engine: explicit, so that
+// the parse's depth is measured against a known figure on every system (the
+// parser keeps its states and buffers on the heap; a check needs well under
+// a megabyte of stack).
+constexpr size_t kSkladOdjemalca = 8u << 20;
 
 // Event ids of the program's message table.
 constexpr uint32_t DOGODEK_ZAGNAN = 1;
@@ -209,7 +214,7 @@ T_KODA RTavrinServis::DodajSprejemnik(RTavrinSprejemnik* sprejemnik) {
 T_KODA RTavrinServis::DodajOdjemalca(RTavrinOdjemalec* odjemalec) {
   if (dogodekUstavi.Cakaj(0) != 0) {
     if (auto* n = odjemalci.UstvariKopijo(odjemalec)) {
-      if (!JeNapaka(odjemalec->ZazeniNit(reinterpret_cast<uintptr_t>(n)))) {
+      if (!JeNapaka(odjemalec->ZazeniNit(reinterpret_cast<uintptr_t>(n), 0, kSkladOdjemalca))) {
         odjemalci.Dodaj(n);
         return 0;
       }

@@ -16,6 +16,11 @@ class RKazalnikNapredka : public RElement {
   virtual void NastaviPolozaj(int64_t polozaj) = 0;
   virtual void NastaviZastavico(uint8_t zastavica) = 0;
   virtual bool AliPrekini() = 0;
+  // Time limits of the sentence parse that the host sets: the deadline of
+  // all parsing in the work under way (monotonic ms, 0 none) and the budget
+  // of one sentence (ms, 0: the parser's own default).
+  virtual uint64_t RokRazclenitve() { return 0; }
+  virtual uint32_t CasPovediMs() { return 0; }
 };
 
 class RCasKazalnikNapredka : public RKazalnikNapredka {
@@ -58,6 +63,9 @@ class RGlobalniKazalnikNapredka : public RKazalnikNapredka {
   void NastaviPolozaj(int64_t polozaj) override;
   void NastaviZastavico(uint8_t zastavica) override;
   bool AliPrekini() override;
+  // The parent's limits.
+  uint64_t RokRazclenitve() override { return stars ? stars->RokRazclenitve() : 0; }
+  uint32_t CasPovediMs() override { return stars ? stars->CasPovediMs() : 0; }
 
   RKazalnikNapredka* stars;
   int64_t zacetek, konec;              // the step's own range

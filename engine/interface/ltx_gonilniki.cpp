@@ -168,9 +168,12 @@ T_KODA LTXPreveriOdstavek(RLTXPravopisnik* objekt, T_LTXREZULTATI* rezultati, co
   return ObdelajOdstavek(objekt, rezultati, odstavek, &RLTXPravopisnik::Preveri);
 }
 
-T_KODA LTXNastaviMejeObjekta(RLTXRezalnik* objekt, uint64_t najvecNapak, uint64_t rokMs) {
+T_KODA LTXNastaviMejeObjekta(RLTXRezalnik* objekt, uint64_t najvecNapak, uint64_t rokMs,
+                             uint64_t rokRazclenitveMs, uint32_t casPovediMs) {
   objekt->najvecNapak = najvecNapak;
   objekt->kazalnik.rok = rokMs;
+  objekt->kazalnik.rokRazclenitve = rokRazclenitveMs;
+  objekt->kazalnik.casPovediMs = casPovediMs;
   return 0;
 }
 

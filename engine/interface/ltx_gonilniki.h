@@ -24,8 +24,10 @@ T_KODA LTXPreveriOdstavek(RLTXPravopisnik* objekt, T_LTXREZULTATI* rezultati, co
 
 // The bounds of an object's next single-paragraph checks: the largest number
 // of error entries in the results (UINT64_MAX: none) and the deadline on the
-// monotonic clock (plat::GetTickCount64, ms; 0: none). 0.
-T_KODA LTXNastaviMejeObjekta(RLTXRezalnik* objekt, uint64_t najvecNapak, uint64_t rokMs);
+// monotonic clock (plat::GetTickCount64, ms; 0: none); the parse's deadline
+// on the same clock and its budget per sentence (ms; 0: none, the default). 0.
+T_KODA LTXNastaviMejeObjekta(RLTXRezalnik* objekt, uint64_t najvecNapak, uint64_t rokMs,
+                             uint64_t rokRazclenitveMs = 0, uint32_t casPovediMs = 0);
 
 // Many paragraphs in one batch of every stage; paragraph i is appended to
 // results record i, and a failure or stop appends nothing for any of them.

@@ -49,6 +49,12 @@ class RLTXKazalnikNapredka : public RCasKazalnikNapredka {
   // The deadline of the work under way on the monotonic clock
   // (plat::GetTickCount64, ms); 0: none.
   uint64_t rok = 0;
+  // The parse's limits (see RKazalnikNapredka): a deadline on the same clock
+  // and a budget per sentence; 0 none or the default.
+  uint64_t rokRazclenitve = 0;
+  uint32_t casPovediMs = 0;
+  uint64_t RokRazclenitve() override { return rokRazclenitve; }
+  uint32_t CasPovediMs() override { return casPovediMs; }
 
  private:
   void Poklici(int32_t vrsta, uint64_t vrednost);

@@ -13,6 +13,8 @@ struct T_LTXMEJE {
   uint64_t najvecZnakov = 1000000;  // "NajvecZnakovPreverjanja": UTF-16 units of one text
   uint64_t najvecNapak = 20000;     // "NajvecNapakPreverjanja": error entries of one check
   uint32_t najvecCasaMs = 50000;    // "NajvecCasaPreverjanja": ms of one check
+  uint32_t casPovediMs = 250;       // "NajvecCasaPovedi": ms of one sentence's parse
+  uint32_t casRazclenitveMs = 5000; // "NajvecCasaRazclenitve": ms of all parsing in one check
 };
 
 // The process's limits: the defaults until the loader sets those read from

@@ -191,6 +191,10 @@ T_KODA LTXPreberiNastavitve(const char16_t* kljuc, plat::HMODULE modul, T_LTXREG
     nastavitve->meje.najvecNapak = vrednost;
   if (PreberiDWORDRegistra(plat::HKEY_LOCAL_MACHINE, kljuc, u"NajvecCasaPreverjanja", &vrednost) && vrednost)
     nastavitve->meje.najvecCasaMs = vrednost;
+  if (PreberiDWORDRegistra(plat::HKEY_LOCAL_MACHINE, kljuc, u"NajvecCasaPovedi", &vrednost) && vrednost)
+    nastavitve->meje.casPovediMs = vrednost;
+  if (PreberiDWORDRegistra(plat::HKEY_LOCAL_MACHINE, kljuc, u"NajvecCasaRazclenitve", &vrednost) && vrednost)
+    nastavitve->meje.casRazclenitveMs = vrednost;
   return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/core/kazalnik_napredka.h"
 #include "engine/parser/skupine.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -57,7 +58,14 @@ int32_t PrAnaliza1::Ponastavi() {
 
 bool PrAnaliza1::ZahtevaPrekinitev() const {
   const T_LTXNASTAVITVE* n = Nastavitve();
-  return n && n->kazalnik && n->kazalnik->AliPrekini();
+  if (n && n->kazalnik && n->kazalnik->AliPrekini()) return true;
+  // While a sentence is parsed its time budget counts as a stop of the parse
+  // only; the driver then keeps what was found and the text goes on.
+  if (rokPovedi != 0 && (ura ? ura() : plat::GetTickCount64()) >= rokPovedi) {
+    casPotekel = true;
+    return true;
+  }
+  return false;
 }
 
 bool PrAnaliza1::ZagotoviObmocjaRazclenitve() {
@@ -71,28 +79,19 @@ bool PrAnaliza1::ZagotoviObmocjaRazclenitve() {
 }
 
 void PrAnaliza1::SkrciObmocja() {
+  // The chart of the sentence is done with: its entries (whose content a
+  // shrunk area loses), their index and the idle state copies go.
+  kazaloClenov.Pocisti();
+  zalogaStanj.Sprosti();
+  steviloClenov = 1;
+  uporabljenoNizov = meje::ZACETEK_BAJTOV_CLENOV;
+  uporabljenoKopij = 1;
+  uporabljenoPovzetkov = 0;
   cleni.Skrci();
   nizi.Skrci();
   izbranaVozliscaKopij.Skrci();
   enoteKopij.Skrci();
   povzetki.Skrci();
-}
-
-int32_t PrAnaliza1::AnalizirajPoved() {
-  stevecZaporedij2 = 0;
-  stevecOcen = 0;
-  stevecKandidatov = 0;
-  stevecPovezav = 0;
-  steviloDelov = 0;
-  steviloSklicevDelov = 0;
-  uporabljenoBesedilDelov = 0;
-  prekoracitev = 0;
-  // Every candidate node comes from a multi-word pattern: without patterns
-  // there is nothing to parse. Sentences longer than the work record are
-  // not parsed either.
-  if (steviloVzorcev == 0 || steviloStavkov == 0) return 0;
-  if (stavki[steviloStavkov - 1].Konec - stavki[0].Zacetek > meje::NAJDALJSA_POVED) return 0;
-  return 0;
 }
 
 // --- bounds-checked reads ---

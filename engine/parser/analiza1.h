@@ -25,13 +25,17 @@
 #include "engine/lexicon/zbirka.h"
 #include "engine/parser/analiza.h"
 #include "engine/parser/clen_analize.h"
+#include "engine/parser/del_povedi.h"
 #include "engine/parser/delovno_polje.h"
 #include "engine/parser/leme.h"
 #include "engine/parser/meje.h"
 #include "engine/parser/ocenjevalnik.h"
 #include "engine/parser/poved_analize.h"
 #include "engine/parser/rezultat_analize.h"
+#include "engine/parser/stanje_analize.h"
+#include "engine/parser/stanje_analize_s.h"
 #include "engine/parser/stavek_povedi.h"
+#include "engine/parser/tabela_clenov.h"
 #include "engine/parser/vozlisce_analize.h"
 #include "engine/records/kontekst.h"
 #include "engine/records/podatki_besedila.h"
@@ -114,6 +118,203 @@ class PrAnaliza1 : public PrAnaliza {
   int32_t DolociLastnostiSkupineEnostavno(const char* vozlisce, char* lastnosti, int32_t steviloIzOznake,
                                           int32_t brezIzvora, int32_t brezSpolaOpisa);
   int32_t NajdiPosebnoLemo(const char* besedilo);
+
+  // --- stages of the parse that later grammar pieces fill (engine/parser/kljuke.cpp
+  // holds the defaults: nothing is built or entered). Virtual so that tests
+  // can stand in for them. ---
+  // Phrase builder: joins a stored constituent that begins where the state's
+  // span ends to the phrase the state holds.
+  virtual void ZgradiZveze(int32_t polozaj, T_STANJE_ANALIZE_S* stanje, int32_t clen, int32_t vozlisce,
+                           int32_t prvaBesedaClena, int32_t moznost);
+  // Node grammar of phrase-level nodes: 1 when the node was entered into the
+  // state, 0 refused.
+  virtual int32_t VstaviBesednoZvezo(int32_t vozlisce, T_STANJE_ANALIZE_S* stanje);
+  // Clause-sequence assembly from a position with a candidate; 1 when the
+  // candidate was finished at the sentence end, else 0.
+  virtual int32_t PoveziStavke(int32_t zacetekStavka, int32_t polozaj, T_STANJE_ANALIZE* kandidat);
+  // Part builders of a clause chain; 0.
+  virtual int32_t ZgradiDele(int32_t nacin, int32_t stavek, int32_t preneseno, int32_t odpiranje, uint8_t b1,
+                             uint8_t b2, uint8_t b3, uint8_t b4, const char* t1, int32_t dodatno, const char* t2,
+                             int32_t povezava);
+  virtual int32_t DopolniDele(int32_t prviDel, int32_t doDela, int32_t enkrat);
+  virtual int32_t DodajOdvisneStavke(int32_t prviDel, int32_t doDela);
+  // Cross-clause references over the best sequence; 0 done, non-zero stop.
+  virtual int32_t PoveziSklice(int32_t nacin, char* delovniNiz, int64_t najboljsaOcena, int32_t najboljsaDolzina,
+                               const int32_t* najboljsiDeli, T_ALTERNATIVA_DELA* alternative);
+  // Noun-phrase roles of a complete noun-like constituent (the last branch
+  // of the extension of a clause candidate).
+  virtual int32_t VlogeSamostalniskeZveze(int32_t polozaj, T_STANJE_ANALIZE* kandidat, int32_t clen,
+                                          int32_t vozlisce, int32_t stavek, int32_t samoPoDrugemPredmetu);
+
+  // --- clause candidate extension (RazsiriStanje and its steps) ---
+  // @@ block: clause candidate extension
+  // Extends the clause candidate by stored constituent `clen`, which begins
+  // at chart node `vozlisce`, in every role that fits it: each role writes
+  // the constituent into a copy of the candidate and continues the clause
+  // search (PoveziStavke) from `polozaj`. The candidate is never changed.
+  // 0, or -1 when `clen` names no entry or a role meets a reference to none.
+  virtual int32_t RazsiriStanje(int32_t polozaj, T_STANJE_ANALIZE* kandidat, int32_t clen, int32_t vozlisce,
+                                int32_t stavek);
+  // The stored text of chart entry n; null when n names no entry or its
+  // offset leads to no terminated text in the pool.
+  const char* BesediloStanjaClena(int64_t n) const;
+  // A text that is a reference "(" marker "#" n ... stands for entry n's
+  // text: 0 with *izhod set to it (any other text stands for itself), or
+  // -1 when the reference has no digits, names 0 or no entry of the table.
+  int32_t RazresiSklicClena(const char* besedilo, const char** izhod) const;
+  // Steps of the clause grammar shared by the clause-node rules and the
+  // extension. Order step: false (refused) when the order is closed.
+  bool KorakZaporedja(T_STANJE_ANALIZE* s);
+  // Separator: "," before every member but the first; -1 on overflow.
+  int32_t DodajLocilo(T_STANJE_ANALIZE* s);
+  static void ZakljuciClen(T_STANJE_ANALIZE* s) { s->Polozaj = s->Pricakovanje = 0; }
+  static bool JeOdprt(const T_STANJE_ANALIZE& s) { return s.Polozaj == 0 || s.Polozaj == 0x41; }
+  // Agreement of the predicate (Opis1) with a 12-letter descriptor.
+  static bool UjemanjePovedka(T_STANJE_ANALIZE* s, const char* opis) {
+    return ZdruziLastnosti(s->Opis1, opis, 12) != 0;
+  }
+  // Letters 1, 2 and 4 of a descriptor are those an impersonal predicate
+  // allows (unset or "s", "e", "t").
+  static bool BrezosebniOpis(const char* opis);
+  // Impersonal check: with feature 0x400 the predicate must be impersonal.
+  static bool BrezosebnoUjemanje(const T_STANJE_ANALIZE& s) {
+    return (s.Lastnosti & 0x400) == 0 || BrezosebniOpis(s.Opis1);
+  }
+  // One call of the extension: the constituent, the input candidate, the one
+  // copy the roles reuse, and the steps the roles are written in
+  // (engine/parser/razsiri_stanje*.cpp; the noun-phrase roles use them too).
+  struct T_RAZSIRITEV_STANJA {
+    enum : int32_t { NAPREJ = 0, KONEC = 1, NAPAKA = -1 };  // a role's answer: try the next role, stop, bad reference
+    PrAnaliza1* a;
+    T_STANJE_ANALIZE* kandidat;  // read only
+    T_STANJE_ANALIZE* kopija;
+    const T_CLEN_ANALIZE* c;
+    const char* besedilo;        // the constituent's stored text
+    int32_t polozaj, clen, vozlisce, stavek;
+    int32_t prvaBeseda;          // the first word of the chart node, -1 without one
+
+    bool Param(int32_t koda) const { return a->VrniParameterJezika(koda) != 0; }
+    T_STANJE_ANALIZE* Kopiraj() { *kopija = *kandidat; return kopija; }
+    const char* Opis() const { return c->SteviloClanov ? c->CrkeClana : c->Crke1; }
+    // Letters of the first group: number, case, predicate-object, first leaf.
+    char Stevilo() const { return c->Crke1[1]; }
+    char Sklon() const { return c->Crke1[2]; }
+    char PovedkovaCrka() const { return c->Crke1[12]; }
+    char ListnaCrka() const { return c->Crke1[13]; }
+    bool BesediloVsebuje(const char* iskano) const;
+    // Whether the chart node's first word is the literal (JeBeseda).
+    bool PrvaBesedaJe(const char* literal) const { return prvaBeseda >= 0 && a->JeBeseda(prvaBeseda, literal); }
+    static bool NizVsebuje(const T_STANJE_ANALIZE& s, const char* iskano);
+    bool Dodaj(const char* t) { return kopija->DodajNiz(t, &a->prekoracitev) == 0; }
+    bool DodajZnak(char z) { return kopija->DodajZnak(z, &a->prekoracitev) == 0; }
+    bool Zapri(int32_t n);
+    bool Zapisi(const char* glava);  // separator, head, text and one ")" more than the open brackets
+    void DvigniOznacevalce(uint64_t od);
+    void KorakCrk();
+    void KorakPredmeta();
+    void KorakRazreda();
+    void StejOsebek(int64_t kazen);
+    bool SkupinaPRZ() const;
+    static bool PredmetniTest(const T_STANJE_ANALIZE& s);
+    static bool OdprtoDopolnilo(const T_STANJE_ANALIZE& s);
+    static bool Blokira(uint8_t e) { return e >= 4 && e <= 7; }
+    void Nadaljuj();
+    // The roles, by the constituent's stage.
+    int32_t PovedkoviPredmet();
+    int32_t Zveza();
+    int32_t VrinjeniStavek();
+    int32_t StavcneVloge();
+    int32_t DelStavka();
+  };
+
+  // --- multi-word patterns (candidate nodes) ---
+  // @@ block: multi-word patterns
+  // One path of a pattern match, passed by value so that alternatives never
+  // see each other's choices: the letter bound to each agreement digit (0
+  // unbound) and the reading each matched pattern word took (-1 literal).
+  struct T_POT_VZORCA {
+    char vezave[10];
+    int32_t branja[T_VOZLISCE_ANALIZE::ELEMENTOV];
+  };
+  // Adds the candidate nodes of every pattern that starts at the position,
+  // then orders the new nodes: more words first, then the smaller first
+  // reading index, equal keys in the order found. 0.
+  int32_t DodajVecbesednaVozlisca(int32_t polozaj);
+  // Matches word `beseda` of pattern `vzorec` at the position and goes on
+  // with the rest of the pattern; a complete match becomes a node whose unit
+  // is `zacetek`. `prvihLem` counts the words matched so far through a
+  // reading of their token's first entry. True when a node was made and the
+  // node area still has room.
+  bool NajdiVecbesedniVzorec(int32_t polozaj, int32_t vzorec, int32_t beseda, T_POT_VZORCA pot, int32_t zacetek,
+                             int32_t prvihLem);
+  // The pattern's descriptor with each agreement digit replaced by its bound
+  // letter, '-' when unbound; `izhod` holds DOLZINA_OPISA + 1 bytes. 0.
+  int32_t IzpolniOpisVzorca(int32_t vzorec, char* izhod, const char* vezave) const;
+  // Writes the node of a complete match at the node count and counts it.
+  bool ZakljuciVecbesedniVzorec(int32_t vzorec, const T_POT_VZORCA& pot, int32_t zacetek, int32_t konec,
+                                int32_t prvihLem);
+
+  // --- constituent chart ---
+  // @@ block: constituent chart
+  // Expansion: continues the constituent that began at word `zacetek` and
+  // whose state reaches word `polozaj`, storing every completed constituent.
+  // `nacinPredloga` 1: the constituent must begin with a "PRE" node;
+  // `prviClen` >= 0: only entries from that index on are continued (and no
+  // node is entered). The state's score is scratch and restored; always 0.
+  int32_t NadaljujClen(int32_t zacetek, int32_t polozaj, T_STANJE_ANALIZE_S* stanje, int32_t nacinPredloga,
+                       int32_t prviClen);
+  // Stores a completed constituent over [zacetek, konec) with its wrappers
+  // and variants: 0 stored or refused, 1 the cap of entries with the same
+  // unit and end is reached, -1 memory, the pool limit or a chart cap. Only a
+  // NUL after the state's string is written.
+  int32_t DodajClen(int32_t zacetek, int32_t konec, T_STANJE_ANALIZE_S* stanje, int32_t vozlisce, int32_t del,
+                    int32_t drugiDel, int32_t nacinPredloga, int32_t raven);
+  // The closing wrappers of a constituent before it is stored: 0 store the
+  // unwrapped constituent, 1 do not, -1 after an overflow.
+  int32_t ZakljuciClen(int32_t zacetek, int32_t konec, T_STANJE_ANALIZE_S* stanje, int32_t vozlisce, int32_t del,
+                       int32_t drugiDel, int32_t nacinPredloga, int32_t raven);
+  // The unit tables of sentence part `del` (its entries in the two part
+  // reading arrays); false when there is no such part or its entries lie
+  // outside the arrays.
+  virtual bool TabeleDela(int32_t del, T_TABELE_DELA* tabele);
+  // Node f of the sentence, null outside the nodes.
+  const T_VOZLISCE_ANALIZE* VozlisceRazclenitve(int32_t f) const;
+  // Words of the unit at position p through its chosen node (1 for a plain
+  // word); units walked from `od` until the position reaches `doPolozaja`.
+  int32_t BesedEnote(int32_t p) const;
+  int32_t PrestejEnote(int32_t od, int32_t doPolozaja) const;
+  // The stored string of an entry ("" when its offset is outside the pool).
+  const char* NizClena(const T_CLEN_ANALIZE& c) const;
+
+  // --- the per-sentence driver ---
+  // @@ block: driver
+  // Keeps in the input exactly the readings the constituent's nodes use; 0.
+  int32_t OhraniBranjaClena(int32_t clen);
+  // A cancel poll of the parse: true (and the cancelled flag set) when the
+  // work is stopped or the sentence's time budget is spent.
+  bool PrekiniRazclenitev();
+  // The steps of the driver (engine/parser/razclenitev_*.cpp).
+  bool PopisBesedDovoliRazclenitev();
+  void ZdruziStavekSPrejsnjim(int32_t k);
+  void ZdruziPrimerjalneStavke();
+  bool RazclenjujOdZadaj();
+  bool ZgradiDeleZacetkaStavka(int32_t p, int32_t k);
+  int32_t DodajPovezovalniDel(int32_t p, int32_t k);
+  void UvrstiDele();
+  void IzlociDopolnilneDele(uint8_t* oznake);
+  void OznaciPodvojeneDele(uint8_t* oznake);
+  void NajdiNajboljseZaporedje(const uint8_t* oznake, T_NAJBOLJSE_ZAPOREDJE* najboljse);
+  int32_t ZapisiNajboljseZaporedje(const uint8_t* oznake, T_NAJBOLJSE_ZAPOREDJE* najboljse);
+  int32_t ZdruziPoSklicih();
+  int32_t NadomestneAnalize();
+  int64_t OcenaStika(int32_t q, int32_t p) const;
+  void UrediOznakeStikov(const T_NAJBOLJSE_ZAPOREDJE& najboljse);
+  void RazvrstiAlternative(T_NAJBOLJSE_ZAPOREDJE* najboljse);
+  void NadomestniClen(int32_t k, int32_t q, const int32_t* kandidati, int32_t steviloKandidatov, int32_t* najboljsi,
+                      int32_t* zadnjiStavek);
+  int32_t ZapisiNadomestniKos(int32_t c, struct RBesediloStavka* besedilo, char* kos, char* razsirjeno);
+  // The text of part d in the parts' text pool ("" when it has none).
+  const char* BesediloDela(int32_t d) const;
 
   // --- the leaf writer of the bracket notation ---
   int32_t ZapisiOznakoBesede(const T_VOZLISCE_ANALIZE* vozlisce, char* izhod, int32_t kapaciteta, char** polozaj,
@@ -229,6 +430,31 @@ class PrAnaliza1 : public PrAnaliza {
   // Entry ids of the personal pronouns and the auxiliary verb.
   int32_t idZaimka1 = 0, idZaimka2 = 0, idZaimka3 = 0, idPomoznika = 0;
   T_UTEZENE_LEME utezeneLeme;
+
+  // @@ fields: clause candidate extension
+  // @@ fields: multi-word patterns
+  // @@ fields: constituent chart
+  RKazaloClenov kazaloClenov;     // entries by unit and end
+  RZalogaStanjS zalogaStanj;      // heap copies of constituent states
+  int32_t globinaRazsiritve = 0;  // nesting of NadaljujClen
+  // @@ fields: driver
+  // Sentence parts: records, the two reading arrays (chosen node and unit
+  // per position) and the text pool. Allocated when a sentence first makes
+  // a part; the part builders grow them up to their caps.
+  RDelovnoPolje<T_DEL_POVEDI> deli{meje::DELOV};
+  RDelovnoPolje<int32_t> vozliscaDelov{meje::PRVI_SKLICI_DELOV};
+  RDelovnoPolje<int32_t> enoteDelov{meje::PRVI_SKLICI_DELOV};
+  RDelovnoPolje<char> besedilaDelov{meje::PRVI_BAJTI_DELOV};
+  // Time limits of the parse (monotonic ms): the sentence's budget and the
+  // deadline of all parsing in the current request (0: none); the clock can
+  // be replaced by tests.
+  uint32_t casPovediMs = meje::CAS_POVEDI_MS;
+  uint64_t rokRazclenitve = 0;
+  uint64_t rokPovedi = 0;            // set while a sentence is parsed
+  mutable bool casPotekel = false;   // the last poll that stopped was the budget
+  uint64_t (*ura)() = nullptr;
+  int32_t povediCezProracun = 0;     // sentences whose parse ran out of time
+  int64_t ocenaZaporedja = 0;        // score of the last sentence's best sequence (smallest: none)
 
   PrKontekst kontekst1;
   PrKontekst kontekst2;

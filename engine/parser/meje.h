@@ -34,6 +34,20 @@ constexpr int32_t REZULTATOV = 1501;
 constexpr int32_t DELOV = 20000;
 constexpr int32_t SKLICEV_DELOV = 3000000;
 constexpr int32_t BAJTOV_DELOV = 20000000;
+// First sizes of the part reading arrays and text pool; the part builders
+// grow them up to the caps above only when a sentence needs it.
+constexpr int32_t PRVI_SKLICI_DELOV = 100000;
+constexpr int32_t PRVI_BAJTI_DELOV = 1000000;
+// The driver's work tables: a mark per part (also the work text of the
+// cross-clause step), the search's steps and levels, the alternatives.
+constexpr int32_t OZNAK_DELOV = 120000;
+constexpr int32_t KORAKOV_ISKANJA = 250000;
+constexpr int32_t NIVOJEV_ISKANJA = 100;
+constexpr int32_t ALTERNATIV = 10;
+// Time budget of one sentence's parse (ms) and of all parsing in one request
+// (ms), the defaults of the engine's settings.
+constexpr uint32_t CAS_POVEDI_MS = 250;
+constexpr uint32_t CAS_RAZCLENITVE_MS = 5000;
 // The driver's int table (per position, the first sorted part there).
 constexpr int32_t CELIC_TABELE = 2000;
 // Weighted lemmas of a language class.

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/lexicon/zbirka.h"
+#include "engine/parser/meje.h"
 
 struct T_STANJE_ANALIZE {
   int64_t Ocena;               // score of the candidate
@@ -61,4 +62,14 @@ struct T_STANJE_ANALIZE {
   T_VEZAVEGESLA* Okvir1;       // the shared valency frames (not owned)
   T_VEZAVEGESLA* Okvir2;
   T_VEZAVEGESLA* Okvir3;
+
+  // Longest string a candidate holds; Niz has one byte more, for the NUL a
+  // search writes at Dolzina.
+  static constexpr uint64_t NAJDALJSI_NIZ = meje::NIZ_STANJA;
+
+  // Append at Dolzina and advance it: 0, or -1 when the string would pass
+  // NAJDALJSI_NIZ (what fits stays appended, the overflow flag becomes 1)
+  // or the candidate has no buffer.
+  int32_t DodajNiz(const char* besedilo, int32_t* prekoracitev);
+  int32_t DodajZnak(char znak, int32_t* prekoracitev);
 };

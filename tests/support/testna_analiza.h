@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/lexicon/uporabniski_slovar.h"
 #include "engine/lexicon/zbirka.h"
 #include "engine/records/podatki_besedila.h"
 
@@ -69,6 +70,13 @@ class Zbirka : public PrZbirka {
     if (it == vzorci.end()) return -1;
     *idGesla = it->second;
     return 0;
+  }
+
+  // The phrase-pattern list; the analyser reads it when it is constructed.
+  std::vector<T_VNOSSEZNAMA> seznam;
+  int32_t VrniSeznamVnosov(const T_VNOSSEZNAMA** s) override {
+    *s = seznam.empty() ? nullptr : seznam.data();
+    return static_cast<int32_t>(seznam.size());
   }
 
   struct Opis {

@@ -7,6 +7,11 @@
 // clause splitting and clause disambiguation all find work. Checks that the
 // output's clauses, words and readings stay inside its arrays.
 //
+// A small phrase-pattern list (noun groups, modifiers, prepositions with
+// their case, verbs, a two-word group, punctuation and connective nodes, a
+// date node) lets the parse build candidate nodes and run the chart, the
+// clause candidates and the driver's search and fallbacks.
+//
 // Input: byte 0 chooses the options (option word, analysis type, mode word);
 // the rest is the text (cut at its first 0).
 #include <cstdint>
@@ -17,6 +22,7 @@
 
 #include "engine/evaluation/analiza_sl.h"
 #include "engine/lexicon/nastavitve.h"
+#include "engine/lexicon/uporabniski_slovar.h"
 #include "engine/lexicon/zbirka.h"
 #include "engine/records/podatki_besedila.h"
 #include "engine/segmenter/rezalniki_jezikov.h"
@@ -36,9 +42,46 @@ constexpr const char* kOznake[] = {
     "Oi",      "Rso"};
 constexpr int32_t kOznak = sizeof(kOznake) / sizeof(kOznake[0]);
 
+struct Vzorec {
+  const char* opis;
+  std::vector<const char*> elementi;  // "!x": a punctuation token
+};
+const Vzorec kVzorci[] = {
+    {"JED123--4--------------", {"S?123???4"}},
+    {"JED1234-5------o-------", {"Zo4123???????????5"}},
+    {"PRS123---------o-------", {"P??123"}},
+    {"PRS123---------o-c-----", {"K?123"}},
+    {"PRE--1-----------------", {"D??1"}},
+    {"JED123--4--------------", {"D??3", "S?123???4"}},
+    {"GVE-2-1----------------", {"Gpp?12"}},
+    {"GOS-2-1----------------", {"Gvps12"}},
+    {"VEZ------------zodi----", {"Vd"}},
+    {"VEZ------------pv------", {"Vp"}},
+    {"LOC------------zv-----v", {"!,"}},
+    {"DXM--------------------", {"Kg", "!.", "Kg"}},
+};
+
 class IzmisljenaZbirka : public PrZbirka {
  public:
-  explicit IzmisljenaZbirka(T_LTXNASTAVITVE* n) : PrZbirka(n, KODA_SL) { stanje = 0; }
+  explicit IzmisljenaZbirka(T_LTXNASTAVITVE* n) : PrZbirka(n, KODA_SL) {
+    stanje = 0;
+    for (const Vzorec& v : kVzorci) {
+      T_VNOSSEZNAMA z = {};
+      std::strncpy(z.ime, v.opis, sizeof z.ime - 1);
+      z.steviloElementov = static_cast<int32_t>(v.elementi.size());
+      for (size_t i = 0; i < v.elementi.size(); ++i) {
+        const bool locilo = v.elementi[i][0] == '!';
+        std::strncpy(z.elementi[i], v.elementi[i] + (locilo ? 1 : 0), sizeof z.elementi[i] - 1);
+        z.idOznak[i] = -1;
+        z.idGesel[i] = locilo ? -1 : 0;
+      }
+      vzorci.push_back(z);
+    }
+  }
+  int32_t VrniSeznamVnosov(const T_VNOSSEZNAMA** s) override {
+    *s = vzorci.data();
+    return static_cast<int32_t>(vzorci.size());
+  }
   int32_t VrniIdOznake(const char* t) override {
     std::string polna(t, strnlen(t, 19));
     polna.resize(19, '-');
@@ -104,6 +147,7 @@ class IzmisljenaZbirka : public PrZbirka {
     return n;
   }
   std::vector<std::string> oznake{std::string(19, '-')};
+  std::vector<T_VNOSSEZNAMA> vzorci;
 };
 
 }  // namespace

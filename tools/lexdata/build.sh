@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Slovenian lexicon data file from open data and installs it as
-# OUTPUT_FOLDER/PRSLSL.QDX (the folder the "PotZbirke" setting names).
+# OUTPUT_FOLDER/PRSLSL.QDX (the folder the "PotZbirke" setting names), with
+# the phrase patterns beside it as OUTPUT_FOLDER/PRSLXXAN.TXT.
 #
 #   tools/lexdata/build.sh OUTPUT_FOLDER
 #
@@ -15,6 +16,8 @@ work="${TAVRIN_LEXDATA_WORK:-$here/build/lexdata}"
 "$here/tools/lexdata/import.sh" "$work" "${LEXC:-}"
 mkdir -p "$out"
 # Copy then rename, so a service reading the folder never sees half a file.
-cp "$work/PRSLSL.QDX" "$out/PRSLSL.QDX.tmp"
-mv -f "$out/PRSLSL.QDX.tmp" "$out/PRSLSL.QDX"
-echo "installed $out/PRSLSL.QDX"
+for f in PRSLSL.QDX PRSLXXAN.TXT; do
+  cp "$work/$f" "$out/$f.tmp"
+  mv -f "$out/$f.tmp" "$out/$f"
+done
+echo "installed $out/PRSLSL.QDX and $out/PRSLXXAN.TXT"

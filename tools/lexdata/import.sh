@@ -9,7 +9,8 @@
 # data/sl/tags.tsv, adds our supplement, extension, induced lemmas, proper names, acronyms, names,
 # letters and prefix adverbs (data/sl/), makes the multi-word units of the entries with
 # blanks (units.py), and compiles the result with lexc into
-# WORK_FOLDER/PRSLSL.QDX. Everything
+# WORK_FOLDER/PRSLSL.QDX, with our phrase patterns (data/sl/phrases.txt)
+# beside it as WORK_FOLDER/PRSLXXAN.TXT. Everything
 # derived from the imported data stays in WORK_FOLDER, never in the source
 # tree (the morphology is GPL-2+). Steps whose inputs have not changed are
 # skipped, so running it again is quick.
@@ -78,5 +79,10 @@ fi
 if stale "$work/PRSLSL.QDX" "$work/forms.tsv" "$work/units.tsv" "$lexc"; then
   SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(stat -c %Y "$data/tags.tsv")}" \
     "$lexc" -o "$work/PRSLSL.QDX" "$work/forms.tsv" --units "$work/units.tsv"
+fi
+# The phrase patterns (our own text) go beside the data file, where the
+# shared dictionary reads them.
+if stale "$work/PRSLXXAN.TXT" "$data/phrases.txt"; then
+  cp "$data/phrases.txt" "$work/PRSLXXAN.TXT.tmp" && mv "$work/PRSLXXAN.TXT.tmp" "$work/PRSLXXAN.TXT"
 fi
 echo "import: $work/PRSLSL.QDX"

@@ -11,7 +11,18 @@
 // reading. The settings are the web service's (option word 3, the checking
 // levels of similar words, analysis type 0).
 //
-//   parsecorpus --data DIR [--type N] [--all] IN.conllu > OUT.conllu
+//   parsecorpus --data DIR [--type N] [--all] [--trees] IN.conllu > OUT.conllu
+//
+// --trees adds comment lines before each sentence's tokens: the analysis in
+// the bracket notation (the sentence's sequence of parts and the clauses'
+// analyses), whether it is complete (a sequence of parts covers the
+// sentence), a fallback (clauses covered by their largest constituents) or
+// none, the best sequence's score, the chart's size and the time taken:
+//   # parse = complete|fallback|none
+//   # tree = SEQUENCE || CLAUSE 1 || CLAUSE 2 ...
+//   # score = N            (only for a complete parse)
+//   # chart = C constituents, V nodes, P parts
+//   # time_ms = T
 //
 // --type 1 keeps the tagger's readings (no pruning or disambiguation), 3
 // prunes and disambiguates without the parse; the default runs everything.
@@ -19,7 +30,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <cstring>
+#include <limits>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -57,6 +70,34 @@ class Razclenjevalnik {
   Razclenjevalnik(PrZbirka* zbirka, int32_t vrsta, bool vsa)
       : zbirka_(zbirka), rezalnik_(zbirka), oznacevalnik_(zbirka), analizator_(zbirka), vrsta_(vrsta), vsa_(vsa) {}
 
+  // The comment lines of --trees for the sentence just analysed.
+  std::vector<std::string> Drevesa() const {
+    std::string sekvenca, stavki;
+    bool nadomestna = false;
+    for (int32_t o = 0; o < analiza_.steviloOdstavkov; ++o) {
+      if (analiza_.besediloOdstavka[o] > 0) sekvenca += (sekvenca.empty() ? "" : " ") +
+                                                        std::string(analiza_.VrniNiz(analiza_.besediloOdstavka[o]));
+    }
+    for (int32_t s = 0; s < analiza_.steviloStavkov; ++s) {
+      const std::string a = analiza_.analizaStavka[s] > 0 ? analiza_.VrniNiz(analiza_.analizaStavka[s]) : "-";
+      nadomestna = nadomestna || a.rfind("/(-STC:", 0) == 0;
+      stavki += " || " + a;
+    }
+    const bool popolna = !sekvenca.empty() && sekvenca != "?";
+    std::vector<std::string> v;
+    v.push_back(std::string("# parse = ") + (popolna ? "complete" : nadomestna ? "fallback" : "none"));
+    v.push_back("# tree = " + (sekvenca.empty() ? std::string("-") : sekvenca) + stavki);
+    if (popolna && analizator_.ocenaZaporedja != std::numeric_limits<int64_t>::min())
+      v.push_back("# score = " + std::to_string(analizator_.ocenaZaporedja));
+    v.push_back("# chart = " + std::to_string(analizator_.steviloClenov - 1) + " constituents, " +
+                std::to_string(analizator_.steviloVozlisc) + " nodes, " + std::to_string(analizator_.steviloDelov) +
+                " parts");
+    char cas[32];
+    std::snprintf(cas, sizeof cas, "%.3f", casMs_);
+    v.push_back(std::string("# time_ms = ") + cas);
+    return v;
+  }
+
   bool Pripravljen() { return analizator_.VrniStanje() == 0 && zetoni_.Vzpostavi() == 0; }
 
   // One addition per token of the sentence (CoNLL-U order).
@@ -72,7 +113,7 @@ class Razclenjevalnik {
     if (rezalnik_.Razrezi(&zetoni_, besedilo.c_str(), static_cast<uint32_t>(besedilo.size()), UINT32_MAX, 0,
                           nullptr) < 0 ||
         oznacevalnik_.Oznaci(&zetoni_, besedilo.c_str(), nullptr) < 0 ||
-        analizator_.Analiziraj(besedilo.c_str(), &zetoni_, &analiza_, UINT32_MAX, vrsta_) != 0)
+        !Analiziraj(besedilo))
       return dodatki;
     analizator_.Ponastavi();
     // Where each gold token starts in the entity text.
@@ -89,6 +130,13 @@ class Razclenjevalnik {
   }
 
  private:
+  bool Analiziraj(const std::string& besedilo) {
+    const auto zacetek = std::chrono::steady_clock::now();
+    const bool ok = analizator_.Analiziraj(besedilo.c_str(), &zetoni_, &analiza_, UINT32_MAX, vrsta_) == 0;
+    casMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - zacetek).count();
+    return ok;
+  }
+
   // Our word with exactly this span, or -1.
   int32_t NasZeton(int32_t zacetek, int32_t dolzina) const {
     for (int32_t w = 0; w < analiza_.steviloBesed; ++w)
@@ -143,12 +191,18 @@ class Razclenjevalnik {
   PrAnalizaSL analizator_;
   int32_t vrsta_;
   bool vsa_;
+  double casMs_ = 0;
   PrPodatkiBesedila zetoni_, analiza_;
 };
 
-void Izpisi(const Poved& p, const std::vector<std::string>& dodatki) {
+void Izpisi(const Poved& p, const std::vector<std::string>& dodatki, const std::vector<std::string>& drevesa) {
   size_t k = 0;
+  bool komentarji = true;
   for (const std::string& v : p.vrstice) {
+    if (komentarji && (v.empty() || v[0] != '#')) {
+      komentarji = false;
+      for (const std::string& d : drevesa) std::cout << d << '\n';
+    }
     std::vector<std::string> s = Stolpci(v);
     if (v.empty() || v[0] == '#' || !JeZeton(s) || k >= dodatki.size()) {
       std::cout << v << '\n';
@@ -168,14 +222,16 @@ int main(int argc, char** argv) {
   std::string mapa, vhod;
   int32_t vrsta = 0;
   bool vsa = false;
+  bool drevesa = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) mapa = argv[++i];
     else if (std::strcmp(argv[i], "--type") == 0 && i + 1 < argc) vrsta = std::atoi(argv[++i]);
     else if (std::strcmp(argv[i], "--all") == 0) vsa = true;
+    else if (std::strcmp(argv[i], "--trees") == 0) drevesa = true;
     else vhod = argv[i];
   }
   if (mapa.empty() || vhod.empty()) {
-    std::fprintf(stderr, "usage: %s --data DIR [--type N] [--all] IN.conllu > OUT.conllu\n", argv[0]);
+    std::fprintf(stderr, "usage: %s --data DIR [--type N] [--all] [--trees] IN.conllu > OUT.conllu\n", argv[0]);
     return 2;
   }
   std::ifstream f(vhod);
@@ -205,7 +261,9 @@ int main(int argc, char** argv) {
     } else {
       Poved p;
       auto zakljuci = [&] {
-        if (!p.vrstice.empty()) Izpisi(p, r.Razcleni(p));
+        if (p.vrstice.empty()) return;
+        const std::vector<std::string> dodatki = r.Razcleni(p);
+        Izpisi(p, dodatki, drevesa ? r.Drevesa() : std::vector<std::string>{});
         p = Poved{};
       };
       for (std::string v; std::getline(f, v);) {

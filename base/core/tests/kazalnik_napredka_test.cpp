@@ -104,6 +104,21 @@ TEST(GlobalniKazalnik, PreslikaVOknoStarsa) {
   EXPECT_FALSE(sirota.AliPrekini());
 }
 
+TEST(GlobalniKazalnik, DajeMejeRazclenitveStarsa) {
+  class SMejami : public Zapisovalec {
+   public:
+    uint64_t RokRazclenitve() override { return 1234; }
+    uint32_t CasPovediMs() override { return 250; }
+  } stars;
+  RGlobalniKazalnikNapredka vmesni(&stars);
+  RGlobalniKazalnikNapredka notranji(&vmesni);
+  EXPECT_EQ(notranji.RokRazclenitve(), 1234u);
+  EXPECT_EQ(notranji.CasPovediMs(), 250u);
+  RGlobalniKazalnikNapredka brez;
+  EXPECT_EQ(brez.RokRazclenitve(), 0u);
+  EXPECT_EQ(brez.CasPovediMs(), 0u);
+}
+
 TEST(MnoziDeli, PolniProdukt) {
   EXPECT_EQ(MnoziDeli(1000000000000, 1000000000000, 1000000), 1000000000000000000);
   EXPECT_EQ(MnoziDeli(5, 100, 10), 50);

@@ -301,6 +301,11 @@ TEST_F(Gonilniki, APassedDeadlineOrTheProcesssStopEndsTheCheckBeforeItsNextChunk
   EXPECT_EQ(Preveri(vir), 0);
   EXPECT_EQ(rezalnik->klicev, 3);
   EXPECT_FALSE(objekt->kazalnik.AliPrekini());
+  // The parse's limits ride on the same indicator and never stop the check.
+  ASSERT_EQ(LTXNastaviMejeObjekta(objekt, UINT64_MAX, 0, 1, 250), 0);
+  EXPECT_EQ(objekt->kazalnik.RokRazclenitve(), 1u);
+  EXPECT_EQ(objekt->kazalnik.CasPovediMs(), 250u);
+  EXPECT_FALSE(objekt->kazalnik.AliPrekini());
 
   // The process's stop, requested while the second chunk runs: the third
   // never starts and the first two stay.

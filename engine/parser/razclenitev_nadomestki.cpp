@@ -1,0 +1,256 @@
+// The fallback analyses of the driver: a clause that the best sequence and
+// the cross-clause step left without an analysis is covered, left to right,
+// by the largest constituents of the chart that start at each position, each
+// written as a "/(-STC:...)" item; the readings those constituents used are
+// the ones kept.
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "engine/parser/analiza1.h"
+#include "engine/parser/besedilo_stavka.h"
+#include "engine/parser/notacija.h"
+
+namespace {
+
+char Znak(const char* t, size_t i) {
+  for (size_t j = 0; j < i; ++j)
+    if (t[j] == 0) return 0;
+  return t[i];
+}
+
+bool Prepovedano(const char* t) { return std::strchr(t, '@') != nullptr || std::strstr(t, "IGP") != nullptr; }
+
+bool StopnjaOdprta(uint8_t s) { return (s >= 1 && s <= 4) || (s >= 7 && s <= 9); }
+
+constexpr uint8_t STOPNJA_OCENJENA = 202;
+constexpr uint16_t CLEN_POPOLN = 0x2;
+
+}  // namespace
+
+int32_t PrAnaliza1::OhraniBranjaClena(int32_t clen) {
+  const T_LTXNASTAVITVE* n = Nastavitve();
+  if ((n && (n->zastavice & MOZNOST_VSA_BRANJA_DELOV)) || clen < 1 || clen >= steviloClenov) return 0;
+  const T_CLEN_ANALIZE& e = cleni[clen];
+  int32_t odmik = 0;
+  for (int32_t u = 0; u < e.SteviloEnot; ++u) {
+    const int64_t i = static_cast<int64_t>(e.OdmikTabele) + odmik;
+    if (i < 0 || i >= uporabljenoKopij) break;
+    const int32_t v = izbranaVozliscaKopij[i];
+    if (v < 0 || v >= steviloVozlisc) {
+      ++odmik;
+      continue;
+    }
+    const T_VOZLISCE_ANALIZE& voz = vozlisca[v];
+    for (int32_t el = 0; el < voz.SteviloElementov && el < T_VOZLISCE_ANALIZE::ELEMENTOV; ++el) {
+      const int32_t r = voz.Branja[el];
+      if (r >= 0 && r < vhod->steviloOznak) vhod->oznake[r].idOznake |= BRANJE_OHRANJENO;
+    }
+    odmik += std::max<int32_t>(voz.SteviloBesed, 1);
+  }
+  for (int32_t p = e.Zacetek; p < e.KonecRazpona; ++p) {
+    for (int32_t r = 0, k = SteviloBranj(p); r < k; ++r) {
+      TOznakaBesede& b = *Branje(p, r);
+      if (b.idOznake & BRANJE_OHRANJENO)
+        b.idOznake &= ~BRANJE_OHRANJENO;
+      else
+        b.idOznake |= BRANJE_ODSTRANJENO;
+    }
+  }
+  return 0;
+}
+
+// Whether the entry's end fits the chain of clauses from clause k; the
+// clause where the walk stopped goes to *zadnji.
+static bool UstrezaVerigi(const PrAnaliza1& a, int32_t k, int32_t konec, int32_t* zadnji) {
+  for (int32_t m = k; m < a.steviloStavkov; ++m) {
+    const T_STAVEK_POVEDI& s = a.stavki[m];
+    if (s.NadomestnaAnaliza != 0) {
+      const char* t = s.Analiza > 0 ? a.izhod->VrniNiz(s.Analiza) : "";
+      if (t == nullptr || std::strncmp(t, "*(-POV:(-STC", 12) != 0 || std::strchr(t, '@') != nullptr) return false;
+      int32_t z = m;
+      while (z + 1 < a.steviloStavkov && a.stavki[z + 1].Zdruzitev == ZDRUZITEV_NEPOSREDNO) ++z;
+      if (konec < a.stavki[z].Konec) return false;
+      if (konec == a.stavki[z].Konec) {
+        *zadnji = z;
+        return true;
+      }
+      m = z;
+      continue;
+    }
+    if (s.Konec >= konec) {
+      *zadnji = m;
+      return true;
+    }
+  }
+  return false;
+}
+
+int32_t PrAnaliza1::NadomestneAnalize() {
+  if (ocenjevalnik == nullptr || !vhod) return 0;
+  // The entries of every unit, in table order.
+  std::vector<int32_t> poEnotah;
+  std::vector<int32_t> prviEnote(meje::POLOZAJEV + 1, 0);
+  {
+    std::vector<int32_t> stevilo(meje::POLOZAJEV + 1, 0);
+    for (int32_t c = 1; c < steviloClenov; ++c)
+      if (cleni[c].Enota >= 0 && cleni[c].Enota < meje::POLOZAJEV) ++stevilo[cleni[c].Enota + 1];
+    for (int32_t u = 0; u < meje::POLOZAJEV; ++u) prviEnote[u + 1] = prviEnote[u] + stevilo[u + 1];
+    poEnotah.resize(static_cast<size_t>(prviEnote[meje::POLOZAJEV]));
+    std::vector<int32_t> naslednji(prviEnote.begin(), prviEnote.end() - 1);
+    for (int32_t c = 1; c < steviloClenov; ++c)
+      if (cleni[c].Enota >= 0 && cleni[c].Enota < meje::POLOZAJEV) poEnotah[naslednji[cleni[c].Enota]++] = c;
+  }
+  std::unique_ptr<char[]> stavek(new (std::nothrow) char[meje::BESEDILO_STAVKA]);
+  std::unique_ptr<char[]> kos(new (std::nothrow) char[meje::KOS_STAVKA]);
+  std::unique_ptr<char[]> razsirjeno(new (std::nothrow) char[meje::RAZSIRJENA_ANALIZA]);
+  if (!stavek || !kos || !razsirjeno) return 0;
+
+  for (int32_t k = 0; k < steviloStavkov; ++k) {
+    if (stavki[k].NadomestnaAnaliza != 0 || stavki[k].Zdruzitev >= 1) continue;
+    if (PrekiniRazclenitev()) return 0;
+    RBesediloStavka besedilo{stavek.get(), meje::BESEDILO_STAVKA};
+    besedilo.b[0] = 0;
+    for (int32_t q = stavki[k].Zacetek; q < stavki[k].Konec;) {
+      int32_t najboljsi = -1, zadnji = k;
+      NadomestniClen(k, q, poEnotah.data() + (q >= 0 && q < meje::POLOZAJEV ? prviEnote[q] : 0),
+                     q >= 0 && q < meje::POLOZAJEV ? prviEnote[q + 1] - prviEnote[q] : 0, &najboljsi, &zadnji);
+      if (najboljsi < 0) {
+        ++q;
+        continue;
+      }
+      for (int32_t m = k + 1; m <= zadnji && m < steviloStavkov; ++m) {
+        stavki[m].Zdruzitev = ZDRUZITEV_NEPOSREDNO;
+        stavki[m].Analiza = 0;
+      }
+      const int32_t r = ZapisiNadomestniKos(najboljsi, &besedilo, kos.get(), razsirjeno.get());
+      if (r < 0) return r;
+      q = std::max(cleni[najboljsi].Konec, q + 1);
+    }
+    if (besedilo.n > 0) {
+      const int32_t odmik = izhod->DodajNiz(besedilo.b);
+      if (odmik > 0) stavki[k].Analiza = odmik;
+    }
+  }
+  return 0;
+}
+
+// The largest qualifying constituent that starts at q (its unit) and fits
+// the clause chain from clause k.
+void PrAnaliza1::NadomestniClen(int32_t k, int32_t q, const int32_t* kandidati, int32_t steviloKandidatov,
+                                int32_t* najboljsi, int32_t* zadnjiStavek) {
+  int32_t g = 0;
+  for (int32_t r = 0, n = SteviloBranj(q); r < n; ++r) {
+    const TOznakaBesede& b = *Branje(q, r);
+    if (Zivo(b)) g = std::max(g, b.steviloBesed);
+  }
+  int64_t najOcena = 0;
+  for (int32_t i = 0; i < steviloKandidatov; ++i) {
+    const int32_t c = kandidati[i];
+    const T_CLEN_ANALIZE& e = cleni[c];
+    const int32_t razpon = e.Konec - q;
+    const bool popoln = (e.ZastaviceBesede & CLEN_POPOLN) != 0;
+    const char sklon = e.SteviloClanov != 0 ? e.CrkeClana[2] : e.Crke1[2];
+    int64_t ocena = e.Ocena;
+    if (popoln && e.Stopnja == STOPNJA_CLENA_KONCAN && (sklon == 0 || sklon == '-' || sklon == 'i' || sklon == 't'))
+      ++ocena;
+    if (!(razpon > g || (razpon == g && (StopnjaOdprta(e.Stopnja) || ocena > najOcena)))) continue;
+    if (e.Ocena < 0 || e.Razred != 0) continue;
+    const char* niz = e.OdmikNiza > 0 && e.OdmikNiza < uporabljenoNizov ? &nizi[e.OdmikNiza] : "";
+    auto crka = [&](size_t i) {
+      const char z = Znak(niz, i);
+      return z != 0 && z != '-';
+    };
+    const bool vrsta = e.Stopnja == STOPNJA_OCENJENA || (StopnjaOdprta(e.Stopnja) && (crka(17) || crka(21))) ||
+                       (e.ZastaviceZakljucka == ZAKLJUCEK_LIST && e.Crke1[12] == 'b' && e.Crke1[15] != '-') ||
+                       (popoln && razpon >= 3);
+    if (!vrsta || Prepovedano(niz)) continue;
+    int32_t zadnji = k;
+    if (!UstrezaVerigi(*this, k, e.Konec, &zadnji)) continue;
+    *najboljsi = c;
+    *zadnjiStavek = zadnji;
+    g = razpon;
+    najOcena = ocena;
+  }
+}
+
+// Appends the fallback item of constituent c to the clause text; 0, or -1
+// when references cannot be expanded or a word cannot be written.
+int32_t PrAnaliza1::ZapisiNadomestniKos(int32_t c, RBesediloStavka* cilj, char* kos, char* razsirjeno) {
+  RBesediloStavka& besedilo = *cilj;
+  const T_CLEN_ANALIZE& e = cleni[c];
+  const char* niz = e.OdmikNiza > 0 && e.OdmikNiza < uporabljenoNizov ? &nizi[e.OdmikNiza] : "";
+  constexpr char kZacetek[] = "/(-STC:";
+  if (e.Stopnja == STOPNJA_OCENJENA) {
+    const size_t n = strnlen(niz, meje::NIZ_STANJA);
+    std::memcpy(kos, niz, n);
+    kos[n] = 0;
+    ocenjevalnik->OceniNiz(kos, nullptr, nullptr, nullptr, 1);
+    const size_t m = std::strlen(kos);
+    if (m == 0 || besedilo.n + sizeof kZacetek - 1 + m + 2 >= meje::BESEDILO_STAVKA) return 0;
+    if (ocenjevalnik->RazsiriSklice(razsirjeno, kos) != 0) return -1;
+    const size_t prej = besedilo.n;
+    // An expanded item that no longer fits is left out.
+    if (!besedilo.Dodaj(kZacetek) || !besedilo.Dodaj(razsirjeno) || !besedilo.Dodaj(')') ||
+        Prepovedano(besedilo.b + prej)) {
+      besedilo.Skrajsaj(prej);
+      return 0;
+    }
+    OhraniBranjaClena(c);
+    return 0;
+  }
+  if (ocenjevalnik->RazsiriSklice(razsirjeno, niz) != 0) return -1;
+  RBesediloStavka k{kos, meje::KOS_STAVKA};
+  kos[0] = 0;
+  bool ok = true;
+  if (e.ZastaviceBesede & CLEN_POPOLN) {
+    const char sklon = e.SteviloClanov != 0 ? e.CrkeClana[2] : e.Crke1[2];
+    const bool p13 = VrniParameterJezika(13) != 0;
+    const char* ovoj = (sklon == 0 || sklon == '-' || sklon == 'i') ? "(-OSB:"
+                       : sklon == 'd'                                ? (p13 ? "(-PR3:" : "(-PRI:")
+                       : sklon == 'r'                                ? "(-PR2:"
+                                                                     : (p13 ? "(-PR4:" : "(-PRD:");
+    ok = k.Dodaj(ovoj) && k.Dodaj(razsirjeno);
+    for (int32_t i = 0; ok && i < e.OdprtihOklepajev + 2; ++i) ok = k.Dodaj(')');
+    if (!ok || Prepovedano(kos)) kos[0] = 0;
+  } else if (e.Stopnja >= 1 && e.Stopnja <= 9) {
+    ok = k.Dodaj(razsirjeno);
+    if (!ok) kos[0] = 0;
+  } else if (e.ZastaviceZakljucka == ZAKLJUCEK_LIST) {
+    const char l1 = e.Crke1[13] == 'q' ? 'a' : e.Crke1[13];
+    const char l2 = e.Crke1[14], l3 = e.Crke1[15];
+    ok = k.Dodaj(razsirjeno) && k.Dodaj("(-XLEa:{") && k.Dodaj(l1) && k.Dodaj(',');
+    if (ok) ok = l2 == '-' ? k.Dodaj("---") : (k.Dodaj(l2) && k.Dodaj(e.Rep));
+    ok = ok && k.Dodaj(',');
+    if (ok) {
+      if (l3 == '-')
+        ok = k.Dodaj("--");
+      else if (std::isupper(static_cast<unsigned char>(l3)))
+        ok = k.Dodaj('a') && k.Dodaj(static_cast<char>(std::tolower(static_cast<unsigned char>(l3))));
+      else
+        ok = k.Dodaj('b') && k.Dodaj(l3);
+    }
+    ok = ok && k.Dodaj(",--}");
+    if (!ok) return 0;
+    if (e.Vozlisce < 0 || e.Vozlisce >= steviloVozlisc) return -1;
+    const T_VOZLISCE_ANALIZE* drugo =
+        e.OdpiralnoVozlisce >= 0 && e.OdpiralnoVozlisce < steviloVozlisc ? &vozlisca[e.OdpiralnoVozlisce] : nullptr;
+    char* polozaj = kos + k.n;
+    if (ZapisiOznakoBesede(&vozlisca[e.Vozlisce], kos, meje::KOS_STAVKA, &polozaj, nullptr, 0, -1, drugo, 0, nullptr,
+                           nullptr) != 0)
+      return -1;
+    k.n = static_cast<size_t>(polozaj - kos);
+    if (!k.Dodaj("))")) kos[0] = 0;
+  }
+  if (kos[0] == 0) return 0;
+  const size_t prej = besedilo.n;
+  if (!besedilo.Dodaj(kZacetek) || !besedilo.Dodaj(kos) || !besedilo.Dodaj(')')) {
+    besedilo.Skrajsaj(prej);
+    return 0;
+  }
+  OhraniBranjaClena(c);
+  return 0;
+}

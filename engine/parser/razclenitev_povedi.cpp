@@ -1,0 +1,347 @@
+// The parse of one sentence, the driver: whether the sentence is worth
+// parsing, the candidate nodes of every position, the chart and the clause
+// candidates grown from the last position to the first, the sentence parts
+// built at every clause start, and then (razclenitev_zaporedje.cpp) the best
+// sequence of parts and (razclenitev_nadomestki.cpp) the fallback analyses.
+//
+// Every poll of the driver (PrekiniRazclenitev) also checks the sentence's
+// time budget. A sentence whose budget runs out keeps what the chart found:
+// its clauses get the fallback analyses of the largest constituents, and the
+// text goes on as if the sentence had not been parsed further.
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <new>
+
+#include "base/core/kazalnik_napredka.h"
+#include "engine/parser/analiza1.h"
+#include "engine/parser/notacija.h"
+#include "platform/clock.h"
+
+namespace {
+
+// Word pronouns and forms that open an English clause with an implicit
+// subject.
+constexpr const char* kZaimkiEN[] = {
+    "i",          "we",          "he",          "it",        "her",          "this",      "my",
+    "that",       "that's",      "you're",      "i'm",       "he's",         "she's",     "you&rsquo;re",
+    "i&rsquo;m",  "he&rsquo;s",  "she&rsquo;s", "she",       "you",          "they",      "i've",
+    "that&rsquo;s", "she'd",     "you'd",       "anyone",    "your",         "i&rsquo;ve", "there"};
+
+constexpr char kOsebekEN13[] = "(-PR4:(-ZBR:())),";
+constexpr char kOsebekEN[] = "(-PRD:(-SFR:(-DSF:(-JED:(-OSZ----:[])))))";
+
+// Flags of a chart entry's flag word the driver reads.
+constexpr uint16_t CLEN_POPOLN = 0x2;
+
+}  // namespace
+
+bool PrAnaliza1::PrekiniRazclenitev() {
+  if (prekinjeno || ZahtevaPrekinitev()) {
+    prekinjeno = 1;
+    return true;
+  }
+  return false;
+}
+
+// The word census: a sentence mostly of unknown, foreign or marked words is
+// not parsed; a long one of them gets "?" as its analysis.
+bool PrAnaliza1::PopisBesedDovoliRazclenitev() {
+  int32_t tuje = 0, oznacene = 0, druge = 0, dobre = 0;
+  for (int32_t p = 0; p < steviloBesed; ++p) {
+    if (VrstaBesede(p) != BESEDA_BESEDA) continue;
+    if (SteviloBranj(p) == 0) {
+      ++druge;
+      continue;
+    }
+    const TOznakaBesede& b = *Branje(p, 0);
+    if (!Zivo(b)) {
+      ++dobre;
+      continue;
+    }
+    const char* t = Oznaka(b);
+    const size_t n = strnlen(t, 20);
+    const char c18 = n > 18 ? t[18] : 0;
+    if (c18 == 'y' || c18 == 'Y') {
+      ++tuje;
+    } else if (c18 == 'x') {
+      ++oznacene;
+    } else if (t[0] == 'O' && t[1] == 'x') {
+      ++druge;
+    } else if (kodaJezika == KODA_SL && (t[0] == 'D' || t[0] == 'E') && t[1] == '-') {
+      ++druge;
+    } else {
+      ++dobre;
+    }
+  }
+  const int32_t slabe = tuje + oznacene + druge;
+  const bool dovoli = slabe <= 2 * dobre && ((dobre < 3 && slabe + dobre < 3) || slabe < 2 * dobre) &&
+                      (dobre < 6 || slabe + 1 < dobre) && (dobre < 11 || slabe + 2 < dobre);
+  if (!dovoli) {
+    if (slabe + dobre > 2 && izhod != nullptr && izhodniStavek >= 0 && izhodniStavek < izhod->kapacitetaOdstavkov) {
+      const int32_t odmik = izhod->DodajNiz("?");
+      if (odmik > 0) izhod->besediloOdstavka[izhodniStavek] = odmik;
+    }
+    return false;
+  }
+  return tuje < 3;
+}
+
+void PrAnaliza1::ZdruziStavekSPrejsnjim(int32_t k) {
+  if (k < 1 || k >= steviloStavkov) return;
+  stavki[k - 1].Konec = stavki[k].Konec;
+  stavki[k - 1].VrstaReza = stavki[k].VrstaReza;
+  std::memmove(&stavki[k], &stavki[k + 1], sizeof(T_STAVEK_POVEDI) * static_cast<size_t>(steviloStavkov - k - 1));
+  --steviloStavkov;
+}
+
+// A comparison clause ("kot ...", "tako kot ...") without a verb node in its
+// chain of tentative clauses belongs to the clause before it.
+void PrAnaliza1::ZdruziPrimerjalneStavke() {
+  auto kot = [&](int32_t p) { return JeBeseda(p, "kot") || JeBeseda(p, "kakor"); };
+  for (int32_t k = 1; k < steviloStavkov;) {
+    const int32_t z = stavki[k].Zacetek;
+    const bool primerjava = kot(z) || (JeBeseda(z, "tako") && z + 1 < steviloBesed && kot(z + 1));
+    bool glagol = false;
+    for (int32_t m = k; primerjava && !glagol && m < steviloStavkov; ++m) {
+      for (int32_t q = stavki[m].Zacetek; q < stavki[m].Konec && q < meje::POLOZAJEV && !glagol; ++q) {
+        for (int32_t v = poved.PrvoVozlisce[q]; v < poved.PrvoVozlisce[q + 1]; ++v) {
+          const char* o = vozlisca[v].Opis;
+          if (o[0] == 'G' && std::strncmp(o, "GSE", 3) != 0 && std::strncmp(o, "GNE", 3) != 0 &&
+              std::strncmp(o, "GPR", 3) != 0) {
+            glagol = true;
+            break;
+          }
+        }
+      }
+      if (stavki[m].VrstaReza == 0) break;
+    }
+    if (primerjava && !glagol) {
+      ZdruziStavekSPrejsnjim(k);
+    } else {
+      ++k;
+    }
+  }
+}
+
+int32_t PrAnaliza1::AnalizirajPoved() {
+  stevecZaporedij2 = 0;
+  stevecOcen = 0;
+  stevecKandidatov = 0;
+  stevecPovezav = 0;
+  steviloDelov = 0;
+  steviloSklicevDelov = 0;
+  uporabljenoBesedilDelov = 0;
+  prekoracitev = 0;
+  ocenaZaporedja = std::numeric_limits<int64_t>::min();
+  // Every candidate node comes from a multi-word pattern: without patterns
+  // there is nothing to parse. Sentences longer than the work record are
+  // not parsed either.
+  if (steviloVzorcev == 0 || steviloStavkov == 0) return 0;
+  if (stavki[steviloStavkov - 1].Konec - stavki[0].Zacetek > meje::NAJDALJSA_POVED) return 0;
+  if (!PopisBesedDovoliRazclenitev()) return 0;
+
+  std::memset(&poved, 0, sizeof poved);
+  poved.Zacetek = stavki[0].Zacetek;
+  poved.Konec = stavki[steviloStavkov - 1].Konec;
+  if (poved.Konec >= meje::POLOZAJEV || poved.Zacetek < 0) return 0;
+  if (!ZagotoviObmocjaRazclenitve()) return 0;
+
+  // The time limits: the host's (through the progress indicator) or ours.
+  const uint64_t zdaj = ura ? ura() : plat::GetTickCount64();
+  uint32_t cas = casPovediMs;
+  RKazalnikNapredka* kazalnik = Nastavitve() ? Nastavitve()->kazalnik : nullptr;
+  uint64_t rok = rokRazclenitve;
+  if (kazalnik) {
+    if (kazalnik->CasPovediMs() != 0) cas = kazalnik->CasPovediMs();
+    if (kazalnik->RokRazclenitve() != 0) rok = kazalnik->RokRazclenitve();
+  }
+  if (rok != 0 && zdaj >= rok) {
+    ++povediCezProracun;
+    return 0;
+  }
+  rokPovedi = cas != 0 ? zdaj + cas : 0;
+  if (rok != 0 && (rokPovedi == 0 || rok < rokPovedi)) rokPovedi = rok;
+  casPotekel = false;
+
+  int32_t rezultat = 0;
+  // The cross-clause step's stop ends the sentence without fallbacks.
+  if (RazclenjujOdZadaj() && ZdruziPoSklicih() == 0 && !prekinjeno) rezultat = NadomestneAnalize();
+  if (prekinjeno && casPotekel) {
+    // The budget, not a stop: end the parse with what the chart holds.
+    rokPovedi = 0;
+    casPotekel = false;
+    if (!ZahtevaPrekinitev()) {
+      prekinjeno = 0;
+      ++povediCezProracun;
+      rezultat = NadomestneAnalize();
+    }
+  }
+  rokPovedi = 0;
+  return rezultat;
+}
+
+// Steps from the candidate nodes to the parts of every clause start; false
+// when the parse ends early (cancelled, budget spent or out of memory).
+bool PrAnaliza1::RazclenjujOdZadaj() {
+  steviloVozlisc = 0;
+  for (int32_t p = poved.Zacetek; p < poved.Konec; ++p) {
+    poved.StevilkaStavka[p] = 0;
+    poved.VrstaRezaStavka[p] = 0;
+    poved.PrvoVozlisce[p] = steviloVozlisc;
+    const int32_t prej = steviloVozlisc;
+    DodajVecbesednaVozlisca(p);
+    bool dxm = false;
+    for (int32_t v = prej; v < steviloVozlisc; ++v) dxm = dxm || std::strncmp(vozlisca[v].Opis, "DXM", 3) == 0;
+    // Beside a date or time node a PRS node of kind "c" is not a unit.
+    for (int32_t v = prej; dxm && v < steviloVozlisc; ++v) {
+      char* o = vozlisca[v].Opis;
+      if (std::strncmp(o, "PRS", 3) == 0 && o[17] == 'c') std::memcpy(o, "xxx", 3);
+    }
+  }
+  poved.PrvoVozlisce[poved.Konec] = steviloVozlisc;
+  if (kodaJezika == KODA_SL) ZdruziPrimerjalneStavke();
+
+  for (int32_t k = 0; k < steviloStavkov; ++k) {
+    const int32_t z = stavki[k].Zacetek, e = stavki[k].Konec;
+    if (z >= 0 && z < meje::POLOZAJEV) poved.StevilkaStavka[z] = static_cast<uint8_t>(k + 1);
+    if (e >= 0 && e < meje::POLOZAJEV) poved.VrstaRezaStavka[e] = static_cast<uint8_t>(stavki[k].VrstaReza);
+  }
+  steviloRezultatov = 0;
+  shranjenihOcen = 0;
+  klicevRazsiritve = 0;
+  steviloClenov = 1;
+  uporabljenoNizov = meje::ZACETEK_BAJTOV_CLENOV;
+  uporabljenoKopij = 1;
+  uporabljenoPovzetkov = 0;
+  zacetekZaporedja = poved.Zacetek;
+  for (int32_t p = 0; p < meje::POLOZAJEV; ++p) {
+    poved.EnotaPolozaja[p] = p;
+    poved.IzbranoVozlisce[p] = -1;
+  }
+
+  std::unique_ptr<T_STANJE_ANALIZE_S> stanje(new (std::nothrow) T_STANJE_ANALIZE_S);
+  std::unique_ptr<T_STANJE_ANALIZE> kandidat(new (std::nothrow) T_STANJE_ANALIZE);
+  if (!stanje || !kandidat) return false;
+  auto svezKandidat = [&](uint8_t stanjeAvtomata) {
+    std::memset(kandidat.get(), 0, sizeof(T_STANJE_ANALIZE));
+    kandidat->Okvir1 = &poved.Okvirji[0];
+    kandidat->Okvir2 = &poved.Okvirji[1];
+    kandidat->Okvir3 = &poved.Okvirji[2];
+    kandidat->Niz = poved.Niz;
+    kandidat->StanjeAvtomata = stanjeAvtomata;
+    trenutniStavek = meje::STAVKOV;
+    stevecZaporedij1 = 0;
+    steviloRezultatov = 0;
+    shranjenihOcen = 0;
+    prekoracitev = 0;
+  };
+
+  const int32_t zacetekPovedi = poved.Zacetek;
+  for (int32_t p = poved.Konec - 1; p >= zacetekPovedi; --p) {
+    if (PrekiniRazclenitev()) return false;
+    prviClenEnote[p] = steviloClenov;
+    std::memset(stanje.get(), 0, sizeof(T_STANJE_ANALIZE_S));
+    dodanihClenov = 0;
+    stevecOcen = 0;
+    NadaljujClen(p, p, stanje.get(), 0, -1);
+    const int32_t poPrvem = steviloClenov;
+    if (PrekiniRazclenitev()) return false;
+    poved.Zacetek = p;
+
+    if (!(p >= 1 && VrstaBesede(p - 1) != BESEDA_BESEDA && JeBeseda(p - 1, "!,") && kodaJezika == KODA_SL &&
+          JeBeseda(p, "ki"))) {
+      poved.MocnoOdprt = 0;
+      svezKandidat(1);
+      zacetekZaporedja = p;
+      PoveziStavke(p, p, kandidat.get());
+      if (PrekiniRazclenitev()) return false;
+    }
+
+    if (kodaJezika == KODA_EN) {
+      bool zaimek = false;
+      for (const char* z : kZaimkiEN) zaimek = zaimek || JeBeseda(p, z);
+      for (int32_t r = 0, n = SteviloBranj(p); !zaimek && r < n; ++r) {
+        const TOznakaBesede& b = *Branje(p, r);
+        zaimek = Zivo(b) && Oznaka(b)[0] == 'S' && Oznaka(b)[1] == 'i';
+      }
+      if (zaimek) {
+        svezKandidat(200);
+        kandidat->Veznik = 'r';
+        kandidat->Lastnosti |= 8 | 64;
+        if (kandidat->DodajNiz(VrniParameterJezika(13) ? kOsebekEN13 : kOsebekEN, &prekoracitev) != 0) return false;
+        const bool that = JeBeseda(p, "that") || JeBeseda(p, "that's");
+        if (!that && !JeBeseda(p, "there")) {
+          PoveziStavke(p, p, kandidat.get());
+          if (PrekiniRazclenitev()) return false;
+        }
+        const int32_t k = poved.StevilkaStavka[p] - 1;
+        if (p >= 1 && k >= 0) {
+          const int32_t prvi = steviloDelov;
+          ZgradiDele(1, k, 0, 0, 0, 0, 0, 0, nullptr, 1, nullptr, 0);
+          if (PrekiniRazclenitev()) return false;
+          if (JeBeseda(p, "that"))
+            for (int32_t d = prvi; d < steviloDelov; ++d) deli[d].Ocena -= 10000000;
+          DodajOdvisneStavke(prvi, steviloDelov);
+          if (PrekiniRazclenitev()) return false;
+        }
+      }
+    }
+
+    if (steviloClenov > poPrvem) {
+      std::memset(stanje.get(), 0, sizeof(T_STANJE_ANALIZE_S));
+      NadaljujClen(p, p, stanje.get(), 0, poPrvem);
+      if (PrekiniRazclenitev()) return false;
+    }
+
+    const int32_t k = poved.StevilkaStavka[p] - 1;
+    if (k >= 0 && k < steviloStavkov) {
+      if (!ZgradiDeleZacetkaStavka(p, k)) return false;
+    }
+    poved.Zacetek = zacetekPovedi;
+  }
+  return true;
+}
+
+// At a clause start: nested constituents withdrawn, the two passes of the
+// part builders, the connective part; false when the parse ends early.
+bool PrAnaliza1::ZgradiDeleZacetkaStavka(int32_t p, int32_t k) {
+  // A wide complete constituent hides the complete ones nested in it.
+  int32_t najsirsi = -1;
+  for (int32_t c = 1; c < steviloClenov; ++c) {
+    const T_CLEN_ANALIZE& e = cleni[c];
+    if (e.Stopnja != STOPNJA_CLENA_KONCAN || (e.ZastaviceBesede & (2 | 32 | 64)) != (2 | 32 | 64) || e.Raven <= 3)
+      continue;
+    if (najsirsi < 0 || e.Konec - e.Zacetek > cleni[najsirsi].Konec - cleni[najsirsi].Zacetek) najsirsi = c;
+  }
+  if (najsirsi >= 0 && cleni[najsirsi].Konec - cleni[najsirsi].Zacetek > 10) {
+    const int32_t z = cleni[najsirsi].Zacetek, e = cleni[najsirsi].Konec;
+    for (int32_t c = 1; c < steviloClenov; ++c) {
+      T_CLEN_ANALIZE& n = cleni[c];
+      if (n.Stopnja == STOPNJA_CLENA_KONCAN && (n.ZastaviceBesede & CLEN_POPOLN) && n.Zacetek > z && n.Konec < e)
+        n.Stopnja = STOPNJA_CLENA_UMAKNJEN;
+    }
+  }
+
+  const int32_t odpiranje =
+      p == stavki[0].Zacetek && vhodniStavek >= 1 && vhodniStavek - 1 < vhod->steviloOdstavkov &&
+              (vhod->zastaviceOdstavka[vhodniStavek - 1] & 4)
+          ? 2
+          : 0;
+  const int32_t prvi = steviloDelov;
+  for (int32_t nacin = 1; nacin <= 2; ++nacin) {
+    poved.Zacetek = p;
+    poved.MocnoOdprt = stavki[k].MocnoOdprt;
+    zacetekZaporedja = p;
+    const int32_t prej = steviloDelov;
+    ZgradiDele(nacin, k, 0, odpiranje, 0, 0, 0, 0, nullptr, 0, nullptr, 0);
+    if (PrekiniRazclenitev()) return false;
+    DopolniDele(prej, steviloDelov, nacin == 1 ? 1 : 0);
+    if (PrekiniRazclenitev()) return false;
+    DodajOdvisneStavke(prej, steviloDelov);
+    if (PrekiniRazclenitev()) return false;
+  }
+  if (steviloDelov == prvi && kodaJezika == KODA_SL) DodajPovezovalniDel(p, k);
+  DodajOdvisneStavke(prvi, steviloDelov);
+  return !PrekiniRazclenitev();
+}

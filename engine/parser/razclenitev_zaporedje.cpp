@@ -1,0 +1,477 @@
+// The driver after the chart: the parts ordered, complement parts excluded,
+// duplicates hidden, the best sequence of parts that covers the sentence
+// searched depth-first, its text written with the Slovenian label edits of
+// its junctions, the alternatives of a single best part, then the
+// cross-clause step and the joins of tentative clauses.
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <new>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "engine/parser/analiza1.h"
+#include "engine/parser/notacija.h"
+#include "engine/records/vozlisca.h"
+
+namespace {
+
+constexpr int64_t NAJMANJ = std::numeric_limits<int64_t>::min();
+
+int64_t Pristej(int64_t a, int64_t b) {
+  int64_t v;
+  if (__builtin_add_overflow(a, b, &v)) return b > 0 ? std::numeric_limits<int64_t>::max() : NAJMANJ;
+  return v;
+}
+
+// Character i of a part's text, 0 past its end.
+char Znak(const char* t, size_t i) {
+  for (size_t j = 0; j < i; ++j)
+    if (t[j] == 0) return 0;
+  return t[i];
+}
+
+bool Vsebuje(const char* t, const char* s) { return std::strstr(t, s) != nullptr; }
+
+// A text with the label of a complement clause holds these below it.
+bool ImaPovezavoLOCz(const char* t) { return Vsebuje(t, "(-LOCz") || Vsebuje(t, "(-VEZpv-"); }
+
+// The score of a part that counts for duplicates and sequences: an "A" label
+// of kind "o" weighs less.
+int64_t UcinkovitaOcena(const T_DEL_POVEDI& d, const char* t) {
+  return Znak(t, 4) == 'A' && Znak(t, 7) == 'o' ? Pristej(d.Ocena, -100000000) : d.Ocena;
+}
+
+bool EnakKljuc(const T_DEL_POVEDI& a, const T_DEL_POVEDI& b) {
+  return a.Zacetek == b.Zacetek && a.Konec == b.Konec && a.Povezava1 == b.Povezava1 && a.Povezava2 == b.Povezava2 &&
+         a.VrstaVeze == b.VrstaVeze && a.Stanje.Pricakovanje == b.Stanje.Pricakovanje &&
+         std::memcmp(a.Koda, b.Koda, sizeof a.Koda) == 0;
+}
+
+bool ManjsiKljuc(const T_DEL_POVEDI& a, const T_DEL_POVEDI& b) {
+  if (a.Zacetek != b.Zacetek) return a.Zacetek < b.Zacetek;
+  if (a.Konec != b.Konec) return a.Konec < b.Konec;
+  if (a.Povezava1 != b.Povezava1) return a.Povezava1 < b.Povezava1;
+  if (a.Povezava2 != b.Povezava2) return a.Povezava2 < b.Povezava2;
+  if (a.VrstaVeze != b.VrstaVeze) return a.VrstaVeze < b.VrstaVeze;
+  if (a.Stanje.Pricakovanje != b.Stanje.Pricakovanje) return a.Stanje.Pricakovanje < b.Stanje.Pricakovanje;
+  return std::memcmp(a.Koda, b.Koda, sizeof a.Koda) < 0;
+}
+
+// Marks of the parts.
+enum : uint8_t { DEL_NEOZNACEN = 0, DEL_PODVOJEN = 1, DEL_UPORABEN = 2, DEL_IZLOCEN = 3 };
+
+}  // namespace
+
+int32_t PrimerjajDele(const T_DEL_POVEDI* a, const T_DEL_POVEDI* b) {
+  if (a->Zacetek != b->Zacetek) return a->Zacetek > b->Zacetek ? -1 : 1;
+  if (a->Zaporedna != b->Zaporedna) return a->Zaporedna < b->Zaporedna ? -1 : 1;
+  return 0;
+}
+
+bool PrAnaliza1::TabeleDela(int32_t del, T_TABELE_DELA* tabele) {
+  if (del < 0 || del >= steviloDelov || deli.p == nullptr || tabele == nullptr) return false;
+  const T_DEL_POVEDI& d = deli[del];
+  const int32_t zacetek = d.Zacetek >= 0 ? d.Zacetek : d.ShranjeniZacetek;
+  const int64_t n = static_cast<int64_t>(d.Konec) - zacetek + 1;
+  if (zacetek < 0 || n < 1 || d.PrvaReferenca < 0 || d.PrvaReferenca + n > steviloSklicevDelov ||
+      d.PrvaReferenca + n > vozliscaDelov.kapaciteta || d.PrvaReferenca + n > enoteDelov.kapaciteta)
+    return false;
+  tabele->zacetek = zacetek;
+  tabele->konec = d.Konec;
+  tabele->vozlisca = &vozliscaDelov[d.PrvaReferenca];
+  tabele->enote = &enoteDelov[d.PrvaReferenca];
+  return true;
+}
+
+const char* PrAnaliza1::BesediloDela(int32_t d) const {
+  const int32_t o = deli[d].Besedilo;
+  return o > 0 && o < besedilaDelov.kapaciteta ? &besedilaDelov[o] : "";
+}
+
+// The connective part of a clause start that the part builders gave
+// nothing: "da ..." (kind 1) or ", kot ..." (kind 2) over the chain of
+// tentative clauses from clause k.
+int32_t PrAnaliza1::DodajPovezovalniDel(int32_t p, int32_t k) {
+  int32_t vrsta = 0;
+  const bool naslednja = p + 1 < steviloBesed;
+  if (JeBeseda(p, "da") || (JeBeseda(p, "!,") && naslednja && JeBeseda(p + 1, "da"))) vrsta = 1;
+  if (JeBeseda(p, "!,") && naslednja && JeBeseda(p + 1, "kot")) vrsta = 2;
+  if (vrsta == 0 || steviloDelov >= meje::DELOV) return 0;
+  if (!deli.Zagotovi() || !vozliscaDelov.Zagotovi() || !enoteDelov.Zagotovi() || !besedilaDelov.Zagotovi()) return 0;
+  int32_t m = k;
+  while (m < steviloStavkov - 1 && stavki[m].VrstaReza != 0) ++m;
+
+  const char* besedilo = vrsta == 1 ? notacija::kPovezovalniDelI : notacija::kPovezovalniDelN;
+  const int64_t dolzina = static_cast<int64_t>(std::strlen(besedilo)) + 1;
+  // Offset 0 of the pool means "no text".
+  const int64_t odmik = std::max<int64_t>(uporabljenoBesedilDelov, 1);
+  if (odmik + dolzina > besedilaDelov.kapaciteta) return 0;
+
+  T_DEL_POVEDI& d = deli[steviloDelov];
+  std::memset(&d, 0, sizeof d);
+  d.Zacetek = stavki[k].Zacetek;
+  d.ShranjeniZacetek = d.Zacetek;
+  d.Konec = stavki[m].Konec;
+  d.Koda[0] = 'd';
+  d.Koda[1] = vrsta == 1 ? 'i' : 'n';
+  d.Ocena = -100000;
+  d.Veznik = 1;
+  d.PrvaReferenca = steviloSklicevDelov;
+  std::memcpy(&besedilaDelov[odmik], besedilo, static_cast<size_t>(dolzina));
+  d.Besedilo = static_cast<int32_t>(odmik);
+  uporabljenoBesedilDelov = static_cast<int32_t>(odmik + dolzina);
+
+  static constexpr char kVez[] = "VEZ------------zodi----";
+  static constexpr char kLoc[] = "LOC------------zv-----v";
+  auto zacne = [](const char* opis, const char* s) { return std::strncmp(opis, s, std::strlen(s)) == 0; };
+  int32_t naZacetku = -1, naDrugem = -1;
+  for (int32_t v = poved.PrvoVozlisce[p]; v < steviloVozlisc; ++v) {
+    if (vozlisca[v].Enota != p) continue;
+    const char* o = vozlisca[v].Opis;
+    if ((vrsta == 1 && zacne(o, kVez)) || zacne(o, kLoc)) naZacetku = v;
+  }
+  if (vrsta == 1 && p + 1 < meje::POLOZAJEV) {
+    for (int32_t v = poved.PrvoVozlisce[p + 1]; v < steviloVozlisc; ++v) {
+      if (vozlisca[v].Enota == p + 1 && zacne(vozlisca[v].Opis, kVez)) {
+        naDrugem = v;
+        break;
+      }
+    }
+  }
+  for (int32_t q = d.Zacetek; q <= d.Konec && steviloSklicevDelov < vozliscaDelov.kapaciteta; ++q) {
+    vozliscaDelov[steviloSklicevDelov] = q == d.Zacetek ? naZacetku : q == d.Zacetek + 1 ? naDrugem : -1;
+    enoteDelov[steviloSklicevDelov] = q < meje::POLOZAJEV ? poved.EnotaPolozaja[q] : q;
+    ++steviloSklicevDelov;
+  }
+  najvecSklicevDelov = std::max(najvecSklicevDelov, steviloSklicevDelov);
+  d.Zaporedna = static_cast<uint16_t>(steviloDelov);
+  d.Indeks = d.Zaporedna;
+  ++steviloDelov;
+  najvecDelov = std::max(najvecDelov, steviloDelov);
+  return 0;
+}
+
+// Sorts the parts and fills the table of the first part per position.
+void PrAnaliza1::UvrstiDele() {
+  std::sort(&deli[0], &deli[0] + steviloDelov,
+            [](const T_DEL_POVEDI& a, const T_DEL_POVEDI& b) { return PrimerjajDele(&a, &b) < 0; });
+  const int32_t n = std::min<int32_t>(meje::CELIC_TABELE, vhod ? vhod->steviloBesed : 0);
+  for (int32_t i = 0; i < n; ++i) tabela[i] = steviloDelov;
+  for (int32_t s = 0; s < steviloDelov; ++s) {
+    const T_DEL_POVEDI& d = deli[s];
+    if (d.Zacetek == -1) continue;
+    if (d.Zaporedna < steviloDelov) deli[d.Zaporedna].Indeks = static_cast<uint16_t>(s);
+    if (d.Zacetek >= 0 && d.Zacetek < n && tabela[d.Zacetek] == steviloDelov) tabela[d.Zacetek] = s;
+  }
+}
+
+// Complement clauses ("(-STC") that cannot stand where they are.
+void PrAnaliza1::IzlociDopolnilneDele(uint8_t* oznake) {
+  const int32_t zacetek = poved.Zacetek, konec = poved.Konec;
+  for (int32_t s = 0; s < steviloDelov; ++s) {
+    const T_DEL_POVEDI& d = deli[s];
+    const char* b = BesediloDela(s);
+    if (Znak(b, 4) != 'C' || Znak(b, 5) == 0) continue;
+    const char* t = b + 6;
+    bool locZv = false;
+    if (std::strncmp(t, "(-LOCxn", 7) == 0 || std::strncmp(t, "(-LOCzv", 7) == 0) {
+      locZv = t[5] == 'z';
+      const char* z = std::strchr(t, ')');
+      t = z ? z : t + std::strlen(t);
+      if (t[0] == ')' && t[1] == ',' && t[2] == '(') t += 2;
+    }
+    if (std::strncmp(t, "(-VEZ", 5) == 0) {
+      const int32_t n = VrniDolzinoVozlisca(t, 0);
+      t += std::min<size_t>(static_cast<size_t>(n) + 1, std::strlen(t));
+    }
+    const bool celaPoved = d.Zacetek == zacetek && d.Konec == konec;
+    if (!(Vsebuje(t, "MED") || (Vsebuje(t, "ZVA") && d.Zacetek == zacetek))) {
+      const bool pdo = Znak(t, 2) == 'P' && std::strncmp(t + 2, "PDOc", 4) == 0;
+      if (d.Konec != konec && !(pdo && d.Zacetek == zacetek)) oznake[s] = DEL_IZLOCEN;
+    } else if (locZv) {
+      if (Znak(t, 2) != 'P') continue;
+      if (Znak(t, 3) == 'D' && Znak(t, 4) == 'O' && !celaPoved) oznake[s] = DEL_IZLOCEN;
+    }
+    if (oznake[s] != DEL_IZLOCEN && Znak(t, 2) == 'P' && Znak(t, 3) == 'R' && Znak(t, 4) == '4' && !celaPoved)
+      oznake[s] = DEL_PODVOJEN;
+  }
+}
+
+// Of parts with equal span, links, link kind, expectation and code only the
+// best keeps the usable mark. Groups are found by sorting, not by comparing
+// every pair, with the same answer: the first unmarked part of a group in
+// the sorted order holds the mark until a later one scores strictly higher.
+void PrAnaliza1::OznaciPodvojeneDele(uint8_t* oznake) {
+  std::vector<int32_t> red(static_cast<size_t>(steviloDelov));
+  std::iota(red.begin(), red.end(), 0);
+  std::stable_sort(red.begin(), red.end(), [&](int32_t a, int32_t b) { return ManjsiKljuc(deli[a], deli[b]); });
+  for (size_t i = 0; i < red.size();) {
+    size_t j = i + 1;
+    while (j < red.size() && EnakKljuc(deli[red[i]], deli[red[j]])) ++j;
+    // Within a group the indexes are ascending (a stable sort of 0..n-1).
+    int32_t nosilec = -1;
+    for (size_t g = i; g < j; ++g) {
+      const int32_t s = red[g];
+      if (nosilec < 0) {
+        if (oznake[s] == DEL_NEOZNACEN && deli[s].Zacetek != -1) {
+          nosilec = s;
+          oznake[s] = DEL_UPORABEN;
+        }
+        continue;
+      }
+      if (UcinkovitaOcena(deli[s], BesediloDela(s)) > UcinkovitaOcena(deli[nosilec], BesediloDela(nosilec))) {
+        oznake[nosilec] = DEL_PODVOJEN;
+        oznake[s] = DEL_UPORABEN;
+        nosilec = s;
+      } else {
+        oznake[s] = DEL_PODVOJEN;
+      }
+    }
+    i = j;
+  }
+}
+
+// The depth-first search of the best sequence of usable parts from the
+// sentence start to its end, bounded in steps and levels.
+void PrAnaliza1::NajdiNajboljseZaporedje(const uint8_t* oznake, T_NAJBOLJSE_ZAPOREDJE* najboljse) {
+  najboljse->dolzina = 0;
+  najboljse->ocena = NAJMANJ;
+  const int32_t konec = poved.Konec;
+  int32_t izbran[meje::NIVOJEV_ISKANJA];
+  int32_t polozaj[meje::NIVOJEV_ISKANJA];
+  int64_t ocena[meje::NIVOJEV_ISKANJA];
+  int32_t naslednji[meje::NIVOJEV_ISKANJA];  // next candidate to try per level
+  polozaj[0] = poved.Zacetek;
+  ocena[0] = 0;
+  auto prvi = [&](int32_t p) { return p >= 0 && p < meje::CELIC_TABELE ? tabela[p] : steviloDelov; };
+  int32_t d = 1;
+  naslednji[1] = prvi(polozaj[0]);
+  int32_t korakov = 0;
+  while (d >= 1) {
+    const int32_t od = polozaj[d - 1];
+    int32_t s = naslednji[d];
+    bool globlje = false;
+    for (; s < steviloDelov && deli[s].Zacetek == od; ++s) {
+      if (oznake[s] != DEL_UPORABEN) continue;
+      if (++korakov > meje::KORAKOV_ISKANJA) return;
+      const T_DEL_POVEDI& del = deli[s];
+      if (del.Povezava1 > 0) {
+        bool partner = false;
+        for (int32_t l = 1; l < d && !partner; ++l)
+          partner = deli[izbran[l]].Povezava1 == -del.Povezava1 || deli[izbran[l]].Povezava2 == -del.Povezava1;
+        if (!partner) continue;
+      }
+      // A part that covers nothing cannot move the search on.
+      if (del.Konec <= od) continue;
+      const char* t = BesediloDela(s);
+      if (del.Konec < konec) {
+        int64_t v = Pristej(Pristej(ocena[d - 1], del.Ocena), -100000000);
+        if (Znak(t, 4) == 'A' && Znak(t, 7) == 'o') v = Pristej(v, -100000000);
+        if (kodaJezika == KODA_SL && Znak(t, 4) == 'C' && Znak(t, 8) != 'M' && !JeBeseda(del.Konec, "!-"))
+          v = Pristej(v, -400000000);
+        v = Pristej(v, -10000000);
+        if (d + 1 >= meje::NIVOJEV_ISKANJA) return;
+        izbran[d] = s;
+        polozaj[d] = del.Konec;
+        ocena[d] = v;
+        naslednji[d] = s + 1;
+        ++d;
+        naslednji[d] = prvi(del.Konec);
+        globlje = true;
+        break;
+      }
+      int64_t skupaj = Pristej(ocena[d - 1], UcinkovitaOcena(del, t));
+      if (d >= 2) skupaj = Pristej(skupaj, OcenaStika(izbran[d - 1], s));
+      if (skupaj > najboljse->ocena) {
+        najboljse->ocena = skupaj;
+        for (int32_t l = 1; l < d; ++l) najboljse->deli[l - 1] = izbran[l];
+        najboljse->deli[d - 1] = s;
+        najboljse->dolzina = d;
+      }
+    }
+    if (globlje) continue;
+    if (PrekiniRazclenitev()) return;
+    --d;
+  }
+}
+
+// The adjustment of a sequence's total at the junction of part q and the
+// part p that follows it and reaches the sentence end.
+int64_t PrAnaliza1::OcenaStika(int32_t q, int32_t p) const {
+  const T_DEL_POVEDI& dq = deli[q];
+  const T_DEL_POVEDI& dp = deli[p];
+  const char* tq = BesediloDela(q);
+  const char* tp = BesediloDela(p);
+  const bool enakaKoda = std::memcmp(dp.Koda, dq.Koda, sizeof dp.Koda) == 0;
+  const bool loc = ImaPovezavoLOCz(tp);
+  int64_t v = 0;
+  if (enakaKoda && loc) v += 1;
+  if (!loc) v -= 100000000;
+  if (!enakaKoda && dp.Koda[2] == 'v' && dq.Koda[2] != 'v' && loc) v -= 20000000;
+  if (!enakaKoda && dp.Koda[0] == 'v' && dq.Koda[0] != 'v' && dq.Koda[0] != 'c') v -= 10000000;
+  if (std::strncmp(tp, "(-STA", 5) == 0 && std::strncmp(tq, "(-STA", 5) == 0 && Znak(tq, 10) == 's' &&
+      Znak(tp, 8) == 'b' && Znak(tp, 10) != 's')
+    v -= 500000000;
+  if (kodaJezika == KODA_SL) {
+    if (Znak(tp, 4) == 'C' && Znak(tq, 4) == 'C' && Vsebuje(tq, "MED") && Vsebuje(tp, "ZVA"))
+      v += 4000000;
+    else if (Znak(tp, 4) == 'C' && !Vsebuje(tp, "MED") && !Vsebuje(tp, "ZVA"))
+      v -= 400000000;
+  }
+  if (Znak(tp, 4) == 'A' && Znak(tp, 5) == 'l' && Znak(tp, 8) == '-') v -= 50000000;
+  if (dq.Stanje.Pricakovanje == 12 || dq.Stanje.Pricakovanje == 9) {
+    if (dp.VrstaVeze == 2) v += kodaJezika == KODA_SL ? 10000000 : 100;
+    if (dp.VrstaVeze == 0 && !Vsebuje(tp, "(-LOCz")) v -= 200000000;
+  } else if (dp.VrstaVeze == 2) {
+    v -= 100000000;
+  }
+  return v;
+}
+
+namespace {
+
+// Position of the first node of the text (passing over IGP and IGR nodes)
+// whose category text begins `kategorija`; 0 none.
+int32_t Vozlisce(const char* t, const char* kategorija) {
+  return t[0] == 0 ? 0 : NajdiPrvoVozlisce(t, kategorija, "IGP", "IGR", nullptr);
+}
+
+}  // namespace
+
+// The Slovenian label edits at the junctions of the best sequence: a clause
+// coordinated by "in", "ter", "oziroma" after another gets the coordination
+// letter "m" or "o" in its label.
+void PrAnaliza1::UrediOznakeStikov(const T_NAJBOLJSE_ZAPOREDJE& najboljse) {
+  constexpr size_t CRKA = 20;
+  for (int32_t j = 1; j < najboljse.dolzina; ++j) {
+    const int32_t q = najboljse.deli[j - 1], p = najboljse.deli[j];
+    const T_DEL_POVEDI& dq = deli[q];
+    const T_DEL_POVEDI& dp = deli[p];
+    char* tp = dp.Besedilo > 0 && dp.Besedilo < besedilaDelov.kapaciteta ? &besedilaDelov[dp.Besedilo] : nullptr;
+    if (tp == nullptr) continue;
+    const char* tq = BesediloDela(q);
+    if (VrstaBesede(dp.Zacetek - 1) == BESEDA_PIKA || (dp.Stanje.Lastnosti & 0x800) == 0) continue;
+    const int32_t vez = Vozlisce(tp, "VEZpv-");
+    if (vez < 2) continue;
+    int32_t indeksi[1];
+    if (ZberiIndekseBesed(tp + vez - 2, indeksi, 1, 0) < 1) continue;
+    const int32_t beseda = indeksi[0] - prvaBeseda;
+    const bool in = JeBeseda(beseda, "in");
+    if (!in && !JeBeseda(beseda, "ter") && !JeBeseda(beseda, "oziroma") && !JeBeseda(beseda, "oz.")) continue;
+    const bool obeG = std::strncmp(tp, "(-STAg", 6) == 0 && std::strncmp(tq, "(-STAg", 6) == 0;
+    if (!obeG || Znak(tp, CRKA) != '-') continue;
+    const uint8_t e = dq.Stanje.Pricakovanje;
+    if (e == 9 || e == 12 || e == 22) {
+      if (Vozlisce(tp, "LOCz") == 0) tp[CRKA] = 'm';
+      continue;
+    }
+    if (e == 11 || dp.Stanje.Osebek != 2) continue;
+    if (Znak(tp, 13) == 'n' && Znak(tq, 13) == 't' && in && (dq.Stanje.Lastnosti & 0x10000) == 0) continue;
+    if (in && JeBeseda(beseda + 1, "tako")) continue;
+    if (j >= 2 && Vozlisce(tq, "VEZpp") != 0) continue;
+    if (Vozlisce(tp, "LOCzv") == 0 || Vozlisce(tq, "LOCkz") != 0) continue;
+    const int32_t prvaVez = Vozlisce(tp, "VEZp");
+    if (prvaVez < 2) continue;
+    const char* za = tp + prvaVez - 2 + VrniDolzinoVozlisca(tp + prvaVez - 2, 0);
+    if (za[0] == ',' && za[1] == '(' && za[2] != 0 && std::strncmp(za + 3, "ODV", 3) != 0) tp[CRKA] = 'o';
+  }
+}
+
+// The parts with the span of the single best part, ranked into the
+// alternatives list after it.
+void PrAnaliza1::RazvrstiAlternative(T_NAJBOLJSE_ZAPOREDJE* najboljse) {
+  const int32_t b = najboljse->deli[0];
+  T_ALTERNATIVA_DELA* a = najboljse->alternative;
+  a[0] = {b, UcinkovitaOcena(deli[b], BesediloDela(b))};
+  int32_t n = 1;
+  for (int32_t s = 0; s < steviloDelov; ++s) {
+    if (s == b || deli[s].Zacetek != deli[b].Zacetek || deli[s].Konec != deli[b].Konec) continue;
+    const int64_t v = UcinkovitaOcena(deli[s], BesediloDela(s));
+    // Insert after the entries that score at least as much (the earlier part
+    // stays ahead of an equal one); the tenth place is the last.
+    int32_t i = n;
+    while (i > 1 && a[i - 1].Ocena < v) --i;
+    if (i >= meje::ALTERNATIV) continue;
+    for (int32_t k = std::min(n, meje::ALTERNATIV - 1); k > i; --k) a[k] = a[k - 1];
+    a[i] = {s, v};
+    n = std::min(n + 1, meje::ALTERNATIV);
+  }
+}
+
+// The result of the search: the sequence's text as the sentence's analysis,
+// or, without a sequence, the parts at tentative cuts taken out. 0, or -1
+// when the output cannot take the text.
+int32_t PrAnaliza1::ZapisiNajboljseZaporedje(const uint8_t*, T_NAJBOLJSE_ZAPOREDJE* najboljse) {
+  if (najboljse->dolzina == 0) {
+    for (int32_t s = 0; s < steviloDelov; ++s) {
+      T_DEL_POVEDI& d = deli[s];
+      if (d.Stanje.StanjeAvtomata != 0 || d.Zacetek < 0) continue;
+      auto rez = [&](int32_t p) { return p >= 0 && p < meje::POLOZAJEV && poved.VrstaRezaStavka[p] != 0; };
+      if (rez(d.Konec) || rez(d.Zacetek)) {
+        d.ShranjeniZacetek = d.Zacetek;
+        d.Zacetek = -1;
+      }
+    }
+    return 0;
+  }
+  std::string besedilo = "(";
+  for (int32_t j = 0; j < najboljse->dolzina; ++j) {
+    const int32_t s = najboljse->deli[j];
+    if (j > 0) besedilo += VrstaBesede(deli[s].Zacetek - 1) == BESEDA_PIKA ? ")/(" : ",";
+    besedilo += std::to_string(s);
+  }
+  besedilo += ")";
+  const int32_t odmik = izhod->DodajNiz(besedilo.c_str());
+  if (odmik <= 0) return -1;
+  if (izhodniStavek >= 0 && izhodniStavek < izhod->kapacitetaOdstavkov) izhod->besediloOdstavka[izhodniStavek] = odmik;
+  if (kodaJezika == KODA_SL) UrediOznakeStikov(*najboljse);
+  const T_LTXNASTAVITVE* n = Nastavitve();
+  const int32_t nacin = n ? n->moznostOznacevalnika : 0;
+  if (najboljse->dolzina == 1 && (nacin == 0 || nacin > 1)) RazvrstiAlternative(najboljse);
+  return 0;
+}
+
+// Steps after the chart: order, exclusions, duplicates, the search and its
+// result, the cross-clause references and the clause joins. 0 to go on to
+// the fallback analyses; non-zero when the cross-clause step stopped.
+int32_t PrAnaliza1::ZdruziPoSklicih() {
+  std::unique_ptr<uint8_t[]> oznake(new (std::nothrow) uint8_t[meje::OZNAK_DELOV]());
+  std::unique_ptr<T_NAJBOLJSE_ZAPOREDJE> najboljse(new (std::nothrow) T_NAJBOLJSE_ZAPOREDJE());
+  if (!oznake || !najboljse) return -1;
+  najboljse->ocena = NAJMANJ;
+  for (T_ALTERNATIVA_DELA& a : najboljse->alternative) a = {-1, NAJMANJ};
+  if (steviloDelov > 0) {
+    UvrstiDele();
+    IzlociDopolnilneDele(oznake.get());
+    if (!prekinjeno) OznaciPodvojeneDele(oznake.get());
+    if (!prekinjeno) NajdiNajboljseZaporedje(oznake.get(), najboljse.get());
+    if (prekinjeno) return -1;
+    if (ZapisiNajboljseZaporedje(oznake.get(), najboljse.get()) != 0) return -1;
+  }
+  ocenaZaporedja = najboljse->ocena;
+  char* delovniNiz = reinterpret_cast<char*>(oznake.get());
+  std::memset(delovniNiz, 0, meje::OZNAK_DELOV);
+  int32_t r = PoveziSklice(0, delovniNiz, najboljse->ocena, najboljse->dolzina, najboljse->deli,
+                           najboljse->alternative);
+  if (r == 0)
+    r = PoveziSklice(1, delovniNiz, najboljse->ocena, najboljse->dolzina, najboljse->deli, najboljse->alternative);
+  if (r != 0) return r;
+
+  // A tentative cut before a clause that the cross-clause step analysed with
+  // its group is kept; the others join their clauses.
+  for (int32_t k = 0; k + 1 < steviloStavkov; ++k) {
+    if (stavki[k].VrstaReza != 0 && stavki[k + 1].NadomestnaAnaliza != 0 && stavki[k + 1].Analiza != 0)
+      stavki[k].VrstaReza = -stavki[k].VrstaReza;
+  }
+  for (int32_t k = 1; k < steviloStavkov;) {
+    if (stavki[k - 1].VrstaReza > 0) {
+      ZdruziStavekSPrejsnjim(k);
+    } else {
+      ++k;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,426 @@
+// The per-sentence driver: the guards and the word census, the joins of
+// comparison clauses, the best sequence of parts (links, duplicates, the
+// step bound), the fallback analyses of the largest constituents, and the
+// time budget of a sentence. The part builders and the cross-clause step
+// are stood in for by the test class, as their later stages will fill them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/parser/analiza1.h"
+#include "platform/handles.h"
+#include "platform/threads.h"
+#include "platform/wait.h"
+#include "tests/support/testna_analiza.h"
+
+namespace {
+
+using testna::B;
+using testna::L;
+
+struct DelTesta {
+  int32_t zacetek, konec;
+  int64_t ocena;
+  std::string besedilo;
+  int32_t povezava1 = 0, povezava2 = 0;
+  const char* koda = "abc";
+};
+
+// An analyser whose part builders make the parts a test lists (at the clause
+// start they begin at) and whose cross-clause step plants chart entries.
+class SPodanimiDeli : public PrAnaliza1 {
+ public:
+  using PrAnaliza1::PrAnaliza1;
+
+  int32_t ZgradiDele(int32_t nacin, int32_t stavek, int32_t, int32_t, uint8_t, uint8_t, uint8_t, uint8_t,
+                     const char*, int32_t, const char*, int32_t) override {
+    ++klicevDelov;
+    // The listed parts, in their order, at the first clause start met (the
+    // last clause of the sentence).
+    if (nacin != 1 || narejeni) return 0;
+    narejeni = true;
+    (void)stavek;
+    for (const DelTesta& d : deliTesta) Dodaj(d);
+    return 0;
+  }
+  int32_t PoveziStavke(int32_t, int32_t, T_STANJE_ANALIZE*) override {
+    ++klicevZaporedij;
+    return 0;
+  }
+  int32_t PoveziSklice(int32_t nacin, char*, int64_t, int32_t dolzina, const int32_t*,
+                       T_ALTERNATIVA_DELA* alternative) override {
+    if (nacin == 0) {
+      dolzinaZaporedja = dolzina;
+      for (int i = 0; i < meje::ALTERNATIV; ++i) alternativeDelov.push_back(alternative[i].Del);
+      for (const std::string& c : cleniTesta) Posadi(c);
+    }
+    return 0;
+  }
+
+  void Dodaj(const DelTesta& t) {
+    ASSERT_TRUE(deli.Zagotovi() && besedilaDelov.Zagotovi());
+    T_DEL_POVEDI& d = deli[steviloDelov];
+    std::memset(&d, 0, sizeof d);
+    d.Zacetek = t.zacetek;
+    d.Konec = t.konec;
+    d.Ocena = t.ocena;
+    std::memcpy(d.Koda, t.koda, std::min<size_t>(4, std::strlen(t.koda)));
+    d.Povezava1 = t.povezava1;
+    d.Povezava2 = t.povezava2;
+    d.Zaporedna = static_cast<uint16_t>(steviloDelov);
+    const int32_t o = std::max(uporabljenoBesedilDelov, 1);
+    std::memcpy(&besedilaDelov[o], t.besedilo.c_str(), t.besedilo.size() + 1);
+    d.Besedilo = o;
+    uporabljenoBesedilDelov = o + static_cast<int32_t>(t.besedilo.size()) + 1;
+    ++steviloDelov;
+  }
+  // A complete constituent of stage 202 over [0, konec) with the given text.
+  void Posadi(const std::string& niz) {
+    T_CLEN_ANALIZE& e = cleni[steviloClenov];
+    std::memset(&e, 0, sizeof e);
+    e.Zacetek = 0;
+    e.Enota = 0;
+    e.Konec = konecClena;
+    e.KonecRazpona = konecClena;
+    e.Stopnja = 202;
+    e.Ocena = 5;
+    e.OdmikNiza = uporabljenoNizov;
+    std::memcpy(&nizi[uporabljenoNizov], niz.c_str(), niz.size() + 1);
+    uporabljenoNizov += static_cast<int32_t>(niz.size()) + 1;
+    ++steviloClenov;
+  }
+
+  std::vector<DelTesta> deliTesta;
+  std::vector<std::string> cleniTesta;
+  int32_t konecClena = 1;
+  int klicevDelov = 0, klicevZaporedij = 0;
+  bool narejeni = false;
+  int32_t dolzinaZaporedja = -1;
+  std::vector<int32_t> alternativeDelov;
+};
+
+// A lexicon with one pattern, so that sentences are parsed at all.
+struct Okolje {
+  testna::Zbirka z;
+  std::string t;
+  std::unique_ptr<PrPodatkiBesedila> vhod;
+  PrPodatkiBesedila izhod;
+  explicit Okolje(std::string besedilo, const std::vector<testna::Poved>& povedi, bool vzorci = true)
+      : t(std::move(besedilo)) {
+    if (vzorci) {
+      T_VNOSSEZNAMA v = {};
+      std::strcpy(v.ime, "JED--------------------");
+      v.steviloElementov = 1;
+      std::strcpy(v.elementi[0], "S*");
+      v.idOznak[0] = -1;
+      z.seznam.push_back(v);
+    }
+    vhod = testna::Zgradi(z, t, povedi);
+  }
+  std::string AnalizaPovedi(int32_t o = 0) const {
+    return o < izhod.steviloOdstavkov && izhod.besediloOdstavka[o] > 0 ? izhod.VrniNiz(izhod.besediloOdstavka[o])
+                                                                         : "";
+  }
+};
+
+std::string Besedilo(int n, const char* beseda) {
+  std::string t;
+  for (int i = 0; i < n; ++i) t += std::string(i ? " " : "") + beseda;
+  return t + ".";
+}
+
+std::vector<testna::Zeton> Besede(int n, const char* beseda, const char* oznaka) {
+  std::vector<testna::Zeton> z;
+  for (int i = 0; i < n; ++i)
+    z.push_back(oznaka ? B(beseda, {{1, oznaka}}) : B(beseda));
+  z.push_back(L("."));
+  return z;
+}
+
+TEST(AnalizirajPoved, GuardsAndTheWordCensus) {
+  struct Primer {
+    const char* ime;
+    int besed;
+    const char* oznaka;  // of every word; null: no readings
+    bool vzorci;
+    bool razclenjena;    // the clause search started
+    const char* analiza; // of the output sentence
+  };
+  const char* tuja = "Somei-------------y";
+  const Primer primeri[] = {
+      {"no patterns", 3, "Somei", false, false, ""},
+      {"good words", 3, "Somei", true, true, ""},
+      {"three unknown words", 3, nullptr, true, false, "?"},
+      {"two unknown words", 2, nullptr, true, false, ""},
+      {"171 tokens", 170, "Somei", true, false, ""},
+      {"169 tokens", 168, "Somei", true, true, ""},
+      {"three foreign words", 3, tuja, true, false, "?"},
+  };
+  for (const Primer& p : primeri) {
+    SCOPED_TRACE(p.ime);
+    Okolje o(Besedilo(p.besed, "mama"), {{Besede(p.besed, "mama", p.oznaka)}}, p.vzorci);
+    ASSERT_TRUE(o.vhod);
+    SPodanimiDeli a(&o.z);
+    ASSERT_EQ(a.Analiziraj(o.t.c_str(), o.vhod.get(), &o.izhod, UINT32_MAX, 0), 0);
+    EXPECT_EQ(a.klicevZaporedij > 0, p.razclenjena);
+    EXPECT_EQ(o.AnalizaPovedi(), p.analiza);
+  }
+}
+
+TEST(AnalizirajPoved, ThreeForeignWordsAmongManyGoodOnesPassTheCensusButAreNotParsed) {
+  std::vector<testna::Zeton> z = Besede(12, "mama", "Somei");
+  for (int i = 0; i < 3; ++i) z[i] = B("mama", {{1, "Somei-------------y"}});
+  Okolje o(Besedilo(12, "mama"), {{z}});
+  ASSERT_TRUE(o.vhod);
+  SPodanimiDeli a(&o.z);
+  ASSERT_EQ(a.Analiziraj(o.t.c_str(), o.vhod.get(), &o.izhod, UINT32_MAX, 0), 0);
+  EXPECT_EQ(a.klicevZaporedij, 0);
+  EXPECT_EQ(o.AnalizaPovedi(), "");
+}
+
+// Parts over "a b , c d ." (clauses [0, 3) and [3, 6) after the cut at the
+// comma): the best sequence covers the sentence.
+class Zaporedje : public ::testing::Test {
+ protected:
+  Zaporedje()
+      : o("a b , c d .", {{{B("a", {{1, "Somei"}}), B("b", {{1, "Somei"}}), L(","), B("c", {{1, "Somei"}}),
+                           B("d", {{1, "Somei"}}), L(".")}}}),
+        a(&o.z) {}
+  std::string Razcleni() {
+    EXPECT_EQ(a.Analiziraj(o.t.c_str(), o.vhod.get(), &o.izhod, UINT32_MAX, 0), 0);
+    return o.AnalizaPovedi();
+  }
+  Okolje o;
+  SPodanimiDeli a;
+};
+
+TEST_F(Zaporedje, TheBestSequenceCoversTheSentence) {
+  // Sorted: parts at 3 first (creation order), then parts at 0.
+  a.deliTesta = {{0, 3, 10, "(-STAgxn:x)"}, {3, 6, 10, "(-STAgxn:(-LOCzv:x))"}, {0, 6, 5, "(-STAgxn:y)"}};
+  // Two parts: 10 - 1e8 - 1e7 + 10 + junction 1 (equal codes, LOCz) < 5 alone.
+  EXPECT_EQ(Razcleni(), "(2)");
+  EXPECT_EQ(a.dolzinaZaporedja, 1);
+  // The single best part's alternatives: itself, nothing else of its span.
+  ASSERT_EQ(a.alternativeDelov.size(), static_cast<size_t>(meje::ALTERNATIV));
+  EXPECT_EQ(a.alternativeDelov[0], 2);
+  EXPECT_EQ(a.alternativeDelov[1], -1);
+}
+
+TEST_F(Zaporedje, APartThatAsksForALinkPartnerNeedsOneEarlierInTheSequence) {
+  // The whole-sentence part asks for link 7, which nothing offers: the
+  // sequence of two parts wins although it scores less.
+  a.deliTesta = {{0, 3, 10, "(-STAgxn:x)", 0, -7}, {3, 6, 10, "(-STAgxn:(-LOCzv:x))", 7},
+                 {0, 6, 900000000, "(-STAgxn:y)", 3}};
+  EXPECT_EQ(Razcleni(), "(1,0)");
+  EXPECT_EQ(a.dolzinaZaporedja, 2);
+}
+
+TEST_F(Zaporedje, OfIdenticalPartsOnlyTheBetterOneIsUsed) {
+  a.deliTesta = {{0, 6, 5, "(-STAgxn:y)"}, {0, 6, 8, "(-STAgxn:z)"}, {0, 6, 6, "(-STAgxn:w)"}};
+  EXPECT_EQ(Razcleni(), "(1)");
+  // The hidden duplicates still rank as alternatives of the best part.
+  EXPECT_EQ(a.alternativeDelov[0], 1);
+  EXPECT_EQ(a.alternativeDelov[1], 2);
+  EXPECT_EQ(a.alternativeDelov[2], 0);
+}
+
+TEST_F(Zaporedje, TheSearchEndsAfterItsStepsWithTheBestFoundSoFar) {
+  // 600 parts at each clause start: 360,000 pairs, more than the search
+  // may try. It still answers with a sequence.
+  for (int i = 0; i < 600; ++i) {
+    a.deliTesta.push_back({0, 3, i, "(-STAgxn:x)", 0, -(i + 1)});
+    a.deliTesta.push_back({3, 6, i, "(-STAgxn:(-LOCzv:x))", 0, -(i + 1)});
+  }
+  const std::string s = Razcleni();
+  EXPECT_EQ(s.front(), '(');
+  EXPECT_NE(s.find(','), std::string::npos);
+}
+
+TEST_F(Zaporedje, WithoutASequenceTheClausesGetTheLargestConstituents) {
+  a.cleniTesta = {"(-SFR:(-DSF:(-JED:(-OSZmei:[0]))))"};
+  a.konecClena = 2;
+  Razcleni();
+  EXPECT_EQ(o.AnalizaPovedi(), "");
+  // The first clause of the output holds the fallback item.
+  ASSERT_GE(o.izhod.steviloStavkov, 1);
+  ASSERT_GT(o.izhod.analizaStavka[0], 0);
+  EXPECT_EQ(std::string(o.izhod.VrniNiz(o.izhod.analizaStavka[0])), "/(-STC:(-SFR:(-DSF:(-JED:(-OSZmei:[0])))))");
+}
+
+TEST_F(Zaporedje, AFallbackItemWithAForbiddenMarkIsLeftOut) {
+  a.cleniTesta = {"(-SFR:(-IGP:[0]))"};
+  a.konecClena = 2;
+  Razcleni();
+  EXPECT_EQ(o.izhod.analizaStavka[0], 0);
+}
+
+TEST(AnalizirajPoved, AClauseStartWithoutPartsGetsAConnectivePart) {
+  Okolje o("da mama kuha .", {{{B("da", {{1, "Vd"}}), B("mama", {{1, "Somei"}}), B("kuha", {{1, "Gppste"}}), L(".")}}});
+  ASSERT_TRUE(o.vhod);
+  SPodanimiDeli a(&o.z);
+  ASSERT_EQ(a.Analiziraj(o.t.c_str(), o.vhod.get(), &o.izhod, UINT32_MAX, 0), 0);
+  ASSERT_EQ(a.steviloDelov, 1);
+  EXPECT_STREQ(a.BesediloDela(0), "(-STAdio-------------:)");
+  EXPECT_EQ(a.deli[0].Ocena, -100000);
+  EXPECT_EQ(o.AnalizaPovedi(), "(0)");
+  // Its reading references cover the positions from its start to its end.
+  T_TABELE_DELA t;
+  ASSERT_TRUE(a.TabeleDela(0, &t));
+  EXPECT_EQ(t.zacetek, 0);
+  EXPECT_EQ(t.konec, 4);
+  EXPECT_EQ(t.vozlisca[2], -1);
+  EXPECT_EQ(t.enote[3], 3);
+  EXPECT_FALSE(a.TabeleDela(1, &t));
+}
+
+TEST(AnalizirajPoved, AComparisonClauseWithoutAVerbJoinsTheClauseBefore) {
+  testna::Zbirka z;
+  PrAnaliza1 a(&z);
+  Okolje o("vec kot mama .", {{{B("vec"), B("kot"), B("mama"), L(".")}}});
+  ASSERT_TRUE(o.vhod);
+  a.vhod = o.vhod.get();
+  a.besedilo = o.t.c_str();
+  a.prvaBeseda = 0;
+  a.steviloBesed = 4;
+  ASSERT_TRUE(a.vozlisca.Zagotovi());
+  a.steviloStavkov = 2;
+  a.stavki[0] = {0, 1, 0, REZ_PRIMERJAVA, 0, 0, 0, 0, 0, 0};
+  a.stavki[1] = {1, 4, 0, 0, 0, 0, 0, 0, 0, 0};
+  for (int p = 0; p <= 4; ++p) a.poved.PrvoVozlisce[p] = 0;
+  a.steviloVozlisc = 0;
+  a.ZdruziPrimerjalneStavke();
+  ASSERT_EQ(a.steviloStavkov, 1);
+  EXPECT_EQ(a.stavki[0].Konec, 4);
+
+  // With a verb node in the clause it stays.
+  a.steviloStavkov = 2;
+  a.stavki[0] = {0, 1, 0, REZ_PRIMERJAVA, 0, 0, 0, 0, 0, 0};
+  std::strcpy(a.vozlisca[0].Opis, "GOS");
+  a.steviloVozlisc = 1;
+  a.poved.PrvoVozlisce[3] = 0;
+  a.poved.PrvoVozlisce[4] = 1;
+  a.ZdruziPrimerjalneStavke();
+  EXPECT_EQ(a.steviloStavkov, 2);
+}
+
+// A clock that moves on by 100 ms at every reading.
+uint64_t casTesta = 0;
+uint64_t UraTesta() { return casTesta += 100; }
+
+TEST(AnalizirajPoved, ASentenceOverItsBudgetIsCheckedUnparsedAndTheTextGoesOn) {
+  Okolje o("mama mama mama . mama mama mama .",
+           {{Besede(3, "mama", "Somei")}, {Besede(3, "mama", "Somei")}});
+  ASSERT_TRUE(o.vhod);
+  SPodanimiDeli a(&o.z);
+  a.ura = &UraTesta;
+  a.casPovediMs = 150;  // the second poll of every sentence is past it
+  a.deliTesta = {{0, 4, 10, "(-STAgxn:x)"}};
+  EXPECT_EQ(a.Analiziraj(o.t.c_str(), o.vhod.get(), &o.izhod, UINT32_MAX, 0), 0);
+  EXPECT_EQ(a.povediCezProracun, 2);
+  EXPECT_EQ(o.izhod.steviloOdstavkov, 2);
+  EXPECT_EQ(o.AnalizaPovedi(0), "");
+  EXPECT_EQ(a.rokPovedi, 0u);
+
+  // A generous budget parses both.
+  SPodanimiDeli b(&o.z);
+  b.ura = &UraTesta;
+  b.casPovediMs = 1000000;
+  b.deliTesta = a.deliTesta;
+  PrPodatkiBesedila izhod;
+  EXPECT_EQ(b.Analiziraj(o.t.c_str(), o.vhod.get(), &izhod, UINT32_MAX, 0), 0);
+  EXPECT_EQ(b.povediCezProracun, 0);
+  EXPECT_STREQ(izhod.VrniNiz(izhod.besediloOdstavka[0]), "(0)");
+}
+
+TEST(AnalizirajPoved, APassedRequestDeadlineSkipsTheParse) {
+  Okolje o(Besedilo(3, "mama"), {{Besede(3, "mama", "Somei")}});
+  ASSERT_TRUE(o.vhod);
+  SPodanimiDeli a(&o.z);
+  a.ura = &UraTesta;
+  a.rokRazclenitve = 1;
+  EXPECT_EQ(a.Analiziraj(o.t.c_str(), o.vhod.get(), &o.izhod, UINT32_MAX, 0), 0);
+  EXPECT_EQ(a.klicevZaporedij, 0);
+  EXPECT_EQ(a.povediCezProracun, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A sentence of 170 tokens: clauses nested by "ki" and "da" after commas,
+// with coordinated noun groups, over patterns that give every word a node.
+struct DolgaPoved {
+  testna::Zbirka z;
+  std::string t;
+  std::unique_ptr<PrPodatkiBesedila> vhod;
+  PrPodatkiBesedila izhod;
+  PrAnaliza1* a = nullptr;
+  int32_t rezultat = -2;
+
+  DolgaPoved() {
+    auto vzorec = [&](const char* opis, const char* element) {
+      T_VNOSSEZNAMA v = {};
+      std::strncpy(v.ime, opis, sizeof v.ime - 1);
+      v.steviloElementov = 1;
+      std::strncpy(v.elementi[0], element, sizeof v.elementi[0] - 1);
+      v.idOznak[0] = -1;
+      z.seznam.push_back(v);
+    };
+    vzorec("JED123--4--------------", "S?123???4");
+    vzorec("PRS123---------o-------", "P??123");
+    vzorec("GVE-2-1----------------", "Gpp?12");
+    std::vector<testna::Zeton> zetoni;
+    const std::vector<std::pair<const char*, const char*>> vzorecPovedi = {
+        {"mama", "Sozei"}, {",", nullptr},   {"ki", "Vd"},       {"kuha", "Gppste"}, {"lepo", "Ppnset"},
+        {"kosilo", "Sosed"}, {"in", "Vp"},  {"juho", "Sozet"}, {",", nullptr},    {"da", "Vd"}};
+    while (zetoni.size() + 1 < 170) {
+      const auto& b = vzorecPovedi[zetoni.size() % vzorecPovedi.size()];
+      t += std::string(t.empty() ? "" : " ") + b.first;
+      zetoni.push_back(b.second ? B(b.first, {{1, b.second}}) : L(b.first));
+    }
+    t += " .";
+    zetoni.push_back(L("."));
+    vhod = testna::Zgradi(z, t, {{zetoni}});
+  }
+  static plat::DWORD Nit(void* p) {
+    auto* d = static_cast<DolgaPoved*>(p);
+    d->rezultat = d->a->Analiziraj(d->t.c_str(), d->vhod.get(), &d->izhod, UINT32_MAX, 0);
+    return 0;
+  }
+};
+
+TEST(AnalizirajPoved, ALongSentenceEndsInItsBudgetOnASmallStackAndInFixedMemory) {
+  DolgaPoved d;
+  ASSERT_TRUE(d.vhod);
+  ASSERT_EQ(d.vhod->steviloBesed, 170);
+  // The areas as they are when the chart is done (they shrink after the
+  // sentence).
+  struct SMeritvijo : PrAnaliza1 {
+    using PrAnaliza1::PrAnaliza1;
+    int32_t PoveziSklice(int32_t, char*, int64_t, int32_t, const int32_t*, T_ALTERNATIVA_DELA*) override {
+      clenov = cleni.kapaciteta;
+      bajtov = nizi.kapaciteta;
+      return 0;
+    }
+    int64_t clenov = -1, bajtov = -1;
+  } a(&d.z);
+  d.a = &a;
+  // A stack of 1 MiB (an eighth of the service's) is enough: the parse keeps
+  // its states and buffers on the heap.
+  plat::HANDLE nit = plat::CreateThread(1u << 20, &DolgaPoved::Nit, &d, 0, nullptr);
+  ASSERT_NE(nit, nullptr);
+  ASSERT_EQ(plat::WaitForSingleObject(nit, 120000), 0u);
+  plat::CloseHandle(nit);
+  EXPECT_EQ(d.rezultat, 0);
+  EXPECT_EQ(a.rokPovedi, 0u);
+  // The words got their nodes, and the chart stayed within its first sizes.
+  EXPECT_GE(a.steviloVozlisc, 80);  // nouns, adjectives and verbs: half the tokens
+  EXPECT_LE(a.steviloVozlisc, meje::VOZLISC);
+  EXPECT_GT(a.clenov, 0);
+  EXPECT_LE(a.clenov, meje::CLENOV);
+  EXPECT_LE(a.bajtov, meje::BAJTOV_CLENOV);
+}
+
+}  // namespace
