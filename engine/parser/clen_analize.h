@@ -9,6 +9,16 @@
 // Stages of an entry.
 enum : uint8_t {
   STOPNJA_CLENA_KONCAN = 0,
+  STOPNJA_ZADNJA_ODPRTA = 9,     // 1 to 9: an open phrase
+  STOPNJA_VRINJEN_STAVEK = 15,   // an inserted clause
+  STOPNJA_STAVEK_21 = 21,        // clause-like constituents
+  STOPNJA_STAVEK_23 = 23,        // also the genitive wrapper
+  STOPNJA_PRVI_DEL = 100,        // 100 to 106: clauses the part builders store
+  STOPNJA_ZADNJI_DEL = 106,
+  STOPNJA_OVITA = 200,           // 200 to 203: copies wrapped by the closing step
+  STOPNJA_OVITA_201 = 201,
+  STOPNJA_OVITA_202 = 202,       // a predicate-object wrapper, scored in place
+  STOPNJA_OVITA_203 = 203,
   STOPNJA_CLENA_UMAKNJEN = 255,  // withdrawn: every reader skips it
 };
 

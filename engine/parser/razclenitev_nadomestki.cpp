@@ -26,7 +26,6 @@ bool Prepovedano(const char* t) { return std::strchr(t, '@') != nullptr || std::
 
 bool StopnjaOdprta(uint8_t s) { return (s >= 1 && s <= 4) || (s >= 7 && s <= 9); }
 
-constexpr uint8_t STOPNJA_OCENJENA = 202;
 constexpr uint16_t CLEN_POPOLN = 0x2;
 
 }  // namespace
@@ -164,7 +163,7 @@ void PrAnaliza1::NadomestniClen(int32_t k, int32_t q, const int32_t* kandidati, 
       const char z = Znak(niz, i);
       return z != 0 && z != '-';
     };
-    const bool vrsta = e.Stopnja == STOPNJA_OCENJENA || (StopnjaOdprta(e.Stopnja) && (crka(17) || crka(21))) ||
+    const bool vrsta = e.Stopnja == STOPNJA_OVITA_202 || (StopnjaOdprta(e.Stopnja) && (crka(17) || crka(21))) ||
                        (e.ZastaviceZakljucka == ZAKLJUCEK_LIST && e.Crke1[12] == 'b' && e.Crke1[15] != '-') ||
                        (popoln && razpon >= 3);
     if (!vrsta || Prepovedano(niz)) continue;
@@ -184,7 +183,7 @@ int32_t PrAnaliza1::ZapisiNadomestniKos(int32_t c, RBesediloStavka* cilj, char* 
   const T_CLEN_ANALIZE& e = cleni[c];
   const char* niz = e.OdmikNiza > 0 && e.OdmikNiza < uporabljenoNizov ? &nizi[e.OdmikNiza] : "";
   constexpr char kZacetek[] = "/(-STC:";
-  if (e.Stopnja == STOPNJA_OCENJENA) {
+  if (e.Stopnja == STOPNJA_OVITA_202) {
     const size_t n = strnlen(niz, meje::NIZ_STANJA);
     std::memcpy(kos, niz, n);
     kos[n] = 0;

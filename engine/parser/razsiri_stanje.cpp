@@ -20,15 +20,6 @@ namespace {
 
 using R = PrAnaliza1::T_RAZSIRITEV_STANJA;
 
-// Stages of a stored constituent that the dispatch tells apart.
-constexpr uint8_t STOPNJA_ZADNJA_ODPRTA = 9;
-constexpr uint8_t STOPNJA_VRINJEN_STAVEK = 15;
-constexpr uint8_t STOPNJA_STAVEK_21 = 21;
-constexpr uint8_t STOPNJA_STAVEK_23 = 23;
-constexpr uint8_t STOPNJA_PRVI_DEL = 100;
-constexpr uint8_t STOPNJA_ZADNJI_DEL = 106;
-constexpr uint8_t STOPNJA_OVITA = 200;
-
 // Flag word bits: a complete noun-like group; a group that may come first.
 constexpr uint16_t BESEDA_CELOTNA = 0x2;
 constexpr uint16_t BESEDA_PRVA = 0x1000;

@@ -15,9 +15,6 @@ namespace {
 
 using R = PrAnaliza1::T_RAZSIRITEV_STANJA;
 
-constexpr uint8_t STOPNJA_STAVEK_21 = 21;
-constexpr uint8_t STOPNJA_STAVEK_23 = 23;
-
 // Property word bit of a description that makes a predicative complement.
 constexpr int32_t OPIS_POVEDKOVNIK = 0x4000;
 
@@ -102,6 +99,19 @@ bool ZapisiVlogo(R& r, const char* glava, bool dvigni, int64_t ocena21) {
   return r.Zapri(std::max<int32_t>(r.c->OdprtihOklepajev, 0) + 1);
 }
 
+// The agreement of a subject-like constituent with the copy: an impersonal
+// frame refuses it outright (KONEC), a subject or predicate that does not
+// agree passes to the next role (NAPREJ); *ujema when it fits.
+int32_t UjemanjeOsebka(R& r, char sklon, bool* ujema) {
+  T_STANJE_ANALIZE& s = *r.kopija;
+  *ujema = false;
+  if ((s.Lastnosti & 0x400) && !PrAnaliza1::BrezosebniOpis(r.c->Crke1)) return R::KONEC;
+  if (!PrAnaliza1::ZdruziLastnosti(s.Opis2, r.c->Crke1, 12)) return R::NAPREJ;
+  if (sklon != 'r' && !PrAnaliza1::UjemanjePovedka(&s, r.c->Crke1)) return R::NAPREJ;
+  *ujema = true;
+  return R::NAPREJ;
+}
+
 int32_t VlogaPPR(R& r) {
   const T_STANJE_ANALIZE& k = *r.kandidat;
   const char sklon = r.Sklon();
@@ -128,9 +138,8 @@ int32_t VlogaPPR(R& r) {
   else if (r.PrvaBesedaJe("gol") || r.PrvaBesedaJe("gola") || r.PrvaBesedaJe("goli")) s.Ocena -= 10000;
   else s.Ocena -= 700000000;
   s.Lastnosti |= 0x2000;
-  if ((s.Lastnosti & 0x400) && !PrAnaliza1::BrezosebniOpis(r.c->Crke1)) return R::KONEC;
-  if (!PrAnaliza1::ZdruziLastnosti(s.Opis2, r.c->Crke1, 12)) return R::NAPREJ;
-  if (sklon != 'r' && !PrAnaliza1::UjemanjePovedka(&s, r.c->Crke1)) return R::NAPREJ;
+  bool ujema = false;
+  if (const int32_t odgovor = UjemanjeOsebka(r, sklon, &ujema); !ujema) return odgovor;
   if (!ZapisiVlogo(r, "(-PPR:", true, 0)) return R::KONEC;
   PrAnaliza1::ZakljuciClen(&s);
   s.Pricakovanje = 8;
@@ -170,9 +179,8 @@ int32_t VlogaPOD(R& r) {
   if (s.Osebek == 0 && sklon == 'r' && jezik == KODA_SL &&
       !JedVozlisce(r, r.c->Konec, r.a->poved.Konec, true))
     return R::KONEC;
-  if ((s.Lastnosti & 0x400) && !PrAnaliza1::BrezosebniOpis(r.c->Crke1)) return R::KONEC;
-  if (!PrAnaliza1::ZdruziLastnosti(s.Opis2, r.c->Crke1, 12)) return R::NAPREJ;
-  if (sklon != 'r' && !PrAnaliza1::UjemanjePovedka(&s, r.c->Crke1)) return R::NAPREJ;
+  bool ujema = false;
+  if (const int32_t odgovor = UjemanjeOsebka(r, sklon, &ujema); !ujema) return odgovor;
   if (s.VrstaGlagola == 0) s.Ocena -= 40000;
   if (!ZapisiVlogo(r, "(-POD:", true, jezik != KODA_SL ? 800000 : 140000000)) return R::KONEC;
   PrAnaliza1::ZakljuciClen(&s);

@@ -12,11 +12,6 @@ namespace {
 
 using R = PrAnaliza1::T_RAZSIRITEV_STANJA;
 
-constexpr uint8_t STOPNJA_OVITA = 200;
-constexpr uint8_t STOPNJA_OVITA_201 = 201;
-constexpr uint8_t STOPNJA_OVITA_202 = 202;
-constexpr uint8_t STOPNJA_OVITA_203 = 203;
-
 // The clause has as many inserted members as members, and more than one.
 bool SamiVstavki(const T_STANJE_ANALIZE& s) { return s.SteviloVstavkov > 1 && s.SteviloVstavkov == s.SteviloDelov; }
 

@@ -158,7 +158,7 @@ int32_t PrAnaliza1::ZakljuciClen(int32_t s, int32_t e, T_STANJE_ANALIZE_S* S, in
           w->DodajZnake(niz, static_cast<uint64_t>(n), &prekoracitev) != 0 ||
           DodajZaklepaje(w.get(), odprtih, &prekoracitev) != 0)
         return 0;
-      w->Stopnja = 203;
+      w->Stopnja = STOPNJA_OVITA_203;
       if (w->Crke1[12] == 'C') w->Crke1[12] = 'c';
       shraniInNadaljuj(w.get());
     }
@@ -251,7 +251,7 @@ int32_t PrAnaliza1::ZakljuciClen(int32_t s, int32_t e, T_STANJE_ANALIZE_S* S, in
     if (v && R >= 0) v = w->DodajZnake(niz + R, static_cast<uint64_t>(n - R), p) == 0;
     v = v && DodajZaklepaje(w.get(), odprtih, p) == 0;
     if (!v) return 1;
-    w->Stopnja = 202;
+    w->Stopnja = STOPNJA_OVITA_202;
     w->Crke1[12] = r == 'C' ? 'c' : znak;
     w->Ocena += bonus;
     shraniInNadaljuj(w.get());
