@@ -455,6 +455,11 @@ class PrAnaliza1 : public PrAnaliza {
   uint64_t (*ura)() = nullptr;
   int32_t povediCezProracun = 0;     // sentences whose parse ran out of time
   int64_t ocenaZaporedja = 0;        // score of the last sentence's best sequence (smallest: none)
+  // The driver's work tables, kept from sentence to sentence: a mark per
+  // part (also the cross-clause step's work text) and the fallback step's
+  // clause text, piece and expansion buffers.
+  RDelovnoPolje<uint8_t> oznakeDelov{meje::OZNAK_DELOV};
+  RDelovnoPolje<char> medpomnilnikNadomestkov{meje::BESEDILO_STAVKA + meje::KOS_STAVKA + meje::RAZSIRJENA_ANALIZA};
 
   PrKontekst kontekst1;
   PrKontekst kontekst2;

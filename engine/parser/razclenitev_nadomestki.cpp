@@ -89,7 +89,8 @@ static bool UstrezaVerigi(const PrAnaliza1& a, int32_t k, int32_t konec, int32_t
 }
 
 int32_t PrAnaliza1::NadomestneAnalize() {
-  if (ocenjevalnik == nullptr || !vhod) return 0;
+  // Without constituents there is nothing to cover a clause with.
+  if (ocenjevalnik == nullptr || !vhod || steviloClenov <= 1) return 0;
   // The entries of every unit, in table order.
   std::vector<int32_t> poEnotah;
   std::vector<int32_t> prviEnote(meje::POLOZAJEV + 1, 0);
@@ -103,15 +104,15 @@ int32_t PrAnaliza1::NadomestneAnalize() {
     for (int32_t c = 1; c < steviloClenov; ++c)
       if (cleni[c].Enota >= 0 && cleni[c].Enota < meje::POLOZAJEV) poEnotah[naslednji[cleni[c].Enota]++] = c;
   }
-  std::unique_ptr<char[]> stavek(new (std::nothrow) char[meje::BESEDILO_STAVKA]);
-  std::unique_ptr<char[]> kos(new (std::nothrow) char[meje::KOS_STAVKA]);
-  std::unique_ptr<char[]> razsirjeno(new (std::nothrow) char[meje::RAZSIRJENA_ANALIZA]);
-  if (!stavek || !kos || !razsirjeno) return 0;
+  if (!medpomnilnikNadomestkov.Zagotovi()) return 0;
+  char* const stavek = medpomnilnikNadomestkov.p;
+  char* const kos = stavek + meje::BESEDILO_STAVKA;
+  char* const razsirjeno = kos + meje::KOS_STAVKA;
 
   for (int32_t k = 0; k < steviloStavkov; ++k) {
     if (stavki[k].NadomestnaAnaliza != 0 || stavki[k].Zdruzitev >= 1) continue;
     if (PrekiniRazclenitev()) return 0;
-    RBesediloStavka besedilo{stavek.get(), meje::BESEDILO_STAVKA};
+    RBesediloStavka besedilo{stavek, meje::BESEDILO_STAVKA};
     besedilo.b[0] = 0;
     for (int32_t q = stavki[k].Zacetek; q < stavki[k].Konec;) {
       int32_t najboljsi = -1, zadnji = k;
@@ -125,7 +126,7 @@ int32_t PrAnaliza1::NadomestneAnalize() {
         stavki[m].Zdruzitev = ZDRUZITEV_NEPOSREDNO;
         stavki[m].Analiza = 0;
       }
-      const int32_t r = ZapisiNadomestniKos(najboljsi, &besedilo, kos.get(), razsirjeno.get());
+      const int32_t r = ZapisiNadomestniKos(najboljsi, &besedilo, kos, razsirjeno);
       if (r < 0) return r;
       q = std::max(cleni[najboljsi].Konec, q + 1);
     }

@@ -8,6 +8,7 @@
 // time budget. A sentence whose budget runs out keeps what the chart found:
 // its clauses get the fallback analyses of the largest constituents, and the
 // text goes on as if the sentence had not been parsed further.
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -33,6 +34,14 @@ constexpr char kOsebekEN[] = "(-PRD:(-SFR:(-DSF:(-JED:(-OSZ----:[])))))";
 
 // Flags of a chart entry's flag word the driver reads.
 constexpr uint16_t CLEN_POPOLN = 0x2;
+
+// An empty constituent state: the fields and the tail cleared, the string
+// empty (what lies past its length is never read).
+void PocistiStanje(T_STANJE_ANALIZE_S* s) {
+  std::memset(s, 0, offsetof(T_STANJE_ANALIZE_S, Niz));
+  s->Niz[0] = 0;
+  std::memset(s->Rep, 0, sizeof s->Rep);
+}
 
 }  // namespace
 
@@ -241,7 +250,7 @@ bool PrAnaliza1::RazclenjujOdZadaj() {
   for (int32_t p = poved.Konec - 1; p >= zacetekPovedi; --p) {
     if (PrekiniRazclenitev()) return false;
     prviClenEnote[p] = steviloClenov;
-    std::memset(stanje.get(), 0, sizeof(T_STANJE_ANALIZE_S));
+    PocistiStanje(stanje.get());
     dodanihClenov = 0;
     stevecOcen = 0;
     NadaljujClen(p, p, stanje.get(), 0, -1);
@@ -289,7 +298,7 @@ bool PrAnaliza1::RazclenjujOdZadaj() {
     }
 
     if (steviloClenov > poPrvem) {
-      std::memset(stanje.get(), 0, sizeof(T_STANJE_ANALIZE_S));
+      PocistiStanje(stanje.get());
       NadaljujClen(p, p, stanje.get(), 0, poPrvem);
       if (PrekiniRazclenitev()) return false;
     }

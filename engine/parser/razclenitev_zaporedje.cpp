@@ -438,22 +438,26 @@ int32_t PrAnaliza1::ZapisiNajboljseZaporedje(const uint8_t*, T_NAJBOLJSE_ZAPORED
 // result, the cross-clause references and the clause joins. 0 to go on to
 // the fallback analyses; non-zero when the cross-clause step stopped.
 int32_t PrAnaliza1::ZdruziPoSklicih() {
-  std::unique_ptr<uint8_t[]> oznake(new (std::nothrow) uint8_t[meje::OZNAK_DELOV]());
-  std::unique_ptr<T_NAJBOLJSE_ZAPOREDJE> najboljse(new (std::nothrow) T_NAJBOLJSE_ZAPOREDJE());
-  if (!oznake || !najboljse) return -1;
+  if (!oznakeDelov.Zagotovi()) return -1;
+  uint8_t* oznake = oznakeDelov.p;
+  std::memset(oznake, 0, static_cast<size_t>(std::min<int64_t>(steviloDelov, oznakeDelov.kapaciteta)));
+  T_NAJBOLJSE_ZAPOREDJE zaporedje{};
+  T_NAJBOLJSE_ZAPOREDJE* najboljse = &zaporedje;
   najboljse->ocena = NAJMANJ;
   for (T_ALTERNATIVA_DELA& a : najboljse->alternative) a = {-1, NAJMANJ};
   if (steviloDelov > 0) {
     UvrstiDele();
-    IzlociDopolnilneDele(oznake.get());
-    if (!prekinjeno) OznaciPodvojeneDele(oznake.get());
-    if (!prekinjeno) NajdiNajboljseZaporedje(oznake.get(), najboljse.get());
+    IzlociDopolnilneDele(oznake);
+    if (!prekinjeno) OznaciPodvojeneDele(oznake);
+    if (!prekinjeno) NajdiNajboljseZaporedje(oznake, najboljse);
     if (prekinjeno) return -1;
-    if (ZapisiNajboljseZaporedje(oznake.get(), najboljse.get()) != 0) return -1;
+    if (ZapisiNajboljseZaporedje(oznake, najboljse) != 0) return -1;
   }
   ocenaZaporedja = najboljse->ocena;
-  char* delovniNiz = reinterpret_cast<char*>(oznake.get());
-  std::memset(delovniNiz, 0, meje::OZNAK_DELOV);
+  // The marks are done with: the table becomes the cross-clause step's work
+  // text, which it empties for each group.
+  char* delovniNiz = reinterpret_cast<char*>(oznake);
+  delovniNiz[0] = 0;
   int32_t r = PoveziSklice(0, delovniNiz, najboljse->ocena, najboljse->dolzina, najboljse->deli,
                            najboljse->alternative);
   if (r == 0)
