@@ -55,6 +55,10 @@ class SPodanimiDeli : public PrAnaliza1 {
       dolzinaZaporedja = dolzina;
       for (int i = 0; i < meje::ALTERNATIV; ++i) alternativeDelov.push_back(alternative[i].Del);
       for (const std::string& c : cleniTesta) Posadi(c);
+      // The second clause (", c d .") covered by three long constituents.
+      static constexpr int32_t kMeje[4] = {2, 3, 4, 6};
+      for (int32_t z = 0; z < dolgihClenov && z < 3; ++z)
+        Posadi("(-SFR:" + std::string(4980, 'x') + ")", kMeje[z], kMeje[z + 1]);
     }
     return 0;
   }
@@ -76,14 +80,15 @@ class SPodanimiDeli : public PrAnaliza1 {
     uporabljenoBesedilDelov = o + static_cast<int32_t>(t.besedilo.size()) + 1;
     ++steviloDelov;
   }
-  // A complete constituent of stage 202 over [0, konec) with the given text.
-  void Posadi(const std::string& niz) {
+  // A constituent of stage 202 over [zacetek, konec) with the given text.
+  void Posadi(const std::string& niz, int32_t zacetek = 0, int32_t konec = -1) {
+    if (konec < 0) konec = konecClena;
     T_CLEN_ANALIZE& e = cleni[steviloClenov];
     std::memset(&e, 0, sizeof e);
-    e.Zacetek = 0;
-    e.Enota = 0;
-    e.Konec = konecClena;
-    e.KonecRazpona = konecClena;
+    e.Zacetek = zacetek;
+    e.Enota = zacetek;
+    e.Konec = konec;
+    e.KonecRazpona = konec;
     e.Stopnja = 202;
     e.Ocena = 5;
     e.OdmikNiza = uporabljenoNizov;
@@ -95,6 +100,7 @@ class SPodanimiDeli : public PrAnaliza1 {
   std::vector<DelTesta> deliTesta;
   std::vector<std::string> cleniTesta;
   int32_t konecClena = 1;
+  int32_t dolgihClenov = 0;  // long constituents over the second clause
   int klicevDelov = 0, klicevZaporedij = 0;
   bool narejeni = false;
   int32_t dolzinaZaporedja = -1;
@@ -247,6 +253,18 @@ TEST_F(Zaporedje, WithoutASequenceTheClausesGetTheLargestConstituents) {
   ASSERT_GE(o.izhod.steviloStavkov, 1);
   ASSERT_GT(o.izhod.analizaStavka[0], 0);
   EXPECT_EQ(std::string(o.izhod.VrniNiz(o.izhod.analizaStavka[0])), "/(-STC:(-SFR:(-DSF:(-JED:(-OSZmei:[0])))))");
+}
+
+TEST_F(Zaporedje, FallbackItemsThatWouldOverfillTheClauseTextAreLeftOut) {
+  a.dolgihClenov = 3;
+  Razcleni();
+  ASSERT_EQ(o.izhod.steviloStavkov, 2);
+  ASSERT_GT(o.izhod.analizaStavka[1], 0);
+  const std::string t = o.izhod.VrniNiz(o.izhod.analizaStavka[1]);
+  EXPECT_LT(t.size(), static_cast<size_t>(meje::BESEDILO_STAVKA));
+  size_t postavk = 0;
+  for (size_t i = t.find("/(-STC:"); i != std::string::npos; i = t.find("/(-STC:", i + 1)) ++postavk;
+  EXPECT_EQ(postavk, 2u);
 }
 
 TEST_F(Zaporedje, AFallbackItemWithAForbiddenMarkIsLeftOut) {
