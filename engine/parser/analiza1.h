@@ -146,6 +146,35 @@ class PrAnaliza1 : public PrAnaliza {
   virtual int32_t VlogeSamostalniskeZveze(int32_t polozaj, T_STANJE_ANALIZE* kandidat, int32_t clen,
                                           int32_t vozlisce, int32_t stavek, int32_t samoPoDrugemPredmetu);
 
+  // --- the node grammar of phrase-level nodes ---
+  // Each returns 1 when the node was entered into the state, 0 refused.
+  int32_t VstaviJED(int32_t vozlisce, T_STANJE_ANALIZE_S* stanje);      // noun-phrase heads
+  int32_t VstaviPRS(int32_t vozlisce, T_STANJE_ANALIZE_S* stanje);      // modifier heads
+  int32_t VstaviPRV(int32_t vozlisce, T_STANJE_ANALIZE_S* stanje);      // adverbial and preposition heads
+  int32_t VstaviVEZ(int32_t vozlisce, T_STANJE_ANALIZE_S* stanje);      // conjunctions
+  int32_t VstaviStevilo(int32_t vozlisce, T_STANJE_ANALIZE_S* stanje);  // numbers, dates, times
+  // Steps they share (besedna_zveza_koraki.cpp).
+  // Takes final ")" back while the open-bracket count is below n.
+  static void UravnovesiNa(T_STANJE_ANALIZE_S* s, int32_t n);
+  // Appends ")" while the open-bracket count is above n; false on overflow.
+  bool ZapriNa(T_STANJE_ANALIZE_S* s, int32_t n);
+  // Stacks the current group's letters (member count, second or third
+  // group); false when the members are already as many as the language
+  // allows.
+  bool NaloziSkupino(T_STANJE_ANALIZE_S* s);
+  static void OznaciTockoVstavljanja(T_STANJE_ANALIZE_S* s) { s->TockaVstavljanja = s->Dolzina; }
+  // Writes t in front of the string; false (overflow flag set, string
+  // unchanged) when it would pass the string's limit.
+  bool Predpni(T_STANJE_ANALIZE_S* s, const char* t);
+  // Writes t at the insertion point; false as Predpni.
+  bool VstaviNaTocko(T_STANJE_ANALIZE_S* s, uint64_t tocka, const char* t);
+  // The node's leaf appended to the state's string with the leaf writer,
+  // its score change added; false when it does not fit.
+  bool DodajList(int32_t vozlisce, T_STANJE_ANALIZE_S* s, int32_t nacin, int32_t element = -1,
+                 const T_VOZLISCE_ANALIZE* drugo = nullptr, int32_t filterId = 0,
+                 const T_VOZLISCE_ANALIZE* dodatno = nullptr, uint16_t* znacilke = nullptr);
+  // @@ block: phrase node grammar
+
   // --- clause candidate extension (RazsiriStanje and its steps) ---
   // @@ block: clause candidate extension
   // Extends the clause candidate by stored constituent `clen`, which begins

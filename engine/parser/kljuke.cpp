@@ -1,13 +1,9 @@
-// The defaults of the parse stages that the grammar pieces fill: the phrase
-// builder, the node grammar of phrases, the clause-sequence assembly, the
-// part builders, the cross-clause references and the noun-phrase roles.
+// The defaults of the parse stages that the grammar pieces fill: the
+// clause-sequence assembly, the part builders, the cross-clause references
+// and the noun-phrase roles.
 // Until a piece is built its stage contributes nothing, so a sentence gets
 // no constituents from it and ends with what the other stages made.
 #include "engine/parser/analiza1.h"
-
-void PrAnaliza1::ZgradiZveze(int32_t, T_STANJE_ANALIZE_S*, int32_t, int32_t, int32_t, int32_t) {}
-
-int32_t PrAnaliza1::VstaviBesednoZvezo(int32_t, T_STANJE_ANALIZE_S*) { return 0; }
 
 int32_t PrAnaliza1::PoveziStavke(int32_t, int32_t, T_STANJE_ANALIZE*) { return 0; }
 
