@@ -32,7 +32,9 @@ struct DelTesta {
 // start they begin at) and whose cross-clause step plants chart entries.
 class SPodanimiDeli : public PrAnaliza1 {
  public:
-  using PrAnaliza1::PrAnaliza1;
+  // No time budget unless a test sets one: what the tests check must not
+  // depend on how busy the machine is.
+  explicit SPodanimiDeli(PrZbirka* z) : PrAnaliza1(z) { casPovediMs = 0; }
 
   int32_t ZgradiDele(int32_t nacin, int32_t stavek, int32_t, int32_t, uint8_t, uint8_t, uint8_t, uint8_t,
                      const char*, int32_t, const char*, int32_t) override {
