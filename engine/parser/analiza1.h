@@ -174,6 +174,90 @@ class PrAnaliza1 : public PrAnaliza {
                  const T_VOZLISCE_ANALIZE* drugo = nullptr, int32_t filterId = 0,
                  const T_VOZLISCE_ANALIZE* dodatno = nullptr, uint16_t* znacilke = nullptr);
   // @@ block: phrase node grammar
+  // Noun-phrase heads (jedro_zveze*.cpp), modifier and preposition heads
+  // (dolocila_zveze*.cpp). The head group of a JED node (by d16) and of a
+  // PRV node (by d21), with what it sets; false refuses the node.
+  bool GlavaJED(int32_t vozlisce, T_STANJE_ANALIZE_S* s);
+  bool GlavaPRV(int32_t vozlisce, T_STANJE_ANALIZE_S* s);
+  // The tag text of the reading element e of node v matched; "" without one.
+  const char* OznakaElementaVozlisca(const T_VOZLISCE_ANALIZE& v, int32_t e) const;
+  // Whether word p lies inside the sentence and is not an ellipsis.
+  bool BesedaNiTropicje(int32_t p);
+  // Whether c is one of the letters (never for 0).
+  static bool CrkaMed(char c, const char* crke);
+  // Letter 17 of a state admits a dependent phrase: unset, '-' or 'o'.
+  static bool DopuscaOdvisno(char crka17) { return crka17 == 0 || crka17 == '-' || crka17 == 'o'; }
+  // A reading of the input whose first description id and entry id a head
+  // replaces by related ones for its leaves; both are put back when the
+  // object goes, also when the head refuses.
+  class RSorodnoBranje {
+   public:
+    RSorodnoBranje(PrZbirka* zbirka, const TOznakaBesede* branje);
+    ~RSorodnoBranje();
+    RSorodnoBranje(const RSorodnoBranje&) = delete;
+    RSorodnoBranje& operator=(const RSorodnoBranje&) = delete;
+    // The first description id becomes the first id of its related list
+    // when that list's first relation code is one of the two; true then.
+    bool ZamenjajOpis(int32_t koda, int32_t drugaKoda = -1);
+    // The entry id becomes the entry's value when the lexicon gives one.
+    void ZamenjajGeslo();
+
+   private:
+    PrZbirka* zbirka_;
+    TOznakaBesede* branje_;
+    int32_t opis_ = 0, geslo_ = 0;
+  };
+  // The entry tests of VstaviBesednoZvezo: whether the state's stage and
+  // kind let the node's category be tried at all.
+  bool DopustiBesednoZvezo(const T_VOZLISCE_ANALIZE& v, const T_STANJE_ANALIZE_S& s);
+  // The categories that VstaviBesednoZvezo rules on itself
+  // (besedna_zveza_*.cpp); each 1 entered, 0 refused.
+  int32_t VstaviLOC(int32_t vozlisce, T_STANJE_ANALIZE_S* stanje);  // punctuation
+  int32_t VstaviPRD(int32_t vozlisce, T_STANJE_ANALIZE_S* stanje);  // relative predicative groups
+  int32_t VstaviPRP(int32_t vozlisce, T_STANJE_ANALIZE_S* stanje);  // prepositional predicative groups
+  int32_t VstaviCLN(int32_t vozlisce, T_STANJE_ANALIZE_S* stanje);  // determiners
+  int32_t VstaviCLE(int32_t vozlisce, T_STANJE_ANALIZE_S* stanje);  // particles
+  int32_t VstaviPRE(int32_t vozlisce, T_STANJE_ANALIZE_S* stanje);  // prepositions
+  int32_t VstaviDPR(int32_t vozlisce, T_STANJE_ANALIZE_S* stanje);  // dependent phrases after a head
+  // Descriptor letter n (1 to 23) of a node; '-' past the descriptor's end,
+  // so a short descriptor says nothing there.
+  static char CrkaVozlisca(const T_VOZLISCE_ANALIZE& v, int32_t n);
+  // Unifies 12 agreement letters with the node's d4-d15; false on conflict
+  // (the letters filled before it stay).
+  static bool ZdruziSVozliscem(char* crke, const T_VOZLISCE_ANALIZE& v);
+  // Whether the state's used string holds t.
+  static bool NizZvezeVsebuje(const T_STANJE_ANALIZE_S& s, const char* t);
+  // Whether the state's kind is one of the listed.
+  template <class... T>
+  static bool VrstaZvezeMed(const T_STANJE_ANALIZE_S& s, T... vrste) {
+    return ((s.Vrsta == vrste) || ...);
+  }
+  // Appends to the state's string; false (overflow flag set) when it is full.
+  bool DodajVZvezo(T_STANJE_ANALIZE_S* s, const char* t) { return s->DodajNiz(t, &prekoracitev) == 0; }
+  bool DodajCrkoVZvezo(T_STANJE_ANALIZE_S* s, char c) { return s->DodajZnak(c, &prekoracitev) == 0; }
+  // Conjunctions (vezniki_zveze.cpp) and numbers, dates and times
+  // (stevila_zveze*.cpp). The reading that element e of node v matched:
+  // null for a literal element and for an element or reading index outside
+  // the node or the input.
+  const TOznakaBesede* BranjeElementaVozlisca(const T_VOZLISCE_ANALIZE& v, int32_t e) const;
+  // The lemma of that reading's entry; null without a reading or entry.
+  const char* LemaElementaVozlisca(const T_VOZLISCE_ANALIZE& v, int32_t e) const;
+  // The text after the first "'" of that lemma ("dva'2" gives "2"); null
+  // without a lemma or without "'".
+  const char* VrednostElementaVozlisca(const T_VOZLISCE_ANALIZE& v, int32_t e) const;
+  // Word k of the node (not terminated) and its length; false when the node
+  // has no word k.
+  bool BesedaVozlisca(const T_VOZLISCE_ANALIZE& v, int32_t k, const char** t, int32_t* n) const;
+  // The number, date and time families of VstaviStevilo.
+  int32_t VstaviStevilko(int32_t vozlisce, T_STANJE_ANALIZE_S* s);  // PCP, SCP
+  int32_t VstaviDatum(int32_t vozlisce, T_STANJE_ANALIZE_S* s);     // DXP, DXD, DXM, DXL, DXT
+  int32_t VstaviCas(int32_t vozlisce, T_STANJE_ANALIZE_S* s);       // DXE, DXC, DXN
+  // A number, date or time group may open: closing flags 0, or 65 with the
+  // flag word and flag bytes A and B all 0.
+  static bool SkupinaSeLahkoOdpre(const T_STANJE_ANALIZE_S& s);
+  // Writes "(-PDOc:", at the insertion point when a wrapper is due there;
+  // false refuses the node.
+  bool ZapisiOdpiranjeSkupine(T_STANJE_ANALIZE_S* s);
 
   // --- clause candidate extension (RazsiriStanje and its steps) ---
   // @@ block: clause candidate extension
@@ -484,6 +568,7 @@ class PrAnaliza1 : public PrAnaliza {
   uint64_t (*ura)() = nullptr;
   int32_t povediCezProracun = 0;     // sentences whose parse ran out of time
   int64_t ocenaZaporedja = 0;        // score of the last sentence's best sequence (smallest: none)
+  int32_t clenovPovedi = 0;          // constituents the last sentence's chart held
   // The driver's work tables, kept from sentence to sentence: a mark per
   // part (also the cross-clause step's work text) and the fallback step's
   // clause text, piece and expansion buffers.

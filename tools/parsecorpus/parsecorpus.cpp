@@ -89,7 +89,7 @@ class Razclenjevalnik {
     v.push_back("# tree = " + (sekvenca.empty() ? std::string("-") : sekvenca) + stavki);
     if (popolna && analizator_.ocenaZaporedja != std::numeric_limits<int64_t>::min())
       v.push_back("# score = " + std::to_string(analizator_.ocenaZaporedja));
-    v.push_back("# chart = " + std::to_string(analizator_.steviloClenov - 1) + " constituents, " +
+    v.push_back("# chart = " + std::to_string(analizator_.clenovPovedi) + " constituents, " +
                 std::to_string(analizator_.steviloVozlisc) + " nodes, " + std::to_string(analizator_.steviloDelov) +
                 " parts");
     char cas[32];
