@@ -1,5 +1,6 @@
 // Word and reading helpers of the analyser: the operations every rule of the
 // parser and of the language classes is written in.
+#include <algorithm>
 #include <cstring>
 
 #include "engine/parser/analiza1.h"
@@ -120,16 +121,25 @@ int32_t PrAnaliza1::ZdruziLastnosti(char* t, const char* s, int32_t n) {
   return 1;
 }
 
+int32_t T_UTEZENE_LEME::Najdi(int32_t id) {
+  const int32_t n = std::clamp<int32_t>(stevilo, 0, meje::UTEZENIH_LEM);
+  if (urejenih_ != n) {
+    for (int32_t i = 0; i < n; ++i) urejeno_[i] = i;
+    std::stable_sort(urejeno_, urejeno_ + n, [&](int32_t a, int32_t b) { return idLeme[a] < idLeme[b]; });
+    urejenih_ = n;
+  }
+  const int32_t* k = std::lower_bound(urejeno_, urejeno_ + n, id, [&](int32_t i, int32_t v) { return idLeme[i] < v; });
+  return k != urejeno_ + n && idLeme[*k] == id ? *k : -1;
+}
+
 int32_t PrAnaliza1::VrniUtezLeme(int32_t id) {
   if (id == 0) return 0;
   const int32_t n = utezeneLeme.stevilo;
-  for (int32_t i = 0; i < n; ++i) {
-    if (utezeneLeme.idLeme[i] != id) continue;
-    const int32_t w = utezeneLeme.utez[i];
-    if (i + 2 < n && utezeneLeme.idLeme[i + 1] == id && utezeneLeme.idLeme[i + 2] == id) return w * 400000;
-    if (i + 1 < n && utezeneLeme.idLeme[i + 1] == id) return w * 4000;
-    if (w == -1) return kodaJezika == KODA_EN ? -1 : -2;
-    return w * 40;
-  }
-  return 0;
+  const int32_t i = utezeneLeme.Najdi(id);
+  if (i < 0) return 0;
+  const int32_t w = utezeneLeme.utez[i];
+  if (i + 2 < n && utezeneLeme.idLeme[i + 1] == id && utezeneLeme.idLeme[i + 2] == id) return w * 400000;
+  if (i + 1 < n && utezeneLeme.idLeme[i + 1] == id) return w * 4000;
+  if (w == -1) return kodaJezika == KODA_EN ? -1 : -2;
+  return w * 40;
 }

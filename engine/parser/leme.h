@@ -76,4 +76,14 @@ struct T_UTEZENE_LEME {
   int32_t stevilo = 0;
   int32_t idLeme[meje::UTEZENIH_LEM] = {};
   int32_t utez[meje::UTEZENIH_LEM] = {};
+
+  // The first index that holds the id, -1 none. The leaf writer asks for
+  // every reading it writes, so the answer comes from an index sorted by id
+  // (made when the list is first asked after it was filled) instead of a
+  // scan of some 950 entries.
+  int32_t Najdi(int32_t id);
+
+ private:
+  int32_t urejeno_[meje::UTEZENIH_LEM] = {};
+  int32_t urejenih_ = -1;  // entries the index was made over; -1 none
 };
