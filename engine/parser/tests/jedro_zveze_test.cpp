@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/parser/analiza1.h"
+#include "engine/parser/tests/testna_glava.h"
 #include "tests/support/testna_analiza.h"
 
 namespace {
@@ -17,101 +18,7 @@ namespace {
 using testna::B;
 using testna::L;
 
-// The test lexicon with description kinds and entry values.
-class Zbirka : public testna::Zbirka {
- public:
-  using testna::Zbirka::Zbirka;
-  std::map<int32_t, int32_t> vrsteOpisov, vrednostiGesel;
-  int32_t VrniLastnostiOpisa(int32_t id, int32_t* vrsta, uint8_t* bajt, char* razred, int32_t* zastavice,
-                             int32_t* cetrta, int32_t* peta) override {
-    const int32_t r = testna::Zbirka::VrniLastnostiOpisa(id, vrsta, bajt, razred, zastavice, cetrta, peta);
-    auto it = vrsteOpisov.find(id);
-    if (vrsta != nullptr && it != vrsteOpisov.end()) *vrsta = it->second;
-    return r;
-  }
-  int32_t VrniVrednostiGesla(int32_t id, int32_t* v) override {
-    auto it = vrednostiGesel.find(id);
-    if (it == vrednostiGesel.end()) return 0;
-    *v = it->second;
-    return 1;
-  }
-};
-
-// Slovenian parameters unless a test changes them.
-class Analiza : public PrAnaliza1 {
- public:
-  using PrAnaliza1::PrAnaliza1;
-  int32_t VrniParameterJezika(int32_t k) override {
-    auto it = parametri.find(k);
-    return it == parametri.end() ? 0 : it->second;
-  }
-  std::map<int32_t, int32_t> parametri = {{1, 1}, {4, 10}, {5, 4}, {8, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 1}, {16, 1}};
-};
-
-using Stanje = std::unique_ptr<T_STANJE_ANALIZE_S>;
-
-// One sentence, its nodes and a state to enter them into.
-struct Poved {
-  explicit Poved(const std::vector<testna::Zeton>& zetoni, int32_t koda = KODA_SL) : zbirka(koda) {
-    for (const auto& z : zetoni) besedilo += z.besedilo + " ";
-    vhod = testna::Zgradi(zbirka, besedilo, {testna::Poved{zetoni}});
-    a = std::make_unique<Analiza>(&zbirka);
-    EXPECT_TRUE(vhod && a->vozlisca.Zagotovi());
-    a->besedilo = besedilo.c_str();
-    a->vhod = vhod.get();
-    a->prvaBeseda = 0;
-    a->steviloBesed = vhod->steviloBesed;
-  }
-
-  // A node at word p: descriptor "JED" + 12 agreement letters + 8
-  // attributes (each padded with '-'); element e matched reading branja[e]
-  // of word p + e (-1: literally).
-  int32_t Vozlisce(const std::string& ujemanje, const std::string& atributi, int32_t p = 0,
-                   std::vector<int32_t> branja = {0}) {
-    T_VOZLISCE_ANALIZE& v = a->vozlisca[a->steviloVozlisc];
-    v = T_VOZLISCE_ANALIZE{};
-    std::string opis = "JED" + ujemanje;
-    opis.resize(15, '-');
-    opis += atributi;
-    opis.resize(23, '-');
-    std::memcpy(v.Opis, opis.c_str(), 24);
-    v.Enota = p;
-    v.SteviloElementov = static_cast<int16_t>(branja.size());
-    v.SteviloBesed = static_cast<int16_t>(branja.size());
-    v.Zastavice = VOZLISCE_FRAZA;
-    for (size_t e = 0; e < branja.size(); ++e)
-      v.Branja[e] = branja[e] < 0 ? -1 : vhod->prvaOznakaBesede[p + e] + branja[e];
-    return a->steviloVozlisc++;
-  }
-  TOznakaBesede& Branje(int32_t p, int32_t r) { return vhod->oznake[vhod->prvaOznakaBesede[p] + r]; }
-  std::string Tag(const std::string& t) {
-    char b[16];
-    std::snprintf(b, sizeof b, "<%x>", zbirka.Oznaka(t));
-    return b;
-  }
-
-  Zbirka zbirka;
-  std::string besedilo;
-  std::unique_ptr<PrPodatkiBesedila> vhod;
-  std::unique_ptr<Analiza> a;
-};
-
-Stanje NovoStanje(const std::string& niz = "", int16_t odprtih = 0) {
-  Stanje s(new T_STANJE_ANALIZE_S{});
-  std::memcpy(s->Niz, niz.data(), niz.size());
-  s->Dolzina = niz.size();
-  s->OdprtihOklepajev = odprtih;
-  return s;
-}
-
-std::string Niz(const T_STANJE_ANALIZE_S& s) { return std::string(s.Niz, s.DolzinaNiza()); }
-// n letters, an unset one as '-'.
-std::string Crke(const char* crke, int32_t n = 6) {
-  std::string c;
-  for (int32_t i = 0; i < n; ++i) c += crke[i] ? crke[i] : '-';
-  return c;
-}
-std::string Crke(const T_STANJE_ANALIZE_S& s, int32_t n = 6) { return Crke(s.Crke1, n); }
+using namespace testna_glava;
 
 const char kSomei[] = "Somei";  // a masculine singular nominative noun
 
@@ -154,7 +61,7 @@ TEST(JED, HeadGroupsOpenANounPhrase) {
   for (const T_GLAVA& p : primeri) {
     SCOPED_TRACE(p.opis);
     Poved poved(p.zetoni);
-    const int32_t f = poved.Vozlisce(p.ujemanje, p.atributi);
+    const int32_t f = poved.Vozlisce("JED", p.ujemanje, p.atributi);
     Stanje s = NovoStanje();
     ASSERT_EQ(poved.a->VstaviJED(f, s.get()), p.sprejet);
     if (!p.sprejet) continue;
@@ -173,7 +80,7 @@ TEST(JED, HeadGroupsOpenANounPhrase) {
 
 TEST(JED, PronounLikeHeadSetsClassAndPropertyBeforeWriting) {
   Poved poved({B("ta", {{5, kSomei}})});
-  const int32_t f = poved.Vozlisce("mei--e", "e-------");
+  const int32_t f = poved.Vozlisce("JED", "mei--e", "e-------");
   Stanje s = NovoStanje();
   ASSERT_EQ(poved.a->VstaviJED(f, s.get()), 1);
   EXPECT_EQ(s->Razred, 1);
@@ -207,7 +114,7 @@ TEST(JED, RefusalsBeforeAnythingIsWritten) {
   for (const Primer& p : primeri) {
     SCOPED_TRACE(p.opis);
     Poved poved({B("hrast", {{5, kSomei}})});
-    const int32_t f = poved.Vozlisce("mei--e", p.atributi);
+    const int32_t f = poved.Vozlisce("JED", "mei--e", p.atributi);
     Stanje s = NovoStanje();
     p.nastavi(s.get());
     EXPECT_EQ(poved.a->VstaviJED(f, s.get()), 0);
@@ -220,7 +127,7 @@ TEST(JED, NumeralWritesItsWordOrItsLemmaValue) {
   {
     Poved poved({B("dva", {{9, "Kbmi"}})});
     poved.zbirka.gesla[9].lema = "dva'2";
-    const int32_t f = poved.Vozlisce("mei---", "g-------");
+    const int32_t f = poved.Vozlisce("JED", "mei---", "g-------");
     Stanje s = NovoStanje();
     ASSERT_EQ(poved.a->VstaviJED(f, s.get()), 1);
     EXPECT_EQ(Niz(*s), "(-SFR:(-DSF:(-JED:(-STSgbm-:{2}[0]))");
@@ -230,7 +137,7 @@ TEST(JED, NumeralWritesItsWordOrItsLemmaValue) {
   {
     Poved poved({B("dvanajst", {{9, "Kbmi"}})});  // an entry without a value
     poved.zbirka.gesla[9].lema = "dvanajst";
-    const int32_t f = poved.Vozlisce("mei---", "g-------");
+    const int32_t f = poved.Vozlisce("JED", "mei---", "g-------");
     Stanje s = NovoStanje();
     ASSERT_EQ(poved.a->VstaviJED(f, s.get()), 1);
     EXPECT_EQ(Niz(*s), "(-SFR:(-DSF:(-JED:(-STSgbm-:{0}[0]))");
@@ -238,7 +145,7 @@ TEST(JED, NumeralWritesItsWordOrItsLemmaValue) {
   // Without an entry: the word, with ',' and '.' exchanged only in English.
   for (const int32_t koda : {KODA_SL, KODA_EN}) {
     Poved poved({B("1,5", {{0, "Kag"}})}, koda);
-    const int32_t f = poved.Vozlisce("mei---", "g-------");
+    const int32_t f = poved.Vozlisce("JED", "mei---", "g-------");
     Stanje s = NovoStanje();
     ASSERT_EQ(poved.a->VstaviJED(f, s.get()), 1);
     EXPECT_EQ(Niz(*s), koda == KODA_EN ? "(-SFR:(-DSF:(-JED:(-STSgam-:{1.5}[0]))" : "(-SFR:(-DSF:(-JED:(-STSgam-:{1,5}[0]))");
@@ -250,7 +157,7 @@ TEST(JED, NumeralWordCopyStopsAtTheStringLimit) {
   // the leaf writer wants room for a ten-digit number besides.
   const std::string dolga(300, '7');
   Poved poved({B(dolga, {{0, "Kag"}})});
-  const int32_t f = poved.Vozlisce("mei---", "g-------");
+  const int32_t f = poved.Vozlisce("JED", "mei---", "g-------");
   constexpr size_t NIZ = T_STANJE_ANALIZE_S::NIZ;
   struct Primer {
     size_t zaseden;
@@ -278,7 +185,7 @@ TEST(JED, RelatedHeadWritesRelatedIdsAndPutsTheReadingBack) {
   poved.zbirka.DodajSorodnega(0x30, 252, 0x31);
   poved.zbirka.DodajOpis(0x31, 0);
   poved.zbirka.vrednostiGesel[5] = 0x77;
-  const int32_t f = poved.Vozlisce("mei--e", "m-------");
+  const int32_t f = poved.Vozlisce("JED", "mei--e", "m-------");
   Stanje s = NovoStanje();
   ASSERT_EQ(poved.a->VstaviJED(f, s.get()), 1);
   EXPECT_EQ(Niz(*s), "(-SFR:(-DSF:(-JED:(-SAMe:{77;31}[0]" + poved.Tag(kSomei) + "))");
@@ -303,13 +210,13 @@ TEST(JED, TwoElementRelatedHeadAndLiteralLastElement) {
   Poved poved({B("Novo", {{4, "Ppnsei"}}), B("mesto", {{5, "Sosei", 1, {0x30}}}), L(",")});
   poved.zbirka.DodajOpis(0x30, 0);
   poved.zbirka.vrsteOpisov[0x30] = 2;
-  const int32_t n = poved.Vozlisce("sei--e", "n-------", 0, {0, 0});
+  const int32_t n = poved.Vozlisce("JED", "sei--e", "n-------", 0, {0, 0});
   Stanje s = NovoStanje();
   ASSERT_EQ(poved.a->VstaviJED(n, s.get()), 1);
   EXPECT_EQ(Niz(*s), "(-SFR:(-DSF:(-JED:(-SAMe:{4;}[0]" + poved.Tag("Ppnsei") + ")),(-IMPd:(-SAMe:{5;30}[1]" +
                          poved.Tag("Sosei") + "))");
   // A last element matched literally has no reading: refused.
-  const int32_t m = poved.Vozlisce("sei--e", "m-------", 1, {0, -1});
+  const int32_t m = poved.Vozlisce("JED", "sei--e", "m-------", 1, {0, -1});
   Stanje t = NovoStanje();
   EXPECT_EQ(poved.a->VstaviJED(m, t.get()), 0);
 }
@@ -326,7 +233,7 @@ TEST(JED, PlainHeadAfterAParticleNeedsAClassCAccusative) {
     SCOPED_TRACE(std::string(1, p.razred) + p.ujemanje);
     Poved poved({B("vode", {{5, "Sozet", 1, {0x40}}})});
     poved.zbirka.DodajOpis(0x40, 0, p.razred);
-    const int32_t f = poved.Vozlisce(p.ujemanje, "s-------");
+    const int32_t f = poved.Vozlisce("JED", p.ujemanje, "s-------");
     Stanje s = NovoStanje("(-SFR:(-CLE:[0])", 1);
     s->Vrsta = 3;
     s->ZastaviceZakljucka = 0x01;
@@ -343,7 +250,7 @@ TEST(JED, PlainHeadDescriptionsSetComplementFlags) {
   poved.zbirka.DodajOpis(0x41, 0x40);
   poved.zbirka.DodajOpis(0x42, 0x2000);
   poved.zbirka.DodajOpis(0x43, 0x100000);
-  const int32_t f = poved.Vozlisce("zei--e", "--------");
+  const int32_t f = poved.Vozlisce("JED", "zei--e", "--------");
   Stanje s = NovoStanje();
   ASSERT_EQ(poved.a->VstaviJED(f, s.get()), 1);
   EXPECT_EQ(s->Zastavice2 & 0x00E0, 0x00E0);
@@ -367,7 +274,7 @@ TEST(JED, CoordinationMergesNumberAndGender) {
   for (const Primer& p : primeri) {
     SCOPED_TRACE(p.opis);
     Poved poved({B("in", {}), B("hisa", {{5, "Sozei"}})});
-    const int32_t f = poved.Vozlisce(p.ujemanje, "--------", 1);
+    const int32_t f = poved.Vozlisce("JED", p.ujemanje, "--------", 1);
     Stanje s = NovoStanje("(-SFR:(-DSF:(-JED:(-SAMe:[0])),(-VEZ:[1]),", 2);
     s->ZastaviceZakljucka = 0x01;
     s->ZastaviceBesede = 0x000C;
@@ -397,7 +304,7 @@ TEST(JED, HeadAskingForAComplementWaitsUnlessAnEllipsisFollows) {
   for (size_t i = 0; i < primeri.size(); ++i) {
     SCOPED_TRACE(i);
     Poved poved(primeri[i].zetoni);
-    const int32_t f = poved.Vozlisce("zei--e", "--------");
+    const int32_t f = poved.Vozlisce("JED", "zei--e", "--------");
     Stanje s = NovoStanje();
     s->ZastaviceBesede = 0x0040;
     ASSERT_EQ(poved.a->VstaviJED(f, s.get()), 1);
@@ -408,7 +315,7 @@ TEST(JED, HeadAskingForAComplementWaitsUnlessAnEllipsisFollows) {
 
 TEST(JED, SecondElementAsItsOwnDependent) {
   Poved poved({B("vrsta", {{5, "Sozei"}}), B("Lipa", {{6, "Slzei"}})});
-  const int32_t f = poved.Vozlisce("zei--e", "-----n--", 0, {0, 0});
+  const int32_t f = poved.Vozlisce("JED", "zei--e", "-----n--", 0, {0, 0});
   Stanje s = NovoStanje();
   ASSERT_EQ(poved.a->VstaviJED(f, s.get()), 1);
   EXPECT_EQ(Niz(*s), "(-SFR:(-DSF:(-JED:(-SAMe:{5;}[0]" + poved.Tag("Sozei") + ")),(-IMPn:(-SAMe:{6;}[1]" +
@@ -418,7 +325,7 @@ TEST(JED, SecondElementAsItsOwnDependent) {
   EXPECT_EQ(s->ZastavicaA, 1);
   EXPECT_EQ(s->ZastavicaB, 1);
   // 'm' after a nominative head element that is itself nominative: refused.
-  const int32_t g = poved.Vozlisce("zei--e", "---i-m--", 0, {0, 0});
+  const int32_t g = poved.Vozlisce("JED", "zei--e", "---i-m--", 0, {0, 0});
   Stanje t = NovoStanje();
   EXPECT_EQ(poved.a->VstaviJED(g, t.get()), 0);
 }
@@ -427,7 +334,7 @@ TEST(JED, SecondElementAsItsOwnDependent) {
 
 TEST(JED, HeadInsideAPrepositionalPhraseInsertsItsWrapper) {
   Poved poved({B("ob", {{1, "Dm"}}), B("reki", {{5, "Sozem"}})});
-  const int32_t f = poved.Vozlisce("zem--e", "--------", 1);
+  const int32_t f = poved.Vozlisce("JED", "zem--e", "--------", 1);
   Stanje s = NovoStanje("(-PFR:(-DPF:(-PRVm:[0]))", 1);
   s->TockaVstavljanja = 0;
   s->ZastavicaA = 0x04 | 0x02;
@@ -448,7 +355,7 @@ TEST(JED, HeadInsideAPrepositionalPhraseInsertsItsWrapper) {
 
 TEST(JED, DependentNounStacksTheGroupInSlovenian) {
   Poved poved({B("hisa", {{5, "Sozei"}}), B("oceta", {{6, "Somer"}})});
-  const int32_t f = poved.Vozlisce("mer--e", "--------", 1);
+  const int32_t f = poved.Vozlisce("JED", "mer--e", "--------", 1);
   Stanje s = NovoStanje("(-SFR:(-DSF:(-JED:(-SAMe:[0]))", 2);
   s->ZastaviceZakljucka = 0x01;
   s->ZastaviceBesede = 0x0016;  // after an 's' head, which leaves room for a dependent
@@ -467,7 +374,7 @@ TEST(JED, DependentNounStacksTheGroupInSlovenian) {
   t->ZastaviceBesede = 0x0016;
   t->Vrsta = 10;
   EXPECT_EQ(poved.a->VstaviJED(f, t.get()), 0);
-  const int32_t l = poved.Vozlisce("mer--e", "l-------", 1);
+  const int32_t l = poved.Vozlisce("JED", "mer--e", "l-------", 1);
   Stanje u = NovoStanje("(-SFR:(-DSF:(-JED:(-SAMe:[0]))", 2);
   u->ZastaviceBesede = 0x0016;
   u->Vrsta = 11;
@@ -487,7 +394,7 @@ TEST(JED, DependentNounWithParameter17NestsIntoTheLastGroup) {
     SCOPED_TRACE(p.niz);
     Poved poved({B("Haus", {{5, "Sonei"}}), B("Vaters", {{6, "Somer"}})}, KODA_DE);
     poved.a->parametri[17] = 1;
-    const int32_t f = poved.Vozlisce("mer--e", "---o----", 1);
+    const int32_t f = poved.Vozlisce("JED", "mer--e", "---o----", 1);
     Stanje s = NovoStanje(p.niz, 2);
     s->ZastaviceZakljucka = 0x01;
     s->ZastaviceBesede = 0x0016;
