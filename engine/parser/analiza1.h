@@ -174,6 +174,12 @@ class PrAnaliza1 : public PrAnaliza {
                  const T_VOZLISCE_ANALIZE* drugo = nullptr, int32_t filterId = 0,
                  const T_VOZLISCE_ANALIZE* dodatno = nullptr, uint16_t* znacilke = nullptr);
   // @@ block: phrase node grammar
+  // A modifier group is open in front of a head (flag byte A or B has 0x04):
+  // the modifiers set the flag word's head bit, yet the head's opening rule
+  // closes exactly this group, so a noun head is admitted then.
+  static bool SkupinaDolocilOdprta(const T_STANJE_ANALIZE_S& s) {
+    return ((s.ZastavicaA | s.ZastavicaB) & 0x04) != 0;
+  }
   // Noun-phrase heads (jedro_zveze*.cpp), modifier and preposition heads
   // (dolocila_zveze*.cpp). The head group of a JED node (by d16) and of a
   // PRV node (by d21), with what it sets; false refuses the node.

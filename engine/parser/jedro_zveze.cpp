@@ -338,7 +338,7 @@ int32_t PrAnaliza1::VstaviJED(int32_t f, T_STANJE_ANALIZE_S* s) {
   const uint16_t w = s->ZastaviceBesede;
   const bool odprtPredlog = (s->ZastavicaA & 0x04) || (s->ZastavicaB & 0x04);
 
-  if ((s->ZastaviceZakljucka & 0x04) || (w & 0x0001) || s->Blokada != 0) return 0;
+  if ((s->ZastaviceZakljucka & 0x04) || ((w & 0x0001) && !SkupinaDolocilOdprta(*s)) || s->Blokada != 0) return 0;
   if (s->Vrsta == 3 && !Med(d(16), "sg")) return 0;
   if (d(19) == 'w' || (d(19) == 'x' && (ImaJedro(w) || odprtPredlog))) return 0;
   if (Med(d(16), "rql")) s->Razred = 1;

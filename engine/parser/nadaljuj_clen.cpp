@@ -100,7 +100,7 @@ void KorakFraze(PrAnaliza1& a, int32_t s, int32_t p, const T_STANJE_ANALIZE_S* S
   const T_VOZLISCE_ANALIZE& v = a.vozlisca[f];
   if (BrezFraze(S->Vrsta) || c >= 0) return;
   const uint16_t w = S->ZastaviceBesede;
-  if (((S->ZastavicaA & 0x1) && Kategorija(v, notacija::kat::PRV)) || ((w & 0x1) && Kategorija(v, notacija::kat::JED)) ||
+  if (((S->ZastavicaA & 0x1) && Kategorija(v, notacija::kat::PRV)) || ((w & 0x1) && !PrAnaliza1::SkupinaDolocilOdprta(*S) && Kategorija(v, notacija::kat::JED)) ||
       ((S->ZastavicaB & 0x1) && Kategorija(v, notacija::kat::PRS)))
     return;
   if (!(w & 0x10) && (S->ZastavicaA & 0x4) && Kategorija(v, notacija::kat::JED)) {

@@ -351,6 +351,25 @@ TEST(JED, HeadInsideAPrepositionalPhraseInsertsItsWrapper) {
   EXPECT_EQ(poved.a->VstaviJED(f, t.get()), 0);
 }
 
+TEST(JED, HeadAfterAnOpenModifierGroupClosesIt) {
+  // "lep park": the modifier left the head bit of the flag word set and its
+  // group open (B 0x04); the head is admitted and wraps the group.
+  Poved poved({B("lep", {{4, "Ppnmei"}}), B("park", {{5, kSomei}})});
+  const int32_t f = poved.Vozlisce("JED", "mei--e", "--------", 1);
+  Stanje s = NovoStanje("(-PRF:(-PRSo:[0])", 1);
+  s->TockaVstavljanja = 0;
+  s->ZastaviceBesede = 0x0001;
+  s->ZastavicaB = 0x04 | 0x02;
+  s->ZastaviceZakljucka = 0x01;
+  ASSERT_EQ(poved.a->VstaviJED(f, s.get()), 1);
+  EXPECT_EQ(Niz(*s).rfind("(-SFR:(-DSF:(-PRF:(-PRSo:[0])),(-JED:", 0), 0u) << Niz(*s);
+  // Without an open group the head bit still refuses a second head.
+  Stanje t = NovoStanje("(-SFR:(-DSF:(-JED:(-SAMe:[0]))", 2);
+  t->ZastaviceBesede = 0x0001;
+  t->ZastaviceZakljucka = 0x01;
+  EXPECT_EQ(poved.a->VstaviJED(f, t.get()), 0);
+}
+
 // --- a dependent noun ---
 
 TEST(JED, DependentNounStacksTheGroupInSlovenian) {

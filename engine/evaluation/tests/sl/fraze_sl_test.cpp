@@ -127,6 +127,29 @@ struct Zveza {
   const char* caka;
 };
 
+// The Slovenian analyser, keeping the chart's constituents of the last
+// sentence (the chart itself is emptied when the sentence is done): the
+// cross-clause stage is the last one that sees the chart.
+class SPosnetkomTabele : public PrAnalizaSL {
+ public:
+  using PrAnalizaSL::PrAnalizaSL;
+  struct Clen {
+    int32_t zacetek, konec;
+    std::string niz;
+  };
+  int32_t PoveziSklice(int32_t nacin, char* niz, int64_t ocena, int32_t dolzina, const int32_t* deli,
+                       T_ALTERNATIVA_DELA* alternative) override {
+    if (nacin == 0) {
+      cleniPovedi.clear();
+      for (int32_t c = 1; c < steviloClenov; ++c)
+        if (cleni[c].Stopnja == STOPNJA_CLENA_KONCAN)
+          cleniPovedi.push_back({cleni[c].Zacetek, cleni[c].Konec, NizClena(cleni[c])});
+    }
+    return PrAnalizaSL::PoveziSklice(nacin, niz, ocena, dolzina, deli, alternative);
+  }
+  std::vector<Clen> cleniPovedi;
+};
+
 class FrazeSL : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -161,7 +184,7 @@ class FrazeSL : public ::testing::Test {
     ASSERT_EQ(zbirka->stanje, 0);
     rezalnik = std::make_unique<PrRezalnikSL>(zbirka.get());
     oznacevalnik = std::make_unique<PrOznacevalnikSL>(zbirka.get());
-    analizator = std::make_unique<PrAnalizaSL>(zbirka.get());
+    analizator = std::make_unique<SPosnetkomTabele>(zbirka.get());
     ASSERT_EQ(analizator->VrniStanje(), 0);
   }
 
@@ -218,10 +241,9 @@ class FrazeSL : public ::testing::Test {
   }
 
   // The analysis must hold a constituent over the case's words whose string
-  // fits the case's structure: a group of a clause analysis whose leaves name
-  // exactly those words. (The chart is the analyser's work table of one
-  // clause; while the clause-level stages are missing, the fallback step
-  // writes each clause's largest constituents as its analysis.)
+  // fits the case's structure: a complete constituent of the chart over
+  // exactly those words, or a group of a clause analysis whose leaves name
+  // exactly those words.
   void Preveri(const Zveza& z) {
     SCOPED_TRACE(std::string(z.stavek) + " / " + z.besede + (*z.caka ? std::string(" (") + z.caka + ")" : ""));
     Analiziraj(z.stavek);
@@ -236,6 +258,8 @@ class FrazeSL : public ::testing::Test {
       for (const std::string& g : Skupine(a))
         if (Besede(g) == Zaporedje(zacetek, konec)) c.push_back(g);
     }
+    for (const SPosnetkomTabele::Clen& k : analizator->cleniPovedi)
+      if (k.zacetek == zacetek && k.konec == konec) c.push_back(k.niz);
     const bool ne = z.zgradba[0] == '!';
     const std::string zgradba = z.zgradba + (ne ? 1 : 0);
     bool najden = false;
@@ -252,7 +276,7 @@ class FrazeSL : public ::testing::Test {
   std::unique_ptr<PrZbirka2SLSL> zbirka;
   std::unique_ptr<PrRezalnikSL> rezalnik;
   std::unique_ptr<PrOznacevalnikSL> oznacevalnik;
-  std::unique_ptr<PrAnalizaSL> analizator;
+  std::unique_ptr<SPosnetkomTabele> analizator;
   std::string besedilo;
   std::unique_ptr<PrPodatkiBesedila> zetoni, izhod;
 };
@@ -384,20 +408,18 @@ TEST_F(FrazeSL, GiveTheirNodesToRealWords) {
 }
 
 const std::vector<Zveza>& Zveze() {
-  static const char* const kDolocilo =
-      "a clause with a modifier in front of a head gets no analysis (not even a fallback)";
   static const char* const kStevilo =
       "the clause gets no analysis (with a second conjunct the number group is built, as {0})";
   static const std::vector<Zveza> z = {
       // noun phrases: modifier and head
-      {"To je lep park.", "lep park", "(-SFR:(-DSF:...(-JED:", kDolocilo},
-      {"Vidim zelo lep park.", "zelo lep park", "(-SFR:(-DSF:...(-PRV...(-JED:", kDolocilo},
-      {"Moja stara mama kuha.", "Moja stara mama", "(-SFR:(-DSF:...(-JED:", kDolocilo},
+      {"To je lep park.", "lep park", "(-SFR:(-DSF:...(-JED:", ""},
+      {"Vidim zelo lep park.", "zelo lep park", "(-SFR:(-DSF:...(-PRV...(-JED:", ""},
+      {"Moja stara mama kuha.", "Moja stara mama", "(-SFR:(-DSF:...(-JED:", ""},
       // prepositional phrases, one a case
       {"Pridem brez brata.", "brez brata", "(-PZV:(-PRE:...(-JED:", ""},
       {"Grem k bratu.", "k bratu", "(-PZV:(-PRE:...(-JED:", ""},
       {"Gledam skozi okno.", "skozi okno", "(-PZV:(-PRE:...(-JED:", ""},
-      {"Živim v lepem mestu.", "v lepem mestu", "(-PZV:(-PRE:...(-JED:", kDolocilo},
+      {"Živim v lepem mestu.", "v lepem mestu", "(-PZV:(-PRE:...(-JED:", ""},
       {"Grem z bratom.", "z bratom", "(-PZV:(-PRE:...(-JED:", ""},
       {"Grem z njim.", "z njim", "(-PZV:(-PRE:...(-JED:(-OSZ", ""},
       {"Knjiga je na mizi.", "na mizi", "(-PZV:(-PRE:...(-JED:", ""},
@@ -406,18 +428,18 @@ const std::vector<Zveza>& Zveze() {
       {"Grem k brata.", "k brata", "!(-PZV:", ""},
       {"Grem v mesto.", "v mesto", "(-PZV:(-PRE:...(-JED:", ""},
       {"Stojim pred hišo.", "pred hišo", "(-PZV:(-PRE:...(-JED:", ""},
-      {"Živim pri mojem bratu.", "pri mojem bratu", "(-PZV:(-PRE:...(-PRS...(-JED:", kDolocilo},
+      {"Živim pri mojem bratu.", "pri mojem bratu", "(-PZV:(-PRE:...(-PRS...(-JED:", ""},
       // coordination
       {"Jabolka in hruške so zrele.", "Jabolka in hruške", "(-SFR:(-DSF:...(-VEZni-...(-DSF:", ""},
       {"Kava ali čaj?", "Kava ali čaj", "(-SFR:(-DSF:...(-VEZna-...(-DSF:", ""},
       {"Jabolka ter hruške so zrele.", "Jabolka ter hruške", "(-SFR:(-DSF:...(-VEZni-...(-DSF:", ""},
       // an adversative conjunction does not join two noun groups
       {"Janez pa Metka.", "Janez pa Metka", "!(-SFR:(-DSF:...(-VEZnp-", ""},
-      {"Živim v mestu in na vasi.", "v mestu in na vasi", "(-PZV:(-PRE:...(-VEZni-...(-PRE:",
-       "the two prepositional phrases and the conjunction stay three members of the clause"},
-      {"To je lep in velik park.", "lep in velik park", "(-SFR:(-DSF:...(-VEZni-...(-JED:", kDolocilo},
+      {"Živim v mestu in na vasi.", "v mestu in na vasi", "...(-PDO-:(-PZV:(-PRE:...(-VEZni-...(-PZV:(-PRE:", ""},
+      {"To je lep in velik park.", "lep in velik park", "(-SFR:(-DSF:...(-VEZni-...(-JED:", ""},
       {"Jabolka, hruške in slive so zrele.", "Jabolka, hruške in slive", "(-SFR:(-DSF:...(-LOCdv...(-VEZni-",
-       "the comma joins no member: the clause shows only \"hruške in slive\""},
+       "the comma is read as a 'w' comma and the rest hides behind a reference: the chart has "
+       "\"(-SFR:(-DSF:(-JED:...),(-LOCwv:[1]),(-#n)\""},
       {"Ni prišel niti Janez niti Metka.", "niti Janez niti Metka", "(-SFR:(-DSF:...(-VEZni-",
        "the first part needs bindings of kind 37, which the lexicon lacks; both \"niti\" are read as the noun"},
       // numerals with nouns
