@@ -408,8 +408,6 @@ TEST_F(FrazeSL, GiveTheirNodesToRealWords) {
 }
 
 const std::vector<Zveza>& Zveze() {
-  static const char* const kStevilo =
-      "the clause gets no analysis (with a second conjunct the number group is built, as {0})";
   static const std::vector<Zveza> z = {
       // noun phrases: modifier and head
       {"To je lep park.", "lep park", "(-SFR:(-DSF:...(-JED:", ""},
@@ -443,8 +441,8 @@ const std::vector<Zveza>& Zveze() {
       {"Ni prišel niti Janez niti Metka.", "niti Janez niti Metka", "(-SFR:(-DSF:...(-VEZni-",
        "the first part needs bindings of kind 37, which the lexicon lacks; both \"niti\" are read as the noun"},
       // numerals with nouns
-      {"Vidim dva parka.", "dva parka", "(-SFR:(-DSF:...(-JED:", kStevilo},
-      {"Tam je pet parkov.", "pet parkov", "...(-STVg...(-JED:", kStevilo},
+      {"Vidim dva parka.", "dva parka", "(-SFR:(-DSF:...(-JED:", ""},
+      {"Tam je pet parkov.", "pet parkov", "...(-STVg...(-JED:", ""},
       {"Čakali smo 3 dni.", "3 dni", "...(-STVga:{3}...(-JED:(-SAM", ""},
       {"Tam je 5 parkov.", "5 parkov", "...(-STVga:{5}...(-JED:(-SAM", ""},
       {"Vidim 3 parke in 2 hiši.", "3 parke", "...(-STVga:{3}...(-JED:(-SAM", ""},
