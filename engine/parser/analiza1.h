@@ -423,7 +423,7 @@ class PrAnaliza1 : public PrAnaliza {
   void IzlociDopolnilneDele(uint8_t* oznake);
   void OznaciPodvojeneDele(uint8_t* oznake);
   void NajdiNajboljseZaporedje(const uint8_t* oznake, T_NAJBOLJSE_ZAPOREDJE* najboljse);
-  int32_t ZapisiNajboljseZaporedje(const uint8_t* oznake, T_NAJBOLJSE_ZAPOREDJE* najboljse);
+  int32_t ZapisiNajboljseZaporedje(T_NAJBOLJSE_ZAPOREDJE* najboljse);
   int32_t ZdruziPoSklicih();
   int32_t NadomestneAnalize();
   int64_t OcenaStika(int32_t q, int32_t p) const;

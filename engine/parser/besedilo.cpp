@@ -120,10 +120,7 @@ int32_t PrAnaliza1::AnalizirajBesedilo(const char* b, PrPodatkiBesedila* v, PrPo
     // Tentative cuts that the parse did not keep join their clauses again.
     for (int32_t j = 1; j < steviloStavkov;) {
       if (stavki[j].Zdruzitev == ZDRUZITEV_NEPOSREDNO || stavki[j - 1].VrstaReza > 0) {
-        stavki[j - 1].Konec = stavki[j].Konec;
-        stavki[j - 1].VrstaReza = stavki[j].VrstaReza;
-        std::memmove(&stavki[j], &stavki[j + 1], sizeof(T_STAVEK_POVEDI) * (steviloStavkov - j - 1));
-        --steviloStavkov;
+        ZdruziStavekSPrejsnjim(j);
       } else {
         ++j;
       }

@@ -18,6 +18,7 @@
 // limits of the notation are in engine/parser/meje.h.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/parser/meje.h"
@@ -104,6 +105,14 @@ constexpr char DST[] = "DST", POV[] = "POV", STA[] = "STA", STC[] = "STC";
 
 // Whether the node at t (its "(") has the category: bounded by the text's
 // NUL, so a short text is simply not that node.
+// Character i of a NUL-terminated text, 0 past its end (the text is not
+// read beyond its NUL).
+inline char ZnakNiza(const char* t, size_t i) {
+  for (size_t j = 0; j < i; ++j)
+    if (t[j] == 0) return 0;
+  return t[i];
+}
+
 bool JeKategorija(const char* t, const char* kategorija);
 // Categories whose first brace group is a value group, not an id group.
 bool ImaVrednost(const char* kategorija);

@@ -17,6 +17,14 @@
 class PrAnaliza1;
 struct T_STANJE_ANALIZE;
 
+// Score sums of the parser saturate at the ends of the 64-bit range instead
+// of wrapping, so that an overflowed sum cannot rank first.
+inline int64_t SestejOceni(int64_t a, int64_t b) {
+  int64_t v;
+  if (__builtin_add_overflow(a, b, &v)) return b < 0 ? INT64_MIN : INT64_MAX;
+  return v;
+}
+
 class PrOcenjevalnik {
  public:
   explicit PrOcenjevalnik(PrAnaliza1* lastnik) : lastnik(lastnik) {}

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <memory>
-#include <new>
 #include <vector>
 
 #include "engine/parser/analiza1.h"
@@ -15,12 +13,6 @@
 #include "engine/parser/notacija.h"
 
 namespace {
-
-char Znak(const char* t, size_t i) {
-  for (size_t j = 0; j < i; ++j)
-    if (t[j] == 0) return 0;
-  return t[i];
-}
 
 bool Prepovedano(const char* t) { return std::strchr(t, '@') != nullptr || std::strstr(t, "IGP") != nullptr; }
 
@@ -161,7 +153,7 @@ void PrAnaliza1::NadomestniClen(int32_t k, int32_t q, const int32_t* kandidati, 
     if (e.Ocena < 0 || e.Razred != 0) continue;
     const char* niz = e.OdmikNiza > 0 && e.OdmikNiza < uporabljenoNizov ? &nizi[e.OdmikNiza] : "";
     auto crka = [&](size_t i) {
-      const char z = Znak(niz, i);
+      const char z = notacija::ZnakNiza(niz, i);
       return z != 0 && z != '-';
     };
     const bool vrsta = e.Stopnja == STOPNJA_OVITA_202 || (StopnjaOdprta(e.Stopnja) && (crka(17) || crka(21))) ||

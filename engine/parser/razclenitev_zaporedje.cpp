@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <memory>
-#include <new>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -20,19 +18,6 @@ namespace {
 
 constexpr int64_t NAJMANJ = std::numeric_limits<int64_t>::min();
 
-int64_t Pristej(int64_t a, int64_t b) {
-  int64_t v;
-  if (__builtin_add_overflow(a, b, &v)) return b > 0 ? std::numeric_limits<int64_t>::max() : NAJMANJ;
-  return v;
-}
-
-// Character i of a part's text, 0 past its end.
-char Znak(const char* t, size_t i) {
-  for (size_t j = 0; j < i; ++j)
-    if (t[j] == 0) return 0;
-  return t[i];
-}
-
 bool Vsebuje(const char* t, const char* s) { return std::strstr(t, s) != nullptr; }
 
 // A text with the label of a complement clause holds these below it.
@@ -41,7 +26,7 @@ bool ImaPovezavoLOCz(const char* t) { return Vsebuje(t, "(-LOCz") || Vsebuje(t, 
 // The score of a part that counts for duplicates and sequences: an "A" label
 // of kind "o" weighs less.
 int64_t UcinkovitaOcena(const T_DEL_POVEDI& d, const char* t) {
-  return Znak(t, 4) == 'A' && Znak(t, 7) == 'o' ? Pristej(d.Ocena, -100000000) : d.Ocena;
+  return notacija::ZnakNiza(t, 4) == 'A' && notacija::ZnakNiza(t, 7) == 'o' ? SestejOceni(d.Ocena, -100000000) : d.Ocena;
 }
 
 bool EnakKljuc(const T_DEL_POVEDI& a, const T_DEL_POVEDI& b) {
@@ -174,7 +159,7 @@ void PrAnaliza1::IzlociDopolnilneDele(uint8_t* oznake) {
   for (int32_t s = 0; s < steviloDelov; ++s) {
     const T_DEL_POVEDI& d = deli[s];
     const char* b = BesediloDela(s);
-    if (Znak(b, 4) != 'C' || Znak(b, 5) == 0) continue;
+    if (notacija::ZnakNiza(b, 4) != 'C' || notacija::ZnakNiza(b, 5) == 0) continue;
     const char* t = b + 6;
     bool locZv = false;
     if (std::strncmp(t, "(-LOCxn", 7) == 0 || std::strncmp(t, "(-LOCzv", 7) == 0) {
@@ -189,13 +174,13 @@ void PrAnaliza1::IzlociDopolnilneDele(uint8_t* oznake) {
     }
     const bool celaPoved = d.Zacetek == zacetek && d.Konec == konec;
     if (!(Vsebuje(t, "MED") || (Vsebuje(t, "ZVA") && d.Zacetek == zacetek))) {
-      const bool pdo = Znak(t, 2) == 'P' && std::strncmp(t + 2, "PDOc", 4) == 0;
+      const bool pdo = notacija::ZnakNiza(t, 2) == 'P' && std::strncmp(t + 2, "PDOc", 4) == 0;
       if (d.Konec != konec && !(pdo && d.Zacetek == zacetek)) oznake[s] = DEL_IZLOCEN;
     } else if (locZv) {
-      if (Znak(t, 2) != 'P') continue;
-      if (Znak(t, 3) == 'D' && Znak(t, 4) == 'O' && !celaPoved) oznake[s] = DEL_IZLOCEN;
+      if (notacija::ZnakNiza(t, 2) != 'P') continue;
+      if (notacija::ZnakNiza(t, 3) == 'D' && notacija::ZnakNiza(t, 4) == 'O' && !celaPoved) oznake[s] = DEL_IZLOCEN;
     }
-    if (oznake[s] != DEL_IZLOCEN && Znak(t, 2) == 'P' && Znak(t, 3) == 'R' && Znak(t, 4) == '4' && !celaPoved)
+    if (oznake[s] != DEL_IZLOCEN && notacija::ZnakNiza(t, 2) == 'P' && notacija::ZnakNiza(t, 3) == 'R' && notacija::ZnakNiza(t, 4) == '4' && !celaPoved)
       oznake[s] = DEL_PODVOJEN;
   }
 }
@@ -268,11 +253,11 @@ void PrAnaliza1::NajdiNajboljseZaporedje(const uint8_t* oznake, T_NAJBOLJSE_ZAPO
       if (del.Konec <= od) continue;
       const char* t = BesediloDela(s);
       if (del.Konec < konec) {
-        int64_t v = Pristej(Pristej(ocena[d - 1], del.Ocena), -100000000);
-        if (Znak(t, 4) == 'A' && Znak(t, 7) == 'o') v = Pristej(v, -100000000);
-        if (kodaJezika == KODA_SL && Znak(t, 4) == 'C' && Znak(t, 8) != 'M' && !JeBeseda(del.Konec, "!-"))
-          v = Pristej(v, -400000000);
-        v = Pristej(v, -10000000);
+        int64_t v = SestejOceni(SestejOceni(ocena[d - 1], del.Ocena), -100000000);
+        if (notacija::ZnakNiza(t, 4) == 'A' && notacija::ZnakNiza(t, 7) == 'o') v = SestejOceni(v, -100000000);
+        if (kodaJezika == KODA_SL && notacija::ZnakNiza(t, 4) == 'C' && notacija::ZnakNiza(t, 8) != 'M' && !JeBeseda(del.Konec, "!-"))
+          v = SestejOceni(v, -400000000);
+        v = SestejOceni(v, -10000000);
         if (d + 1 >= meje::NIVOJEV_ISKANJA) return;
         izbran[d] = s;
         polozaj[d] = del.Konec;
@@ -283,8 +268,8 @@ void PrAnaliza1::NajdiNajboljseZaporedje(const uint8_t* oznake, T_NAJBOLJSE_ZAPO
         globlje = true;
         break;
       }
-      int64_t skupaj = Pristej(ocena[d - 1], UcinkovitaOcena(del, t));
-      if (d >= 2) skupaj = Pristej(skupaj, OcenaStika(izbran[d - 1], s));
+      int64_t skupaj = SestejOceni(ocena[d - 1], UcinkovitaOcena(del, t));
+      if (d >= 2) skupaj = SestejOceni(skupaj, OcenaStika(izbran[d - 1], s));
       if (skupaj > najboljse->ocena) {
         najboljse->ocena = skupaj;
         for (int32_t l = 1; l < d; ++l) najboljse->deli[l - 1] = izbran[l];
@@ -312,16 +297,16 @@ int64_t PrAnaliza1::OcenaStika(int32_t q, int32_t p) const {
   if (!loc) v -= 100000000;
   if (!enakaKoda && dp.Koda[2] == 'v' && dq.Koda[2] != 'v' && loc) v -= 20000000;
   if (!enakaKoda && dp.Koda[0] == 'v' && dq.Koda[0] != 'v' && dq.Koda[0] != 'c') v -= 10000000;
-  if (std::strncmp(tp, "(-STA", 5) == 0 && std::strncmp(tq, "(-STA", 5) == 0 && Znak(tq, 10) == 's' &&
-      Znak(tp, 8) == 'b' && Znak(tp, 10) != 's')
+  if (std::strncmp(tp, "(-STA", 5) == 0 && std::strncmp(tq, "(-STA", 5) == 0 && notacija::ZnakNiza(tq, 10) == 's' &&
+      notacija::ZnakNiza(tp, 8) == 'b' && notacija::ZnakNiza(tp, 10) != 's')
     v -= 500000000;
   if (kodaJezika == KODA_SL) {
-    if (Znak(tp, 4) == 'C' && Znak(tq, 4) == 'C' && Vsebuje(tq, "MED") && Vsebuje(tp, "ZVA"))
+    if (notacija::ZnakNiza(tp, 4) == 'C' && notacija::ZnakNiza(tq, 4) == 'C' && Vsebuje(tq, "MED") && Vsebuje(tp, "ZVA"))
       v += 4000000;
-    else if (Znak(tp, 4) == 'C' && !Vsebuje(tp, "MED") && !Vsebuje(tp, "ZVA"))
+    else if (notacija::ZnakNiza(tp, 4) == 'C' && !Vsebuje(tp, "MED") && !Vsebuje(tp, "ZVA"))
       v -= 400000000;
   }
-  if (Znak(tp, 4) == 'A' && Znak(tp, 5) == 'l' && Znak(tp, 8) == '-') v -= 50000000;
+  if (notacija::ZnakNiza(tp, 4) == 'A' && notacija::ZnakNiza(tp, 5) == 'l' && notacija::ZnakNiza(tp, 8) == '-') v -= 50000000;
   if (dq.Stanje.Pricakovanje == 12 || dq.Stanje.Pricakovanje == 9) {
     if (dp.VrstaVeze == 2) v += kodaJezika == KODA_SL ? 10000000 : 100;
     if (dp.VrstaVeze == 0 && !Vsebuje(tp, "(-LOCz")) v -= 200000000;
@@ -362,14 +347,14 @@ void PrAnaliza1::UrediOznakeStikov(const T_NAJBOLJSE_ZAPOREDJE& najboljse) {
     const bool in = JeBeseda(beseda, "in");
     if (!in && !JeBeseda(beseda, "ter") && !JeBeseda(beseda, "oziroma") && !JeBeseda(beseda, "oz.")) continue;
     const bool obeG = std::strncmp(tp, "(-STAg", 6) == 0 && std::strncmp(tq, "(-STAg", 6) == 0;
-    if (!obeG || Znak(tp, CRKA) != '-') continue;
+    if (!obeG || notacija::ZnakNiza(tp, CRKA) != '-') continue;
     const uint8_t e = dq.Stanje.Pricakovanje;
     if (e == 9 || e == 12 || e == 22) {
       if (Vozlisce(tp, "LOCz") == 0) tp[CRKA] = 'm';
       continue;
     }
     if (e == 11 || dp.Stanje.Osebek != 2) continue;
-    if (Znak(tp, 13) == 'n' && Znak(tq, 13) == 't' && in && (dq.Stanje.Lastnosti & 0x10000) == 0) continue;
+    if (notacija::ZnakNiza(tp, 13) == 'n' && notacija::ZnakNiza(tq, 13) == 't' && in && (dq.Stanje.Lastnosti & 0x10000) == 0) continue;
     if (in && JeBeseda(beseda + 1, "tako")) continue;
     if (j >= 2 && Vozlisce(tq, "VEZpp") != 0) continue;
     if (Vozlisce(tp, "LOCzv") == 0 || Vozlisce(tq, "LOCkz") != 0) continue;
@@ -404,7 +389,7 @@ void PrAnaliza1::RazvrstiAlternative(T_NAJBOLJSE_ZAPOREDJE* najboljse) {
 // The result of the search: the sequence's text as the sentence's analysis,
 // or, without a sequence, the parts at tentative cuts taken out. 0, or -1
 // when the output cannot take the text.
-int32_t PrAnaliza1::ZapisiNajboljseZaporedje(const uint8_t*, T_NAJBOLJSE_ZAPOREDJE* najboljse) {
+int32_t PrAnaliza1::ZapisiNajboljseZaporedje(T_NAJBOLJSE_ZAPOREDJE* najboljse) {
   if (najboljse->dolzina == 0) {
     for (int32_t s = 0; s < steviloDelov; ++s) {
       T_DEL_POVEDI& d = deli[s];
@@ -451,7 +436,7 @@ int32_t PrAnaliza1::ZdruziPoSklicih() {
     if (!prekinjeno) OznaciPodvojeneDele(oznake);
     if (!prekinjeno) NajdiNajboljseZaporedje(oznake, najboljse);
     if (prekinjeno) return -1;
-    if (ZapisiNajboljseZaporedje(oznake, najboljse) != 0) return -1;
+    if (ZapisiNajboljseZaporedje(najboljse) != 0) return -1;
   }
   ocenaZaporedja = najboljse->ocena;
   // The marks are done with: the table becomes the cross-clause step's work

@@ -48,12 +48,6 @@ enum : int32_t {
   OPIS_800000 = 0x800000,
 };
 
-int64_t Sestej(int64_t a, int64_t b) {
-  int64_t r;
-  if (__builtin_add_overflow(a, b, &r)) return b < 0 ? INT64_MIN : INT64_MAX;
-  return r;
-}
-
 // Appends into the caller's buffer. One character always stays free for the
 // closing NUL, and a number is written only when ten characters fit, so a
 // check per item bounds the whole leaf. Once a write fails every later one
@@ -374,7 +368,7 @@ int32_t PrAnaliza1::ZapisiOznakoBesede(const T_VOZLISCE_ANALIZE* vozlisce, char*
   }
   izhod[pis.Dolzina()] = 0;
   *polozaj = izhod + pis.Dolzina();
-  if (ocena != nullptr) *ocena = Sestej(*ocena, sprememba);
+  if (ocena != nullptr) *ocena = SestejOceni(*ocena, sprememba);
   if (znacilke != nullptr) *znacilke = static_cast<uint16_t>(*znacilke | noveZnacilke);
   return 0;
 }

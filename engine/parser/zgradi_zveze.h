@@ -124,6 +124,17 @@ struct T_GRADNJA_ZVEZE {
   void RazredStanjePrvi() {
     if (K->Razred == 0) K->Razred = k.Razred;
   }
+  // The constituent's class, class 8 taken as 0 with +100000; a class 0
+  // then takes the state's.
+  void RazredClena8() {
+    if (k.Razred == 8) {
+      K->Razred = 0;
+      K->Ocena += 100000;
+    } else {
+      K->Razred = k.Razred;
+    }
+    if (K->Razred == 0) K->Razred = S->Razred;
+  }
   void RazredLOC(const char* nizClena);
   // The "PDO" head of the copy takes the merged clause letter.
   void PopraviPDO(char m);

@@ -82,13 +82,7 @@ void T_GRADNJA_ZVEZE::PriredniClen() {
     K->Ocena -= 800000000;
   }
   if (kw & 0x8000) K->Ocena += 800000000;
-  if (k.Razred == 8) {
-    K->Razred = 0;
-    K->Ocena += 100000;
-  } else {
-    K->Razred = k.Razred;
-  }
-  if (K->Razred == 0) K->Razred = S->Razred;
+  RazredClena8();
   K->Oznaka = k.Oznaka;
   K->ZastaviceBesede |= kw | 0x0002;
   if (kw & 0x8000) K->ZastaviceBesede ^= 0x8000;

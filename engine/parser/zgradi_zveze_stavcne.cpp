@@ -135,13 +135,7 @@ void T_GRADNJA_ZVEZE::ZdruzeniClenI() {
       K->Ocena += 200000000;
     }
   }
-  if (k.Razred == 8) {
-    K->Razred = 0;
-    K->Ocena += 100000;
-  } else {
-    K->Razred = k.Razred;
-  }
-  if (K->Razred == 0) K->Razred = S->Razred;
+  RazredClena8();
   if (w) K->Razred = 5;
   if (k.ZastavicaB & 0x40) K->Ocena -= 80000000;
   K->Vrsta = 20;
