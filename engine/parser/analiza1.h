@@ -346,6 +346,58 @@ class PrAnaliza1 : public PrAnaliza {
     int32_t DelStavka();
   };
 
+  // --- clause nodes: verbal heads, particles, conjunctions, question words,
+  // interjections and punctuation entering a clause candidate ---
+  // 1 when chart node `vozlisce` was entered into the candidate (the caller's
+  // copy, updated), 0 refused (the copy may be partly changed and is dropped).
+  virtual int32_t VstaviStavcniClen(int32_t vozlisce, T_STANJE_ANALIZE* kandidat);
+  // Steps the clause-node rules share (engine/parser/stavcni_clen_koraki.cpp).
+  // Expectation codes that block most clause members.
+  static bool BlokirajocePricakovanje(uint8_t e) { return e == 4 || e == 5 || e == 6 || e == 7 || e == 17; }
+  // The candidate is a subordinate clause (feature bits 0x1, 0x2, 0x4, 0x8
+  // without 0x40, or 0x40 with 0x20).
+  static bool PodrejenostniTest(const T_STANJE_ANALIZE& s);
+  // The refusals every verbal head shares.
+  static bool GlagolskaZavrnitev(const T_STANJE_ANALIZE& s);
+  // The node's own notation appended with detail mode `nacin` (0, 1, 2),
+  // its score change added; false when it does not fit (overflow flag set).
+  // `element` >= 0 writes only that word of the node.
+  bool DodajBesediloVozlisca(int32_t vozlisce, T_STANJE_ANALIZE* s, int32_t nacin, int32_t element = -1);
+  // Appends a text; false on overflow.
+  bool DodajBesedilo(T_STANJE_ANALIZE* s, const char* t) { return s->DodajNiz(t, &prekoracitev) == 0; }
+  bool DodajCrko(T_STANJE_ANALIZE* s, char c) { return s->DodajZnak(c, &prekoracitev) == 0; }
+  // The common ending: node text m, the closing text, P and E cleared; 1, or
+  // 0 on overflow.
+  int32_t KoncajStavcniClen(int32_t vozlisce, T_STANJE_ANALIZE* s, int32_t nacin, const char* zapiranje);
+  // @@ block: clause nodes A
+  // @@ block: clause nodes B
+  // Rules by category (engine/parser/stavcni_clen_*.cpp): 1 entered, 0 refused.
+  int32_t StavcniGDE(int32_t vozlisce, T_STANJE_ANALIZE* s);
+  int32_t StavcniGND(int32_t vozlisce, T_STANJE_ANALIZE* s);  // GND and GNP
+  int32_t StavcniGNL(int32_t vozlisce, T_STANJE_ANALIZE* s);
+  int32_t StavcniGPR(int32_t vozlisce, T_STANJE_ANALIZE* s);
+  int32_t StavcniGDB(int32_t vozlisce, T_STANJE_ANALIZE* s);
+  int32_t StavcniGSE(int32_t vozlisce, T_STANJE_ANALIZE* s);
+  int32_t StavcniGPT(int32_t vozlisce, T_STANJE_ANALIZE* s);
+  int32_t StavcniGDX(int32_t vozlisce, T_STANJE_ANALIZE* s);
+  int32_t StavcniGNE(int32_t vozlisce, T_STANJE_ANALIZE* s);
+  int32_t StavcniPDX(int32_t vozlisce, T_STANJE_ANALIZE* s);
+  int32_t StavcniVEZ(int32_t vozlisce, T_STANJE_ANALIZE* s);
+  int32_t StavcniVPR(int32_t vozlisce, T_STANJE_ANALIZE* s);
+  int32_t StavcniMED(int32_t vozlisce, T_STANJE_ANALIZE* s);
+  int32_t StavcniNOS(int32_t vozlisce, T_STANJE_ANALIZE* s);
+  int32_t StavcniLOC(int32_t vozlisce, T_STANJE_ANALIZE* s);
+  // @@ block: valency check
+  // Valency of verbal node `vozlisce` (its reading `branje`) against the
+  // candidate: 0 fits (also for a negative reading index), 1 does not, -1
+  // the frame it would use is already filled or the reading has no
+  // description. Callers refuse the node on any non-zero answer.
+  int32_t PreveriVezavo(int32_t branje, T_STANJE_ANALIZE* kandidat, int32_t vozlisce);
+  // @@ block: noun-phrase roles
+  // @@ block: clause typing
+  // @@ block: clause scoring
+  // @@ block: frame check
+
   // --- multi-word patterns (candidate nodes) ---
   // @@ block: multi-word patterns
   // One path of a pattern match, passed by value so that alternatives never
@@ -551,6 +603,12 @@ class PrAnaliza1 : public PrAnaliza {
   T_UTEZENE_LEME utezeneLeme;
 
   // @@ fields: clause candidate extension
+  // @@ fields: clause nodes A
+  // @@ fields: clause nodes B
+  // @@ fields: valency check
+  // @@ fields: clause typing
+  // @@ fields: clause scoring
+  // @@ fields: frame check
   // @@ fields: multi-word patterns
   // @@ fields: constituent chart
   RKazaloClenov kazaloClenov;     // entries by unit and end
