@@ -254,6 +254,10 @@ class PrAnaliza1 : public PrAnaliza {
   // Word k of the node (not terminated) and its length; false when the node
   // has no word k.
   bool BesedaVozlisca(const T_VOZLISCE_ANALIZE& v, int32_t k, const char** t, int32_t* n) const;
+  // The text from the node's first word to the end of its last (not
+  // terminated) and its length; false when a word is outside the input or
+  // the words do not follow each other in the text.
+  bool BesediloVozlisca(const T_VOZLISCE_ANALIZE& v, const char** t, int32_t* n) const;
   // The number, date and time families of VstaviStevilo.
   int32_t VstaviStevilko(int32_t vozlisce, T_STANJE_ANALIZE_S* s);  // PCP, SCP
   int32_t VstaviDatum(int32_t vozlisce, T_STANJE_ANALIZE_S* s);     // DXP, DXD, DXM, DXL, DXT

@@ -57,6 +57,20 @@ bool PrAnaliza1::BesedaVozlisca(const T_VOZLISCE_ANALIZE& v, int32_t k, const ch
   return true;
 }
 
+bool PrAnaliza1::BesediloVozlisca(const T_VOZLISCE_ANALIZE& v, const char** t, int32_t* n) const {
+  const char* prva = nullptr;
+  const char* zadnja = nullptr;
+  int32_t dolzina = 0, dolzinaZadnje = 0;
+  if (!BesedaVozlisca(v, 0, &prva, &dolzina) || !BesedaVozlisca(v, v.SteviloBesed - 1, &zadnja, &dolzinaZadnje))
+    return false;
+  if (zadnja < prva) return false;
+  const int64_t skupaj = (zadnja - prva) + static_cast<int64_t>(dolzinaZadnje);
+  if (skupaj > INT32_MAX) return false;
+  *t = prva;
+  *n = static_cast<int32_t>(skupaj);
+  return true;
+}
+
 bool PrAnaliza1::SkupinaSeLahkoOdpre(const T_STANJE_ANALIZE_S& s) {
   return s.ZastaviceZakljucka == 0 ||
          (s.ZastaviceZakljucka == 65 && s.ZastaviceBesede == 0 && s.ZastavicaA == 0 && s.ZastavicaB == 0);

@@ -230,14 +230,16 @@ class RDatum {
     return List();
   }
 
-  // DXT: a whole date in figures in one word ("3.5.2021", "12-12-21").
+  // DXT: a whole date in figures ("3.5.2021", "12-12-21"), in one word or
+  // over the words of a unit that the tagger read as one date ("31. 12. 2026":
+  // the text from the first word to the last, spaces included).
   bool Stevke() {
     if (s_->Blokada != 0 || C(C_VRSTA) == 'q') return false;
     if ((a_.kodaJezika == KODA_SL || a_.kodaJezika == KODA_DE) && Lahko() && !OdpriDatum()) return false;
     if (!Odprt() || C(C_DAN) != '-' || C(C_MESEC) != '-' || C(C_LETO) != '-') return false;
     const char* beseda = "";
     int32_t n = 0;
-    if (!a_.BesedaVozlisca(v_, 0, &beseda, &n) || n < 2 || n > NAJDALJSI_DATUM) return false;
+    if (!a_.BesediloVozlisca(v_, &beseda, &n) || n < 2 || n > NAJDALJSI_DATUM) return false;
     // A terminated copy: every read past the word sees its NUL.
     char t[NAJDALJSI_DATUM + 3] = {};
     std::memcpy(t, beseda, static_cast<size_t>(n));

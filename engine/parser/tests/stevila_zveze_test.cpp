@@ -309,6 +309,20 @@ TEST_F(SteviloTest, DateInFiguresAsOneWord) {
   }
 }
 
+// The tagger reads "31. 12. 2026" as one unit over three words: the date is
+// read from the text of all of them.
+TEST_F(SteviloTest, DateInFiguresOverTheWordsOfOneUnit) {
+  auto a = Poved({"31.", "12.", "2026"});
+  const int32_t f = a->Vozlisce(0, "DXT", 3);
+  Stanje s = NovoStanje();
+  ASSERT_EQ(a->VstaviStevilo(f, s.get()), 1);
+  EXPECT_EQ(Niz(*s), "(-PDOc:(-XLEa:{a,a31,al,a-2026}[0,1,2]))");
+  // A unit that would reach past the sentence's words has no text.
+  const int32_t dlje = a->Vozlisce(1, "DXT", 3);
+  Stanje t = NovoStanje();
+  EXPECT_EQ(a->VstaviStevilo(dlje, t.get()), 0);
+}
+
 // --- intervals ---
 
 TEST_F(SteviloTest, IntervalFromAStartAndAnEnd) {

@@ -435,9 +435,10 @@ const std::vector<Zveza>& Zveze() {
       {"Janez pa Metka.", "Janez pa Metka", "!(-SFR:(-DSF:...(-VEZnp-", ""},
       {"Živim v mestu in na vasi.", "v mestu in na vasi", "...(-PDO-:(-PZV:(-PRE:...(-VEZni-...(-PZV:(-PRE:", ""},
       {"To je lep in velik park.", "lep in velik park", "(-SFR:(-DSF:...(-VEZni-...(-JED:", ""},
-      {"Jabolka, hruške in slive so zrele.", "Jabolka, hruške in slive", "(-SFR:(-DSF:...(-LOCdv...(-VEZni-",
-       "the comma is read as a 'w' comma and the rest hides behind a reference: the chart has "
-       "\"(-SFR:(-DSF:(-JED:...),(-LOCwv:[1]),(-#n)\""},
+      // a comma between list members joins them as "in" does; the members
+      // after it are one coordination, named by reference
+      {"Jabolka, hruške in slive so zrele.", "Jabolka, hruške in slive", "(-SFR:(-DSF:...(-VEZni-:[1]),(-DSF:(n#", ""},
+      {"Jabolka, hruške in slive so zrele.", "hruške in slive", "(-SFR:(-DSF:...(-VEZni-:{", ""},
       {"Ni prišel niti Janez niti Metka.", "niti Janez niti Metka", "(-SFR:(-DSF:...(-VEZni-",
        "the first part needs bindings of kind 37, which the lexicon lacks; both \"niti\" are read as the noun"},
       // numerals with nouns
@@ -448,8 +449,7 @@ const std::vector<Zveza>& Zveze() {
       {"Vidim 3 parke in 2 hiši.", "3 parke", "...(-STVga:{3}...(-JED:(-SAM", ""},
       {"Vidim 3 parke in 2 hiši.", "2 hiši", "...(-STVga:{2}...(-JED:(-SAM", ""},
       // dates
-      {"Rok je 31. 12. 2026.", "31. 12. 2026", "(-PDOc:(-XLEa:{a,a31,al,a-2026}",
-       "the tagger reads the date as one reading over three words, and the whole-date rule reads only the first"},
+      {"Rok je 31. 12. 2026.", "31. 12. 2026", "(-PDOc:(-XLEa:{a,a31,al,a-2026}", ""},
       {"Rojen je bil 15. marca 2025.", "15. marca 2025", "(-PDOc:(-XLEa:{a,a15,bc,a-2025}", ""},
       {"Pogodba velja od 3.5.2021 naprej.", "3.5.2021", "(-PDOc:(-XLEa:{a,a03,ae,a-2021}", ""},
       {"Podpisali smo jo dne 15. marca 2025.", "dne 15. marca 2025", "(-PDOc:(-XLEa:{a,a15,bc,a-2025}", ""},
