@@ -23,16 +23,12 @@ int32_t Razresi(PrZbirka* zbirka, const char* vzorec) {
   return geslo;
 }
 
-// The weighted lemmas as the last analyser resolved them, with the lexicon
-// and the ids they were checked by (see the constructor). Each
-// connection's checker makes its own analyser; resolving the 932 patterns
-// anew for each was most of a new connection's first check. A lexicon at
-// the same address whose key ids differ is resolved again; the ids are
-// only compared with reading lemmas, so even a stale table could only
-// change a weight, never reach outside an array.
+// The weighted lemmas as the last analyser resolved them, with the identity
+// of the lexicon data they were resolved from. Each connection's checker
+// makes its own analyser; resolving the 932 patterns anew for each was most
+// of a new connection's first check.
 struct T_RAZRESENE_LEME {
-  const PrZbirka* zbirka = nullptr;
-  int32_t kljuc[6] = {};
+  uint64_t identiteta = 0;  // 0: none resolved
   T_UTEZENE_LEME leme;
 };
 T_RAZRESENE_LEME zadnjeRazreseneLeme;
@@ -60,18 +56,10 @@ PrAnalizaSL::PrAnalizaSL(PrZbirka* z) : PrAnaliza1(z) {
   idZaimka2 = Razresi(zbirka, "ti+Zo*");
   idZaimka3 = Razresi(zbirka, "on+Zo*");
   idPomoznika = Razresi(zbirka, "biti+G*");
-  // The key: the four ids above and the first and last weighted lemma.
-  const auto utezena = [this](int32_t i) {
-    const char* vzorec = kUtezeneLemeSL[i];
-    return Razresi(zbirka, vzorec[0] == '+' ? vzorec + 1 : vzorec);
-  };
-  const int32_t kljuc[6] = {idZaimka1, idZaimka2, idZaimka3, idPomoznika, utezena(0),
-                            utezena(kSteviloUtezenihLemSL - 1)};
   T_RAZRESENE_LEME& zadnje = zadnjeRazreseneLeme;
-  if (zbirka == nullptr || zadnje.zbirka != zbirka || memcmp(zadnje.kljuc, kljuc, sizeof kljuc) != 0) {
+  if (zbirka == nullptr || zadnje.identiteta != zbirka->IdentitetaPodatkov()) {
     RazresiUtezeneLeme(zbirka, &zadnje.leme);
-    zadnje.zbirka = zbirka;
-    memcpy(zadnje.kljuc, kljuc, sizeof kljuc);
+    zadnje.identiteta = zbirka ? zbirka->IdentitetaPodatkov() : 0;
   }
   utezeneLeme = zadnje.leme;
 }

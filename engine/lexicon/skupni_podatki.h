@@ -29,6 +29,7 @@ struct T_SKUPNIPODATKIZBIRKE {
   // The interned tags; zero bytes behind the table keep every read inside.
   char tabelaOznak[VELIKOST_TABELE_OZNAK + REZERVA_TABELE_OZNAK];
   int32_t stanjeNalaganja = 0;     // 0 not loaded, 1 loading, 2 loaded
+  uint64_t identiteta = 0;         // identity of the current load (PrZbirka::IdentitetaPodatkov)
   int32_t steviloUporabnikov = 0;  // use count, under zaklepUporabnikov
   uint8_t* slikaZbirke = nullptr;  // whole-file image of the data file (private heap), or null
   uint64_t velikostSlike = 0;

@@ -1,6 +1,8 @@
 // The default answers of the lexicon interface.
 #include "engine/lexicon/zbirka.h"
 
+#include <atomic>
+
 namespace {
 
 const char kPrazenTag[] = "-------------------";  // 19 dashes
@@ -77,3 +79,8 @@ int32_t PrZbirka::VrniDrugiSeznamOpisa(int32_t, int32_t*, int32_t*, int32_t) { r
 int32_t PrZbirka::NajdiOpisPoBesedilu(const char*) { return 0; }
 int32_t PrZbirka::VrniKrajevneZveze(int32_t, uint64_t*, uint64_t*, int32_t, char*, uint64_t) { return 0; }
 int32_t PrZbirka::VrniSorodneBesede(int32_t, uint64_t*, uint64_t*, int32_t, char*, uint64_t) { return 0; }
+
+uint64_t PrZbirka::NovaIdentiteta() {
+  static std::atomic<uint64_t> naslednja{1};
+  return naslednja.fetch_add(1, std::memory_order_relaxed);
+}

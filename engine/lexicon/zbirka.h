@@ -38,6 +38,13 @@ class PrZbirka {
   explicit PrZbirka(T_LTXNASTAVITVE* nastavitve = nullptr, int32_t izvornaKoda = KODA_SL,
                     int32_t ciljnaKoda = KODA_SL)
       : nastavitve(nastavitve), izvornaKoda(izvornaKoda), ciljnaKoda(ciljnaKoda) {}
+  // The identity of the data the object reads: equal for two objects over the
+  // same loaded data (a pair's objects over one load), different otherwise
+  // (every other object has its own). Caches of ids resolved from a lexicon
+  // are keyed by it: an object at a reused address is not the same data.
+  uint64_t IdentitetaPodatkov() const { return identitetaPodatkov; }
+  // A value no object or load has had before.
+  static uint64_t NovaIdentiteta();
   // Destroys the lexicon object; never touches the pair's shared data.
   virtual ~PrZbirka();
   PrZbirka(const PrZbirka&) = delete;
@@ -117,4 +124,7 @@ class PrZbirka {
   T_LTXNASTAVITVE* nastavitve;          // the engine object's settings, not owned
   int32_t izvornaKoda;                  // KODA_SL ...
   int32_t ciljnaKoda;
+
+ protected:
+  uint64_t identitetaPodatkov = NovaIdentiteta();
 };

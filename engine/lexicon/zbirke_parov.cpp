@@ -36,6 +36,7 @@ int32_t PridobiSkupnePodatkeZbirke(T_SKUPNIPODATKIZBIRKE& blok, const T_LTXNASTA
   blok.idOznakKoncnic =
       PrZbirka0::ZgradiIdeKoncnic(VrniTabeloKoncnic(izvornaKoda), blok.tabelaOznak, &blok.zaklepOznak,
                                   &blok.indeksOznak);
+  blok.identiteta = PrZbirka::NovaIdentiteta();
   return 0;
 }
 
@@ -75,6 +76,8 @@ PrZbirka2Par<Par, Izvor, Cilj>::PrZbirka2Par(T_LTXNASTAVITVE* nastavitve)
   indeksOznak = &blok.indeksOznak;
   zaklepSlovarja = &blok.zaklepSlovarja;
   stanjeNalaganja = blok.stanjeNalaganja;
+  // Objects over one load share its identity.
+  if (blok.stanjeNalaganja == 2 && blok.identiteta != 0) identitetaPodatkov = blok.identiteta;
   // The pair's shared ids; an object over data that did not load builds
   // its own.
   idOznakKoncnic = blok.idOznakKoncnic;

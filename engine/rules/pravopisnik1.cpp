@@ -93,9 +93,9 @@ int32_t Razresi(PrZbirka* zbirka, const char* vzorec) {
   return idGesla;
 }
 
-// The lexicon object the shared lemma tables were last filled from (under
-// OdsekPravopisnika).
-const PrZbirka* zbirkaTabel = nullptr;
+// The identity of the lexicon data the shared lemma tables were last filled
+// from (under OdsekPravopisnika); 0 never filled.
+uint64_t identitetaTabel = 0;
 
 const char* Analiza(const PrPodatkiBesedila* p, int32_t stavek) {
   if (p == nullptr || stavek < 0 || stavek >= p->steviloStavkov || p->analizaStavka == nullptr) return "";
@@ -112,16 +112,11 @@ PrPravopisnik1::PrPravopisnik1(PrZbirka* zbirka) : PrPravopisnik(zbirka) {
     // before the lock, and checkers opened at once do not wait on each
     // other's look-ups.
     // Each connection opens its own checker; when the tables were last
-    // filled from this same lexicon object (checked by the first and last
-    // id of each, resolved anew) they are left as they are.
-    const int32_t kljuc[4] = {Razresi(zbirka, VzorciLem[0]), Razresi(zbirka, VzorciLem[STEVILO_VZORCEV_LEM - 1]),
-                              Razresi(zbirka, PosebniVzorci[0]),
-                              Razresi(zbirka, PosebniVzorci[STEVILO_POSEBNIH_VZORCEV - 1])};
+    // filled from the same lexicon data they are left as they are.
+    const uint64_t identiteta = zbirka->IdentitetaPodatkov();
     RNevarenOdsek& odsek = OdsekPravopisnika;
     odsek.Cakaj();
-    const bool veljavne = zbirkaTabel == zbirka && IdiVzorcevLem[0] == kljuc[0] &&
-                          IdiVzorcevLem[STEVILO_VZORCEV_LEM - 1] == kljuc[1] && IdiPosebnihVzorcev[0] == kljuc[2] &&
-                          IdiPosebnihVzorcev[STEVILO_POSEBNIH_VZORCEV - 1] == kljuc[3];
+    const bool veljavne = identitetaTabel == identiteta;
     odsek.Sprosti();
     if (!veljavne) {
       int32_t lem[STEVILO_VZORCEV_LEM], posebni[STEVILO_POSEBNIH_VZORCEV];
@@ -130,7 +125,7 @@ PrPravopisnik1::PrPravopisnik1(PrZbirka* zbirka) : PrPravopisnik(zbirka) {
       odsek.Cakaj();
       std::memcpy(IdiVzorcevLem, lem, sizeof lem);
       std::memcpy(IdiPosebnihVzorcev, posebni, sizeof posebni);
-      zbirkaTabel = zbirka;
+      identitetaTabel = identiteta;
       odsek.Sprosti();
     }
   }

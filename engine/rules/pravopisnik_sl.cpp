@@ -9,18 +9,13 @@ PrPravopisnikSL::PrPravopisnikSL(PrZbirka* zbirka) : PrPravopisnik1(zbirka) {
   RNevarenOdsek& odsek = OdsekPravopisnika;
   odsek.Cakaj();
   // Each connection opens its own checker: rows already resolved against
-  // this same lexicon object (checked by the first row, resolved anew) are
-  // left as they are.
-  static const PrZbirka* zbirkaKoli = nullptr;
-  if (zbirkaKoli == zbirka && TabelaKoli[0].skupaj) {
-    int32_t idGesla = 0, idOznake = 0;
-    zbirka->NajdiGesloPoVzorcu(TabelaKoli[0].skupaj, &idGesla, &idOznake);
-    if (idGesla == TabelaKoli[0].idGeslaSkupaj) {
-      odsek.Sprosti();
-      return;
-    }
+  // the same lexicon data are left as they are.
+  static uint64_t identitetaKoli = 0;
+  if (identitetaKoli == zbirka->IdentitetaPodatkov()) {
+    odsek.Sprosti();
+    return;
   }
-  zbirkaKoli = zbirka;
+  identitetaKoli = zbirka->IdentitetaPodatkov();
   for (T_VRSTICAKOLI* v = TabelaKoli; v->skupaj; ++v) {
     int32_t idGesla = 0, idOznake = 0;
     zbirka->NajdiGesloPoVzorcu(v->skupaj, &idGesla, &idOznake);
