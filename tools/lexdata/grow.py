@@ -2,7 +2,7 @@
 """Proposes lemmas at scale from evidence: every stem whose distinct word
 forms, as a paradigm of the lexicon predicts them, are attested often enough.
 
-    grow.py FORMS_TSV EVIDENCE... [--rules PARADIGMS_TSV] [-o PROPOSALS]
+    grow.py FORMS_TSV EVIDENCE... [--rules PARADIGMS_TSV] [--share S] [-o PROPOSALS]
 
 FORMS_TSV is the import's output (the built lexicon's forms). EVIDENCE are
 word lists (one word a line) or texts (words taken as runs of letters); they
@@ -20,11 +20,13 @@ A candidate is a stem and a paradigm whose lemma the evidence has. It
 counts the paradigm's distinct forms attested in the evidence that the
 lexicon does not know yet (a form the lexicon already reads for another
 lemma is no evidence). It is proposed when those reach the rule's minimum
-and, with the forms the lexicon has, half the paradigm; when its lemma ends
-as a word of the paradigm does; when one attested form at least is no form
-of a paradigm of another class that the evidence also supports; and unless
-it looks like a misspelling (a caron twin in use), a piece of longer words,
-a name's possessive or adjective form, or a name written in small letters.
+and, with the forms the lexicon has, half the paradigm (--share: a round on
+sparse evidence may ask less, and its review then holds the paradigms);
+when its lemma ends as a word of the paradigm does; when one attested form
+at least is no form of a paradigm of another class that the evidence also
+supports; and unless it looks like a misspelling (a caron twin in use), a
+piece of longer words, a name's possessive or adjective form, or a name
+written in small letters.
 Candidates are taken best explained first, and a form an accepted lemma
 claims is no evidence for another. Proper names (capitalised paradigms)
 need their forms attested capitalised more often than in small letters, so
@@ -35,6 +37,11 @@ tesseract-ocr-slv (Apache-2.0), unpacked once by hand:
 `combine_tessdata -u slv.traineddata slv.` and `dawg2wordlist
 slv.lstm-unicharset slv.lstm-word-dawg words.txt` (package tesseract-ocr).
 FORMS_TSV is lexdata.py's output without induced.tsv and propernames.tsv.
+Later rounds add the Slovenian program messages Debian ships, one message
+a line, read from the catalogues with Python's gettext
+(GNUTranslations(open(path, "rb"))._catalog for every
+/usr/share/locale/sl/LC_MESSAGES/*.mo), and take FORMS_TSV with the rounds
+before.
 
 Output, best first: lemma, class, gender (or verb aspect), model lemma,
 attested new forms, distinct forms of the paradigm, the attested forms.
@@ -180,7 +187,7 @@ def read_evidence(paths):
     return seen
 
 
-def propose(entries, known, seen, rules):
+def propose(entries, known, seen, rules, least_share=_SHARE):
     """The accepted candidates: list of (lemma, class, gender, model, attested, size, forms)."""
     paradigms = {}
     members = defaultdict(set)  # signature -> the lemma endings of its members
@@ -294,7 +301,7 @@ def propose(entries, known, seen, rules):
                 small = sum(1 for f in attested if f.lower() in lower)
                 if 2 * small > len(attested):
                     continue
-            if len(attested) < rules[rule] or (len(attested) + len(forms) - len(new)) < _SHARE * len(forms):
+            if len(attested) < rules[rule] or (len(attested) + len(forms) - len(new)) < least_share * len(forms):
                 continue
             if not capital and sum(1 for f in attested if not other_class(f, cls)) < _DISTINCT:
                 continue
@@ -335,11 +342,13 @@ def main():
     ap.add_argument("evidence", nargs="+")
     ap.add_argument("--rules", required=True)
     ap.add_argument("-o", "--output", default="-")
+    ap.add_argument("--share", type=float, default=_SHARE,
+                    help="the least share of a paradigm's forms the evidence and the lexicon must have")
     args = ap.parse_args()
     entries, known = read_forms(args.forms)
     rules = read_rules(args.rules)
     seen = read_evidence(args.evidence)
-    rows = propose(entries, known, seen, rules)
+    rows = propose(entries, known, seen, rules, args.share)
     out = sys.stdout if args.output == "-" else open(args.output, "w", encoding="utf-8")
     for lemma, cls, gender, model, n, size, attested in rows:
         out.write(f"{lemma}\t{cls}\t{gender}\t{model}\t{n}\t{size}\t{','.join(attested)}\n")

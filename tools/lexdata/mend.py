@@ -189,6 +189,29 @@ def locative_eh(raw, touched):
     return out
 
 
+def feminine_locative(raw, touched):
+    """A feminine plural-only name in -e has its locative in -ah (v
+    Jesenicah, v Alpah, v Benetkah); the source gives the nominative's
+    form as the locative. The locative is made from the nominative, unless
+    the lemma has an -ah locative already."""
+    nominative, ah = defaultdict(set), set()
+    for surface, key, cls, tags, gen in raw:
+        if cls in ("n", "np") and _gender(tags) == "f" and _number(tags) == "pl":
+            if _case(tags) == "nom":
+                nominative[key].add(surface)
+            elif _case(tags) == "loc" and surface.endswith("ah"):
+                ah.add(key)
+    out = []
+    for row in raw:
+        surface, key, cls, tags, gen = row
+        if cls in ("n", "np") and _gender(tags) == "f" and _number(tags) == "pl" and _case(tags) == "loc" \
+                and surface.endswith("e") and surface in nominative[key] and key not in ah:
+            touched["feminine plural locative in the nominative's form"].add(key[0])
+            row = (surface[:-1] + "ah", key, cls, tags, gen)
+        out.append(row)
+    return out
+
+
 def split_genders(raw, touched):
     """A noun lemma whose forms come in two genders, one of which does not
     have the lemma as its singular nominative, merges two words (pilot and
@@ -407,8 +430,8 @@ def neuter_genitive(raw, touched):
     return out
 
 
-_RULES = (split_aspects, infinitives, dual_accusative, oblique_cases, locative_eh, no_feminine, split_genders,
-          plural_neuter, i_present, wrong_present, present_from, present_vowel, second_plural,
+_RULES = (split_aspects, infinitives, dual_accusative, oblique_cases, locative_eh, feminine_locative, no_feminine,
+          split_genders, plural_neuter, i_present, wrong_present, present_from, present_vowel, second_plural,
           neuter_genitive)
 
 

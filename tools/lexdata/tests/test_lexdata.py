@@ -140,6 +140,9 @@ FAULTY = [
         ("vrata", "vrata<n><f><pl><nom>"),
         ("vrat", "vrata<n><f><pl><gen>"),
         ("hlače", "hlače<n><f><pl><nom>"),
+        ("hlače", "hlače<n><f><pl><loc>"),
+        ("Alpe", "Alpe<np><top><f><pl><nom>"),
+        ("Alpe", "Alpe<np><top><f><pl><loc>"),
         ("darem", "dreti<vblex><imperf><tv><pres><p1><sg>"),
         ("darejo", "dreti<vblex><imperf><tv><pres><p3><pl>"),
         ("tarem", "treti<vblex><imperf><tv><pres><p1><sg>"),
@@ -350,6 +353,10 @@ class Import(unittest.TestCase):
             ("vrata", "vrata+S", "Sosmi---m"),
             ("vrat", "vrata+S", "Sosmr---m"),
             ("hlače", "hlače+S", "Sozmi---m"),
+            # A feminine plural locative in -e is the nominative's form
+            # (v Alpe): it ends in -ah.
+            ("hlačah", "hlače+S", "Sozmm---m"),
+            ("Alpah", "Alpe+S", "Snzmm---m", "fl=1"),
             # dreti's present has e (derem); treti's tarem is right.
             ("derem", "dreti+G", "Gppspe--n-----n"),
             ("derejo", "dreti+G", "Gppstm--n-----n"),
@@ -380,6 +387,7 @@ class Import(unittest.TestCase):
         self.assertFalse([l for l in lines if l[0] == "profesorja" and l[2].startswith("Somdm")])
         self.assertFalse([l for l in lines if l[0] == "gostih" and l[2].startswith("Sommo")])
         self.assertFalse([l for l in lines if l[0] == "oken" and l[2].startswith("Sosd")])
+        self.assertFalse([l for l in lines if l[0] in ("hlače", "Alpe") and l[2][3:5] == "mm"])
         self.assertIn("mended 1 lemmas (masculine locative in -eh): konec", report)
         # The feminine forms merged into minister are no word: they go,
         # and no lemma "ministra" is made of them.
@@ -479,14 +487,14 @@ class Grow(unittest.TestCase):
     ENDINGS = [("", "Somei"), ("a", "Somer"), ("u", "Somed"), ("om", "Someo"), ("i", "Sommi"), ("ov", "Sommr"),
                ("e", "Sommt"), ("ih", "Sommm"), ("oma", "Somdd")]
 
-    def propose(self, evidence, known_extra=()):
+    def propose(self, evidence, known_extra=(), **least_share):
         entries, known = {}, set(known_extra)
         for lemma in ("mutant", "variant"):
             entries[f"{lemma}+S"] = [(lemma + e, t, True) for e, t in self.ENDINGS]
             known.update(lemma + e for e, _ in self.ENDINGS)
         rules = {("S", "m", "variant"): 4}
         seen = {w: 1 for w in evidence}
-        return [r[:4] for r in grow.propose(entries, known, seen, rules)]
+        return [r[:4] for r in grow.propose(entries, known, seen, rules, **least_share)]
 
     def test_a_lemma_with_enough_attested_forms_is_proposed(self):
         self.assertEqual(self.propose(["adjutant", "adjutanta", "adjutantu", "adjutantom", "adjutanti"]),
@@ -496,6 +504,13 @@ class Grow(unittest.TestCase):
         self.assertEqual(self.propose(["adjutant", "adjutanta", "adjutantu"]), [])
         self.assertEqual(self.propose(["adjutanta", "adjutantu", "adjutantom", "adjutanti", "adjutantov"]), [])
         self.assertEqual(self.propose(["kosant", "kosanta", "kosantu", "kosantom", "kosanti", "košant"]), [])
+
+    def test_the_share_of_the_paradigm_attested(self):
+        # Four of nine forms reach the minimum but not half the paradigm;
+        # a round that asks a third takes them.
+        evidence = ["adjutant", "adjutanta", "adjutantu", "adjutantom"]
+        self.assertEqual(self.propose(evidence), [])
+        self.assertEqual(self.propose(evidence, least_share=0.3), [("adjutant", "S", "m", "variant")])
 
     def test_aspect_guess(self):
         verbs = {"računati"}
