@@ -8,7 +8,7 @@
 # analyser and generator, maps them with tools/lexdata/lexdata.py through
 # data/sl/tags.tsv, adds our supplement, extension, induced lemmas, proper names, acronyms, names,
 # letters and prefix adverbs (data/sl/), makes the multi-word units of the entries with
-# blanks (units.py), and compiles the result with lexc into
+# blanks (units.py) and the valency records (valency.py, data/sl/valency.txt), and compiles the result with lexc into
 # WORK_FOLDER/PRSLSL.QDX, with our phrase patterns (data/sl/phrases.txt)
 # beside it as WORK_FOLDER/PRSLXXAN.TXT. Everything
 # derived from the imported data stays in WORK_FOLDER, never in the source
@@ -65,6 +65,16 @@ if stale "$work/forms.tsv" "${inputs[@]}" || stale "$work/units.tsv" "${inputs[@
   cat "$work/report.txt" >&2
 fi
 
+# The verb valency records and the paired conjunctions (data/sl/valency.txt,
+# our own text) become government blocks of their entries.
+# Each verb with a record gets a neutral sense description, named on its
+# readings (forms_v.tsv), since the parser takes a record only from a sense.
+if stale "$work/government.tsv" "$data/valency.txt" "$work/forms.tsv" "$work/units.tsv" "$tool/valency.py" ||
+   stale "$work/forms_v.tsv" "$work/forms.tsv" "$tool/valency.py"; then
+  python3 "$tool/valency.py" --forms "$work/forms.tsv" --units "$work/units.tsv" -o "$work/government.tsv" \
+      --senses "$work/senses.tsv" --forms-out "$work/forms_v.tsv" "$data/valency.txt"
+fi
+
 if [ -z "$lexc" ]; then
   for c in "$here/build/tools/lexc/lexc" "$here/build-test/tools/lexc/lexc"; do
     [ -x "$c" ] && { lexc="$c"; break; }
@@ -76,9 +86,10 @@ if [ -z "$lexc" ]; then
   cmake --build "$work/build" --target lexc --parallel "$(nproc)" >/dev/null
   lexc="$work/build/tools/lexc/lexc"
 fi
-if stale "$work/PRSLSL.QDX" "$work/forms.tsv" "$work/units.tsv" "$lexc"; then
+if stale "$work/PRSLSL.QDX" "$work/forms_v.tsv" "$work/units.tsv" "$work/government.tsv" "$work/senses.tsv" "$lexc"; then
   SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(stat -c %Y "$data/tags.tsv")}" \
-    "$lexc" -o "$work/PRSLSL.QDX" "$work/forms.tsv" --units "$work/units.tsv"
+    "$lexc" -o "$work/PRSLSL.QDX" "$work/forms_v.tsv" --units "$work/units.tsv" \
+      --government "$work/government.tsv" --descriptions "$work/senses.tsv"
 fi
 # The phrase patterns (our own text) go beside the data file, where the
 # shared dictionary reads them.

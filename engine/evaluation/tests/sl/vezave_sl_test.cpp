@@ -1,0 +1,219 @@
+// The valency records of the real Slovenian lexicon (data/sl/valency.txt,
+// compiled by tools/lexdata/import.sh): verbs return their records with the
+// slots that the clause grammar reads, every verb of the list has one, the
+// first parts of paired conjunctions name their second parts; and how many
+// of the analyser's lemma patterns (TabelaLemSL, the weighted lemmas) the
+// data file resolves.
+// The lexicon folder comes from TAVRIN_SL_LEXICON; without it the tests skip.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/evaluation/analiza_sl.h"
+#include "engine/lexicon/uporabniski_slovar.h"
+#include "engine/lexicon/zbirke_parov.h"
+#include "tests/support/besedilo_utf8.h"
+
+namespace {
+
+// What the data file resolves today (LemmaPatternsResolve).
+constexpr int kTabelaRazresenih = 45;
+constexpr int kUtezenihRazresenih = 136;
+
+std::filesystem::path Seznam() {
+  return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / ".." / "data" / "sl" / "valency.txt";
+}
+
+// One slot as role|kind|flags|word, the word as its entry text ("-" none).
+struct Mesto {
+  int vloga, vrsta;
+  int32_t zastavice;
+  std::string beseda;
+  bool operator==(const Mesto& o) const {
+    return vloga == o.vloga && vrsta == o.vrsta && zastavice == o.zastavice && beseda == o.beseda;
+  }
+};
+
+std::ostream& operator<<(std::ostream& o, const Mesto& m) {
+  return o << m.vloga << "|" << m.vrsta << "|0x" << std::hex << m.zastavice << std::dec << "|" << m.beseda;
+}
+
+class VezaveSL : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const char* mapa = std::getenv("TAVRIN_SL_LEXICON");
+    if (mapa == nullptr || *mapa == 0) return;
+    std::string m = mapa;
+    if (m.back() != '/') m += '/';
+    pot = new std::u16string(m.begin(), m.end());
+    nast = new T_LTXNASTAVITVE;
+    nast->potZbirke = pot->c_str();
+    nast->slovarVPomnilniku = 1;
+    nalozeno = PrZbirka2SLSL::PridobiSkupnePodatke(*nast) == 0;
+  }
+  static void TearDownTestSuite() {
+    if (nalozeno) PrZbirka2SLSL::SprostiSkupnePodatke();
+    nalozeno = false;
+    delete nast;
+    delete pot;
+    nast = nullptr;
+    pot = nullptr;
+  }
+
+  void SetUp() override {
+    if (nast == nullptr) GTEST_SKIP() << "TAVRIN_SL_LEXICON is not set";
+    ASSERT_TRUE(nalozeno) << "the lexicon does not load";
+    zbirka = std::make_unique<PrZbirka2SLSL>(nast);
+    ASSERT_EQ(zbirka->stanje, 0);
+  }
+
+  // The entry id of an entry text (UTF-8, without the tag part's '*'), 0
+  // when the lexicon has none.
+  int32_t Geslo(const std::string& besedilo) {
+    int32_t id = 0, oznaka = -1;
+    const std::string vzorec = Utf8VEntitete(besedilo) + "*";
+    return zbirka->NajdiGesloPoVzorcu(vzorec.c_str(), &id, &oznaka) == 0 ? id : 0;
+  }
+
+  std::string Besedilo(int32_t id) {
+    if (id == 0) return "-";
+    char b[256] = {};
+    zbirka->VrniBesediloGesla(id, b, sizeof b, "", 0);
+    return b;
+  }
+
+  // The record of an entry; false when it has none.
+  bool Vezave(const std::string& geslo, T_VEZAVEGESLA* v, std::vector<Mesto>* mesta = nullptr) {
+    const int32_t id = Geslo(geslo);
+    EXPECT_NE(id, 0) << geslo;
+    *v = T_VEZAVEGESLA{};
+    if (zbirka->VrniVezaveGesla(id, v) < 0) return false;
+    EXPECT_EQ(v->drugaVrednost, id) << geslo << ": the record names its own entry";
+    if (mesta) {
+      mesta->clear();
+      for (int32_t k = 0; k < v->steviloMest && k < 10; ++k)
+        mesta->push_back({v->vloge[k], v->vrste[k], v->zastaviceMest[k], Besedilo(v->idBesede[k])});
+    }
+    return true;
+  }
+
+  static std::u16string* pot;
+  static T_LTXNASTAVITVE* nast;
+  static bool nalozeno;
+  std::unique_ptr<PrZbirka2SLSL> zbirka;
+};
+
+std::u16string* VezaveSL::pot = nullptr;
+T_LTXNASTAVITVE* VezaveSL::nast = nullptr;
+bool VezaveSL::nalozeno = false;
+
+TEST_F(VezaveSL, VerbsReturnTheirSlots) {
+  struct Primer {
+    const char* geslo;
+    int32_t okvir;
+    std::vector<Mesto> mesta;
+  };
+  const std::vector<Primer> primeri = {
+      // Dative, a prepositional object with its two prepositions, infinitive.
+      {"pomagati+G", 0x0,
+       {{1, 1, 0, "-"}, {3, 4, 0x1, "-"}, {4, 9, 0x1, "-"}, {4, 13, 0x1, "pri (m)+D"}, {4, 13, 0x1, "z (o)+D"},
+        {6, 14, 0x1, "-"}}},
+      // Always reflexive, genitive object, a "da" clause or infinitive.
+      {"bati+G", 0x28, {{1, 1, 0, "-"}, {2, 3, 0x1, "-"}, {7, 30, 0x1, "-"}, {6, 14, 0x1, "-"}}},
+      // A verb of saying: speaker and addressee.
+      {"reči+G", 0x20, {{1, 1, 0x1000000, "-"}, {2, 28, 0x1, "-"}, {3, 4, 0x2000001, "-"}}},
+      // An object and then a question clause.
+      {"vprašati+G", 0x20,
+       {{1, 1, 0, "-"}, {2, 5, 0x1, "-"}, {7, 39, 0x1, "-"}, {4, 9, 0x1, "-"}, {4, 13, 0x1, "za (t)+D"}}},
+      {"nameravati+G", 0x0, {{1, 1, 0, "-"}, {6, 14, 0, "-"}}},
+      {"zapomniti+G", 0x30, {{1, 1, 0, "-"}, {2, 5, 0x1, "-"}, {7, 30, 0x1, "-"}}},
+      // An obligatory prepositional object.
+      {"nanašati+G", 0x8, {{1, 1, 0, "-"}, {4, 9, 0, "-"}, {4, 13, 0x1, "na (t)+D"}}},
+      {"obstajati+G", 0x0, {{1, 1, 0, "-"}}},
+  };
+  for (const Primer& p : primeri) {
+    T_VEZAVEGESLA v;
+    std::vector<Mesto> mesta;
+    ASSERT_TRUE(Vezave(p.geslo, &v, &mesta)) << p.geslo;
+    EXPECT_EQ(v.zastavice, p.okvir) << p.geslo;
+    EXPECT_EQ(mesta, p.mesta) << p.geslo;
+  }
+  // Not listed: no record, so the clause grammar uses its defaults.
+  T_VEZAVEGESLA v;
+  EXPECT_FALSE(Vezave("biti+G", &v));
+  EXPECT_FALSE(Vezave("miza+S", &v));
+}
+
+TEST_F(VezaveSL, PairedConjunctionsNameTheirSecondPart) {
+  for (const auto& [prvi, drugi] : std::vector<std::pair<std::string, std::string>>{
+           {"niti (niti)+V", "niti (niti)+V"},
+           {"bodisi (bodisi)+V", "bodisi (bodisi)+V"},
+           {"ali (pa)+V", "pa (ali)+V"},
+           {"čim (tem)+V", "tem (čim)+V"}}) {
+    T_VEZAVEGESLA v;
+    std::vector<Mesto> mesta;
+    ASSERT_TRUE(Vezave(prvi, &v, &mesta)) << prvi;
+    EXPECT_EQ(mesta, (std::vector<Mesto>{{0, 37, 0, Utf8VEntitete(drugi)}})) << prvi;
+  }
+}
+
+// Every verb of our list has its record in the data file: the import passed
+// the list to the compiler, and no record went to another entry.
+TEST_F(VezaveSL, EveryListedVerbHasItsRecord) {
+  std::ifstream f(Seznam());
+  ASSERT_TRUE(f) << Seznam();
+  int glagolov = 0;
+  std::string brez;
+  for (std::string vrstica; std::getline(f, vrstica);) {
+    vrstica = vrstica.substr(0, vrstica.find('#'));
+    std::istringstream s(vrstica);
+    std::string lema;
+    if (!(s >> lema) || lema == "pair:") continue;
+    std::string naprej;
+    if (s >> naprej && naprej[0] == '(') lema += " " + naprej;
+    T_VEZAVEGESLA v;
+    if (!Vezave(lema + "+G", &v)) brez += " " + lema;
+    ++glagolov;
+  }
+  EXPECT_GE(glagolov, 300);
+  EXPECT_EQ(brez, "") << "listed verbs without a record: run tools/lexdata/import.sh";
+}
+
+// How many of the analyser's lemma patterns name an entry of the data file.
+// The figures are printed; the floors are what the data resolves today, so
+// a change of lemma spelling that loses patterns shows here.
+TEST_F(VezaveSL, LemmaPatternsResolve) {
+  auto razresi = [&](const char* vzorec) {
+    int32_t id = 0, oznaka = -1;
+    if (vzorec[0] == '+') ++vzorec;
+    return zbirka->NajdiGesloPoVzorcu(vzorec, &id, &oznaka) == 0 && id != 0;
+  };
+  int tabela = 0;
+  std::string manjka;
+  for (int32_t i = 0; i < STEVILO_LEM_SL; ++i) {
+    if (razresi(kVzorciLemSL[i])) ++tabela;
+    else manjka += std::string(" ") + std::to_string(i) + ":" + kVzorciLemSL[i];
+  }
+  int utezenih = 0;
+  std::string manjkaUtezenih;
+  for (int32_t i = 0; i < kSteviloUtezenihLemSL; ++i) {
+    if (razresi(kUtezeneLemeSL[i])) ++utezenih;
+    else if (i == 0 || std::string(kUtezeneLemeSL[i]) != kUtezeneLemeSL[i - 1])
+      manjkaUtezenih += std::string(" ") + kUtezeneLemeSL[i];
+  }
+  std::cout << "TabelaLemSL: " << tabela << " of " << STEVILO_LEM_SL << " resolve; not:" << manjka << "\n"
+            << "weighted lemmas: " << utezenih << " of " << kSteviloUtezenihLemSL << " entries resolve; not:"
+            << manjkaUtezenih << "\n";
+  EXPECT_GE(tabela, kTabelaRazresenih);
+  EXPECT_GE(utezenih, kUtezenihRazresenih);
+}
+
+}  // namespace

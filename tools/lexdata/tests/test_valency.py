@@ -1,0 +1,124 @@
+"""Tests of the valency converter (tools/lexdata/valency.py): the records it
+writes for our notation, the lines it rejects, and that our own list
+(data/sl/valency.txt) is well formed."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TOOL = os.path.dirname(HERE)
+ROOT = os.path.dirname(os.path.dirname(TOOL))
+sys.path.insert(0, TOOL)
+
+import valency  # noqa: E402
+
+ENTRIES = {"pomagati+G", "reči+G", "bati+G", "vprašati+G", "morati+G", "ogledati+G", "z (o)+D",
+           "pri (m)+D", "na (t)+D", "niti (niti)+V", "ali (pa)+V", "pa (ali)+V", "ne (ne)+V"}
+
+
+class AnyEntry:
+    """Every entry exists: the source's notation checked without a lexicon."""
+
+    def __contains__(self, _):
+        return True
+
+
+class Records(unittest.TestCase):
+    def rows(self, *lines, starts=frozenset()):
+        rows, errors = valency.convert(list(lines), ENTRIES, starts)
+        self.assertEqual(errors, [])
+        return rows
+
+    def test_slots_roles_and_prepositions(self):
+        [row] = self.rows("pomagati  PR3?  PRI:pri+m/z+o?  NED?   # a comment")
+        self.assertEqual(row, ["pomagati+G", "0x0", "e:pomagati+G",
+                               "1|1|0x0|0|0",                 # the subject
+                               "3|4|0x1|0|0",                 # dative, optional
+                               "4|9|0x1|0|0",                 # prepositional object
+                               "4|13|0x1|e:pri (m)+D|0",      # its prepositions
+                               "4|13|0x1|e:z (o)+D|0",
+                               "6|14|0x1|0|0"])               # infinitive
+
+    def test_frames(self):
+        for line, frame, slots in [
+                ("bati  se  PR2?  DA?", "0x28", ["1|1|0x0|0|0", "2|3|0x1|0|0", "7|30|0x1|0|0"]),
+                ("ogledati  si  PR4?", "0x10", ["1|1|0x0|0|0", "2|5|0x1|0|0"]),
+                # A verb of saying: the speaker and the addressee.
+                ("reči  GOV?  PR3?", "0x20", ["1|1|0x1000000|0|0", "2|28|0x1|0|0", "3|4|0x2000001|0|0"]),
+                ("vprašati  PR4?  VPR?", "0x20", ["1|1|0x0|0|0", "2|5|0x1|0|0", "7|39|0x1|0|0"]),
+                ("morati  NED", "0x0", ["1|1|0x0|0|0", "6|14|0x0|0|0"]),
+                ("pomagati", "0x0", ["1|1|0x0|0|0"])]:
+            [row] = self.rows(line)
+            self.assertEqual((row[1], row[3:]), (frame, slots), line)
+
+    def test_paired_conjunctions(self):
+        self.assertEqual(self.rows("pair: niti (niti)+V | niti (niti)+V", "pair: ali (pa)+V | pa (ali)+V"),
+                         [["niti (niti)+V", "0x0", "e:niti (niti)+V", "0|37|0x0|e:niti (niti)+V|0"],
+                          ["ali (pa)+V", "0x0", "e:ali (pa)+V", "0|37|0x0|e:pa (ali)+V|0"]])
+
+    def test_rejected_lines(self):
+        for line, reason in [
+                ("kuhati  PR4", "unknown verb entry 'kuhati+G'"),
+                ("pomagati+G  PR3", "without '+G'"),
+                ("pomagati  PR5", "unknown item 'PR5'"),
+                ("pomagati  PRI", "PRI needs prepositions"),
+                ("pomagati  PR3:z+o", "only PRI takes an argument"),
+                ("pomagati  PRI:z", "written p+c"),
+                ("pomagati  PRI:z+x", "written p+c"),
+                ("pomagati  PRI:s+o", "unknown preposition entry 's (o)+D'"),
+                ("pomagati  PR3  PR3", "twice"),
+                ("pomagati  se?", "never optional"),
+                ("pomagati  se  si", "more than one reflexive"),
+                ("pomagati  PRI:z+o/na+t/pri+m  PRI:na+t  PR3  PR4  NED  DA", "at most 10"),
+                ("pair: niti (niti)+V", "FIRST-ENTRY | SECOND-ENTRY"),
+                ("pair: niti (niti)+V | ni (ni)+V", "unknown conjunction entry 'ni (ni)+V'"),
+                ("pair: ne (ne)+V | ne (ne)+V", "starts multi-word units")]:
+            rows, errors = valency.convert([line], ENTRIES, {"ne (ne)+V"})
+            self.assertEqual(rows, [], line)
+            self.assertEqual(len(errors), 1, line)
+            self.assertIn(reason, errors[0], line)
+            self.assertTrue(errors[0].startswith("valency: valency.txt:1: "), errors[0])
+
+    def test_a_verb_once(self):
+        rows, errors = valency.convert(["# head", "pomagati  PR3?", "", "pomagati  PR4"], ENTRIES)
+        self.assertEqual([r[0] for r in rows], ["pomagati+G"])
+        self.assertEqual(errors, ["valency: valency.txt:4: 'pomagati+G' already has a record (line 2)"])
+
+    def test_nothing_written_after_a_rejected_line(self):
+        with tempfile.TemporaryDirectory() as d:
+            forms = os.path.join(d, "forms.tsv")
+            with open(forms, "w", encoding="utf-8") as f:
+                f.write("pomagati\tpomagati+G\tGpn\nz\tz (o)+D\tDpeo\n")
+            source = os.path.join(d, "valency.txt")
+            out = os.path.join(d, "government.tsv")
+            with open(source, "w", encoding="utf-8") as f:
+                f.write("pomagati  PRI:z+o?\nkuhati  PR4\n")
+            with open(os.devnull, "w") as null:
+                err, sys.stderr = sys.stderr, null
+                try:
+                    self.assertEqual(valency.main(["--forms", forms, "-o", out, source]), 1)
+                    self.assertFalse(os.path.exists(out))
+                    with open(source, "w", encoding="utf-8") as f:
+                        f.write("pomagati  PRI:z+o?\n")
+                    self.assertEqual(valency.main(["--forms", forms, "-o", out, source]), 0)
+                finally:
+                    sys.stderr = err
+            with open(out, encoding="utf-8") as f:
+                lines = [l for l in f.read().splitlines() if not l.startswith("#")]
+            self.assertEqual(lines, ["pomagati+G\t0x0\te:pomagati+G\t1|1|0x0|0|0\t4|9|0x1|0|0\t4|13|0x1|e:z (o)+D|0"])
+
+
+class OurList(unittest.TestCase):
+    def test_every_line_is_well_formed(self):
+        with open(os.path.join(ROOT, "data", "sl", "valency.txt"), encoding="utf-8") as f:
+            rows, errors = valency.convert(f.read().splitlines(), AnyEntry())
+        self.assertEqual(errors, [])
+        verbs = [r for r in rows if r[0].endswith("+G")]
+        self.assertGreaterEqual(len(verbs), 300)
+        self.assertTrue(any(r[3].split("|")[1] == "37" for r in rows if not r[0].endswith("+G")))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,244 @@
+#!/usr/bin/env python3
+"""Turns our verb valency list (data/sl/valency.txt) into the lexicon
+compiler's government lines (lexc --government; docs/VALENCY.md).
+
+    valency.py --forms forms.tsv [--units units.tsv] -o government.tsv
+               [--senses descriptions.tsv --forms-out forms_v.tsv] SOURCE
+
+Every entry named (a verb "LEMMA+G", a preposition "p (c)+D", a
+conjunction) must be an entry of forms.tsv, and an entry that starts
+multi-word units (units.tsv) cannot also get a record. Every rejected line
+is reported as "valency: FILE:LINE: reason"; when there is any, nothing is
+written and the exit code is 1.
+
+A valency record belongs to a sense of its verb: the parser takes a verb's
+record only from a reading that names a description (the verb's sense). Our
+lexicon has no sense inventory, so with --senses every verb with a record gets
+one neutral description of its own (no properties, no relations, the lemma as
+its text), written to that file for lexc --descriptions, and --forms-out is
+forms.tsv with that description named on each reading of the verb.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+# Slot kinds of the record.
+SUBJECT = 1
+KINDS = {"PR2": 3, "PR3": 4, "PR4": 5, "PRI": 9, "NED": 14, "NAM": 15,
+         "DA": 30, "GOV": 28, "VPR": 39}
+PREPOSITION = 13      # the preposition of the PRI slot before it
+PAIR = 37             # first part of a paired conjunction
+
+# Slot flags.
+OPTIONAL = 0x1
+SPEAKER = 0x1000000
+ADDRESSEE = 0x2000000
+
+# Frame flags.
+FRAME_SE = 0x8
+FRAME_SI = 0x10
+FRAME_CLAUSE = 0x20   # the verb takes a complement clause
+CLAUSES = {"DA", "GOV", "VPR"}
+
+# Role digits by the slot's function; a second slot of the same function
+# takes the first free digit from 7 on.
+ROLES = {"PR4": 2, "PR2": 2, "DA": 2, "GOV": 2, "PR3": 3, "PRI": 4,
+         "NED": 6, "NAM": 6, "VPR": 7}
+
+MAX_SLOTS = 10
+CASES = "rdtmo"
+
+_LINE = re.compile(r"^(\S+(?: \([^)]*\))?)(?:\s+(.*))?$")
+_PREP = re.compile(r"^([^\s+/]+)\+([a-z])$")
+
+
+class Error(Exception):
+    pass
+
+
+def _slot(role, kind, flags=0, word="0", tag="0"):
+    return f"{role}|{kind}|{flags:#x}|{word}|{tag}"
+
+
+def verb_record(lemma, items, entries):
+    """The government line of one verb; raises Error."""
+    entry = lemma + "+G"
+    if entry not in entries:
+        raise Error(f"unknown verb entry '{entry}'")
+    frame = 0
+    slots = []
+    used = {1}
+    speech = "GOV" in (i.rstrip("?") for i in items)
+    subject_flags = SPEAKER if speech else 0
+    seen = set()
+    for raw in items:
+        optional = raw.endswith("?")
+        item = raw[:-1] if optional else raw
+        if item in ("se", "si"):
+            if optional:
+                raise Error(f"'{raw}': a reflexive is never optional in a record (leave it out)")
+            if frame & (FRAME_SE | FRAME_SI):
+                raise Error("more than one reflexive")
+            frame |= FRAME_SE if item == "se" else FRAME_SI
+            continue
+        name, _, arg = item.partition(":")
+        if name not in KINDS:
+            raise Error(f"unknown item '{raw}'")
+        if (name == "PRI") != bool(arg):
+            raise Error(f"'{raw}': " + ("PRI needs prepositions, as PRI:z+o" if name == "PRI"
+                                        else "only PRI takes an argument"))
+        if item in seen:
+            raise Error(f"'{raw}' twice")
+        seen.add(item)
+        role = ROLES[name]
+        if role in used:
+            role = next((r for r in range(role + 1 if name == "PRI" else 7, 10) if r not in used), None)
+            if role is None:
+                raise Error(f"'{raw}': no role digit left")
+        used.add(role)
+        flags = OPTIONAL if optional else 0
+        if name == "PR3" and speech:
+            flags |= ADDRESSEE
+        if name in CLAUSES:
+            frame |= FRAME_CLAUSE
+        slots.append(_slot(role, KINDS[name], flags))
+        if name == "PRI":
+            for prep in arg.split("/"):
+                m = _PREP.match(prep)
+                if not m or m.group(2) not in CASES:
+                    raise Error(f"'{raw}': a preposition is written p+c, c one of {CASES}")
+                pentry = f"{m.group(1)} ({m.group(2)})+D"
+                if pentry not in entries:
+                    raise Error(f"unknown preposition entry '{pentry}'")
+                slots.append(_slot(role, PREPOSITION, OPTIONAL, "e:" + pentry))
+    slots.insert(0, _slot(1, SUBJECT, subject_flags))
+    if len(slots) > MAX_SLOTS:
+        raise Error(f"{len(slots)} slots (each preposition counts): at most {MAX_SLOTS}")
+    return [entry, f"{frame:#x}", "e:" + entry] + slots
+
+
+def pair_record(text, entries):
+    parts = [p.strip() for p in text.split("|")]
+    if len(parts) != 2 or not all(parts):
+        raise Error("a pair is written 'pair: FIRST-ENTRY | SECOND-ENTRY'")
+    for p in parts:
+        if p not in entries:
+            raise Error(f"unknown conjunction entry '{p}'")
+    first, second = parts
+    return [first, "0x0", "e:" + first, _slot(0, PAIR, 0, "e:" + second)]
+
+
+def convert(lines, entries, starts=frozenset(), name="valency.txt"):
+    """(government rows, error messages) of the source lines."""
+    rows, errors, owners = [], [], {}
+    for n, line in enumerate(lines, 1):
+        text = line.split("#", 1)[0].strip()
+        if not text:
+            continue
+        try:
+            if text.startswith("pair:"):
+                row = pair_record(text[5:], entries)
+            else:
+                m = _LINE.match(text)
+                if not m:
+                    raise Error("a line is LEMMA ITEM...")
+                lemma, rest = m.group(1), m.group(2) or ""
+                if "+" in lemma:
+                    raise Error(f"'{lemma}': write the lemma without '+G'")
+                row = verb_record(lemma, rest.split(), entries)
+            if row[0] in owners:
+                raise Error(f"'{row[0]}' already has a record (line {owners[row[0]]})")
+            if row[0] in starts:
+                raise Error(f"'{row[0]}' starts multi-word units; it cannot also have a record")
+            owners[row[0]] = n
+            rows.append(row)
+        except Error as e:
+            errors.append(f"valency: {name}:{n}: {e}")
+    return rows, errors
+
+
+def read_entries(forms):
+    entries = set()
+    with open(forms, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#"):
+                continue
+            cols = line.rstrip("\n").split("\t")
+            if len(cols) >= 3:
+                entries.add(cols[1])
+    return entries
+
+
+def read_starts(units):
+    starts = set()
+    if units:
+        with open(units, encoding="utf-8") as f:
+            for line in f:
+                cols = line.rstrip("\n").split("\t")
+                if len(cols) >= 2 and not line.startswith("#"):
+                    starts.add(cols[0])
+    return starts
+
+
+def senses(rows):
+    """{verb entry: description name} of the verbs with a record."""
+    return {r[0]: f"smisel{i}" for i, r in enumerate((r for r in rows if r[0].endswith("+G")), 1)}
+
+
+def write_senses(names, descriptions, forms_in, forms_out):
+    """The neutral sense descriptions and forms.tsv with them named."""
+    with open(descriptions + ".tmp", "w", encoding="utf-8") as f:
+        f.write("# Generated by tools/lexdata/valency.py: one neutral sense per verb with a record.\n")
+        for entry, name in names.items():
+            f.write(f"{name}\t0\t0\t-\t0\t0\t0\t-\t-\t{entry.split('+', 1)[0]}\n")
+    with open(forms_in, encoding="utf-8") as src, open(forms_out + ".tmp", "w", encoding="utf-8") as dst:
+        for line in src:
+            cols = line.rstrip("\n").split("\t")
+            name = names.get(cols[1]) if len(cols) >= 3 and not line.startswith("#") else None
+            if name is not None:
+                for i in range(3, len(cols)):
+                    if cols[i].startswith("d="):
+                        cols[i] += "," + name
+                        break
+                else:
+                    cols.append("d=" + name)
+                line = "\t".join(cols) + "\n"
+            dst.write(line)
+    os.replace(descriptions + ".tmp", descriptions)
+    os.replace(forms_out + ".tmp", forms_out)
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("--forms", required=True)
+    ap.add_argument("--units")
+    ap.add_argument("-o", "--output", required=True)
+    ap.add_argument("--senses")
+    ap.add_argument("--forms-out")
+    ap.add_argument("source")
+    a = ap.parse_args(argv)
+    entries = read_entries(a.forms)
+    with open(a.source, encoding="utf-8") as f:
+        rows, errors = convert(f.read().splitlines(), entries, read_starts(a.units), os.path.basename(a.source))
+    for e in errors:
+        print(e, file=sys.stderr)
+    if errors:
+        print(f"valency: {len(errors)} rejected line(s); nothing written", file=sys.stderr)
+        return 1
+    tmp = a.output + ".tmp"
+    with open(tmp, "w", encoding="utf-8") as f:
+        f.write("# Generated by tools/lexdata/valency.py from data/sl/valency.txt.\n")
+        for r in rows:
+            f.write("\t".join(r) + "\n")
+    os.replace(tmp, a.output)
+    if a.senses and a.forms_out:
+        write_senses(senses(rows), a.senses, a.forms, a.forms_out)
+    verbs = sum(1 for r in rows if r[0].endswith("+G"))
+    print(f"valency: {verbs} verbs, {len(rows) - verbs} paired conjunctions", file=sys.stderr)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
