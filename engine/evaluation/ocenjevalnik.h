@@ -107,7 +107,8 @@ class PrAnalizaOcenjevalnik final : public PrOcenjevalnik {
   // --- clause-label and structure scores ---
   int64_t OceniOznakoStavka(char* niz, int32_t indeksStavka, int32_t zastavicaOznake);
   int64_t OceniZgradbo(const char* niz);
-  int32_t PreveriUjemanjeOsebka(char* niz, const T_STANJE_ANALIZE* kandidat, const char* oznaka, int64_t* ocena);
+  int32_t PreveriUjemanjeOsebka(char* niz, const T_STANJE_ANALIZE* kandidat, const char* oznaka,
+                                int64_t* ocena) override;
 
   // --- fields (public for the tests, like the analyser's) ---
   char* trenutniNiz = nullptr;                 // the string being evaluated

@@ -342,6 +342,27 @@ class PrAnaliza1 : public PrAnaliza {
     static bool OdprtoDopolnilo(const T_STANJE_ANALIZE& s);
     static bool Blokira(uint8_t e) { return e >= 4 && e <= 7; }
     void Nadaljuj();
+    // Noun-phrase roles (engine/parser/vloge_zveze*.cpp); `drugi` marks a
+    // pending second object. The case letter of the chosen group; the
+    // subject kind the text gives (4 a personal-pronoun head, else 1);
+    // whether the group's features say "not a person"; the vocative's tests
+    // of mark, group selector and person.
+    char SklonZveze() const { return Opis()[2]; }
+    uint8_t VrstaOsebka() const;
+    bool NeCloveska(const char* t) const;
+    bool ZvalniskaOblika() const;
+    int32_t VlogeZveze(bool drugi);
+    int32_t DrugiPredmetZveze();
+    int32_t VlogaOsebka();
+    int32_t VlogaPovedkovnika();
+    int32_t VlogaZvalnika();
+    int32_t VlogaRodilnika(bool drugi);
+    int32_t VlogaDajalnika(bool drugi);
+    int32_t VlogaTozilnika(bool drugi);
+    int32_t VlogeOstalihJezikov();
+    int32_t VlogaPR1b();
+    int32_t VlogaPRI();
+    int32_t VlogaPRD();
     // The roles, by the constituent's stage.
     int32_t PovedkoviPredmet();
     int32_t Zveza();
@@ -373,8 +394,61 @@ class PrAnaliza1 : public PrAnaliza {
   // The common ending: node text m, the closing text, P and E cleared; 1, or
   // 0 on overflow.
   int32_t KoncajStavcniClen(int32_t vozlisce, T_STANJE_ANALIZE* s, int32_t nacin, const char* zapiranje);
+  // Label letter n (1 to 8) and agreement letter n (1 to 12) of a node; '-'
+  // past a short descriptor.
+  static char CrkaL(const T_VOZLISCE_ANALIZE& v, int32_t n) { return CrkaVozlisca(v, 15 + n); }
+  static char CrkaD(const T_VOZLISCE_ANALIZE& v, int32_t n) { return CrkaVozlisca(v, 3 + n); }
+  // Reading index of element e (R1 for 0, R2 for 1); -1 for a literal
+  // element or one the node does not have.
+  static int32_t BranjeElementa(const T_VOZLISCE_ANALIZE& v, int32_t e) {
+    return e >= 0 && e < v.SteviloElementov && e < T_VOZLISCE_ANALIZE::ELEMENTOV ? v.Branja[e] : -1;
+  }
+  // Letter k of the tag of element e's reading ('-' without one), and that
+  // reading's entry id (0 without one).
+  char CrkaOznakeElementa(const T_VOZLISCE_ANALIZE& v, int32_t e, int32_t k) const;
+  int32_t GesloElementa(const T_VOZLISCE_ANALIZE& v, int32_t e) const;
   // @@ block: clause nodes A
+  // The expectation filter: whether a node may follow the expectation code
+  // e that the previous member left (before its category is looked at).
+  static bool PricakovanjeDopusca(uint8_t e, const T_VOZLISCE_ANALIZE& v);
+  // The valency check for element e's reading (a missing element is a
+  // literal: nothing to check); true when the node's valency fits.
+  bool VezavaElementa(int32_t vozlisce, int32_t e, T_STANJE_ANALIZE* s);
+  // Agreement of the predicate with the node's D1 to D12.
+  static bool UjemanjeVozlisca(T_STANJE_ANALIZE* s, const T_VOZLISCE_ANALIZE& v) {
+    return ZdruziSVozliscem(s->Opis1, v);
+  }
+  // Counts one more member; a count stays at its largest value.
+  static void Povecaj(uint8_t* n) {
+    if (*n < UINT8_MAX) ++*n;
+  }
+  // Rules by category (engine/parser/stavcni_clen_*.cpp): 1 entered, 0 refused.
+  int32_t StavcniPRV(int32_t vozlisce, T_STANJE_ANALIZE* s);
+  int32_t StavcniPRS(int32_t vozlisce, T_STANJE_ANALIZE* s);
+  int32_t StavcniCLK(int32_t vozlisce, T_STANJE_ANALIZE* s);
+  int32_t StavcniPVP(int32_t vozlisce, T_STANJE_ANALIZE* s);
+  int32_t StavcniGOS(int32_t vozlisce, T_STANJE_ANALIZE* s);
+  int32_t StavcniGVE(int32_t vozlisce, T_STANJE_ANALIZE* s);
+  int32_t StavcniGPO(int32_t vozlisce, T_STANJE_ANALIZE* s);
+  int32_t StavcniIGP(int32_t vozlisce, T_STANJE_ANALIZE* s);
+  int32_t StavcniIGR(int32_t vozlisce, T_STANJE_ANALIZE* s);
+  int32_t StavcniIGS(int32_t vozlisce, T_STANJE_ANALIZE* s);
+  // GPO: a later node of the clause (GDE, PRS or PRV with a head reading and
+  // a valency record) has a slot for the pending complement letter.
+  bool KasnejeGostiDopolnilo(const T_VOZLISCE_ANALIZE& v, uint8_t crka) const;
   // @@ block: clause nodes B
+  // (The node letter and reading helpers CrkaL, CrkaD, BranjeElementa,
+  // CrkaOznakeElementa ('-' without a reading) and GesloElementa are shared:
+  // declared with the common steps above, defined in stavcni_clen_koraki.cpp.)
+  // Appends the first n characters of t (not terminated); false on overflow.
+  bool DodajDelBesedila(T_STANJE_ANALIZE* s, const char* t, int32_t n);
+  // The pending group that a VEZ "p" node (veznik) or a LOC "z","v" node
+  // takes over: its conjunction letters, then the group itself with its word
+  // indexes dropped. False refuses the node.
+  bool PrevzemiCakajocoSkupino(T_STANJE_ANALIZE* s, bool veznik);
+  // A relative conjunction marks the clause: state 1 becomes 200, any other
+  // state in or past the automaton refuses (false).
+  static bool OznaciOdnosniStavek(T_STANJE_ANALIZE* s);
   // Rules by category (engine/parser/stavcni_clen_*.cpp): 1 entered, 0 refused.
   int32_t StavcniGDE(int32_t vozlisce, T_STANJE_ANALIZE* s);
   int32_t StavcniGND(int32_t vozlisce, T_STANJE_ANALIZE* s);  // GND and GNP
@@ -392,6 +466,12 @@ class PrAnaliza1 : public PrAnaliza {
   int32_t StavcniNOS(int32_t vozlisce, T_STANJE_ANALIZE* s);
   int32_t StavcniLOC(int32_t vozlisce, T_STANJE_ANALIZE* s);
   // @@ block: valency check
+  // The valency check of a node without a valency record: the default mask
+  // (widened for a few known verbs of the language); 0 fits, 1 does not.
+  int32_t PrivzetaVezava(const TOznakaBesede& branje, T_STANJE_ANALIZE* s);
+  // Whether the candidate already holds a complement class that its
+  // Dovoljeno excludes (predicative, dative, direct object, POD, PDL, GPT).
+  static bool IzkljucenoDopolnilo(const T_STANJE_ANALIZE& s);
   // Valency of verbal node `vozlisce` (its reading `branje`) against the
   // candidate: 0 fits (also for a negative reading index), 1 does not, -1
   // the frame it would use is already filled or the reading has no
@@ -399,8 +479,76 @@ class PrAnaliza1 : public PrAnaliza {
   int32_t PreveriVezavo(int32_t branje, T_STANJE_ANALIZE* kandidat, int32_t vozlisce);
   // @@ block: noun-phrase roles
   // @@ block: clause typing
+  // Types a finished clause candidate: a labelled main or subordinate clause
+  // goes to OceniStavek, a complement clause ("(-STC:") straight to the
+  // evaluator. 0 not typed, 2 a complement, else OceniStavek's result. The
+  // default runs the common rules and, when none applies, the fallback.
+  virtual int32_t DolociVrstoStavka(T_STANJE_ANALIZE* kandidat);
+  // The common rules: as above, or -1 when none of them applies.
+  int32_t DolociVrstoStavkaSplosno(T_STANJE_ANALIZE* kandidat);
+  // The fallback labels by predicate kind: 0, or OceniStavek's result.
+  int32_t DolociVrstoStavkaNadomestno(T_STANJE_ANALIZE* kandidat);
+  // A clause label being typed: a copy of one of the fixed label texts whose
+  // single attributes the typing rules change.
+  struct T_OZNAKA_STAVKA {
+    explicit T_OZNAKA_STAVKA(const char* predloga);
+    void Atribut(int32_t i, char c);
+    // Attribute 6: 'd' for Zastavice3 1, 'n' for 2, otherwise unchanged.
+    void PoZastavicah3(const T_STANJE_ANALIZE& k);
+    // Attribute 8 'n' for a candidate with feature 0x10000.
+    void OznaciLastnost10000(const T_STANJE_ANALIZE& k);
+    char t[23];  // "(-STA", 16 attribute letters, ':' and the NUL
+  };
+  // The candidate's string terminated at its length ("" without a buffer).
+  static const char* NizKandidata(T_STANJE_ANALIZE* kandidat);
+  // Whether language parameter `koda` is set (non-zero).
+  bool ParameterJezika(int32_t koda) { return VrniParameterJezika(koda) != 0; }
+  // Empties the analysis of the current result entry (the scratch entry).
+  void IzprazniTrenutniRezultat();
   // @@ block: clause scoring
+  // The final check of a typed clause candidate (engine/parser/oceni_stavek*.cpp,
+  // state in engine/parser/ocena_stavka.h): rewrites its string into the
+  // final analysis and hands it to the evaluator. 0 refused (or, without a
+  // frame, not stored), 1 stored (no frame), 2 handed on (with a frame).
+  // `oznaka` is the label text ("(-STA" + 16 letters + ':'); the rules edit
+  // a copy of it, which becomes the head of the result.
+  virtual int32_t OceniStavek(T_STANJE_ANALIZE* kandidat, const char* oznaka, int32_t zastavicaOznake);
+  // Whether the head of node text `vozlisce` (a six-character member head
+  // then its group) fits slot `mesto` of frame `okvir` (a T_PoDaTkIpReDlOgE):
+  // 1 fits, 0 does not, 2 the test does not apply.
+  int32_t PreveriVzorecJedra(const char* vozlisce, const T_VEZAVEGESLA* okvir, int32_t mesto);
+  // Marks the multi-word readings covered by the words of `vozlisce` as used
+  // (the evaluator's split test passes over them); `nacin` is the word-index
+  // mode of ZberiIndekseBesed. The number of readings marked.
+  int32_t OznaciPokriteBesede(const char* vozlisce, int32_t nacin);
+  // The finishing steps after the frame check; the result of OceniStavek.
+  int32_t KoncajOcenoZOkvirjem(struct T_OCENA_STAVKA* o);
+  // Subject agreement of the work text `niz` with the candidate (the
+  // evaluator's check of personal-pronoun subjects; it may lower `ocena`):
+  // 0 agrees, non-zero a mismatch that refuses the candidate.
+  virtual int32_t PreveriUjemanjeOsebkaStavka(char* niz, const T_STANJE_ANALIZE* kandidat, const char* oznaka,
+                                              int64_t* ocena);
   // @@ block: frame check
+  // The valency-frame road of OceniStavek: matches the members of o->W
+  // against the frame(s). 0 refuses the candidate; 1 passed, OceniStavek
+  // goes on with its finishing steps (o->V, o->cakajoce, o->steviloPDO and
+  // o->zastaviceOkvirja filled).
+  int32_t PreveriOkvirStavka(struct T_OCENA_STAVKA* o);
+
+  // --- clause-sequence assembly (engine/parser/povezi_stavke*.cpp) ---
+  // @@ block: clause sequence
+  // Prepares the scratch result entry (index steviloRezultatov) for typing
+  // candidate k over positions [s, p) with the four-byte label class: the
+  // candidate (its string pointer cleared), the unit tables up to p, and the
+  // multi-word use marks of the readings on the way cleared. With
+  // `doPolozaja` >= 0 the walk stops at a position whose unit is that far or
+  // further (false then); false also without a result area.
+  bool PripraviRezultat(const T_STANJE_ANALIZE& k, const uint8_t* razred, int32_t s, int32_t p,
+                        int32_t doPolozaja = -1);
+  // The members at position p (chart constituents through RazsiriStanje,
+  // clause-level nodes through VstaviStavcniClen), each continuing the
+  // search after it.
+  void ClaniPolozaja(int32_t s, int32_t p, T_STANJE_ANALIZE* k);
 
   // --- multi-word patterns (candidate nodes) ---
   // @@ block: multi-word patterns
@@ -431,6 +579,26 @@ class PrAnaliza1 : public PrAnaliza {
 
   // --- constituent chart ---
   // @@ block: constituent chart
+  // Writes the alternatives reference "(-#t#k...)" of entry t into scratch
+  // entry 0: the later entries of t's unit that `enakovreden` accepts, at
+  // most `najvecSklicev` of them, looking at most `najvecKorakov` steps
+  // (each entry looked at is a step, each one written another). The number
+  // of entries written after t.
+  int32_t ZgradiSklicAlternativ(int32_t t, int32_t najvecSklicev, int32_t najvecKorakov,
+                                bool (*enakovreden)(const T_CLEN_ANALIZE& k, const T_CLEN_ANALIZE& t,
+                                                    const void* kontekst),
+                                const void* kontekst);
+  // The unit tables of entry t loaded into the sentence for a continuation
+  // from position p: where the continuation goes on (N) and what to put back.
+  struct T_NALOZENE_ENOTE {
+    int32_t zacetek, konec, razpon, N, spremenjenih;
+    // The continuation may be handed on: it ends at or after the entry's end
+    // and the units on the way are the entry's own.
+    bool Predaj(const PrAnaliza1& a, int32_t p) const;
+  };
+  T_NALOZENE_ENOTE NaloziEnoteClena(int32_t t, int32_t p);
+  // Puts back the sentence's units that the load changed.
+  void ObnoviEnoteClena(const T_NALOZENE_ENOTE& n);
   // Expansion: continues the constituent that began at word `zacetek` and
   // whose state reaches word `polozaj`, storing every completed constituent.
   // `nacinPredloga` 1: the constituent must begin with a "PRE" node;
@@ -613,6 +781,10 @@ class PrAnaliza1 : public PrAnaliza {
   // @@ fields: clause typing
   // @@ fields: clause scoring
   // @@ fields: frame check
+  // @@ fields: clause sequence
+  // Set by the final check of a typed clause when it refuses the candidate
+  // for good; the clause record of the sequence search reads it.
+  int32_t zavrnjenaVrsta = 0;
   // @@ fields: multi-word patterns
   // @@ fields: constituent chart
   RKazaloClenov kazaloClenov;     // entries by unit and end

@@ -48,14 +48,6 @@ bool Zdruzljiv(const T_STANJE_ANALIZE_S& s, const char* niz) {
   return true;
 }
 
-// Mark bit 2: agreement of two entries of the same kind.
-bool IstoUjemanje(const char* a, const char* b) {
-  if (a[2] != b[2] || a[3] != b[3]) return false;
-  if (a[2] == 'i') return a[0] == b[0] && a[1] == b[1] && a[6] == b[6] && a[7] == b[7];
-  if (a[2] == '-' || a[2] == 0) return a[1] == b[1];
-  return true;
-}
-
 }  // namespace
 
 int32_t PrAnaliza1::DodajClen(int32_t s, int32_t e, T_STANJE_ANALIZE_S* S, int32_t vozlisce, int32_t del,

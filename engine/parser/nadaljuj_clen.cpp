@@ -218,50 +218,27 @@ int32_t PrAnaliza1::NadaljujClen(int32_t s, int32_t p, T_STANJE_ANALIZE_S* S, in
             zdruzen = j < t && Enakovreden(*S, cleni[j], ct, konec);
           if (zdruzen) continue;
           // The alternatives reference "(-#t#k...)" in scratch entry 0.
-          cleni[0] = ct;
-          cleni[0].OdmikNiza = ZACETEK_SKLICA;
-          cleni[0].OdprtihOklepajev = 0;
-          char* r = &nizi[ZACETEK_SKLICA];
-          constexpr int32_t rezerva = 16;  // room for one more reference and ")"
-          int32_t dolzina = std::snprintf(r, BAJTOV_SKLICA, "%s%d", notacija::kSklicAlternativ, t);
-          int32_t korakov = 0;
-          for (int32_t k = t + 1; k < steviloClenov && cleni[k].Enota == u && korakov < KORAKOV_ALTERNATIV; ++k) {
-            ++korakov;
-            const T_CLEN_ANALIZE& ck = cleni[k];
-            if (ck.Stopnja == STOPNJA_CLENA_UMAKNJEN || ck.Konec > konec || !Enakovreden(*S, ck, ct, konec)) continue;
-            if (dolzina > BAJTOV_SKLICA - rezerva) break;
-            dolzina += std::snprintf(r + dolzina, static_cast<size_t>(BAJTOV_SKLICA - dolzina), "#%d", k);
-            ++korakov;
-          }
-          r[dolzina++] = notacija::ZAPRI;
-          r[dolzina] = 0;
+          struct T_KONTEKST {
+            const T_STANJE_ANALIZE_S* S;
+            int32_t konec;
+          } kontekst{S, konec};
+          ZgradiSklicAlternativ(
+              t, INT32_MAX, KORAKOV_ALTERNATIV,
+              [](const T_CLEN_ANALIZE& k, const T_CLEN_ANALIZE& t0, const void* x) {
+                const T_KONTEKST& c = *static_cast<const T_KONTEKST*>(x);
+                return k.Stopnja != STOPNJA_CLENA_UMAKNJEN && k.Konec <= c.konec && Enakovreden(*c.S, k, t0, c.konec);
+              },
+              &kontekst);
           S->Ocena = o + ct.Ocena;
           podano = 0;
         }
         // Load the entry's unit tables into the sentence.
         // The phrase builder may store entries and move the table: what is
         // needed of entry t afterwards is copied first.
-        const T_CLEN_ANALIZE& cp = cleni[t];
-        const int32_t zacetekT = cp.Zacetek, konecT = cp.Konec, enotT = cp.SteviloEnot;
-        const int32_t razpon = std::min(cp.KonecRazpona, meje::POLOZAJEV);
-        int32_t spremenjenih = 0;
-        if (cp.Zacetek >= 0 && razpon - cp.Zacetek <= uporabljenoKopij - cp.OdmikTabele) {
-          for (int32_t w = cp.Zacetek; w < razpon; ++w) {
-            const int32_t i = cp.OdmikTabele + (w - cp.Zacetek);
-            poved.IzbranoVozlisce[w] = izbranaVozliscaKopij[i];
-            poved.ShranjenaEnotaPolozaja[w] = poved.EnotaPolozaja[w];
-            if (poved.EnotaPolozaja[w] != enoteKopij[i]) ++spremenjenih;
-            poved.EnotaPolozaja[w] = enoteKopij[i];
-          }
-        }
-        int32_t N = p;
-        for (int32_t k = 0; k < enotT && N < konec; ++k) N = std::min(N + BesedEnote(N), konec);
-        if (N >= konecT && N > p && poved.EnotaPolozaja[N - 1] - poved.EnotaPolozaja[p] <= N - p - 1)
-          ZgradiZveze(N, S, podano, f, s, m);
+        const T_NALOZENE_ENOTE n = NaloziEnoteClena(t, p);
+        if (n.Predaj(*this, p)) ZgradiZveze(n.N, S, podano, f, s, m);
         // The sentence's units go back even when the entry was not handed on.
-        if (spremenjenih > 0)
-          for (int32_t w = std::max(zacetekT, 0); w < razpon; ++w)
-            poved.EnotaPolozaja[w] = poved.ShranjenaEnotaPolozaja[w];
+        ObnoviEnoteClena(n);
       }
       S->Ocena = o;
       if (nehaj) break;

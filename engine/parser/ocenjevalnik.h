@@ -53,6 +53,10 @@ class PrOcenjevalnik {
   virtual int32_t RazsiriSklice(char* cilj, const char* izvor) = 0;
   // Clears the state of one evaluation; 0.
   virtual int32_t Ponastavi() = 0;
+  // Subject agreement of a typed clause's personal-pronoun subjects with
+  // its predicate (it may lower *ocena): 0 agrees, non-zero a mismatch that
+  // refuses the clause. Without the check every clause agrees.
+  virtual int32_t PreveriUjemanjeOsebka(char*, const T_STANJE_ANALIZE*, const char*, int64_t*) { return 0; }
 
   PrAnaliza1* lastnik;  // not owned
 };

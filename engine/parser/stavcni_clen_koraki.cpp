@@ -1,7 +1,9 @@
 // Steps that the rules of clause-level nodes share: the subordination test,
-// the refusals of verbal heads, and the bounded writes of a node's text into
-// the clause candidate's string.
+// the refusals of verbal heads, the bounded writes of a node's text into the
+// clause candidate's string, the readers of a node's readings, and the
+// valency check of one of them.
 #include "engine/parser/analiza1.h"
+#include "engine/parser/oznaka.h"
 
 bool PrAnaliza1::PodrejenostniTest(const T_STANJE_ANALIZE& s) {
   const uint32_t l = s.Lastnosti;
@@ -38,4 +40,19 @@ int32_t PrAnaliza1::KoncajStavcniClen(int32_t vozlisce, T_STANJE_ANALIZE* s, int
   if (!DodajBesediloVozlisca(vozlisce, s, nacin) || !DodajBesedilo(s, zapiranje)) return 0;
   ZakljuciClen(s);
   return 1;
+}
+
+char PrAnaliza1::CrkaOznakeElementa(const T_VOZLISCE_ANALIZE& v, int32_t e, int32_t k) const {
+  const TOznakaBesede* b = BranjeElementaVozlisca(v, e);
+  return b == nullptr ? '-' : oznaka::Crka(Oznaka(*b), k);
+}
+
+int32_t PrAnaliza1::GesloElementa(const T_VOZLISCE_ANALIZE& v, int32_t e) const {
+  const TOznakaBesede* b = BranjeElementaVozlisca(v, e);
+  return b == nullptr ? 0 : b->idGesla;
+}
+
+bool PrAnaliza1::VezavaElementa(int32_t vozlisce, int32_t e, T_STANJE_ANALIZE* s) {
+  const T_VOZLISCE_ANALIZE* v = VozlisceRazclenitve(vozlisce);
+  return v != nullptr && PreveriVezavo(BranjeElementa(*v, e), s, vozlisce) == 0;
 }

@@ -81,6 +81,17 @@ constexpr int32_t ZAPIS_LISTA = 5000;
 // fourth ... eighth letter).
 inline const char* CrkeUjemanja(const T_CLEN_ANALIZE& c) { return c.SteviloClanov ? c.CrkeClana : c.Crke1; }
 
+// Whether two entries of the same kind agree as the first-of-its-kind mark
+// and the alternatives references require: equal case and fourth letters;
+// with the nominative also gender, number, seventh and eighth letters; with
+// no case also number.
+inline bool IstoUjemanje(const char* a, const char* b) {
+  if (a[2] != b[2] || a[3] != b[3]) return false;
+  if (a[2] == 'i') return a[0] == b[0] && a[1] == b[1] && a[6] == b[6] && a[7] == b[7];
+  if (a[2] == '-' || a[2] == 0) return a[1] == b[1];
+  return true;
+}
+
 // Walks units from position `od` until the position reaches `doPolozaja`
 // over unit tables that hold positions `osnova` to `osnova` + n - 1: the
 // unit of the position, then the chosen node of that unit; a unit without a

@@ -46,6 +46,18 @@ TEST(AvtomatStavka, MovesFollowTheRowsAndTheLanguageMasks) {
       {4, VRSTA_IGR, KODA_SL, 0, false},            // not allowed: state 0 enters nowhere
       {120, VRSTA_ZVEZA, KODA_SL, 0, false},        // past the table
       {1, VRSTA_ZVEZA, 40, 16, false},              // a code past the mask's width
+      {1, VRSTA_IGS_N, KODA_SL, 68, true},          // a supine opens its own clause kind
+      {68, VRSTA_IGS_N, KODA_SL, 0, false},         // ... and only once
+      {1, VRSTA_IGR, KODA_EN, 28, true},
+      {1, VRSTA_IGS_D, KODA_SL, 0, false},          // no row takes kind 5
+      {2, VRSTA_VEZ, KODA_SL, 0, false},            // one conjunction in front
+      {2, VRSTA_ZVEZA, KODA_SL, 78, true},
+      {78, VRSTA_IGP_T, KODA_EN, 3, true},          // 78 itself is for 0 and 1 only
+      {16, VRSTA_IGP_T, KODA_EN, 22, false},
+      {48, VRSTA_GSE, KODA_EN, 63, false},
+      {44, VRSTA_GSE, KODA_SL, 64, true},
+      {3, VRSTA_PREDMET2, KODA_DE, 12, true},
+      {66, VRSTA_ZVEZA, KODA_EN, 67, true},
   };
   for (const Primer& p : primeri) {
     uint8_t s = p.stanje;

@@ -1,0 +1,67 @@
+// Two steps that the chart expansion and the clause-sequence search share
+// when they continue from a stored constituent: the alternatives reference
+// that stands for a group of equivalent entries, and loading an entry's unit
+// tables into the sentence (and putting them back).
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/parser/analiza1.h"
+#include "engine/parser/notacija.h"
+#include "engine/parser/tabela_clenov.h"
+
+using namespace tabela_clenov;
+
+int32_t PrAnaliza1::ZgradiSklicAlternativ(int32_t t, int32_t najvecSklicev, int32_t najvecKorakov,
+                                          bool (*enakovreden)(const T_CLEN_ANALIZE&, const T_CLEN_ANALIZE&,
+                                                              const void*),
+                                          const void* kontekst) {
+  const T_CLEN_ANALIZE& ct = cleni[t];
+  const int32_t u = ct.Enota;
+  cleni[0] = ct;
+  cleni[0].OdmikNiza = ZACETEK_SKLICA;
+  cleni[0].OdprtihOklepajev = 0;
+  char* r = &nizi[ZACETEK_SKLICA];
+  constexpr int32_t rezerva = 16;  // room for one more reference and ")"
+  int32_t dolzina = std::snprintf(r, BAJTOV_SKLICA, "%s%d", notacija::kSklicAlternativ, t);
+  int32_t korakov = 0, sklicev = 0;
+  const int64_t n = std::min<int64_t>(steviloClenov, cleni.kapaciteta);
+  for (int32_t k = t + 1; k < n && cleni[k].Enota == u && korakov < najvecKorakov && sklicev < najvecSklicev; ++k) {
+    ++korakov;
+    if (!enakovreden(cleni[k], cleni[t], kontekst)) continue;
+    if (dolzina > BAJTOV_SKLICA - rezerva) break;
+    dolzina += std::snprintf(r + dolzina, static_cast<size_t>(BAJTOV_SKLICA - dolzina), "#%d", k);
+    ++korakov;
+    ++sklicev;
+  }
+  r[dolzina++] = notacija::ZAPRI;
+  r[dolzina] = 0;
+  return sklicev;
+}
+
+PrAnaliza1::T_NALOZENE_ENOTE PrAnaliza1::NaloziEnoteClena(int32_t t, int32_t p) {
+  // The continuation may store entries and move the table: what is needed
+  // of entry t afterwards is copied first.
+  const T_CLEN_ANALIZE& c = cleni[t];
+  T_NALOZENE_ENOTE n{c.Zacetek, c.Konec, std::min(c.KonecRazpona, meje::POLOZAJEV), p, 0};
+  if (c.Zacetek >= 0 && n.razpon - c.Zacetek <= uporabljenoKopij - c.OdmikTabele) {
+    for (int32_t w = c.Zacetek; w < n.razpon; ++w) {
+      const int32_t i = c.OdmikTabele + (w - c.Zacetek);
+      poved.IzbranoVozlisce[w] = izbranaVozliscaKopij[i];
+      poved.ShranjenaEnotaPolozaja[w] = poved.EnotaPolozaja[w];
+      if (poved.EnotaPolozaja[w] != enoteKopij[i]) ++n.spremenjenih;
+      poved.EnotaPolozaja[w] = enoteKopij[i];
+    }
+  }
+  const int32_t konec = poved.Konec;
+  for (int32_t k = 0; k < c.SteviloEnot && n.N < konec; ++k) n.N = std::min(n.N + BesedEnote(n.N), konec);
+  return n;
+}
+
+bool PrAnaliza1::T_NALOZENE_ENOTE::Predaj(const PrAnaliza1& a, int32_t p) const {
+  return N >= konec && N > p && a.poved.EnotaPolozaja[N - 1] - a.poved.EnotaPolozaja[p] <= N - p - 1;
+}
+
+void PrAnaliza1::ObnoviEnoteClena(const T_NALOZENE_ENOTE& n) {
+  if (n.spremenjenih == 0) return;
+  for (int32_t w = std::max(n.zacetek, 0); w < n.razpon; ++w) poved.EnotaPolozaja[w] = poved.ShranjenaEnotaPolozaja[w];
+}
