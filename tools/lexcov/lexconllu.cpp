@@ -143,7 +143,14 @@ bool SamoCrke(const std::string& oblika) {
   return b.size() == 1 && b[0].besedilo == oblika;
 }
 
-std::string BrezPomena(const std::string& lema) { return lema.substr(0, lema.find(" (")); }
+// The lemma without its sense (" (...)") and without a numeral's value
+// ("trije'3").
+std::string BrezPomena(const std::string& lema) {
+  std::string l = lema.substr(0, lema.find(" ("));
+  const size_t v = l.find('\'');
+  if (v != std::string::npos && v + 1 < l.size() && l[v + 1] >= '0' && l[v + 1] <= '9') l.resize(v);
+  return l;
+}
 
 }  // namespace
 

@@ -99,6 +99,45 @@ def reading_rank(tag):
     return _NUMBERS.index(c) if c in _NUMBERS else 0
 
 
+# Cardinal numerals carry their value in the lemma, after "'" ("dva'2",
+# "trije'3"): the parser reads the hour of "ob pol treh" and the day of a
+# date in words from it, and the analyser's lemma tables name them so.
+# Outputs that show a lemma cut it at the "'". Three and four take the
+# masculine nominative as their lemma (trije, štirje), as one and two do.
+_UNITS = {"en": 1, "ena": 1, "dva": 2, "tri": 3, "trije": 3, "štiri": 4, "štirje": 4, "pet": 5, "šest": 6,
+          "sedem": 7, "osem": 8, "devet": 9}
+_TEENS = {"deset": 10, "enajst": 11, "dvanajst": 12, "trinajst": 13, "štirinajst": 14, "petnajst": 15,
+          "šestnajst": 16, "sedemnajst": 17, "osemnajst": 18, "devetnajst": 19}
+_TENS = {"dvajset": 20, "trideset": 30, "štirideset": 40, "petdeset": 50, "šestdeset": 60,
+         "sedemdeset": 70, "osemdeset": 80, "devetdeset": 90}
+_CARDINAL_LEMMA = {"tri": "trije", "štiri": "štirje"}
+
+
+def numeral_value(lemma):
+    """The value of a cardinal numeral written in words from 1 to 99
+    ("enaindvajset" 21), or None."""
+    for table in (_UNITS, _TEENS, _TENS):
+        if lemma in table:
+            return table[lemma]
+    for tens, t in _TENS.items():
+        if lemma.endswith("in" + tens):
+            unit = lemma[:-len("in" + tens)]
+            if unit in _UNITS and _UNITS[unit] < 10:
+                return _UNITS[unit] + t
+    return None
+
+
+def cardinal_lemma(lemma, tag):
+    """The lemma of a reading with the value of a cardinal numeral after
+    "'"; any other lemma as it is."""
+    if not tag.startswith("Kg") or "'" in lemma:
+        return lemma
+    value = numeral_value(lemma)
+    if value is None:
+        return lemma
+    return f"{_CARDINAL_LEMMA.get(lemma, lemma)}'{value}"
+
+
 class MappingError(Exception):
     pass
 
@@ -573,7 +612,7 @@ def main():
     imp = Importer(rules)
     entries = OrderedDict()  # entry text -> OrderedDict of (form, tag) -> (flags, gen)
     for form, lemma, sense, tag, flags, gen in imp.readings(args.morf, args.gen):
-        entry = f"{lemma}{sense}+{tag[0]}"
+        entry = f"{cardinal_lemma(lemma, tag)}{sense}+{tag[0]}"
         if entry in owned:
             continue
         if unlettered_preposition(entry):

@@ -167,7 +167,13 @@ class Razclenjevalnik {
       while (!oznaka.empty() && oznaka.back() == '-') oznaka.pop_back();
       const char* lema = b.idGesla > 0 ? zbirka_->VrniLemo(b.idGesla, nullptr, 0, 0) : nullptr;
       d = "Reading=" + (oznaka.empty() ? std::string("-") : oznaka);
-      if (lema && *lema) d += "|Lemma=" + std::string(lema);
+      if (lema && *lema) {
+        // A numeral's value after "'" ("trije'3") is not part of the lemma.
+        std::string l(lema);
+        const size_t v = l.find('\'');
+        if (v != std::string::npos && v + 1 < l.size() && l[v + 1] >= '0' && l[v + 1] <= '9') l.resize(v);
+        d += "|Lemma=" + l;
+      }
       d += "|Readings=" + std::to_string(vir == w ? n : 1);
     } else {
       d = "Reading=_|Readings=0";

@@ -274,7 +274,9 @@ TEST(OdjemalecHTTP, BufferedReadingKeepsTheNextRequest) {
     EXPECT_EQ(t.zahteve[1].telo, "abc") << kos;
     EXPECT_EQ(t.zahteve[2].pot, "/c") << kos;
     EXPECT_EQ(BrezCasa(tok.zapisano), kOdgovor11 + kOdgovor11 + kOdgovor11) << kos;
-    if (kos == UINT64_MAX) EXPECT_LE(tok.klicevBranja, 3) << "the whole input in one read";
+    if (kos == UINT64_MAX) {
+      EXPECT_LE(tok.klicevBranja, 3) << "the whole input in one read";
+    }
   }
 }
 

@@ -160,6 +160,19 @@ FAULTY = [
 ]
 
 
+class CardinalLemma(unittest.TestCase):
+    def test_values_of_cardinal_numerals(self):
+        cases = [("en", "Kg1zei", "en'1"), ("tri", "Kgzmrb", "trije'3"), ("štiri", "Kgsmrb", "štirje'4"),
+                 ("dvanajst", "Kgzmib", "dvanajst'12"), ("enaindvajset", "Kg---b", "enaindvajset'21"),
+                 ("devetindevetdeset", "Kg---b", "devetindevetdeset'99"),
+                 # not a cardinal in words, or not read as one: as it is
+                 ("sto", "Kg---b", "sto"), ("tri", "Kvzmrb", "tri"), ("pet", "Sozmi", "pet"),
+                 ("dva'2", "Kgmdi", "dva'2"), ("desetindvajset", "Kg---b", "desetindvajset")]
+        for lemma, tag, want in cases:
+            with self.subTest(lemma=lemma, tag=tag):
+                self.assertEqual(lexdata.cardinal_lemma(lemma, tag), want)
+
+
 class Walk(unittest.TestCase):
     def test_paths_of_finite_sections_only(self):
         with tempfile.TemporaryDirectory() as d:

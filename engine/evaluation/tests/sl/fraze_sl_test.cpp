@@ -440,7 +440,8 @@ const std::vector<Zveza>& Zveze() {
       {"Jabolka, hruške in slive so zrele.", "Jabolka, hruške in slive", "(-SFR:(-DSF:...(-VEZni-:[1]),(-DSF:(n#", ""},
       {"Jabolka, hruške in slive so zrele.", "hruške in slive", "(-SFR:(-DSF:...(-VEZni-:{", ""},
       {"Ni prišel niti Janez niti Metka.", "niti Janez niti Metka", "(-SFR:(-DSF:...(-VEZni-",
-       "the first part needs bindings of kind 37, which the lexicon lacks; both \"niti\" are read as the noun"},
+       "the pair record of the first \"niti\" is in the data, yet no constituent spans the two parts with "
+       "their members"},
       // numerals with nouns
       {"Vidim dva parka.", "dva parka", "(-SFR:(-DSF:...(-JED:", ""},
       {"Tam je pet parkov.", "pet parkov", "...(-STVg...(-JED:", ""},
@@ -459,8 +460,7 @@ const std::vector<Zveza>& Zveze() {
       {"Pridem ob 9. uri.", "ob 9. uri", "(-PDOc:(-XLEc:{a,d-09,---,---}", ""},
       {"Pridem ob 8.30.", "ob 8.30", "(-PDOc:(-XLEc:{a,e-08,e30,---}", ""},
       {"Pridem ob 9. uri zvečer.", "ob 9. uri zvečer", "(-PDOc:(-XLEc:{a,dp09,---,---}", ""},
-      {"Pridem ob pol treh.", "ob pol treh", "(-PDOc:(-XLEc:{a,b-02,d30,---}",
-       "numeral lemmas carry no value after \"'\" (tri'3), so the hour is not known"},
+      {"Pridem ob pol treh.", "ob pol treh", "(-PDOc:(-XLEc:{a,b-02,d30,---}", ""},
   };
   return z;
 }

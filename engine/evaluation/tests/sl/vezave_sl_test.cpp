@@ -25,8 +25,8 @@
 namespace {
 
 // What the data file resolves today (LemmaPatternsResolve).
-constexpr int kTabelaRazresenih = 45;
-constexpr int kUtezenihRazresenih = 136;
+constexpr int kTabelaRazresenih = 49;
+constexpr int kUtezenihRazresenih = 138;
 
 std::filesystem::path Seznam() {
   return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / ".." / "data" / "sl" / "valency.txt";

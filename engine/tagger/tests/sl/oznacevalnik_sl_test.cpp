@@ -203,7 +203,7 @@ TEST_F(RealniLeksikon, SplitWords) {
       // "eno" is also "en" + "od": its own readings cover both tokens, the
       // parts follow.
       {"Izberite eno možnost.", 5, 1,
-       {{"en/Zn-set----p*2", "en/Kgsetb*2", "en/Kgzetb*2", "en/Kgzetb"}, {"od m (r)/Dperm", "od d (r)/Dperd"}}},
+       {{"en/Zn-set----p*2", "en'1/Kgsetb*2", "en'1/Kgzetb*2", "en'1/Kgzetb"}, {"od m (r)/Dperm", "od d (r)/Dperd"}}},
       // "daso" for "da so": the first part marked as a non-standard joining.
       {"Pravi, daso doma.", 6, 2,
        {{"da/Vdedid------------Q"}, {"biti/Gppstm--n", "biti/Gvpstm--n"}}},
