@@ -550,6 +550,9 @@ class PrAnaliza1 : public PrAnaliza {
   // search after it.
   void ClaniPolozaja(int32_t s, int32_t p, T_STANJE_ANALIZE* k);
 
+  // @@ block: part builders
+  // @@ block: cross-clause references
+
   // --- multi-word patterns (candidate nodes) ---
   // @@ block: multi-word patterns
   // One path of a pattern match, passed by value so that alternatives never
@@ -785,6 +788,8 @@ class PrAnaliza1 : public PrAnaliza {
   // Set by the final check of a typed clause when it refuses the candidate
   // for good; the clause record of the sequence search reads it.
   int32_t zavrnjenaVrsta = 0;
+  // @@ fields: part builders
+  // @@ fields: cross-clause references
   // @@ fields: multi-word patterns
   // @@ fields: constituent chart
   RKazaloClenov kazaloClenov;     // entries by unit and end
