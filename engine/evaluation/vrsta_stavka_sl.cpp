@@ -8,15 +8,15 @@
 #include <cstring>
 
 #include "engine/evaluation/analiza_sl.h"
+#include "engine/parser/oznake_stavka.h"
+
+using namespace oznake_stavka;
 
 namespace {
 
 // Labels of the participle predicates; the "tt" ones for participle heads of kind 2.
 constexpr char kStaNppeVt[] = "(-STAg-nppe-vt-------:";
-constexpr char kStaNpprVt[] = "(-STAg-nppr-vt-------:";
-constexpr char kStaNpppVt[] = "(-STAg-nppp-vt-------:";
 constexpr char kStaNpgsVt[] = "(-STAg-npgs-vt-------:";
-constexpr char kStaNpgpVt[] = "(-STAg-npgp-vt-------:";
 constexpr char kStaNbppVt[] = "(-STAg-nbpp-vt-------:";
 constexpr char kStaNpppTt[] = "(-STAg-nppp-tt-------:";
 constexpr char kStaNpprTt[] = "(-STAg-nppr-tt-------:";
@@ -25,7 +25,6 @@ constexpr char kStaNpgsTt[] = "(-STAg-npgs-tt-------:";
 constexpr char kStaNpgpTt[] = "(-STAg-npgp-tt-------:";
 constexpr char kStaNbppTt[] = "(-STAg-nbpp-tt-------:";
 constexpr char kStaNpvTt[] = "(-STAg-npv--tt-------:";
-constexpr char kStaNpvVt[] = "(-STAg-npv--vt-------:";
 constexpr char kStaLNnppTt[] = "(-STAlnnpp--tt-------:";
 constexpr char kStaLNnppVt[] = "(-STAlnnpp--vt-------:";
 // Labels of a candidate with Povratni 0x80.

@@ -4,18 +4,17 @@
 // finite verb's kind or the GVE head of kind 1 or 17. A candidate that fits
 // none of them is not typed.
 #include "engine/parser/analiza1.h"
+#include "engine/parser/oznake_stavka.h"
+
+using namespace oznake_stavka;
 
 namespace {
 
 // With a predicate: a GPO head by verb kind, or with a GDB head.
-constexpr char kStaNpgpVt[] = "(-STAg-npgp-vt-------:";
-constexpr char kStaNpppVt[] = "(-STAg-nppp-vt-------:";
-constexpr char kStaNpprVt[] = "(-STAg-nppr-vt-------:";
 constexpr char kStaNppsVt[] = "(-STAg-npps-vt-------:";
 // With a predicate: other heads.
 constexpr char kStaNbpsVt[] = "(-STAg-nbps-vt-------:";
 constexpr char kStaNpprsvt[] = "(-STAg-npprsvt-------:";
-constexpr char kStaNpvVt[] = "(-STAg-npv--vt-------:";
 // Without a predicate mark: by the finite verb's kind.
 constexpr char kStaNPrVt[] = "(-STAg-n-pr-vt-------:";
 constexpr char kStaNPpVt[] = "(-STAg-n-pp-vt-------:";

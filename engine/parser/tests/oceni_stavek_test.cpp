@@ -13,6 +13,7 @@
 
 #include "engine/parser/analiza1.h"
 #include "engine/parser/ocena_stavka.h"
+#include "engine/parser/tests/testna_glava.h"
 #include "tests/support/testna_analiza.h"
 
 namespace {
@@ -42,19 +43,14 @@ class Zapisovalec : public PrOcenjevalnik {
   int32_t odgovor = 0;
 };
 
-class Analiza : public PrAnaliza1 {
+class Analiza : public testna_glava::AnalizaSParametri {
  public:
-  using PrAnaliza1::PrAnaliza1;
-  int32_t VrniParameterJezika(int32_t k) override {
-    auto it = parametri.find(k);
-    return it == parametri.end() ? 0 : it->second;
-  }
+  explicit Analiza(PrZbirka* z) : AnalizaSParametri(z) { parametri = {{14, 1}}; }
   int32_t PreveriUjemanjeOsebkaStavka(char* niz, const T_STANJE_ANALIZE*, const char*, int64_t* ocena) override {
     ujemanje.push_back(niz);
     *ocena += popravekUjemanja;
     return neujemanje;
   }
-  std::map<int32_t, int32_t> parametri = {{14, 1}};
   std::vector<std::string> ujemanje;
   int64_t popravekUjemanja = 0;
   int32_t neujemanje = 0;

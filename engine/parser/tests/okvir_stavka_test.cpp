@@ -12,19 +12,12 @@
 #include <vector>
 
 #include "engine/parser/analiza1.h"
+#include "engine/parser/tests/testna_glava.h"
 #include "tests/support/testna_analiza.h"
 
 namespace {
 
-class Analiza : public PrAnaliza1 {
- public:
-  using PrAnaliza1::PrAnaliza1;
-  int32_t VrniParameterJezika(int32_t k) override {
-    auto it = parametri.find(k);
-    return it == parametri.end() ? 0 : it->second;
-  }
-  std::map<int32_t, int32_t> parametri;
-};
+using Analiza = testna_glava::AnalizaSParametri;
 
 struct Mesto {
   int32_t vloga, vrsta;

@@ -15,6 +15,7 @@
 #include "engine/parser/analiza1.h"
 #include "engine/parser/avtomat_stavka.h"
 #include "engine/parser/leme.h"
+#include "engine/parser/tests/testna_glava.h"
 #include "tests/support/testna_analiza.h"
 
 namespace {
@@ -36,15 +37,7 @@ class Zbirka : public testna::Zbirka {
   }
 };
 
-class Analiza : public PrAnaliza1 {
- public:
-  using PrAnaliza1::PrAnaliza1;
-  int32_t VrniParameterJezika(int32_t k) override {
-    auto it = parametri.find(k);
-    return it == parametri.end() ? 0 : it->second;
-  }
-  std::map<int32_t, int32_t> parametri;
-};
+using Analiza = testna_glava::AnalizaSParametri;
 
 // Entry ids of the sentence's words, and the description id every reading
 // has.

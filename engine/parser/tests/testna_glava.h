@@ -36,15 +36,23 @@ class Zbirka : public testna::Zbirka {
   }
 };
 
-// Slovenian parameters unless a test changes them.
-class Analiza : public PrAnaliza1 {
+// An analyser whose language parameters the test sets (0 when not set).
+class AnalizaSParametri : public PrAnaliza1 {
  public:
   using PrAnaliza1::PrAnaliza1;
   int32_t VrniParameterJezika(int32_t k) override {
     auto it = parametri.find(k);
     return it == parametri.end() ? 0 : it->second;
   }
-  std::map<int32_t, int32_t> parametri = {{1, 1}, {4, 10}, {5, 4}, {8, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 1}, {16, 1}};
+  std::map<int32_t, int32_t> parametri;
+};
+
+// Slovenian parameters unless a test changes them.
+class Analiza : public AnalizaSParametri {
+ public:
+  explicit Analiza(PrZbirka* z) : AnalizaSParametri(z) {
+    parametri = {{1, 1}, {4, 10}, {5, 4}, {8, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 1}, {16, 1}};
+  }
 };
 
 using Stanje = std::unique_ptr<T_STANJE_ANALIZE_S>;

@@ -26,6 +26,7 @@
 #include "engine/segmenter/rezalniki_jezikov.h"
 #include "engine/tagger/oznacevalniki_jezikov.h"
 #include "tests/support/besedilo_utf8.h"
+#include "tests/support/realni_leksikon.h"
 
 namespace {
 
@@ -152,33 +153,18 @@ class SPosnetkomTabele : public PrAnalizaSL {
 
 class FrazeSL : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    const char* mapa = std::getenv("TAVRIN_SL_LEXICON");
-    if (mapa == nullptr || *mapa == 0) return;
-    mapa_ = mapa;
-    if (mapa_.back() != '/') mapa_ += '/';
-    pot = new std::u16string(mapa_.begin(), mapa_.end());
-    nast = new T_LTXNASTAVITVE;
-    nast->potZbirke = pot->c_str();
-    nast->slovarVPomnilniku = 1;
-    nast->stopnjeUgibanja[0] = 2;  // the web service's checking levels
-    nast->stopnjeUgibanja[2] = 2;
-    nast->zastavice = 3;
-    nalozeno = PrZbirka2SLSL::PridobiSkupnePodatke(*nast) == 0;
-  }
-  static void TearDownTestSuite() {
-    if (nalozeno) PrZbirka2SLSL::SprostiSkupnePodatke();
-    nalozeno = false;
-    delete nast;
-    delete pot;
-    nast = nullptr;
-    pot = nullptr;
-  }
+  static void SetUpTestSuite() { leksikon.Nalozi([](T_LTXNASTAVITVE& n) {
+      n.stopnjeUgibanja[0] = 2;  // the web service's checking levels
+      n.stopnjeUgibanja[2] = 2;
+      n.zastavice = 3;
+    }); }
+  static void TearDownTestSuite() { leksikon.Sprosti(); }
 
   void SetUp() override {
-    if (nast == nullptr) GTEST_SKIP() << "TAVRIN_SL_LEXICON is not set";
-    ASSERT_TRUE(nalozeno) << "the lexicon does not load";
-    ASSERT_EQ(Preberi(mapa_ + "PRSLXXAN.TXT"), Preberi(Seznam()))
+    if (!leksikon.Nastavljen()) GTEST_SKIP() << "TAVRIN_SL_LEXICON is not set";
+    ASSERT_TRUE(leksikon.Nalozen()) << "the lexicon does not load";
+    T_LTXNASTAVITVE* nast = leksikon.Nastavitve();
+    ASSERT_EQ(Preberi(leksikon.Mapa() + "PRSLXXAN.TXT"), Preberi(Seznam()))
         << "the lexicon folder holds another pattern list than data/sl/phrases.txt: run tools/lexdata/import.sh";
     zbirka = std::make_unique<PrZbirka2SLSL>(nast);
     ASSERT_EQ(zbirka->stanje, 0);
@@ -269,10 +255,7 @@ class FrazeSL : public ::testing::Test {
                           << "\nthe clauses:" << (stavki.empty() ? " none" : stavki);
   }
 
-  static std::string mapa_;
-  static std::u16string* pot;
-  static T_LTXNASTAVITVE* nast;
-  static bool nalozeno;
+  static testna::RealniLeksikon leksikon;
   std::unique_ptr<PrZbirka2SLSL> zbirka;
   std::unique_ptr<PrRezalnikSL> rezalnik;
   std::unique_ptr<PrOznacevalnikSL> oznacevalnik;
@@ -281,10 +264,7 @@ class FrazeSL : public ::testing::Test {
   std::unique_ptr<PrPodatkiBesedila> zetoni, izhod;
 };
 
-std::string FrazeSL::mapa_;
-std::u16string* FrazeSL::pot = nullptr;
-T_LTXNASTAVITVE* FrazeSL::nast = nullptr;
-bool FrazeSL::nalozeno = false;
+testna::RealniLeksikon FrazeSL::leksikon;
 
 // Every lemma element of the list names an entry of the real lexicon: a
 // misspelt lemma or a missing sense ("ob" for "ob (m)") would leave the

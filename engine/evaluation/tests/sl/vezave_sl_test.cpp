@@ -21,6 +21,7 @@
 #include "engine/lexicon/uporabniski_slovar.h"
 #include "engine/lexicon/zbirke_parov.h"
 #include "tests/support/besedilo_utf8.h"
+#include "tests/support/realni_leksikon.h"
 
 namespace {
 
@@ -48,30 +49,13 @@ std::ostream& operator<<(std::ostream& o, const Mesto& m) {
 
 class VezaveSL : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    const char* mapa = std::getenv("TAVRIN_SL_LEXICON");
-    if (mapa == nullptr || *mapa == 0) return;
-    std::string m = mapa;
-    if (m.back() != '/') m += '/';
-    pot = new std::u16string(m.begin(), m.end());
-    nast = new T_LTXNASTAVITVE;
-    nast->potZbirke = pot->c_str();
-    nast->slovarVPomnilniku = 1;
-    nalozeno = PrZbirka2SLSL::PridobiSkupnePodatke(*nast) == 0;
-  }
-  static void TearDownTestSuite() {
-    if (nalozeno) PrZbirka2SLSL::SprostiSkupnePodatke();
-    nalozeno = false;
-    delete nast;
-    delete pot;
-    nast = nullptr;
-    pot = nullptr;
-  }
+  static void SetUpTestSuite() { leksikon.Nalozi(); }
+  static void TearDownTestSuite() { leksikon.Sprosti(); }
 
   void SetUp() override {
-    if (nast == nullptr) GTEST_SKIP() << "TAVRIN_SL_LEXICON is not set";
-    ASSERT_TRUE(nalozeno) << "the lexicon does not load";
-    zbirka = std::make_unique<PrZbirka2SLSL>(nast);
+    if (!leksikon.Nastavljen()) GTEST_SKIP() << "TAVRIN_SL_LEXICON is not set";
+    ASSERT_TRUE(leksikon.Nalozen()) << "the lexicon does not load";
+    zbirka = std::make_unique<PrZbirka2SLSL>(leksikon.Nastavitve());
     ASSERT_EQ(zbirka->stanje, 0);
   }
 
@@ -105,15 +89,11 @@ class VezaveSL : public ::testing::Test {
     return true;
   }
 
-  static std::u16string* pot;
-  static T_LTXNASTAVITVE* nast;
-  static bool nalozeno;
+  static testna::RealniLeksikon leksikon;
   std::unique_ptr<PrZbirka2SLSL> zbirka;
 };
 
-std::u16string* VezaveSL::pot = nullptr;
-T_LTXNASTAVITVE* VezaveSL::nast = nullptr;
-bool VezaveSL::nalozeno = false;
+testna::RealniLeksikon VezaveSL::leksikon;
 
 TEST_F(VezaveSL, VerbsReturnTheirSlots) {
   struct Primer {

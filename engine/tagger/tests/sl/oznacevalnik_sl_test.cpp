@@ -18,6 +18,7 @@
 #include "engine/tagger/podobne_besede.h"
 #include "platform/codepage.h"
 #include "tests/support/besedilo_utf8.h"
+#include "tests/support/realni_leksikon.h"
 
 namespace {
 
@@ -42,29 +43,13 @@ struct Zeton {
 
 class RealniLeksikon : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    const char* mapa = std::getenv("TAVRIN_SL_LEXICON");
-    if (mapa == nullptr || *mapa == 0) return;
-    std::string m = mapa;
-    if (m.back() != '/') m += '/';
-    pot = new std::u16string(m.begin(), m.end());
-    nast = new T_LTXNASTAVITVE;
-    nast->potZbirke = pot->c_str();
-    nast->slovarVPomnilniku = 1;
-    nalozeno = PrZbirka2SLSL::PridobiSkupnePodatke(*nast) == 0;
-  }
-  static void TearDownTestSuite() {
-    if (nalozeno) PrZbirka2SLSL::SprostiSkupnePodatke();
-    nalozeno = false;
-    delete nast;
-    delete pot;
-    nast = nullptr;
-    pot = nullptr;
-  }
+  static void SetUpTestSuite() { leksikon.Nalozi(); }
+  static void TearDownTestSuite() { leksikon.Sprosti(); }
 
   void SetUp() override {
-    if (nast == nullptr) GTEST_SKIP() << "TAVRIN_SL_LEXICON is not set";
-    ASSERT_TRUE(nalozeno) << "the lexicon does not load";
+    if (!leksikon.Nastavljen()) GTEST_SKIP() << "TAVRIN_SL_LEXICON is not set";
+    ASSERT_TRUE(leksikon.Nalozen()) << "the lexicon does not load";
+    T_LTXNASTAVITVE* nast = leksikon.Nastavitve();
     // The levels the web service's checking mode sets: similar words for
     // lower-case words and for capitalised words at a sentence start that
     // have no readings; mode 0.
@@ -111,15 +96,11 @@ class RealniLeksikon : public ::testing::Test {
     return {};
   }
 
-  static std::u16string* pot;
-  static T_LTXNASTAVITVE* nast;
-  static bool nalozeno;
+  static testna::RealniLeksikon leksikon;
   std::unique_ptr<PrZbirka2SLSL> zbirka;
 };
 
-std::u16string* RealniLeksikon::pot = nullptr;
-T_LTXNASTAVITVE* RealniLeksikon::nast = nullptr;
-bool RealniLeksikon::nalozeno = false;
+testna::RealniLeksikon RealniLeksikon::leksikon;
 
 std::string Zdruzi(const std::vector<std::string>& v) {
   std::string s;
@@ -254,8 +235,8 @@ TEST_F(RealniLeksikon, SimilarWordsOfMisspeltWords) {
 // similar-word mode 1, which marks them 'Y' and drops the word's own entries.
 TEST_F(RealniLeksikon, SimilarWordModeOne) {
   const int32_t stopnje[8] = {2, 2, 2, 2, 2, 2, 0, 0};
-  for (int32_t i = 0; i < 8; ++i) nast->stopnjeUgibanja[i] = stopnje[i];
-  nast->moznostOznacevalnika = 1;
+  for (int32_t i = 0; i < 8; ++i) leksikon.Nastavitve()->stopnjeUgibanja[i] = stopnje[i];
+  leksikon.Nastavitve()->moznostOznacevalnika = 1;
   std::vector<std::string> b = Branja("Vidim hiso.", "hiso");
   ASSERT_FALSE(b.empty());
   EXPECT_EQ(b[0], "hiša/Sozet---e---------y") << Zdruzi(b);
