@@ -256,12 +256,15 @@ int32_t PrPravopisnik1::Sporoci(int32_t koda, int32_t b, int32_t branje, const c
         // start, and elsewhere the comma goes before that word. The analysed
         // sentence may begin at the conjunction (the analyser cuts clauses),
         // so the word before is looked at in the chunk.
-        if (b >= 1 && !besede::JeLocilo(p, b - 1) && PoudarjaVeznik(b - 1, besedilo, analiza)) {
+        if (b >= 1 && !besede::JeLocilo(p, b - 1) && PoudarjaVeznik(b - 1, besedilo, analiza, zetoni)) {
           // Nor after a conjunction ("vendar le če"): the comma goes before it.
           bool veznikPred = false;
           for (int32_t k = 0; b >= 2 && k < besede::SteviloBranj(p, b - 2); ++k)
             veznikPred = veznikPred || besede::Oznaka(zbirka, besede::Branje(p, b - 2, k))[0] == 'V';
-          if (b >= 2 && !besede::JeLocilo(p, b - 2) && !veznikPred) Dodaj(napake, 5, 7, b - 1, 1, 5, nullptr);
+          // "še posebej če", "tudi samo če": the comma goes before the first
+          // of the words that join the conjunction.
+          const bool dalje = b >= 2 && (je(b - 2, "&scaron;e") || je(b - 2, "tudi"));
+          if (b >= 2 && !besede::JeLocilo(p, b - 2) && !veznikPred && !dalje) Dodaj(napake, 5, 7, b - 1, 1, 5, nullptr);
           return 1;
         }
         const bool sestavljen = (je(b, "tako") && (je(b + 1, "da") || je(b + 1, "kot") || je(b + 1, "kakor"))) ||
@@ -334,7 +337,8 @@ int32_t PrPravopisnik1::Sporoci(int32_t koda, int32_t b, int32_t branje, const c
   }
 }
 
-bool PrPravopisnik1::PoudarjaVeznik(int32_t w, const char* besedilo, const PrPodatkiBesedila* analiza) {
+bool PrPravopisnik1::PoudarjaVeznik(int32_t w, const char* besedilo, const PrPodatkiBesedila* analiza,
+                                    const PrPodatkiBesedila* zetoni) {
   auto je = [&](int32_t i, const char* t) { return besede::Je(besedilo, analiza, i, t); };
   bool veznik = false;
   for (int32_t k = 0; k < besede::SteviloBranj(analiza, w + 1); ++k)
@@ -342,10 +346,14 @@ bool PrPravopisnik1::PoudarjaVeznik(int32_t w, const char* besedilo, const PrPod
   if (!veznik) return false;
   if ((je(w, "kot") || je(w, "kakor")) && (je(w + 1, "&ccaron;e") || je(w + 1, "da"))) return true;
   if (je(w, "vse") && je(w + 1, "dokler")) return true;
-  for (const char* t : {"takoj", "&scaron;ele", "&zcaron;e", "zlasti", "posebej", "predvsem", "prav", "ravno"})
+  for (const char* t : {"takoj", "&scaron;ele", "&zcaron;e", "zlasti", "posebej", "predvsem", "prav", "ravno", "samo",
+                        "le", "razen"})
     if (je(w, t)) return true;
-  for (int32_t k = 0; k < besede::SteviloBranj(analiza, w); ++k) {
-    const char* t = besede::Oznaka(zbirka, besede::Branje(analiza, w, k));
+  // A focus particle by any of its readings: the parse keeps only the
+  // readings it used, and may have read "še" or "tudi" as an adverb there.
+  const PrPodatkiBesedila* branja = zetoni != nullptr ? zetoni : analiza;
+  for (int32_t k = 0; k < besede::SteviloBranj(branja, w); ++k) {
+    const char* t = besede::Oznaka(zbirka, besede::Branje(branja, w, k));
     if (t[0] == 'L' && t[1] == 'a') return true;
   }
   return false;

@@ -136,7 +136,8 @@ class PrPravopisnik1 : public PrPravopisnik {
  private:
   // Word w is a focus particle or an adverb that forms one conjunction with
   // the conjunction after it ("tudi če", "takoj ko", "kot da").
-  bool PoudarjaVeznik(int32_t w, const char* besedilo, const PrPodatkiBesedila* analiza);
+  bool PoudarjaVeznik(int32_t w, const char* besedilo, const PrPodatkiBesedila* analiza,
+                      const PrPodatkiBesedila* zetoni);
   int32_t SporociOznake(const char* besedilo, PrPodatkiBesedila* analiza, PrNapakeBesedila* napake, int32_t stavek,
                         PrPodatkiBesedila* zetoni);
   void PreveriSurovoBesedilo(const char* besedilo, PrPodatkiBesedila* analiza, PrNapakeBesedila* napake,

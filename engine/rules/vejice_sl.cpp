@@ -198,6 +198,11 @@ int32_t PrPravopisnikSL::PreveriVejiceMedStavki(const char* besedilo, PrPodatkiB
     const char* pred = besede::Besedilo(besedilo, p, w - 1);
     const int32_t dp = besede::Dolzina(p, w - 1);
     if (JeVelikaCrka(besede::Besedilo(besedilo, p, w)) && dp > 0 && pred[dp - 1] == '.') break;
+    // A capitalised verb inside a sentence is a label ("kliknete Namesti"),
+    // not the start of a clause.
+    if (prva > 0 && JeVelikaCrka(besede::Besedilo(besedilo, p, prva)) && besede::SteviloBranj(p, prva) > 0 &&
+        besede::Oznaka(zbirka, besede::Branje(p, prva, 0))[0] == 'G')
+      break;
     const char c31 = besede::Znak(a, 31), c32 = besede::Znak(a, 32), c33 = besede::Znak(a, 33);
     const bool pvd = c31 == 'P' && c32 == 'V' && c33 == 'D', gov = c31 == 'G' && c32 == 'O' && c33 == 'V';
     if (vez == 1 || vez == 5 || vez == 6 || vez == 7) {
@@ -212,7 +217,10 @@ int32_t PrPravopisnikSL::PreveriVejiceMedStavki(const char* besedilo, PrPodatkiB
       for (int32_t r = 0; r < besede::SteviloBranj(p, prva - 1) && glagoli; ++r)
         if (veljavno(prva - 1, r) && oznaka(prva - 1, r)[0] != 'G') glagoli = false;
       Dodaj(napake, glagoli ? 110 : 6, 2, prva, 1, 5, nullptr);
-    } else if (besede::Obstaja(p, w)) {
+    } else if (besede::Obstaja(p, w) && !besede::JeZKoli(besedilo, p, w) &&
+               !besede::Je(besedilo, p, w - 1, "&ccaron;e")) {
+      // An indefinite pronoun ("katera koli", "kar koli") and a pronoun
+      // after "če" ("če katera od teh") open no relative clause.
       Dodaj(napake, 85, 4, w, 1, 5, nullptr);
     }
   } while (false);
