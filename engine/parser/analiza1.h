@@ -119,9 +119,9 @@ class PrAnaliza1 : public PrAnaliza {
                                           int32_t brezIzvora, int32_t brezSpolaOpisa);
   int32_t NajdiPosebnoLemo(const char* besedilo);
 
-  // --- stages of the parse that later grammar pieces fill (engine/parser/kljuke.cpp
-  // holds the defaults: nothing is built or entered). Virtual so that tests
-  // can stand in for them. ---
+  // --- stages of the parse: the grammar pieces (phrase builder, node grammar,
+  // clause-sequence search, part builders, cross-clause references, noun-
+  // phrase roles). Virtual so that tests can stand in for them. ---
   // Phrase builder: joins a stored constituent that begins where the state's
   // span ends to the phrase the state holds.
   virtual void ZgradiZveze(int32_t polozaj, T_STANJE_ANALIZE_S* stanje, int32_t clen, int32_t vozlisce,
@@ -551,7 +551,95 @@ class PrAnaliza1 : public PrAnaliza {
   void ClaniPolozaja(int32_t s, int32_t p, T_STANJE_ANALIZE* k);
 
   // @@ block: part builders
+  // Parts from the ranked results of the last clause-sequence run, best
+  // score first (equal scores in ranked order), each asking for link
+  // `povezava`; results without text make none.
+  void ZgradiDeleRezultatov(int32_t povezava);
+  // Makes a part of ranked result r: true when it was counted, false when
+  // the result is malformed, an area is full or the question rule drops it.
+  bool DodajDelRezultata(int32_t r, int32_t povezava);
+  // The preposition fronting before the clause-sequence run (languages with
+  // parameter 7): a preposition node found from the clause end back to its
+  // start is tried at the start, then every table it moved is put back.
+  void PremakniPredlogNaprej(int32_t nacin, T_STANJE_ANALIZE* kandidat);
+  // Room for n more entries in both part reading arrays, or n more bytes in
+  // the part text pool, grown up to their caps; false past the cap or when
+  // memory runs out. A moved text pool takes the pending-text pointers of
+  // the parts and ranked results with it.
+  bool ZagotoviSkliceDelov(int64_t n);
+  bool ZagotoviBesedilaDelov(int64_t n);
   // @@ block: cross-clause references
+  // The cross-clause step (PoveziSklice, engine/parser/povezi_sklice*.cpp)
+  // turns the best sequence of parts into clause groups and their analysis
+  // texts. Group marking: part `del` and, through its part references, the
+  // parts its text names take group numbers from *skupina, which each visit
+  // raises by one; `vloga` and `podedovana` are the role letter and the
+  // letter handed down to the part. A part already visited on the current
+  // chain of references is not visited again, so cyclic references end. 0.
+  int32_t OznaciSkupino(int32_t del, int32_t* skupina, char vloga, char podedovana);
+  // The work text of the step: a NUL-terminated text in a table of
+  // `kapaciteta` bytes, which the step empties for each group.
+  struct T_NIZ_SKLICEV {
+    char* t;
+    int32_t kapaciteta;
+    int32_t Dolzina() const;
+    // Inserts n bytes of s at `kje` (inside the text or at its NUL); false,
+    // with the text unchanged, when the text and its NUL would not fit.
+    bool Vstavi(char* kje, const char* s, size_t n);
+    bool Dodaj(const char* s, size_t n) { return Vstavi(t + Dolzina(), s, n); }
+  };
+  // Limits of the step: alternatives per group, the free room a part needs
+  // in the work text, the clause text that gets a context pass (and that a
+  // referent may not reach), the referent candidates tried per pronoun, the
+  // score that accepts one, group numbers that are final, the depth and the
+  // visits of the group marking per mode.
+  static constexpr int32_t ALTERNATIV_SKUPINE = 20;
+  static constexpr int32_t ROB_DELOVNEGA_NIZA = 100;
+  static constexpr int32_t NIZ_KONTEKSTA = 5000;
+  static constexpr int32_t KANDIDATOV_NANOSNIKA = 5;
+  static constexpr int32_t OCENA_NANOSNIKA = -1000;
+  static constexpr int32_t KONCNA_SKUPINA = 5;
+  static constexpr int32_t GLOBINA_SKUPIN = 64;
+  static constexpr int32_t OBISKOV_SKUPIN = 100000;
+  // Whether the text has s at position i (never read past its NUL).
+  static bool NizNa(const char* t, size_t i, const char* s);
+  // The four-byte context key of a three-letter text ("OSB", "PDj" ...).
+  static int32_t KljucKonteksta(const char* crke);
+  // The context pool a clause of the current sentence uses: the second one
+  // inside quotation marks (emptied first when a quotation opens in the
+  // sentence), else the first.
+  PrKontekst* KontekstStavka();
+  // The part a clause start takes when there is no best sequence: its
+  // longest part with a text; -1 none.
+  int32_t NajdaljsiDelStavka(int32_t k) const;
+  // Output clause entry that will hold group `skupina` of the sentence.
+  int32_t IzhodniStavekSkupine(int32_t skupina) const;
+  // The readings of part q: preferred readings, chosen description ids (-1
+  // for a word index outside the part's sentence, else 0), kept marks set
+  // and, for a connective part, cleared.
+  void ZapisiPrednostnaBranja(int32_t q);
+  int32_t ZapisiIzbraneOpise(int32_t q);
+  void OznaciOhranjenaBranja(int32_t q);
+  void PocistiOhranjenaBranja(int32_t q);
+  // Alternative a of group S in clause k: readings, then (mode 1) the text.
+  // 0, or -1 when a word index is outside the sentence.
+  int32_t ObdelajAlternativo(int32_t nacin, T_NIZ_SKLICEV* niz, int32_t q, int32_t a, int32_t k);
+  // Appends "*" or "&", "(-POV:", part q's text with its part references
+  // rewritten to output clause entries, and ")"; the start of q's copy, or
+  // null when it was not written.
+  char* ZapisiAlternativo(T_NIZ_SKLICEV* niz, int32_t q);
+  // Referents and the context pools over the copy t of part q (to the end
+  // of the work text).
+  void VstaviOdnosniNanosnik(T_NIZ_SKLICEV* niz, char* t, int32_t q);
+  void PrehodKonteksta(T_NIZ_SKLICEV* niz, char* t);
+  // The pronoun referent of pronoun node p in noun phrase n: the offset in t
+  // after the accepted referent, 0 none accepted, -1 the pass ends.
+  int32_t ZaimenskiNanosnik(T_NIZ_SKLICEV* niz, char* t, char* n, char* p, int32_t kljuc, PrKontekst* kontekst);
+  // A PDO node q with letter x: the possessive referent when q is a
+  // possessive of the lexicon's possessive ids, else q remembered in the
+  // context; -1 the pass ends, else 0.
+  int32_t SvojilniNanosnik(T_NIZ_SKLICEV* niz, char* t, char* q, char x, PrKontekst* kontekst);
+  void ZapisiOsebekAliPredmet(const char* t);
 
   // --- multi-word patterns (candidate nodes) ---
   // @@ block: multi-word patterns
@@ -790,6 +878,11 @@ class PrAnaliza1 : public PrAnaliza {
   int32_t zavrnjenaVrsta = 0;
   // @@ fields: part builders
   // @@ fields: cross-clause references
+  // The chain of parts the group marking is visiting, and its visits in the
+  // current mode.
+  int32_t skladSkupin[GLOBINA_SKUPIN] = {};
+  int32_t globinaSkupin = 0;
+  int32_t obiskovSkupin = 0;
   // @@ fields: multi-word patterns
   // @@ fields: constituent chart
   RKazaloClenov kazaloClenov;     // entries by unit and end

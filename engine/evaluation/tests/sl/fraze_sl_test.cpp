@@ -143,7 +143,10 @@ class SPosnetkomTabele : public PrAnalizaSL {
     if (nacin == 0) {
       cleniPovedi.clear();
       for (int32_t c = 1; c < steviloClenov; ++c)
-        if (cleni[c].Stopnja == STOPNJA_CLENA_KONCAN)
+        // Complete constituents and the wrapped copies (a prepositional
+        // coordination is stored wrapped as a predicate-object group).
+        if (const uint8_t st = cleni[c].Stopnja;
+            st == STOPNJA_CLENA_KONCAN || (st >= STOPNJA_OVITA && st <= STOPNJA_OVITA_203))
           cleniPovedi.push_back({cleni[c].Zacetek, cleni[c].Konec, NizClena(cleni[c])});
     }
     return PrAnalizaSL::PoveziSklice(nacin, niz, ocena, dolzina, deli, alternative);
