@@ -383,6 +383,23 @@ TEST_F(RazsiriStanje, ABadConstituentNumberIsRefused) {
   EXPECT_TRUE(a.nadaljevanja.empty());
 }
 
+// The clause-sequence search hands on scratch entry 0 holding an
+// alternatives reference: it is extended like the entry it names.
+TEST_F(RazsiriStanje, TheScratchEntryWithAReferenceIsTaken) {
+  const int32_t n = Clen("(-PDOc:x)", [](T_CLEN_ANALIZE& c) { c.Stopnja = 200; });
+  ASSERT_EQ(Razsiri(n), 0);
+  const size_t neposredno = a.nadaljevanja.size();
+  ASSERT_GT(neposredno, 0u);
+  a.nadaljevanja.clear();
+  a.cleni[0] = a.cleni[n];
+  a.cleni[0].OdmikNiza = 1;
+  const std::string sklic = "(-#" + std::to_string(n) + ")";
+  std::memcpy(&a.nizi[1], sklic.c_str(), sklic.size() + 1);
+  EXPECT_EQ(Razsiri(0), 0);
+  ASSERT_EQ(a.nadaljevanja.size(), neposredno);
+  EXPECT_NE(a.nadaljevanja[0].niz.find(sklic), std::string::npos) << a.nadaljevanja[0].niz;
+}
+
 TEST_F(RazsiriStanje, ReferencesResolveToStoredTexts) {
   const int32_t n = Clen("(-SFR:x)");
   const char* t = nullptr;
