@@ -281,6 +281,14 @@ class PrAnaliza1 : public PrAnaliza {
   // The stored text of chart entry n; null when n names no entry or its
   // offset leads to no terminated text in the pool.
   const char* BesediloStanjaClena(int64_t n) const;
+  // The text of the entry a continuation is handed: entry 0 is the scratch
+  // entry, which the clause-sequence search hands on holding an
+  // alternatives reference; null when it names nothing (as above).
+  const char* BesediloPodanegaClena(int64_t n) const {
+    if (n != 0) return BesediloStanjaClena(n);
+    const char* t = cleni.p != nullptr ? NizClena(cleni[0]) : "";
+    return *t != 0 ? t : nullptr;
+  }
   // A text that is a reference "(" marker "#" n ... stands for entry n's
   // text: 0 with *izhod set to it (any other text stands for itself), or
   // -1 when the reference has no digits, names 0 or no entry of the table.

@@ -165,10 +165,8 @@ int32_t PrAnaliza1::RazsiriStanje(int32_t polozaj, T_STANJE_ANALIZE* kandidat, i
   if (kandidat == nullptr) return 0;
   const uint8_t e = kandidat->Pricakovanje;
   if (UstaviVse(e)) return 0;
-  // Entry 0 is the scratch entry: the clause-sequence search hands it on
-  // holding an alternatives reference; without a text it names nothing.
-  const char* besedilo = clen == 0 && cleni.p != nullptr ? NizClena(cleni[0]) : BesediloStanjaClena(clen);
-  if (besedilo == nullptr || (clen == 0 && *besedilo == 0)) return -1;
+  const char* besedilo = BesediloPodanegaClena(clen);
+  if (besedilo == nullptr) return -1;
   const T_CLEN_ANALIZE& c = cleni[clen];
   const uint8_t stopnja = c.Stopnja;
   if (stopnja == STOPNJA_CLENA_UMAKNJEN || !RazredDovoljen(c, *kandidat)) return 0;

@@ -29,7 +29,7 @@ bool Imenovalnik(char c) { return c == 0 || c == '-' || c == 'i'; }
 int32_t PrAnaliza1::VlogeSamostalniskeZveze(int32_t polozaj, T_STANJE_ANALIZE* kandidat, int32_t clen,
                                             int32_t vozlisce, int32_t stavek, int32_t samoPoDrugemPredmetu) {
   if (kandidat == nullptr) return 0;
-  const char* besedilo = BesediloStanjaClena(clen);
+  const char* besedilo = BesediloPodanegaClena(clen);
   if (besedilo == nullptr) return -1;
   RKazalec<T_STANJE_ANALIZE> kopija(true);
   if (kopija.kazalec == nullptr) return 0;
