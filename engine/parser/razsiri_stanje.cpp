@@ -92,6 +92,27 @@ bool PrAnaliza1::BrezosebniOpis(const char* opis) {
 
 bool R::BesediloVsebuje(const char* iskano) const { return std::strstr(besedilo, iskano) != nullptr; }
 
+void R::OsebekZaPovedek(const T_STANJE_ANALIZE& s, char* d) const {
+  std::memcpy(d, Opis(), 12);
+  if (s.Lastnosti & 0x100) {
+    d[1] = 'e';
+    d[2] = 'i';
+  }
+  if (JeNastavljena(d[6]) || JeNastavljena(d[7])) {
+    d[6] = d[7] = '-';
+    d[0] = 's';
+  }
+}
+
+void R::OsebekSPrepisom(char* d) const {
+  std::memcpy(d, Opis(), 12);
+  if (JeNastavljena(d[6]) || JeNastavljena(d[7])) {
+    d[1] = d[6];
+    d[2] = d[7];
+    d[6] = d[7] = '-';
+  }
+}
+
 bool R::NizVsebuje(const T_STANJE_ANALIZE& s, const char* iskano) {
   if (s.Niz == nullptr) return false;
   const uint64_t n = std::min<uint64_t>(s.Dolzina, T_STANJE_ANALIZE::NAJDALJSI_NIZ);

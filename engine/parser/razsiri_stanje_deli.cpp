@@ -26,8 +26,6 @@ enum : uint8_t {
 // Position flag after which the clause's marker is written "!".
 constexpr uint8_t POLOZAJ_KLICAJ = 0x40;
 
-bool JeNastavljena(char c) { return c != 0 && c != '-'; }
-
 // An object clause may not enter: after a vocative or a clause-level mark
 // (E 4 to 7, 9), inside the automaton, or where a Slovenian genitive object
 // is still due.
@@ -152,23 +150,10 @@ int32_t OsebkovStavek(R& r) {
   // The predicate agrees with the subject's plain letters; an override
   // number or case makes the subject neuter for the predicate ...
   char d[12];
-  std::memcpy(d, r.Opis(), sizeof d);
-  if (s.Lastnosti & 0x100) {
-    d[1] = 'e';
-    d[2] = 'i';
-  }
-  if (JeNastavljena(d[6]) || JeNastavljena(d[7])) {
-    d[6] = d[7] = '-';
-    d[0] = 's';
-  }
+  r.OsebekZaPovedek(s, d);
   if (!PrAnaliza1::UjemanjePovedka(&s, d) || s.Glagol != 0) return R::NAPREJ;
   // ... and the subject's own letters take the override.
-  std::memcpy(d, r.Opis(), sizeof d);
-  if (JeNastavljena(d[6]) || JeNastavljena(d[7])) {
-    d[1] = d[6];
-    d[2] = d[7];
-    d[6] = d[7] = '-';
-  }
+  r.OsebekSPrepisom(d);
   if (!PrAnaliza1::ZdruziLastnosti(s.Opis2, d, 12)) return R::NAPREJ;
   if (!r.Zapisi("(-OSB:")) return R::KONEC;
   PrAnaliza1::ZakljuciClen(&s);

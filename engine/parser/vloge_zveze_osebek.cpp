@@ -16,7 +16,6 @@ namespace {
 
 using R = PrAnaliza1::T_RAZSIRITEV_STANJA;
 
-bool JeNastavljena(char c) { return c != 0 && c != '-'; }
 bool Zaimek(char oseba) { return oseba == 'P' || oseba == 'D'; }
 // A letter for the string: never a NUL inside it.
 char Crka(char c) { return c != 0 ? c : '-'; }
@@ -150,14 +149,7 @@ int32_t R::VlogaOsebka() {
   s.Osebek = VrstaOsebka();
   // The predicate agrees with the plain letters; an override number or case
   // makes the subject neuter for it.
-  if (s.Lastnosti & 0x100) {
-    d[1] = 'e';
-    d[2] = 'i';
-  }
-  if (JeNastavljena(d[6]) || JeNastavljena(d[7])) {
-    d[6] = d[7] = '-';
-    d[0] = 's';
-  }
+  OsebekZaPovedek(s, d);
 
   // A disjunctive coordination: the predicate may agree with either
   // conjunct.
@@ -183,12 +175,7 @@ int32_t R::VlogaOsebka() {
   bool ujema = PrAnaliza1::UjemanjePovedka(&s, d) && (s.Glagol == 0 || s.Osebek == 4);
   if (ujema) {
     // The subject's own letters take the override.
-    std::memcpy(d, Opis(), sizeof d);
-    if (JeNastavljena(d[6]) || JeNastavljena(d[7])) {
-      d[1] = d[6];
-      d[2] = d[7];
-      d[6] = d[7] = '-';
-    }
+    OsebekSPrepisom(d);
     ujema = PrAnaliza1::ZdruziLastnosti(s.Opis2, d, 12);
   }
   if (ujema) {
