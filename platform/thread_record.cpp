@@ -285,16 +285,32 @@ void ThreadRecord::End(DWORD code) {
 
 namespace {
 
+// Set when the thread's holder below has gone. Code may still run on the
+// thread after that: the main thread's static objects are destroyed after
+// its thread-local ones, and a destructor may wait on a kernel object. Plain
+// flags and pointers stay readable until the thread's storage is freed.
+thread_local bool tHolderGone = false;
+thread_local std::shared_ptr<ThreadRecord>* tLateRecord = nullptr;
+
 // Ends the record of a thread when the thread goes (threads not started by
 // CreateThread end with exit code 0).
 struct CurrentHolder {
   std::shared_ptr<ThreadRecord> record;
   ~CurrentHolder() {
     if (record) record->End(0);
+    tHolderGone = true;
   }
 };
 
 thread_local CurrentHolder tCurrent;
+
+// The record of a thread whose holder has gone: made once, and never freed,
+// since nothing runs on the thread after the last code that could use it.
+std::shared_ptr<ThreadRecord>& LateRecord() {
+  if (tLateRecord == nullptr)
+    tLateRecord = new std::shared_ptr<ThreadRecord>(std::make_shared<ThreadRecord>(NewThreadId()));
+  return *tLateRecord;
+}
 
 }  // namespace
 
@@ -309,16 +325,22 @@ DWORD NewThreadId() {
 }
 
 std::shared_ptr<ThreadRecord> CurrentThreadShared() {
+  if (tHolderGone) return LateRecord();
   if (!tCurrent.record) tCurrent.record = std::make_shared<ThreadRecord>(NewThreadId());
   return tCurrent.record;
 }
 
 ThreadRecord& CurrentThread() {
+  if (tHolderGone) return *LateRecord();
   if (!tCurrent.record) CurrentThreadShared();
   return *tCurrent.record;
 }
 
 void AdoptThreadRecord(std::shared_ptr<ThreadRecord> record) {
+  if (tHolderGone) {
+    LateRecord() = std::move(record);
+    return;
+  }
   tCurrent.record = std::move(record);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <set>
 
 #include "platform/last_error.h"
@@ -163,6 +164,28 @@ TEST(ThreadLocalStorage, SlotsArePerThreadAndStartNull) {
   EXPECT_EQ(TlsGetValue(again), nullptr);
   TlsFree(again);
   EXPECT_FALSE(TlsSetValue(TLS_SLOT_COUNT, &mine));
+}
+
+// A wait in a static object's destructor, which runs after the main thread's
+// thread-local objects have gone (the engine frees its shared data so when a
+// program releases it at exit): the thread still has a record to wait with.
+TEST(ThreadExit, WaitsInStaticDestructorsAfterTheThreadLocalsHaveGone) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        WaitForSingleObject(GetCurrentThread(), 0);  // the record exists before exit
+        static struct Pozen {
+          ~Pozen() {
+            HANDLE m = CreateMutexW(nullptr, FALSE, nullptr);
+            const bool ok = m != nullptr && WaitForSingleObject(m, 0) == WAIT_OBJECT_0 &&
+                            ReleaseMutex(m) && CloseHandle(m);
+            std::_Exit(ok ? 0 : 3);
+          }
+        } pozen;
+        (void)pozen;
+        std::exit(1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
