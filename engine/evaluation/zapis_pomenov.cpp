@@ -290,6 +290,10 @@ int32_t PrAnalizaOcenjevalnik::RazsiriSklic(char* niz, int32_t zacetek, int32_t 
     KopirajRezino(clen, e.Vozlisca, e.Polozaji);
   }
   const int32_t dolzinaNiza = static_cast<int32_t>(strlen(niz));
+  // A stored string's open-bracket count includes its outermost node, so
+  // its closing brackets close it whole: the reference's own ")" goes with
+  // the reference, or every expansion would close one node too many.
+  if (konec >= zacetek && konec < dolzinaNiza && niz[konec] == notacija::ZAPRI) ++konec;
   int32_t dolzina = static_cast<int32_t>(strnlen(t, kMejaNiza + 1));
   int32_t zaklepajev = ca->OdprtihOklepajev > 0 ? ca->OdprtihOklepajev : 0;
   if (static_cast<int64_t>(dolzinaNiza) + dolzina + zaklepajev + 1 > kMejaNiza + 1) return -1;

@@ -205,8 +205,10 @@ int32_t PrAnaliza1::ZapisiNadomestniKos(int32_t c, RBesediloStavka* cilj, char* 
                        : sklon == 'd'                                ? (p13 ? "(-PR3:" : "(-PRI:")
                        : sklon == 'r'                                ? "(-PR2:"
                                                                      : (p13 ? "(-PR4:" : "(-PRD:");
+    // The entry's open-bracket count closes its own string whole; one more
+    // closes the wrapper.
     ok = k.Dodaj(ovoj) && k.Dodaj(razsirjeno);
-    for (int32_t i = 0; ok && i < e.OdprtihOklepajev + 2; ++i) ok = k.Dodaj(')');
+    for (int32_t i = 0; ok && i < e.OdprtihOklepajev + 1; ++i) ok = k.Dodaj(')');
     if (!ok || Prepovedano(kos)) kos[0] = 0;
   } else if (e.Stopnja >= 1 && e.Stopnja <= 9) {
     ok = k.Dodaj(razsirjeno);

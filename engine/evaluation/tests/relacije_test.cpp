@@ -325,8 +325,8 @@ TEST_F(Relacije, TheChosenAlternativeIsExpanded) {
   ASSERT_TRUE(a->rezultati.Zagotovi());
   a->steviloRezultatov = 0;
   const std::string e1 = "(-SFR:(-DSF:(-JED:(-SAMe:{7;9}[1])", e2 = "(-SFR:(-DSF:(-JED:(-SAMe:{8;b}[1])";
-  ASSERT_EQ(ClenAnalize(e1, 2, 100, "9}", 1, 2), 1);
-  ASSERT_EQ(ClenAnalize(e2, 2, 300, "b}", 1, 3), 2);
+  ASSERT_EQ(ClenAnalize(e1, 3, 100, "9}", 1, 2), 1);
+  ASSERT_EQ(ClenAnalize(e2, 3, 300, "b}", 1, 3), 2);
   z.DodajSorodnega(0xb, 96, 0xa);
   for (const int32_t nacin : {1, 0}) {
     char* t = Besedilo(std::string(kStavek) + "(1OSB:(-#1#2)))");
@@ -348,8 +348,8 @@ TEST_F(Relacije, TheChosenAlternativeIsExpanded) {
 }
 
 TEST_F(Relacije, AnExcludedFirstAlternativeMovesBehindTheChosenOne) {
-  ASSERT_EQ(ClenAnalize("(-SFR:(-DSF:(-JED:(-SAMe:{7;9}[1])", 2, 100, "9}", 1, 2), 1);
-  ASSERT_EQ(ClenAnalize("(-SFR:(-DSF:(-JED:(-SAMe:{8;b}[1])", 2, 300, "b}", 1, 3), 2);
+  ASSERT_EQ(ClenAnalize("(-SFR:(-DSF:(-JED:(-SAMe:{7;9}[1])", 3, 100, "9}", 1, 2), 1);
+  ASSERT_EQ(ClenAnalize("(-SFR:(-DSF:(-JED:(-SAMe:{8;b}[1])", 3, 300, "b}", 1, 3), 2);
   char* t = Besedilo("(-SFR:(-#1#2))");
   ASSERT_EQ(o->ZgradiGraf(t, 0, 0), 0);
   o->DodajOceno(0xb, 1000);
@@ -360,9 +360,11 @@ TEST_F(Relacije, AnExcludedFirstAlternativeMovesBehindTheChosenOne) {
 }
 
 TEST_F(Relacije, RazsiriSkliceExpandsEveryReference) {
+  // A stored string's open-bracket count is every bracket it leaves open,
+  // its outermost node's included; a reference's own ")" goes with it.
   const std::string e1 = "(-SFR:(-DSF:(-JED:(-SAMe:{7;b}[4])";
-  ASSERT_EQ(ClenAnalize(e1, 2, 50), 1);
-  ASSERT_EQ(ClenAnalize("(-PRP:(-#1", 1, 20), 2);
+  ASSERT_EQ(ClenAnalize(e1, 3, 50), 1);
+  ASSERT_EQ(ClenAnalize("(-PRP:(-#1", 2, 20), 2);
   ASSERT_EQ(ClenAnalize("(-#3", 0), 3);  // refers to itself
   ASSERT_EQ(ClenAnalize("(-SFR:(-DSF:(-JED:(-SAMe:{7;b}[4])", 3), 4);
   ASSERT_EQ(ClenAnalize(std::string(3000, 'x'), 0), 5);
@@ -378,7 +380,7 @@ TEST_F(Relacije, RazsiriSkliceExpandsEveryReference) {
       {"the reference's marker replaces the string's", "(1OSB:(3#1))", 0, "(1OSB:(3" + e1.substr(2) + "))))", 0},
       {"a chain beginning with 0 counts against node 0", "(-#0#1)", 0, e1 + ")))", 50},
       {"marker n leaves the wrapper out", "(-CLE:(n#4),(-VEZ:[5]))", 0,
-       "(-CLE:(-JED:(-SAMe:{7;b}[4]))),(-VEZ:[5]))", 0},
+       "(-CLE:(-JED:(-SAMe:{7;b}[4])),(-VEZ:[5]))", 0},
       {"references inside stored strings are expanded too", "(-#2)", 0, "(-PRP:" + e1 + "))))", 0},
       {"a reference to node 0", "(-#0)", -1, "", 0},
       {"a reference without digits", "(-#)", -1, "", 0},
