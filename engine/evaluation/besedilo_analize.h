@@ -14,7 +14,16 @@ class BesediloAnalize {
   explicit BesediloAnalize(const char* t) : t_(t ? t : ""), n_(strlen(t_)) {}
   char operator[](int64_t i) const { return i >= 0 && static_cast<size_t>(i) < n_ ? t_[i] : 0; }
   bool Na(int64_t i, const char* s) const {
-    return i >= 0 && static_cast<size_t>(i) <= n_ && strncmp(t_ + i, s, strlen(s)) == 0;
+    if (i < 0 || static_cast<size_t>(i) > n_) return false;
+    // Most tests fail at their first two letters: those are compared here,
+    // without a call (the text is terminated, so t_[i + 1] is read only
+    // after a letter that is not its end).
+    const char* t = t_ + i;
+    if (s[0] == 0) return true;
+    if (t[0] != s[0]) return false;
+    if (s[1] == 0) return true;
+    if (t[1] != s[1]) return false;
+    return strncmp(t + 2, s + 2, strlen(s + 2)) == 0;
   }
   bool Vsebuje(const char* s) const { return strstr(t_, s) != nullptr; }
   // Position of the first occurrence at or after `od`, -1 none.
