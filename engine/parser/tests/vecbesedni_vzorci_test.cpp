@@ -377,13 +377,13 @@ TEST(SlovenskiVzorci, GiveCandidateNodesForSimpleSentences) {
   const std::vector<Stavek> stavki = {
       {{B("Mama", {{1, "Sozei---e"}}), B("kuha", {{2, "Sozei---e"}, {3, "Gppste--n-----n"}}),
         B("kosilo", {{4, "Soset---e"}, {4, "Sosei---e"}}), L(".")},
-       {"JEDzei--e", "JEDzei--e GVE-e-t---------n", "JEDset--e JEDsei--e", ""}},
+       {"JEDzei--e", "JEDzei--e GOS-e-t", "JEDset--e JEDsei--e", "LOC------------k------t"}},
       {{B("V", {{5, "Dpem"}, {6, "Dpet"}}), B("mestu", {{7, "Sosed---e"}, {7, "Sosem---e"}}),
         B("je", {{8, "Gvpste--n"}, {8, "Gppste--n"}, {9, "Zotzer--d-s------e"}}),
         B("lep", {{10, "Pkometn-n"}, {10, "Pkomein"}}), B("park", {{11, "Somet--ne"}, {11, "Somei---e"}}), L(".")},
        {"PRE--m PRE--t", "JEDsed--e JEDsem--e",
-        "GOS-e-t GOS-e-t---------r GVE-e-t---------n JEDzert-e------o",
-        "PRSmet---------o PRSmei---------o PRSmei---------o-q", "JEDmet--e JEDmei--e", ""}},
+        "GOS-e-t GPO-e-t---------rb GOS-e-t JEDzert-e------o",
+        "PRSmet---------o PRSmei---------o PRSmei---------o-q", "JEDmet--e JEDmei--e", "LOC------------k------t"}},
   };
   for (const Stavek& st : stavki) {
     Poved s(st.zetoni, vzorci);

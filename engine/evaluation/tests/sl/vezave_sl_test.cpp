@@ -118,6 +118,8 @@ TEST_F(VezaveSL, VerbsReturnTheirSlots) {
       // An obligatory prepositional object.
       {"nanašati+G", 0x8, {{1, 1, 0, "-"}, {4, 9, 0, "-"}, {4, 13, 0x1, "na (t)+D"}}},
       {"obstajati+G", 0x0, {{1, 1, 0, "-"}}},
+      // A copula: an optional predicative.
+      {"biti+G", 0x0, {{1, 1, 0, "-"}, {2, 2, 0x1, "-"}}},
   };
   for (const Primer& p : primeri) {
     T_VEZAVEGESLA v;
@@ -128,7 +130,7 @@ TEST_F(VezaveSL, VerbsReturnTheirSlots) {
   }
   // Not listed: no record, so the clause grammar uses its defaults.
   T_VEZAVEGESLA v;
-  EXPECT_FALSE(Vezave("biti+G", &v));
+  EXPECT_FALSE(Vezave("plavati+G", &v));
   EXPECT_FALSE(Vezave("miza+S", &v));
 }
 
