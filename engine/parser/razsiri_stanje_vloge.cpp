@@ -76,7 +76,10 @@ int32_t R::Zveza() {
   const uint8_t stopnja = c->Stopnja;
   const char povedkova = PovedkovaCrka();
   const int32_t jezik = a->kodaJezika;
-  if (k.Polozaj != 0 && !(e == 14 && stopnja == STOPNJA_OVITA_203 && povedkova == 'l')) return NAPREJ;
+  // Slovenian: a phrase may follow a particle or a free adverb ("dvakrat
+  // na dan", "tudi v mestu").
+  const bool poClenku = jezik == KODA_SL && k.Polozaj == 0x41 && stopnja >= STOPNJA_OVITA;
+  if (k.Polozaj != 0 && !poClenku && !(e == 14 && stopnja == STOPNJA_OVITA_203 && povedkova == 'l')) return NAPREJ;
   if (Blokira(e) || !DovoljenaVrsta(k.StanjeAvtomata, avtomat::VRSTA_ZVEZA)) return NAPREJ;
 
   T_STANJE_ANALIZE& s = *Kopiraj();
