@@ -56,7 +56,15 @@ int32_t PrAnaliza1::ZapisiOznakeStavka(int32_t c) {
     return true;
   };
 
+  // The words after output word a that its first reading covers, when it
+  // covers more than a.
+  auto pokritoPrvim = [&](int32_t a, int32_t* brezBranj) {
+    if (izhod->steviloOznakBesede[a] > 0 && izhod->oznake[izhod->prvaOznakaBesede[a]].steviloBesed > 1)
+      *brezBranj = izhod->oznake[izhod->prvaOznakaBesede[a]].steviloBesed - 1;
+  };
   int32_t brezBranj = 0;  // words still covered by the previous word's first reading
+  const T_LTXNASTAVITVE* nastavitve = Nastavitve();
+  const bool vsaBranja = nastavitve != nullptr && (nastavitve->zastavice & MOZNOST_VSA_BRANJA_DELOV) != 0;
   for (int32_t p = 0; p < steviloBesed; ++p) {
     const int32_t a = Beseda(p);
     if (a < 0 || a >= izhod->steviloBesed) break;
@@ -64,15 +72,29 @@ int32_t PrAnaliza1::ZapisiOznakeStavka(int32_t c) {
     izhod->prvaOznakaBesede[a] = izhod->steviloOznak;
     const int32_t n = SteviloBranj(p);
     const int32_t izbran = vhod->dodatniIdBesede[a];
-    if (s.NadomestnaAnaliza) {
+    // The similar-word search's guesses at a misspelt word keep its order
+    // (likeliest spelling first): an analysis that fits one guess as well as
+    // another is no reason to offer it first.
+    const char nacin = n > 0 ? oznaka::Crka(Oznaka(*Branje(p, 0)), oznaka::NACIN_BRANJA) : 0;
+    const bool ugibanje = nacin == 'y' || nacin == 'Y';
+    if (s.NadomestnaAnaliza && !ugibanje) {
       // The cross-clause step marked the readings it kept; its preferred one
-      // goes first.
+      // goes first. With the option to keep every reading of a part, the
+      // other live readings follow the kept ones: the checker's word-level
+      // rules then judge the words as the tagger read them, and an error is
+      // not hidden by an analysis that reads round it.
+      // A word that an earlier word's first reading covers gets no live
+      // readings of its own.
+      const bool pokrita = brezBranj > 0;
+      if (pokrita) --brezBranj;
       const int32_t prednostno = vhod->rezervaBesede[a];
-      for (int32_t i = -1; i < n; ++i) {
-        const int32_t r = i < 0 ? prednostno : i;
+      for (int32_t i = -1; i < 2 * n; ++i) {
+        const int32_t r = i < 0 ? prednostno : i % n;
         if ((i >= 0 && r == prednostno) || r < 0 || r >= n) continue;
         const TOznakaBesede& b = *Branje(p, r);
-        if (!(b.idOznake & BRANJE_OHRANJENO) || !zapisi(a, b)) continue;
+        const bool ohranjeno = (b.idOznake & BRANJE_OHRANJENO) != 0;
+        const bool pise = i < n ? ohranjeno : !ohranjeno && vsaBranja && !pokrita && Zivo(b);
+        if (!pise || !zapisi(a, b)) continue;
         TOznakaBesede& prvo = izhod->oznake[izhod->prvaOznakaBesede[a]];
         const int32_t m = SteviloIdjev(prvo);
         if (izhod->steviloOznakBesede[a] == 1 && izbran != 0 && m > 0) {
@@ -84,6 +106,7 @@ int32_t PrAnaliza1::ZapisiOznakeStavka(int32_t c) {
           IdBranja(prvo, 0) = izbran;
         }
       }
+      pokritoPrvim(a, &brezBranj);
     } else if (brezBranj > 0) {
       --brezBranj;
     } else {
@@ -105,8 +128,7 @@ int32_t PrAnaliza1::ZapisiOznakeStavka(int32_t c) {
           break;
         }
       }
-      if (zapisanih > 0 && izhod->oznake[izhod->prvaOznakaBesede[a]].steviloBesed > 1)
-        brezBranj = izhod->oznake[izhod->prvaOznakaBesede[a]].steviloBesed - 1;
+      pokritoPrvim(a, &brezBranj);
     }
     for (int32_t r = 0; r < n; ++r) Branje(p, r)->idOznake &= ~(BRANJE_ODSTRANJENO | BRANJE_OHRANJENO);
   }

@@ -257,8 +257,12 @@ T_KODA PrPravopisnik1::PreveriPoved(const char* besedilo, PrPodatkiBesedila* ana
   return 0;
 }
 
-int32_t PrPravopisnik1::PreveriSkladnjo(const char*, PrPodatkiBesedila*, PrNapakeBesedila*, int32_t,
-                                        PrPodatkiBesedila*) {
+// A parsed clause is judged by the same word-level families as one without
+// a parse, over the readings the analysis wrote (its preferred ones first);
+// the walk over the analysis itself is a language's own.
+int32_t PrPravopisnik1::PreveriSkladnjo(const char* besedilo, PrPodatkiBesedila* analiza, PrNapakeBesedila* napake,
+                                        int32_t stavek, PrPodatkiBesedila* zetoni) {
+  for (const int32_t nacin : {1, 0, 2}) PreveriBrezAnalize(besedilo, analiza, napake, stavek, zetoni, nacin);
   return 0;
 }
 int32_t PrPravopisnik1::PrijaviJezikovnoNapako(int32_t, int32_t, int32_t, const char*, PrPodatkiBesedila*,

@@ -104,6 +104,15 @@ int32_t PrPravopisnik1::PredlagajObliko(int32_t koda, int32_t b, int32_t branje,
     } else if (oznaka[0] == 'P' || oznaka[0] == 'R') {
       oznaka[1] = '-';
       oblika = zbirka->TvoriObliko(lema, oznaka, &idOznake);
+      // The masculine singular accusative of an inanimate noun's modifier is
+      // its nominative ("Lukov avto" in either case); a lexicon may give
+      // that form for the nominative only.
+      if (!ImaObliko(oblika) && oznaka[0] == 'P' && oznaka[3] == 'm' && oznaka[4] == 'e' && oznaka[5] == 't' &&
+          oznaka[8] == 'n') {
+        oznaka[5] = 'i';
+        oznaka[8] = '-';
+        oblika = zbirka->TvoriObliko(lema, oznaka, &idOznake);
+      }
     }
   }
   if (!ImaObliko(oblika)) {
