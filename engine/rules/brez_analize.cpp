@@ -56,7 +56,7 @@ int32_t PrPravopisnik1::PreveriBrezAnalize(const char* besedilo, PrPodatkiBesedi
         if (t[0] == 'V') ustavi = true;
         if (t[0] == 'D') brezZaimka = true;
       });
-      if (ustavi) continue;
+      if (ustavi || NeparniVeznik(b - 1, p)) continue;
       if (b - 1 == 0 || besede::JeLocilo(p, b - 2)) {
         if (b - prva == 0) {
           static const char* const kPred[] = {"prav", "ravno", "zato", "saj", "ker", "kajti", "da", "pa", "a"};
@@ -77,20 +77,7 @@ int32_t PrPravopisnik1::PreveriBrezAnalize(const char* besedilo, PrPodatkiBesedi
       if (besede::JeZKoli(besedilo, p, b)) continue;
       if (b - 1 == 0 && besede::Besedilo(besedilo, p, 0)[0] >= '0' && besede::Besedilo(besedilo, p, 0)[0] <= '9')
         continue;
-      if (je(b, "naj")) {
-        bool glagol = false;
-        for (int32_t w = b - 1; w >= 0 && !glagol; --w) {
-          if (besede::JeTocno(besedilo, p, w, ".") || besede::JeTocno(besedilo, p, w, "!") ||
-              besede::JeTocno(besedilo, p, w, "?"))
-            break;
-          for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r) {
-            const char* t = oznaka(w, r);
-            const char c2 = besede::Znak(t, 2);
-            if (t[0] == 'G' && (c2 == 'p' || c2 == 'v' || c2 == 'g' || c2 == 'd')) glagol = true;
-          }
-        }
-        if (!glagol) continue;
-      }
+      if (NajBrezGlagola(b, besedilo, p)) continue;
       zivaBranja(b, [&](int32_t j, const TOznakaBesede*, const char* t) {
         if ((t[0] == 'V' && besede::Znak(t, 5) == 'd') ||
             (!brezZaimka && t[0] == 'Z' && t[1] == 'z' && besede::Znak(t, 10) == 's'))
@@ -251,4 +238,26 @@ int32_t PrPravopisnik1::PreveriBrezAnalize(const char* besedilo, PrPodatkiBesedi
     b = e + 1;
   }
   return 0;
+}
+
+bool PrPravopisnik1::NajBrezGlagola(int32_t b, const char* besedilo, const PrPodatkiBesedila* p) {
+  if (!besede::Je(besedilo, p, b, "naj")) return false;
+  for (int32_t w = b - 1; w >= 0; --w) {
+    if (besede::JeTocno(besedilo, p, w, ".") || besede::JeTocno(besedilo, p, w, "!") ||
+        besede::JeTocno(besedilo, p, w, "?"))
+      break;
+    for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r) {
+      const char* t = besede::Oznaka(zbirka, besede::Branje(p, w, r));
+      const char c2 = besede::Znak(t, 2);
+      if (t[0] == 'G' && (c2 == 'p' || c2 == 'v' || c2 == 'g' || c2 == 'd')) return false;
+    }
+  }
+  return true;
+}
+
+bool PrPravopisnik1::NeparniVeznik(int32_t w, const PrPodatkiBesedila* p) {
+  for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r)
+    if (besede::Oznaka(zbirka, besede::Branje(p, w, r))[0] == 'V' && Oznaka(besede::IndeksBranja(p, w, r)) == 35)
+      return true;
+  return false;
 }

@@ -256,14 +256,16 @@ int32_t PrPravopisnik1::PreveriDatume(const char* besedilo, PrPodatkiBesedila* a
       if (t[0] == 'V' || (t[0] == 'L' && t[1] != 'p')) ustavi = true;
       if (t[0] == 'D') predlog = true;
     }
-    if (ustavi) continue;
+    if (ustavi || NeparniVeznik(w - 1, p)) continue;
     for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r) {
       const int32_t j = besede::IndeksBranja(p, w, r);
       if (!JeZivo(j)) continue;
       const char* t = oznaka(w, r);
       if ((t[0] == 'V' && besede::Znak(t, 5) == 'd') || (t[0] == 'L' && besede::Znak(t, 2) == 'd')) {
         Oznaci(j, 5);
-      } else if (t[0] == 'Z' && t[1] == 'z' && besede::Znak(t, 5) != 'r') {
+      } else if (t[0] == 'Z' && t[1] == 'z' && besede::Znak(t, 5) != 'r' && !besede::JeZKoli(besedilo, p, w)) {
+        // A relative pronoun opens a clause; an indefinite one in "koli"
+        // ("v kateri koli celici") does not.
         if (!predlog) {
           Oznaci(j, 5);
         } else if (w > 2 && !besede::JeLocilo(p, w - 2)) {

@@ -53,6 +53,13 @@ bool JeKodaPrveSkupine(int32_t k) {
   return k == 26 || k == 75 || k == 36 || k == 37 || k == 38 || k == 63 || k == 64 || k == 108;
 }
 
+// Word w has a conjunction reading.
+bool ImaVeznik(PrZbirka* zbirka, const PrPodatkiBesedila* p, int32_t w) {
+  for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r)
+    if (besede::Oznaka(zbirka, besede::Branje(p, w, r))[0] == 'V') return true;
+  return false;
+}
+
 bool EnaOd(int32_t k, std::initializer_list<int32_t> seznam) {
   for (int32_t x : seznam)
     if (x == k) return true;
@@ -170,7 +177,13 @@ int32_t PrPravopisnik1::SporociOznake(const char* besedilo, PrPodatkiBesedila* a
                je(b - 1, "tem") && je(b, "ko")) ||
               (b - 1 >= prva && (je(b - 1, "saj") || je(b - 1, "ker") || je(b - 1, "kajti") || je(b - 1, "da") ||
                                  je(b - 1, "a") || je(b - 1, "ampak"))) ||
-              (b - 1 >= prva && JeNarekovaj(besedilo, p, b - 1) && besede::Sosednji(p, b - 1, b));
+              (b - 1 >= prva && JeNarekovaj(besedilo, p, b - 1) && besede::Sosednji(p, b - 1, b)) ||
+              // Conjunctions in contact take no comma between them ("ki
+              // naj bi", "in če bo"): where one is due, it
+              // goes before the first. The analysed sentence may begin at
+              // the second (the analyser cuts clauses): the word before is
+              // looked at in the chunk.
+              (b >= 1 && !besede::JeLocilo(p, b - 1) && ImaVeznik(zbirka, p, b - 1));
           const bool vezniskaPred = b - 1 >= prva && (je(b - 1, "saj") || je(b - 1, "ker") || je(b - 1, "kajti") ||
                                                       je(b - 1, "da") || je(b - 1, "a"));
           if (izbira == 0) {
@@ -248,8 +261,8 @@ int32_t PrPravopisnik1::Sporoci(int32_t koda, int32_t b, int32_t branje, const c
     case 5:
       if (TujOdstavek == 0) {
         // An indefinite pronoun in "koli" ("karkoli", "kar koli") opens no
-        // clause.
-        if (besede::JeZKoli(besedilo, p, b)) return 1;
+        // clause, nor does the particle "naj" with no verb before it.
+        if (besede::JeZKoli(besedilo, p, b) || NajBrezGlagola(b, besedilo, p)) return 1;
         // A focus particle or adverb that joins the conjunction ("tudi če",
         // "še preden", "kot če", "takoj ko", "vse dokler") takes the comma
         // before itself: none is missing after a comma or at the sentence's
@@ -258,9 +271,7 @@ int32_t PrPravopisnik1::Sporoci(int32_t koda, int32_t b, int32_t branje, const c
         // so the word before is looked at in the chunk.
         if (b >= 1 && !besede::JeLocilo(p, b - 1) && PoudarjaVeznik(b - 1, besedilo, analiza, zetoni)) {
           // Nor after a conjunction ("vendar le če"): the comma goes before it.
-          bool veznikPred = false;
-          for (int32_t k = 0; b >= 2 && k < besede::SteviloBranj(p, b - 2); ++k)
-            veznikPred = veznikPred || besede::Oznaka(zbirka, besede::Branje(p, b - 2, k))[0] == 'V';
+          const bool veznikPred = b >= 2 && ImaVeznik(zbirka, p, b - 2);
           // "še posebej če", "tudi samo če": the comma goes before the first
           // of the words that join the conjunction.
           const bool dalje = b >= 2 && (je(b - 2, "&scaron;e") || je(b - 2, "tudi"));

@@ -134,6 +134,14 @@ class PrPravopisnik1 : public PrPravopisnik {
   void NastaviJezik(const char* lemaBiti);
 
  private:
+  // Word b is "naj" with no verb before it in its sentence ("S tem naj bi
+  // bila ...", "Ob tem naj omenimo"): the particle, which opens no clause.
+  bool NajBrezGlagola(int32_t b, const char* besedilo, const PrPodatkiBesedila* p);
+  // Word w has a part of a two-part conjunction marked as unpaired (35:
+  // "bolj" of "Bolj ko je ..., bolj ...", judged in the clause before). It
+  // is still a conjunction in contact with the word after it, and no comma
+  // goes between them.
+  bool NeparniVeznik(int32_t w, const PrPodatkiBesedila* p);
   // Word w is a focus particle or an adverb that forms one conjunction with
   // the conjunction after it ("tudi če", "takoj ko", "kot da").
   bool PoudarjaVeznik(int32_t w, const char* besedilo, const PrPodatkiBesedila* analiza,

@@ -30,6 +30,11 @@ class PrPravopisnikSL : public PrPravopisnik1 {
   static int32_t VrniRimskoStevilo(const char* t);
 
  private:
+  // No comma is missing before the pronoun or adverb at word w (counted in
+  // the chunk) that the clause split reads as opening a clause ending
+  // before word konec: it is used inside the clause before, or a
+  // preposition governs it.
+  bool BrezVejicePred(const PrPodatkiBesedila* p, int32_t w, int32_t konec);
   // Records an agreement finding (12, 14, 15, 18) of word w (counted in the
   // chunk) with the form that mends it where the lexicon can build one.
   int32_t PredlagajUjemanje(int32_t koda, int32_t w, int32_t branje, const char* besedilo, PrPodatkiBesedila* analiza,

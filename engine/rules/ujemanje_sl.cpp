@@ -324,6 +324,31 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
     }
     return false;
   };
+  // An adjective in the nominative or accusative followed by a noun of
+  // another gender that can only be a dative or a locative: the noun is the
+  // adjective's complement ("podoben volni", "zvesto registru",
+  // "ekvivalenten deljenju"), as no preposition stands before it to make it
+  // a locative. A noun of the adjective's gender ("lepa hiši": a wrong
+  // ending keeps the gender) or with a reading that could head the
+  // adjective is still judged.
+  auto dopolniloPridevnika = [&]() {
+    std::string spoli;
+    for (const Branje& m : A) {
+      if (!dolocilo(m.t)) continue;
+      if (m.t[0] != 'P' || (Sklon(m.t) != 'i' && Sklon(m.t) != 't') || Spol(m.t) == '-') return false;
+      spoli += Spol(m.t);
+    }
+    bool dajalnik = false;
+    for (int32_t r = 0; r < besede::SteviloBranj(p, wb); ++r) {
+      if (Oznaka(besede::IndeksBranja(p, wb, r)) == -1) continue;
+      const char* t = besede::Oznaka(zbirka, besede::Branje(p, wb, r));
+      if (t[0] != 'S' || besede::JePodobnica(t) || (Sklon(t) != 'd' && Sklon(t) != 'm') || Spol(t) == '-' ||
+          spoli.find(Spol(t)) != std::string::npos)
+        return false;
+      dajalnik = dajalnik || Sklon(t) == 'd';
+    }
+    return !spoli.empty() && dajalnik;
+  };
   // A pronoun without gender or in the neuter singular stands alone as
   // often as it modifies ("vprašal bi, komu hiša pripada", "poročajo to
   // vladi"): followed by a noun in a case none of its readings has and
@@ -373,7 +398,8 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
   // judged with its modifier.
   const bool kratica = besede::SameVelike(besedilo, p, wb);
   const bool odvisno =
-      kratica || povedkovno() || predmetDeleznika() || samostojniZaimek() || predNesklonljivim;
+      kratica || povedkovno() || predmetDeleznika() || dopolniloPridevnika() || samostojniZaimek() ||
+      predNesklonljivim;
   // An adjective with a soft stem (c, č, j, š, ž) has the neuter singular
   // nominative and accusative in -e ("prejšnje stanje", "zadnje mesto",
   // "plavajoče okno"), the form of its feminine and masculine plurals;
@@ -497,10 +523,13 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
       for (const Branje& s : B) ujema = ujema || ImeUjema(f.t, s.t);
       if (!ujema) Oznaci(f.indeks, 17);
     }
-  if (vsi(A, 'i'))
+  // Two first names before a word with a capital initial are a double
+  // first name with the surname after them ("Anton Martin Slomšek").
+  const bool priimekZa = wb + 1 < prvaBesedaStavka + steviloBesedStavka && besede::Obstaja(p, wb + 1) &&
+                         !besede::JeLocilo(p, wb + 1) && JeVelikaCrka(besede::Besedilo(besedilo, p, wb + 1)) != 0;
+  if (vsi(A, 'i') && !priimekZa)
     for (const Branje& f : B)
       if (f.t[0] == 'S' && f.t[1] == 'i' && zivo(f.indeks)) Oznaci(f.indeks, 16);
-  (void)besedilo;
   return 0;
 }
 

@@ -193,16 +193,25 @@ int32_t PrPravopisnikSL::PreveriVejiceMedStavki(const char* besedilo, PrPodatkiB
     const int32_t w = prva + d;
     if (w == 0) break;
     bool izjema = false;
-    for (const char* t : {"in", "kajti", "ampak", "a", "saj", "zato"}) izjema = izjema || besede::Je(besedilo, p, w - 1, t);
+    // Nor does one go between a conjunction and its clause ("kot so USB
+    // ključki").
+    for (const char* t : {"in", "kajti", "ampak", "a", "saj", "zato", "kot", "kakor"})
+      izjema = izjema || besede::Je(besedilo, p, w - 1, t);
     if (izjema || (vez == 0 && besede::Je(besedilo, p, w - 1, "da"))) break;
     const char* pred = besede::Besedilo(besedilo, p, w - 1);
     const int32_t dp = besede::Dolzina(p, w - 1);
     if (JeVelikaCrka(besede::Besedilo(besedilo, p, w)) && dp > 0 && pred[dp - 1] == '.') break;
     // A capitalised verb inside a sentence is a label ("kliknete Namesti"),
-    // not the start of a clause.
+    // not the start of a clause; nor does one end the clause before ("Meni
+    // Vstavi vsebuje", "V polje Išči vnesite").
+    auto napisGlagol = [&](int32_t b) {
+      return besede::JeNapis(besedilo, p, b) && besede::SteviloBranj(p, b) > 0 &&
+             besede::Oznaka(zbirka, besede::Branje(p, b, 0))[0] == 'G';
+    };
     if (prva > 0 && JeVelikaCrka(besede::Besedilo(besedilo, p, prva)) && besede::SteviloBranj(p, prva) > 0 &&
         besede::Oznaka(zbirka, besede::Branje(p, prva, 0))[0] == 'G')
       break;
+    if (d == 0 && prva > 0 && napisGlagol(prva - 1)) break;
     const char c31 = besede::Znak(a, 31), c32 = besede::Znak(a, 32), c33 = besede::Znak(a, 33);
     const bool pvd = c31 == 'P' && c32 == 'V' && c33 == 'D', gov = c31 == 'G' && c32 == 'O' && c33 == 'V';
     if (vez == 1 || vez == 5 || vez == 6 || vez == 7) {
@@ -218,7 +227,7 @@ int32_t PrPravopisnikSL::PreveriVejiceMedStavki(const char* besedilo, PrPodatkiB
         if (veljavno(prva - 1, r) && oznaka(prva - 1, r)[0] != 'G') glagoli = false;
       Dodaj(napake, glagoli ? 110 : 6, 2, prva, 1, 5, nullptr);
     } else if (besede::Obstaja(p, w) && !besede::JeZKoli(besedilo, p, w) &&
-               !besede::Je(besedilo, p, w - 1, "&ccaron;e")) {
+               !besede::Je(besedilo, p, w - 1, "&ccaron;e") && !BrezVejicePred(p, w, konec)) {
       // An indefinite pronoun ("katera koli", "kar koli") and a pronoun
       // after "če" ("če katera od teh") open no relative clause.
       Dodaj(napake, 85, 4, w, 1, 5, nullptr);
@@ -230,4 +239,58 @@ int32_t PrPravopisnikSL::PreveriVejiceMedStavki(const char* besedilo, PrPodatkiB
       besede::JeTocno(besedilo, p, prva + 2, ",") && besede::Je(besedilo, p, prva + 3, "ko"))
     Dodaj(napake, 114, 5, prva + 2, 1, 2, nullptr);
   return 0;
+}
+
+bool PrPravopisnikSL::BrezVejicePred(const PrPodatkiBesedila* p, int32_t w, int32_t konec) {
+  auto vsaj = [&](int32_t b, auto&& pogoj) {
+    for (int32_t r = 0; r < besede::SteviloBranj(p, b); ++r) {
+      const TOznakaBesede* x = besede::Branje(p, b, r);
+      if (x && static_cast<int32_t>(x->idOznake) >= 0 && pogoj(besede::Oznaka(zbirka, x))) return true;
+    }
+    return false;
+  };
+  // A relative or interrogative clause has a verb of its own ("vem, kdo je
+  // prišel"); without one the word is a pronoun or adverb of the clause
+  // before ("ali je v družini kdo policaj", "čim večji dobiček", "če so
+  // bili kateri izbrani, je ..."). The clause is looked at up to the next
+  // punctuation; a word that may also be a noun ("nameni") is no sure
+  // verb.
+  bool glagol = false;
+  for (int32_t b = w; b < konec && !glagol && !besede::JeLocilo(p, b); ++b)
+    glagol = vsaj(b, [](const char* t) { return t[0] == 'G'; }) && !vsaj(b, [](const char* t) { return t[0] == 'S'; });
+  if (!glagol) return true;
+  // A coordinating conjunction joins the clause without a comma ("kaj si
+  // želijo oziroma katere stvari so jim pomembne"); a comma is never due
+  // between a preposition and the pronoun it governs ("glede na katero").
+  if (vsaj(w - 1, [](const char* t) { return t[0] == 'V' && t[1] == 'p'; })) return true;
+  // The preposition may span words ("glede na"): its readings sit on its
+  // first word and cover the rest; a reading that spans them as a
+  // preposition is enough there, a word of its own must read as nothing
+  // else.
+  int32_t k = w - 1;
+  while (k > 0 && !besede::JeLocilo(p, k) && besede::SteviloBranj(p, k) == 0) --k;
+  bool predlog = false, drugo = false;
+  for (int32_t r = 0; r < besede::SteviloBranj(p, k); ++r) {
+    const TOznakaBesede* x = besede::Branje(p, k, r);
+    if (!x || static_cast<int32_t>(x->idOznake) < 0 || k + (x->steviloBesed > 1 ? x->steviloBesed : 1) < w) continue;
+    (besede::Oznaka(zbirka, x)[0] == 'D' ? predlog : drugo) = true;
+  }
+  if (predlog && (!drugo || k < w - 1)) return true;
+  // Clitics stand second in their clause. When only clitics and
+  // particles come between the word and a conjunction or a separator, the
+  // clause before has nothing but them, and the word belongs to the clause
+  // they open ("če se kdo vmešava", "ali pa je kdo poskušal", ", sem še kar
+  // drezala").
+  int32_t b = w - 1;
+  auto naslonka = [](const char* t) {
+    const char c2 = besede::Znak(t, 2);
+    return (t[0] == 'Z' && besede::Znak(t, 8) == 'd') || (t[0] == 'G' && t[1] == 'v' && (c2 == 'p' || c2 == 'g')) ||
+           t[0] == 'L';
+  };
+  bool naslonk = false;
+  while (b >= 0 && !besede::JeLocilo(p, b) && vsaj(b, naslonka)) {
+    naslonk = true;
+    --b;
+  }
+  return naslonk && (b < 0 || besede::JeLocilo(p, b) || vsaj(b, [](const char* t) { return t[0] == 'V'; }));
 }

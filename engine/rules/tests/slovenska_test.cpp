@@ -308,6 +308,11 @@ TEST(Ujemanje, CorrectProseStaysSilent) {
       {"Indeksi dodeljeni naborom",
        {B("Indeksi", "Sommi"), B("dodeljeni", "Pdommi"), {"naborom", {{4, "Sommd"}, {4, "Someo"}}}},
        ""},
+      // An adjective with its dative complement of another gender; a noun
+      // of the adjective's gender in the dative is a wrong ending.
+      {"Podoben volni", {B("Podoben", "Pkomein"), {"volni", {{4, "Sozed"}, {4, "Sozem"}}}}, ""},
+      {"Lepa volni", {B("Lepa", "Pkozei"), {"volni", {{4, "Sozed"}, {4, "Sozem"}}}}, "14@0 "},
+      {"Podoben volno", {B("Podoben", "Pkomein"), {"volno", {{4, "Sozet"}, {4, "Sozeo"}}}}, "14@0 "},
       // Guesses of the similar-word search take no part (the word itself
       // is a spelling finding).
       {"Ta sindrom", {B("Ta", "Zk-mei----p"), B("sindrom", "Sosmd---m---------y")}, "75@1 "},

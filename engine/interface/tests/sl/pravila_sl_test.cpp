@@ -1,0 +1,157 @@
+// The rules over the real Slovenian lexicon, checked through the whole engine
+// as the web service checks a paragraph: correct sentences that must stay
+// silent for a rule beside erroneous ones that the rule must still catch.
+// The lexicon folder comes from TAVRIN_SL_LEXICON; without it the tests skip.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/interface/ltx.h"
+#include "tests/support/besedilo_utf8.h"
+
+namespace {
+
+class PraviliSL : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const char* mapa = std::getenv("TAVRIN_SL_LEXICON");
+    if (mapa == nullptr || *mapa == 0) return;
+    std::string pot(mapa);
+    if (pot.back() != '/') pot += '/';
+    const std::u16string potU(pot.begin(), pot.end());
+    if (LTXVzpostavi(nullptr, potU.c_str(), nullptr, nullptr, 1) != 0) return;
+    vzpostavljeno = true;
+    if (LTXOdpriPravopisnik(&pravopisnik, &JEZIKOVNIPAR_SLSL) < 0) pravopisnik = nullptr;
+    if (pravopisnik) LTXNastaviNacin(pravopisnik, 1);
+  }
+  static void TearDownTestSuite() {
+    if (pravopisnik) LTXSprostiModul(pravopisnik);
+    pravopisnik = nullptr;
+    if (vzpostavljeno) LTXZakljuci();
+    vzpostavljeno = false;
+  }
+  void SetUp() override {
+    const char* mapa = std::getenv("TAVRIN_SL_LEXICON");
+    if (mapa == nullptr || *mapa == 0) GTEST_SKIP() << "TAVRIN_SL_LEXICON is not set";
+    ASSERT_TRUE(vzpostavljeno) << "the engine does not set up over " << mapa;
+    ASSERT_NE(pravopisnik, nullptr) << "the checker does not open";
+  }
+
+  // The words (UTF-8, blank-separated, in order) that a match of the type
+  // covers in the sentence, "" when there is none.
+  static std::string Zadetki(const std::string& stavek, int32_t vrsta) {
+    const std::u16string t = Utf8VU16(stavek);
+    T_LTXREZULTATI rezultati;
+    rezultati.Vzpostavi();
+    T_LTXODSTAVEK odstavek;
+    odstavek.besedilo = t.c_str();
+    odstavek.konec = t.size();
+    LTXPonastaviKontekst(pravopisnik);
+    EXPECT_GE(LTXPreveriOdstavek(pravopisnik, &rezultati, &odstavek), 0) << stavek;
+    std::string s;
+    for (uint64_t e = 0; e < rezultati.steviloNapak; ++e) {
+      const T_LTXREZNAPAKA& n = rezultati.napake[e];
+      if (n.vrstaNapake != vrsta || n.prvaBeseda >= n.konecBesed || n.konecBesed > rezultati.steviloBesed) continue;
+      const uint64_t od = rezultati.besede[n.prvaBeseda].zacetek, do_ = rezultati.besede[n.konecBesed - 1].konec;
+      if (od >= do_ || do_ > t.size()) continue;
+      const std::u16string del = t.substr(od, do_ - od);
+      if (!s.empty()) s += ' ';
+      s += Utf8(del);
+    }
+    rezultati.Sprosti();
+    return s;
+  }
+
+  static std::string Utf8(const std::u16string& w) {
+    std::string a(w.size() * 3 + 1, '\0');
+    const int n = plat::WideCharToMultiByte(plat::CP_UTF8, 0, w.data(), static_cast<int>(w.size()), a.data(),
+                                            static_cast<int>(a.size()), nullptr, nullptr);
+    a.resize(n < 0 ? 0 : static_cast<size_t>(n));
+    return a;
+  }
+
+  struct Primer {
+    const char* stavek;
+    int32_t vrsta;
+    const char* zadetki;  // the words matched, "" none
+  };
+  static void Preveri(const std::vector<Primer>& primeri) {
+    for (const Primer& p : primeri) EXPECT_EQ(Zadetki(p.stavek, p.vrsta), p.zadetki) << p.stavek;
+  }
+
+  static inline bool vzpostavljeno = false;
+  static inline RLTXPravopisnik* pravopisnik = nullptr;
+};
+
+// A pronoun or adverb that the clause split reads as opening a clause but
+// that has no verb of its own, follows a coordinating conjunction, or
+// stands after the clitics of the clause it belongs to, asks for no comma.
+TEST_F(PraviliSL, CommaBetweenClausesOnlyBeforeARealClause) {
+  Preveri({
+      {"Vprašal bi, ali je v družini kdo policaj in tako dalje.", 85, ""},
+      {"In če je drugim vodilo čim večji dobiček, mora biti nam tudi čim uspešnejši razvoj mesta.", 85, ""},
+      {"Otroci se razjezijo, če se kdo vmešava v igro.", 85, ""},
+      {"Komisija je odstopila, ali pa je kdo vprašanje poskušal zlorabiti.", 85, ""},
+      {"Pomagajo razumeti, kaj si želijo oziroma katere stvari se jim zdijo pomembne.", 85, ""},
+      {"Bil sem prvi, sem še kar drezala in spraševala.", 85, ""},
+      {"Izberite vrsto podatkov, glede na katero bo preverjen kontrolnik.", 85, ""},
+      {"Število polj, če so sploh bili kateri izbrani, je v oklepajih.", 85, ""},
+      {"Povedal je, da ne ve kdo je prišel.", 85, "kdo"},
+      {"Vprašal sem ga koga je videl.", 85, "koga"},
+      {"Vprašala ga je komu je dal knjigo.", 85, "komu"},
+      {"Mislim, da ne vem katero knjigo je kupil.", 85, "katero"},
+  });
+}
+
+// No comma goes between a conjunction and its clause, nor after a label
+// (a capitalised verb inside the sentence) that a clause border follows; a
+// clause after a subordinate clause still wants one.
+TEST_F(PraviliSL, CommaBetweenClausesWithoutAConjunction) {
+  Preveri({
+      {"Ko uporabljate naprave zunanje shrambe, kot so USB ključki, jih varno odstranite.", 110, ""},
+      {"Meni Vstavi vsebuje ukaze za vstavljanje novih elementov.", 110, ""},
+      {"V polje Išči vnesite besedilo, ki ga iščete.", 110, ""},
+      {"Ker tega ne morete razveljaviti boste morali potrditi izbris.", 110, "boste"},
+  });
+}
+
+// The particle "naj" with no verb before it opens no clause, and no comma
+// goes between conjunctions in contact; a subordinator after a word still
+// wants one.
+TEST_F(PraviliSL, CommaCandidatesOfParticlesAndConjunctionsInContact) {
+  Preveri({
+      {"S tem naj bi bila zagotovljena objektivnost.", 5, ""},
+      {"Ob tem naj omenimo še eno stvar.", 5, ""},
+      {"Bolj ko je posameznik odvisen od izgubljene osebe, bolj bo žaloval.", 5, ""},
+      {"Določa, da lahko uporabite besedilo v kateri koli celici kot oznako stolpca.", 5, ""},
+      {"Določa, da lahko uporabite besedilo v kateri koli celici kot oznako stolpca.", 85, ""},
+      {"To je knjiga ki naj bi jo prebral.", 5, "ki"},
+      {"To je hiša v kateri živim.", 5, "v"},
+      {"Ostal sem doma ker sem bil bolan.", 5, "ker"},
+  });
+}
+
+// Two first names before the surname are a double first name; a surname
+// before a first name is still one in the wrong order.
+TEST_F(PraviliSL, DoubleFirstNameBeforeASurname) {
+  Preveri({
+      {"Škof Anton Martin Slomšek je ustanovil bratovščino.", 16, ""},
+      {"Včeraj je prišel Novak Janez.", 16, "Novak"},
+  });
+}
+
+// An adjective before a noun of another gender that can only be its dative
+// complement is not judged with it; a noun that could head it, or one of
+// its gender, still is.
+TEST_F(PraviliSL, AdjectiveWithADativeComplement) {
+  Preveri({
+      {"Material je odporen proti vlagi in mrčesu podoben volni.", 14, ""},
+      {"V programu se funkcionalnost zvesto registru imenuje razmik vrstic.", 14, ""},
+      {"Vidim lepa hiši.", 14, "lepa"},
+      {"Kupil sem nova računalnik.", 14, "nova"},
+  });
+}
+
+}  // namespace
