@@ -6,6 +6,12 @@
 //   Lemma=L       that reading's lemma
 //   Readings=K    how many readings the analyser kept
 //   Clause=N      the clause (output sentence entry) the token falls in
+//   Role=R        the category of the innermost clause member that holds the
+//                 token in the analyses the analyser chose (OSB, PR4, PVD,
+//                 ...; engine/parser/vloge_besed.h), "_" when none holds it
+//   Member=M      that member's number within the sentence (absent with
+//                 Role=_), so that a member's tokens can be told apart from a
+//                 neighbouring member's with the same role
 //   All=T/N,...   with --all: every reading kept, as tag/tokens covered
 // A token that a multi-word reading of an earlier token covers shows that
 // reading. The settings are the web service's (option word 3, the checking
@@ -22,7 +28,10 @@
 //   # tree = SEQUENCE || CLAUSE 1 || CLAUSE 2 ...
 //   # score = N            (only for a complete parse)
 //   # chart = C constituents, V nodes, P parts
-//   # time_ms = T
+//   # parse_ms = T         (the analyser's time for the sentence)
+//
+// At the end the process's peak resident size goes to stderr as
+// "peak_rss_kb = N".
 //
 // --type 1 keeps the tagger's readings (no pruning or disambiguation), 3
 // prunes and disambiguates without the parse; the default runs everything.
@@ -38,12 +47,15 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "engine/evaluation/analiza_sl.h"
 #include "engine/lexicon/zbirke_parov.h"
 #include "engine/records/podatki_besedila.h"
 #include "engine/segmenter/rezalniki_jezikov.h"
 #include "engine/tagger/oznacevalniki_jezikov.h"
 #include "tests/support/besedilo_utf8.h"
+#include "engine/parser/vloge_besed.h"
 
 namespace {
 
@@ -94,7 +106,7 @@ class Razclenjevalnik {
                 " parts");
     char cas[32];
     std::snprintf(cas, sizeof cas, "%.3f", casMs_);
-    v.push_back(std::string("# time_ms = ") + cas);
+    v.push_back(std::string("# parse_ms = ") + cas);
     return v;
   }
 
@@ -108,7 +120,7 @@ class Razclenjevalnik {
       std::vector<std::string> s = Stolpci(v);
       if (JeZeton(s)) zetoni.push_back(std::move(s));
     }
-    std::vector<std::string> dodatki(zetoni.size(), "Reading=_|Readings=0|Clause=_");
+    std::vector<std::string> dodatki(zetoni.size(), "Reading=_|Readings=0|Clause=_|Role=_");
     const std::string besedilo = Utf8VEntitete(p.besedilo);
     if (rezalnik_.Razrezi(&zetoni_, besedilo.c_str(), static_cast<uint32_t>(besedilo.size()), UINT32_MAX, 0,
                           nullptr) < 0 ||
@@ -116,6 +128,10 @@ class Razclenjevalnik {
         !Analiziraj(besedilo))
       return dodatki;
     analizator_.Ponastavi();
+    std::vector<std::string> analize;
+    for (int32_t s = 0; s < analiza_.steviloStavkov; ++s)
+      analize.emplace_back(analiza_.analizaStavka[s] > 0 ? analiza_.VrniNiz(analiza_.analizaStavka[s]) : "");
+    vloge_ = vloge::VlogeBesed(analize, analiza_.steviloBesed);
     // Where each gold token starts in the entity text.
     size_t polozaj = 0;
     for (size_t k = 0; k < zetoni.size(); ++k) {
@@ -179,6 +195,9 @@ class Razclenjevalnik {
       d = "Reading=_|Readings=0";
     }
     d += "|Clause=" + (stavek < 0 ? std::string("_") : std::to_string(stavek));
+    const vloge::T_VLOGA_BESEDE& vloga = vloge_[static_cast<size_t>(w)];
+    d += vloga.vloga.empty() ? std::string("|Role=_")
+                             : "|Role=" + vloga.vloga + "|Member=" + std::to_string(vloga.clen);
     if (vsa_ && analiza_.steviloOznakBesede[w] > 0) {
       d += "|All=";
       for (int32_t r = 0; r < analiza_.steviloOznakBesede[w]; ++r) {
@@ -199,6 +218,7 @@ class Razclenjevalnik {
   bool vsa_;
   double casMs_ = 0;
   PrPodatkiBesedila zetoni_, analiza_;
+  std::vector<vloge::T_VLOGA_BESEDE> vloge_;  // per our word of the sentence
 };
 
 void Izpisi(const Poved& p, const std::vector<std::string>& dodatki, const std::vector<std::string>& drevesa) {
@@ -285,5 +305,7 @@ int main(int argc, char** argv) {
     }
   }
   PrZbirka2SLSL::SprostiSkupnePodatke();
+  rusage poraba{};
+  if (getrusage(RUSAGE_SELF, &poraba) == 0) std::fprintf(stderr, "peak_rss_kb = %ld\n", poraba.ru_maxrss);
   return rc;
 }
