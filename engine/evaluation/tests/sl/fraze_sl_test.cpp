@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/evaluation/analiza_sl.h"
+#include "engine/evaluation/tests/sl/celotna_analiza.h"
 #include "engine/lexicon/uporabniski_slovar.h"
 #include "engine/lexicon/zbirke_parov.h"
 #include "engine/records/podatki_besedila.h"
@@ -29,15 +30,6 @@
 #include "tests/support/realni_leksikon.h"
 
 namespace {
-
-std::string Preberi(const std::filesystem::path& pot) {
-  std::ifstream f(pot, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-std::filesystem::path Seznam() {
-  return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / ".." / "data" / "sl" / "phrases.txt";
-}
 
 // A descriptor without its trailing '-', and "*N" when the node covers N > 1
 // words.
@@ -154,45 +146,11 @@ class SPosnetkomTabele : public PrAnalizaSL {
   std::vector<Clen> cleniPovedi;
 };
 
-class FrazeSL : public ::testing::Test {
+class FrazeSL : public ::testing::Test, public testna::RCelotnaAnaliza<SPosnetkomTabele> {
  protected:
-  static void SetUpTestSuite() { leksikon.Nalozi([](T_LTXNASTAVITVE& n) {
-      n.stopnjeUgibanja[0] = 2;  // the web service's checking levels
-      n.stopnjeUgibanja[2] = 2;
-      n.zastavice = 3;
-    }); }
-  static void TearDownTestSuite() { leksikon.Sprosti(); }
-
-  void SetUp() override {
-    if (!leksikon.Nastavljen()) GTEST_SKIP() << "TAVRIN_SL_LEXICON is not set";
-    ASSERT_TRUE(leksikon.Nalozen()) << "the lexicon does not load";
-    T_LTXNASTAVITVE* nast = leksikon.Nastavitve();
-    ASSERT_EQ(Preberi(leksikon.Mapa() + "PRSLXXAN.TXT"), Preberi(Seznam()))
-        << "the lexicon folder holds another pattern list than data/sl/phrases.txt: run tools/lexdata/import.sh";
-    zbirka = std::make_unique<PrZbirka2SLSL>(nast);
-    ASSERT_EQ(zbirka->stanje, 0);
-    rezalnik = std::make_unique<PrRezalnikSL>(zbirka.get());
-    oznacevalnik = std::make_unique<PrOznacevalnikSL>(zbirka.get());
-    analizator = std::make_unique<SPosnetkomTabele>(zbirka.get());
-    ASSERT_EQ(analizator->VrniStanje(), 0);
-  }
-
-  // Runs one sentence (UTF-8) through the whole analysis.
-  void Analiziraj(const std::string& utf8) {
-    besedilo = Utf8VEntitete(utf8);
-    zetoni = std::make_unique<PrPodatkiBesedila>();
-    izhod = std::make_unique<PrPodatkiBesedila>();
-    ASSERT_EQ(zetoni->Vzpostavi(), 0);
-    ASSERT_GE(rezalnik->Razrezi(zetoni.get(), besedilo.c_str(), static_cast<uint32_t>(besedilo.size()), UINT32_MAX, 0,
-                                nullptr),
-              0);
-    ASSERT_GE(oznacevalnik->Oznaci(zetoni.get(), besedilo.c_str(), nullptr), 0);
-    ASSERT_EQ(analizator->Analiziraj(besedilo.c_str(), zetoni.get(), izhod.get(), UINT32_MAX, 0), 0);
-  }
-
-  std::string Beseda(int32_t w) const {
-    return besedilo.substr(size_t(izhod->zacetekBesede[w]), size_t(izhod->dolzinaBesede[w]));
-  }
+  static void SetUpTestSuite() { NaloziLeksikon(); }
+  static void TearDownTestSuite() { SprostiLeksikon(); }
+  void SetUp() override { Vzpostavi(); }
 
   // The first word, from `od` on, whose text is `beseda` (entity text); -1.
   int32_t Polozaj(const std::string& beseda, int32_t od = 0) const {
@@ -258,16 +216,7 @@ class FrazeSL : public ::testing::Test {
                           << "\nthe clauses:" << (stavki.empty() ? " none" : stavki);
   }
 
-  static testna::RealniLeksikon leksikon;
-  std::unique_ptr<PrZbirka2SLSL> zbirka;
-  std::unique_ptr<PrRezalnikSL> rezalnik;
-  std::unique_ptr<PrOznacevalnikSL> oznacevalnik;
-  std::unique_ptr<SPosnetkomTabele> analizator;
-  std::string besedilo;
-  std::unique_ptr<PrPodatkiBesedila> zetoni, izhod;
 };
-
-testna::RealniLeksikon FrazeSL::leksikon;
 
 // Every lemma element of the list names an entry of the real lexicon: a
 // misspelt lemma or a missing sense ("ob" for "ob (m)") would leave the
@@ -277,7 +226,7 @@ TEST_F(FrazeSL, EveryLemmaElementNamesAnEntry) {
   ASSERT_GT(analizator->steviloVzorcev, 0);
   // The element lines of the list in order, as written.
   std::vector<std::string> vrstice;
-  std::string tekst = Preberi(Seznam());
+  std::string tekst = testna::PreberiDatoteko(testna::SeznamVzorcev());
   for (size_t z = 0, t; z < tekst.size(); z = t + 1) {
     t = tekst.find('\n', z);
     if (t == std::string::npos) t = tekst.size();

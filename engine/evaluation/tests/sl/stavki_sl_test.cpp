@@ -1,0 +1,113 @@
+// Whole Slovenian sentences over the real lexicon: the analysis must be
+// complete (a sequence of sentence parts covers the sentence) and give the
+// words the roles of their clause members: subjects, objects in the
+// accusative, dative and genitive, the predicative, prepositional
+// complements, and the members of subordinate clauses with "da", "ker",
+// "ce", "ko" and the relative "ki", and of questions. The role of a word
+// is that of the innermost clause member holding it (engine/parser/
+// vloge_besed.h). The lexicon folder comes from TAVRIN_SL_LEXICON; without
+// it the tests skip.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/evaluation/analiza_sl.h"
+#include "engine/evaluation/tests/sl/celotna_analiza.h"
+#include "engine/parser/vloge_besed.h"
+#include "tests/support/besedilo_utf8.h"
+
+namespace {
+
+// A sentence and the roles some of its words must get ("beseda=VLOGA",
+// blank-separated, UTF-8); `caka` empty: checked; otherwise why the case is
+// not on yet (it runs under the DISABLED_ test below).
+struct Stavek {
+  const char* besedilo;
+  const char* vloge;
+  const char* caka;
+};
+
+const std::vector<Stavek> kStavki = {
+    // Subject, predicate and objects in each case.
+    {"Janez bere knjigo.", "Janez=OSB bere=PVD knjigo=PR4", ""},
+    {"Mama je kupila kruh.", "Mama=OSB je=PVD kupila=PVD kruh=PR4", ""},
+    {"Otroci so pomagali babici.", "Otroci=OSB pomagali=PVD babici=PR3", ""},
+    {"Janez je dal Metki knjigo.", "Janez=OSB dal=PVD Metki=PR3 knjigo=PR4", ""},
+    {"Ne vidim hiše.", "vidim=PVD hiše=PR2", ""},
+    // The predicative after a copula, and a prepositional complement.
+    {"Luanda je prestolnica Angole.", "Luanda=OSB je=PVD prestolnica=PR1 Angole=PR1", ""},
+    {"Janez je postal predsednik.", "Janez=OSB postal=PVD predsednik=PR1", ""},
+    {"Janez je šel v šolo.", "Janez=OSB šel=PVD v=PDO šolo=PDO", ""},
+    // Subordinate clauses: each word takes the role it has in its own clause.
+    {"Vem, da Janez bere.", "Vem=PVD da=VEZ Janez=OSB bere=PVD", ""},
+    {"Janez bere, ker mora.", "Janez=OSB bere=PVD ker=VEZ mora=PVD", ""},
+    {"Če pride, bomo veseli.", "Če=VEZ pride=PVD bomo=PVD veseli=PDO", ""},
+    {"Janez je prišel, ko je bilo temno.", "Janez=OSB prišel=PVD ko=VEZ bilo=PVD", ""},
+    {"Janez bere knjigo, ki jo je kupil.", "knjigo=PR4 ki=VEZ jo=PR4 kupil=PVD", ""},
+    {"Janez bere in Metka piše.", "Janez=OSB in=VEZ Metka=OSB piše=PVD", ""},
+    // Questions.
+    {"Kaj bere Janez?", "bere=PVD Janez=OSB", ""},
+    {"Kje je Janez?", "je=PVD Janez=OSB", ""},
+    // Not on yet.
+    {"Knjiga, ki jo bere, je dobra.", "Knjiga=OSB ki=VEZ jo=PR4 bere=PVD je=PVD",
+     "a relative clause inside its main clause: the main clause's parts before and after it are not joined"},
+    {"To je hiša, v kateri živim.", "hiša=PR1 v=PDO kateri=PDO živim=PVD",
+     "a relative clause opened by a preposition and \"kateri\": no pattern for the relative pronoun yet"},
+    {"Kdo je prišel?", "Kdo=OSB prišel=PVD", "the question word as the subject: it enters as a phrase (PDO)"},
+    {"Janez misli na Metko.", "Janez=OSB misli=PVD na=PDO Metko=PDO",
+     "\"misli\" is read as the noun: the noun phrase \"Janez misli\" wins over the clause"},
+};
+
+class StavkiSL : public ::testing::Test, public testna::RCelotnaAnaliza<PrAnalizaSL> {
+ protected:
+  static void SetUpTestSuite() { NaloziLeksikon(); }
+  static void TearDownTestSuite() { SprostiLeksikon(); }
+  void SetUp() override { Vzpostavi(); }
+
+  // The sentence's sequence of parts: what a complete analysis writes.
+  std::string Zaporedje() const {
+    std::string z;
+    for (int32_t o = 0; o < izhod->steviloOdstavkov; ++o)
+      if (izhod->besediloOdstavka[o] > 0) z += izhod->VrniNiz(izhod->besediloOdstavka[o]);
+    return z;
+  }
+
+  void Preveri(const Stavek& s) {
+    SCOPED_TRACE(std::string(s.besedilo) + (*s.caka ? std::string(" (") + s.caka + ")" : ""));
+    Analiziraj(s.besedilo);
+    std::vector<std::string> analize;
+    std::string izpis;
+    for (int32_t c = 0; c < izhod->steviloStavkov; ++c) {
+      analize.push_back(izhod->analizaStavka[c] > 0 ? izhod->VrniNiz(izhod->analizaStavka[c]) : "");
+      izpis += "\n  " + analize.back();
+    }
+    const std::string zaporedje = Zaporedje();
+    EXPECT_TRUE(!zaporedje.empty() && zaporedje != "?") << "no complete analysis; the clauses:" << izpis;
+    const std::vector<vloge::T_VLOGA_BESEDE> v = vloge::VlogeBesed(analize, izhod->steviloBesed);
+    std::istringstream pricakovane(s.vloge);
+    for (std::string par; pricakovane >> par;) {
+      const size_t enacaj = par.find('=');
+      ASSERT_NE(enacaj, std::string::npos) << par;
+      const std::string beseda = Utf8VEntitete(par.substr(0, enacaj)), vloga = par.substr(enacaj + 1);
+      int32_t w = 0;
+      while (w < izhod->steviloBesed && Beseda(w) != beseda) ++w;
+      ASSERT_LT(w, izhod->steviloBesed) << "no word " << par;
+      EXPECT_EQ(v[size_t(w)].vloga, vloga) << "the role of " << par.substr(0, enacaj) << "; the clauses:" << izpis;
+    }
+  }
+};
+
+TEST_F(StavkiSL, GetTheirClauseStructureAndRoles) {
+  for (const Stavek& s : kStavki)
+    if (*s.caka == 0) Preveri(s);
+}
+
+TEST_F(StavkiSL, DISABLED_PendingSentences) {
+  for (const Stavek& s : kStavki)
+    if (*s.caka != 0) Preveri(s);
+}
+
+}  // namespace
