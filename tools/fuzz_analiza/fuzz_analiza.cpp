@@ -8,9 +8,11 @@
 // output's clauses, words and readings stay inside its arrays.
 //
 // A small phrase-pattern list (noun groups, modifiers, prepositions with
-// their case, verbs, a two-word group, punctuation and connective nodes, a
-// date node) lets the parse build candidate nodes and run the chart, the
-// clause candidates and the driver's search and fallbacks.
+// their case, finite verbs, the auxiliary and the participle, the negation,
+// a particle, a two-word group, punctuation, the sentence's final stop and
+// connective nodes, a date node) lets the parse build candidate nodes and
+// run the chart, the clause candidates, the part builders, the driver's
+// search and fallbacks and the cross-clause step.
 //
 // Input: byte 0 chooses the options (option word, analysis type, mode word);
 // the rest is the text (cut at its first 0).
@@ -53,11 +55,17 @@ const Vzorec kVzorci[] = {
     {"PRS123---------o-c-----", {"K?123"}},
     {"PRE--1-----------------", {"D??1"}},
     {"JED123--4--------------", {"D??3", "S?123???4"}},
-    {"GVE-2-1----------------", {"Gpp?12"}},
+    {"GOS-2-1----------------", {"Gpp?12"}},
     {"GOS-2-1----------------", {"Gvps12"}},
+    {"GPO-2-1---------rb-----", {"Gvps12"}},
+    {"GDE12----------l-------", {"G?dr?21"}},
+    {"GNE--------------------", {"Lp"}},
+    {"CLK--------------------", {"Le"}},
     {"VEZ------------zodi----", {"Vd"}},
+    {"VEZ------------zpi-----", {"Vp"}},
     {"VEZ------------pv------", {"Vp"}},
     {"LOC------------zv-----v", {"!,"}},
+    {"LOC------------k------t", {"!."}},
     {"DXM--------------------", {"Kg", "!.", "Kg"}},
 };
 
