@@ -13,6 +13,10 @@
 // of what marks code, formulas or text with its markup taken out (a space
 // before punctuation, empty brackets, '=', '<', '_', tabs ...).
 //
+// --sentence-ms MS gives one sentence's parse that much time (the service
+// gives it 250 ms): with a time no sentence needs, the figures no longer
+// depend on the machine's speed.
+//
 // With --ceiling / --spelling-ceiling the program fails (exit 1) when the
 // rule / spelling matches per 1,000 words rise above the figure given. Exit
 // 77 when the corpus folder is missing (the test is then skipped).
@@ -63,6 +67,7 @@ struct Nastavitve {
   bool proza = false;
   double strop = -1, stropCrkovanja = -1;
   int32_t vrstaAnalize = -1;  // the engine's own unless given
+  uint32_t casPovediMs = 0;   // the parse's time of one sentence; 0 the service's
   std::string seznam;         // every match, one a line, into this file
   std::vector<std::string> argumenti;
 };
@@ -80,6 +85,8 @@ bool PreberiArgumente(int argc, char** argv, Nastavitve& n) {
     else if (std::strcmp(argv[i], "--spelling-ceiling") == 0 && imaVrednost) n.stropCrkovanja = std::atof(argv[++i]);
     else if (std::strcmp(argv[i], "--analysis-type") == 0 && imaVrednost) n.vrstaAnalize = std::atoi(argv[++i]);
     else if (std::strcmp(argv[i], "--list") == 0 && imaVrednost) n.seznam = argv[++i];
+    else if (std::strcmp(argv[i], "--sentence-ms") == 0 && imaVrednost)
+      n.casPovediMs = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
     else if (argv[i][0] == '-' && argv[i][1] == '-') return false;
     else n.argumenti.push_back(argv[i]);
   }
@@ -159,7 +166,8 @@ int main(int argc, char** argv) {
   if (!PreberiArgumente(argc, argv, nast)) {
     std::fprintf(stderr,
                  "usage: %s [--max N] [--examples K] [--top T] [--rule TYPE] [--readings] [--ceiling X] "
-                 "[--spelling-ceiling X] [--analysis-type N] [--list FILE] [--prose] <folder with PRSLSL.QDX> "
+                 "[--spelling-ceiling X] [--analysis-type N] [--list FILE] [--prose] [--sentence-ms MS] "
+                 "<folder with PRSLSL.QDX> "
                  "[corpus.txt|corpus.conllu ...]\n",
                  argv[0]);
     return 2;
@@ -204,6 +212,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   LTXNastaviNacin(pravopisnik, 1);
+  // A time of one sentence's parse far above what any sentence takes makes
+  // the figures those of the grammar alone, the same on a slow machine as on
+  // a fast one (the parse's own step bounds still hold); the default is the
+  // analyser's own, as in the web service.
+  if (nast.casPovediMs != 0) LTXNastaviMejeObjekta(pravopisnik, 20000, 0, 0, nast.casPovediMs);
   if (nast.vrstaAnalize >= 0) LTXNastaviVrstoAnalize(pravopisnik, nast.vrstaAnalize);
   uint8_t stikala[STEVILO_VRST_NAPAK];
   NastaviStikala(stikala, false, nullptr, 0, nullptr, 0);
