@@ -32,12 +32,26 @@ the lemma they are made from, the others like the model named):
   genitive in -ega that no noun has; inflected like slovenski, zanesljiv,
   pomemben.
 
+- a verb in -irati (integrirati, reciklirati), found by any of its verbal
+  forms in the evidence; inflected like citirati, of both aspects;
+- the feminine in -ka of a masculine noun naming a person (novinar:
+  novinarka, obiskovalec: obiskovalka, Italijan: Italijanka); inflected
+  like študentka;
+- the imperfective in -ati of a prefixed perfective verb in -iti
+  (izklopiti: izklapljati, opustiti: opuščati); inflected like delati;
+- a compound of a noun or adjective with a prefix or first part that
+  leaves its inflection as it is (soodvisnost, mikroprocesor,
+  biorazgradljiv, tričlanski); inflected like the base, or like the
+  base's model when the base is one of our lists.
+
 A model must be an imported lemma (the import copies no other): --listed
 names our lists (extension.tsv, induced.tsv, ...) whose lemmas are not.
 
 A candidate is proposed when the evidence has its lemma (but for
-adjectives, possessives and participles) and at least MIN distinct forms of it that the lexicon does not know
-yet, and it is no lemma already.
+adjectives, possessives, participles and compounds; a verb in -irati or a
+prefixed verb without its infinitive needs two forms more) and at least
+MIN distinct forms of it that the lexicon does not know yet, and it is no
+lemma already.
 
 Output, most attested first: lemma, class, gender or aspect, model lemma,
 attested new forms, the attested forms; the first four fields are a row
@@ -55,7 +69,8 @@ import grow  # noqa: E402
 
 
 # The fewest attested new forms of each formation.
-_MIN = {"ne": 3, "prefix": 3, "ost": 2, "nje": 2, "adjective": 4, "possessive": 3, "participle": 3}
+_MIN = {"ne": 3, "prefix": 3, "ost": 2, "nje": 2, "adjective": 4, "possessive": 3, "participle": 3,
+        "irati": 4, "feminine": 3, "imperfective": 4, "compound": 2}
 _POSSESSIVE_ENDINGS = ("", "a", "o", "e", "i", "ega", "emu", "em", "im", "ih", "imi", "ima")
 _ADJECTIVE_ONLY = ("ega", "emu", "imi", "ima")
 _NJE_ENDINGS = ("e", "a", "u", "em", "ema", "i", "", "ih")
@@ -77,9 +92,66 @@ _PREFIXES = ("pre", "pri", "po", "na", "za", "iz", "raz", "od", "do", "ob", "pod
 _SHORTEST_BASE = 5
 # Suffixes of adjectives that make regular nouns in -ost.
 _OST_FROM = ("en", "ljiv", "ičen", "iven", "ski")
+# Verbs in -irati (citirati, organizirati) conjugate alike and are mostly of
+# both aspects: their table is the model's, both aspects included.
+_IRATI_MODEL = "citirati"
+_IRATI_LEAST = 8  # letters: shorter lemmas in -irati are rarely such verbs (širati)
+# Forms of an -irati verb that no noun or adjective in -ir, -ira has: one
+# of them must be in use (papira, papiram are no verb's).
+_IRATI_VERBAL = ("irajo", "iral", "irala", "iralo", "irali", "irale", "irajte")
+# The imperfective of a prefixed perfective verb in -iti, in -ati with the
+# consonant before -iti softened (izklopiti: izklapljati, sprožiti:
+# sprožati, odgovoriti: odgovarjati; preseliti: preseljevati is left out)
+# and the o of the root often made a: tried with and without it.
+_SOFTENED = (("st", "šč"), ("p", "plj"), ("b", "blj"), ("m", "mlj"), ("v", "vlj"), ("f", "flj"), ("t", "č"),
+             ("d", "j"), ("s", "š"), ("z", "ž"), ("r", "rj"), ("n", "nj"), ("l", "lj"))
+_IMPERFECTIVE_MODEL = "delati"
+# The feminine of a masculine noun naming a person, by the masculine's
+# ending: what of it goes and what comes instead (novinar: novinarka,
+# obiskovalec: obiskovalka, Italijan: Italijanka, Belgijec: Belgijka), and
+# the model (an imported common noun: a capitalised lemma's forms take its
+# capital all the same, as Slovenec's do).
+_FEMININE = (("ar", 0, "ka"), ("lec", 2, "ka"), ("vec", 2, "ka"), ("jec", 2, "ka"), ("nec", 2, "ka"),
+             ("an", 0, "ka"), ("ist", 0, "ka"), ("ent", 0, "ka"), ("ant", 0, "ka"))
+_FEMININE_MODEL = "študentka"
+_FEMININE_ENDINGS = ("a", "e", "i", "o", "", "am", "ah", "ami", "ama")
+
+# Prefixes and first parts of compounds that leave the inflection of the
+# noun or adjective after them as it is (soodvisnost, mikroprocesor,
+# biorazgradljiv, zunanjepolitičen, tričlanski); verbal prefixes are not
+# among them (s + vila is no word of vila). pre- makes an adjective's
+# elative (prekratek).
+_COMPOUND_PREFIXES = ("so", "pred", "nad", "pod", "med", "proti", "mikro", "makro", "bio", "avto", "elektro",
+                      "eko", "super", "ultra", "mini", "multi", "poli", "anti", "post", "psevdo", "kvazi", "pol",
+                      "samo", "vele", "nizko", "visoko", "dvo", "tri", "štiri", "več", "eno", "notranje", "zunanje",
+                      "državno", "mednarodno", "splošno", "hiper", "hipo", "inter", "trans", "tele", "radio", "foto",
+                      "video", "neo", "pra", "mega", "nano", "ne")
+_ADJECTIVE_PREFIXES = ("pre",)
+# The shortest base of a compound: shorter ones are more often a piece of an
+# unrelated word (pra + vila).
+_COMPOUND_BASE = 4
+# How many forms of an adjectival compound must be in use, unless one has an
+# ending no noun has.
+_COMPOUND_ADJECTIVE = 3
+
 # Verbs whose prefixed verbs conjugate otherwise (dreti, derem: podreti,
 # podrem; počiti, počim: spočiti, spočijem).
 _OTHER_WHEN_PREFIXED = {"dreti", "počiti"}
+
+
+def imperfectives(lemma):
+    """The lemmas in -ati an imperfective of a perfective verb in -iti may
+    have: the consonant before -iti softened or not, the root's last o
+    made a or not (izklopiti: izklapljati, sprožiti: sprožati)."""
+    stem = lemma[:-3]
+    # A consonant that softens always does (dodeliti: dodeljevati; dodelati
+    # is another verb).
+    stems = {next((stem[:len(stem) - len(old)] + new for old, new in _SOFTENED if stem.endswith(old)), stem)}
+    for s in list(stems):
+        o = s.rfind("o")
+        if o >= 0:
+            stems.add(s[:o] + "a" + s[o + 1:])
+    return sorted(s + "ati" for s in stems)
 
 
 def generated(lines):
@@ -88,21 +160,23 @@ def generated(lines):
 
 def propose(entries, known, seen, listed=frozenset()):
     """`listed`: lemmas of our own lists, which are no models (the import
-    copies only imported tables)."""
+    copies only imported tables); a mapping gives each its model, which a
+    compound of it takes."""
     lemmas = {e.rsplit("+", 1)[0] for e in entries}
     rows = {}
 
     def offer(lemma, cls, gender, model, forms, kind):
         if lemma in rows or (lemma in lemmas and kind != "possessive"):
             return
-        if not lemma.islower() and not (kind == "possessive" and lemma[1:].islower()):
+        if not lemma.islower() and not (kind in ("possessive", "feminine") and lemma[1:].islower()):
             return
         if kind in ("possessive", "participle") and not any(f.endswith(_ADJECTIVE_ONLY) and f in seen for f in forms):
             return  # -ov, -ova are also a noun's forms: an adjective's own must be in use
-        if kind not in ("adjective", "possessive", "participle") and lemma not in seen:
+        if kind not in ("adjective", "possessive", "participle", "irati", "compound", "prefix") and lemma not in seen:
             return  # an adjective's lemma is rarer than its other forms
         attested = sorted(f for f in forms if f not in known and f in seen)
-        if len(attested) >= _MIN[kind]:
+        # A verb whose infinitive is not in use needs two forms more.
+        if len(attested) >= _MIN[kind] + (2 if kind in ("irati", "prefix") and lemma not in seen else 0):
             rows[lemma] = (lemma, cls, gender, model, attested)
 
     for entry, lines in entries.items():
@@ -128,6 +202,14 @@ def propose(entries, known, seen, listed=frozenset()):
             # The possessive adjective of a masculine noun or name, from its
             # genitive: Trubarja: Trubarjev, posameznika: posameznikov.
             genitive = [f for f, t, g in lines if g and t[2:5] == "mer"]
+            accusative = [t for _, t, g in lines if g and t[2:5] == "met"]
+            if accusative and len(accusative[0]) > 7 and accusative[0][7] == "d":
+                # A masculine noun naming a person: its feminine in -ka.
+                for suffix, cut, add in _FEMININE:
+                    if lemma.endswith(suffix) and len(lemma) - cut >= 4:
+                        stem = lemma[:len(lemma) - cut] + add[:-1]
+                        offer(stem + "a", "S", "z", _FEMININE_MODEL, {stem + e for e in _FEMININE_ENDINGS}, "feminine")
+                        break
             if len(genitive) == 1 and genitive[0].endswith("a") and genitive[0][:2] == lemma[:2]:
                 stem = genitive[0][:-1]
                 made = stem + ("ev" if stem.endswith(("c", "č", "š", "ž", "j")) else "ov")
@@ -147,6 +229,13 @@ def propose(entries, known, seen, listed=frozenset()):
             if lemma.endswith("ati") and aspect == "n":
                 stem = lemma[:-2] + "nj"  # delati: delanje
                 offer(stem + "e", "S", "s", "pisanje", {stem + e for e in _NJE_ENDINGS}, "nje")
+            if aspect == "d" and lemma.endswith("iti") and not lemma.endswith("niti") and lemma.startswith(_PREFIXES):
+                model = entries.get(_IMPERFECTIVE_MODEL + "+G")
+                if model:
+                    endings = {f[len(_IMPERFECTIVE_MODEL) - 3:] for f in generated(model)
+                               if f.startswith(_IMPERFECTIVE_MODEL[:-3])}
+                    for made in imperfectives(lemma):
+                        offer(made, "G", "n", _IMPERFECTIVE_MODEL, {made[:-3] + e for e in endings}, "imperfective")
             if not (aspect == "d" or lemma.endswith(("iti", "eti", "niti"))):
                 continue
             if lemma in listed or lemma in _OTHER_WHEN_PREFIXED or lemma.startswith(_PREFIXES) and lemma.endswith(("ovati", "evati")):
@@ -155,6 +244,51 @@ def propose(entries, known, seen, listed=frozenset()):
                 if lemma.startswith(p):
                     continue  # pre + prebiti, po + pomeriti: not made twice
                 offer(p + lemma, "G", "d", lemma, {p + f for f in forms}, "prefix")
+    # Compounds of a noun or adjective the lexicon has: a prefix before one of
+    # its forms, each unknown, at least two in use; the compound takes the
+    # base's model.
+    bases = defaultdict(set)
+    for entry, lines in entries.items():
+        lemma, cls = entry.rsplit("+", 1)
+        if cls in ("S", "P") and lemma.isalpha() and lemma.islower() and len(lemma) >= _COMPOUND_BASE:
+            for f in generated(lines):
+                bases[f].add(entry)
+    found = defaultdict(set)
+    for w in seen:
+        if not w.islower() or w in known:
+            continue
+        for p in _COMPOUND_PREFIXES + _ADJECTIVE_PREFIXES:
+            if w.startswith(p) and len(w) - len(p) >= _COMPOUND_BASE:
+                for entry in bases.get(w[len(p):], ()):
+                    if p in _COMPOUND_PREFIXES or entry.endswith("+P"):
+                        found[(p, entry)].add(w)
+    for (p, entry), forms in sorted(found.items()):
+        lemma, cls = entry.rsplit("+", 1)
+        if lemma in listed and not hasattr(listed, "get"):
+            continue
+        model = listed.get(lemma, lemma) if hasattr(listed, "get") else lemma
+        if model != lemma and not model.endswith(lemma[-2:]):
+            continue  # the base's model must end as it does for its stem to be found
+        if cls == "S" and (p + lemma not in seen or lemma.endswith("a") and forms <= {p + lemma, p + lemma[:-1]}):
+            continue  # nadtlak, nadtlaka: a masculine's forms, not those of a feminine "nadtlaka"
+        if cls == "P" and len(forms) < _COMPOUND_ADJECTIVE and not any(f.endswith(_ADJECTIVE_ONLY) for f in forms):
+            continue  # sosvet, sosveta: a noun's forms, not an adjective's
+        gender = next((t[2] for _, t, g in entries[entry] if g and len(t) > 2), "-") if cls == "S" else "-"
+        offer(p + lemma, cls, gender, model, {p + f for f in generated(entries[entry])}, "compound")
+
+    # Verbs in -irati that the evidence has, with forms of the model's table.
+    model = entries.get(_IRATI_MODEL + "+G")
+    if model:
+        endings = {f[len(_IRATI_MODEL) - 5:] for f in generated(model) if f.startswith(_IRATI_MODEL[:-5])}
+        longest = sorted(endings, key=len, reverse=True)
+        verbs = set()
+        for w in seen:
+            if w.islower() and w not in known and w.endswith(_IRATI_VERBAL):
+                e = next(e for e in longest if w.endswith(e))
+                verbs.add(w[:len(w) - len(e)] + "irati")
+        for w in sorted(verbs):
+            if len(w) >= _IRATI_LEAST and not grow.caron_twin(w, known, seen):
+                offer(w, "G", "-", _IRATI_MODEL, {w[:-5] + e for e in endings}, "irati")
     # Adjectives that the evidence has with their own endings: found by
     # their genitive (forenzičnega), whose stem gives the lemma.
     genitives = {w for w in seen if w.islower() and w.endswith("ega") and len(w) >= 8}
@@ -194,11 +328,14 @@ def main():
     args = ap.parse_args()
     entries, known = grow.read_forms(args.forms)
     seen = grow.read_evidence(args.evidence)
-    listed = set()
+    listed = {}
     for path in args.listed:
         with open(path, encoding="utf-8") as f:
-            listed.update(line.split("\t", 1)[0] for line in f if not line.startswith("#"))
-    rows = propose(entries, known, seen, frozenset(listed))
+            for line in f:
+                p = line.rstrip("\n").split("\t")
+                if not line.startswith("#") and len(p) >= 4:
+                    listed[p[0]] = p[3]
+    rows = propose(entries, known, seen, listed)
     out = sys.stdout if args.output == "-" else open(args.output, "w", encoding="utf-8")
     for lemma, cls, gender, model, attested in rows:
         out.write(f"{lemma}\t{cls}\t{gender}\t{model}\t{len(attested)}\t{','.join(attested)}\n")

@@ -24,7 +24,9 @@ and, with the forms the lexicon has, half the paradigm (--share: a round on
 sparse evidence may ask less, and its review then holds the paradigms);
 when its lemma ends as a word of the paradigm does; when one attested form
 at least is no form of a paradigm of another class that the evidence also
-supports; and unless it looks like a misspelling (a caron twin in use), a
+supports (for a lemma of an ending that makes it a noun, -ija, -ica, -ika,
+..., only a paradigm with forms of its own in use counts, and a form no
+masculine has must be among the attested); and unless it looks like a misspelling (a caron twin in use), a
 piece of longer words, a name's possessive or adjective form, or a name
 written in small letters.
 Candidates are taken best explained first, and a form an accepted lemma
@@ -162,6 +164,18 @@ _POSSESSIVE = ("ov", "ev")
 # cesta, Bloška planota): they decline as adjectives, not as these nouns.
 _ADJECTIVAL = ("ova", "eva", "ska", "ška", "ški", "ski", "sko", "ško", "ina")
 
+# Endings of word formation that make a lemma a noun whatever else its
+# forms could be: the forms of filozofija, filozofije, filozofiji,
+# filozofijo, filozofij are those of an adjective "filozofij" too, but no
+# adjective has them without forms of its own (filozofijega, filozofijih).
+_SETTLED = ("ija", "ica", "ika", "oza", "ura", "aža", "ščina", "nina", "enca", "anca", "ota", "ada")
+# A lemma of a settled ending that this many longer words in use end in is
+# more likely a piece of them (nizacija, venija) than a word.
+_SETTLED_PIECE_OF = 3
+# Endings of such a lemma's forms that no masculine noun has: one must be in
+# use.
+_FEMININE_ONLY = ("o", "ah", "ami", "am", "ama")
+
 _CARONS = {"c": "č", "s": "š", "z": "ž"}
 
 
@@ -239,13 +253,15 @@ def propose(entries, known, seen, rules, least_share=_SHARE):
             supported[key] = sum(1 for e in paradigms[rule][3] if stem + e in seen or stem + e in known)
         return supported[key]
 
-    def other_class(form, cls):
+    def other_class(form, cls, own):
         """True when a paradigm of another class whose lemma the evidence
         has also gives `form` (poplačana as a form of the adjective
-        poplačan, not a noun)."""
+        poplačan, not a noun), with forms of its own in use besides those
+        of the candidate's paradigm `own` (for a lemma of a settled ending;
+        empty for the others, whose every form then counts)."""
         key = (form, cls)
         if key not in explained:
-            explained[key] = False
+            explained[key] = []
             for k in range(0, min(len(form) - 1, longest) + 1):
                 for rule in by_ending.get(form[len(form) - k:] if k else "", ()):
                     other = paradigms[rule]
@@ -253,11 +269,19 @@ def propose(entries, known, seen, rules, least_share=_SHARE):
                     if rule[0] == cls or rule[2][:1].isupper() or (lemma not in seen and lemma not in known):
                         continue
                     if support(form[:len(form) - k], rule) >= _EXPLAINS:
-                        explained[key] = True
-                        break
-                if explained[key]:
-                    break
-        return explained[key]
+                        explained[key].append({form[:len(form) - k] + e for e in other[3]})
+        return any(any((f in seen or f in known) and f not in own for f in forms) for forms in explained[key])
+
+    ends = {}
+
+    def settled_ends(lemma):
+        """How many longer words in use end in `lemma` (Slovenija, in any
+        letters, of venija)."""
+        if not ends:
+            for w in {w.lower() for w in seen}:
+                for n in range(6, min(len(w), 16)):
+                    ends[w[-n:]] = ends.get(w[-n:], 0) + 1
+        return ends.get(lemma, 0)
 
     candidates = []
     for stem in stems:
@@ -303,7 +327,14 @@ def propose(entries, known, seen, rules, least_share=_SHARE):
                     continue
             if len(attested) < rules[rule] or (len(attested) + len(forms) - len(new)) < least_share * len(forms):
                 continue
-            if not capital and sum(1 for f in attested if not other_class(f, cls)) < _DISTINCT:
+            own = frozenset()
+            if lemma.endswith(_SETTLED):
+                if settled_ends(lemma) >= _SETTLED_PIECE_OF:
+                    continue
+                if not any(lemma[:-1] + e in seen for e in _FEMININE_ONLY):
+                    continue  # brusilnika, brusilnike, brusilniki: forms of a masculine too
+                own = forms
+            if not capital and sum(1 for f in attested if not other_class(f, cls, own)) < _DISTINCT:
                 continue
             if cls == "S" and not capital and \
                     2 * sum(1 for f in attested if f[:1].upper() + f[1:] in known) >= len(attested):

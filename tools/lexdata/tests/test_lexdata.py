@@ -525,6 +525,27 @@ class Grow(unittest.TestCase):
         self.assertEqual(self.propose(evidence), [])
         self.assertEqual(self.propose(evidence, least_share=0.3), [("adjutant", "S", "m", "variant")])
 
+    def test_a_settled_ending_outweighs_an_adjective_without_forms_of_its_own(self):
+        feminine = [("a", "Sozei"), ("e", "Sozer"), ("i", "Sozed"), ("o", "Sozet"), ("", "Sozmr"),
+                    ("ama", "Sozdd"), ("ah", "Sozmm"), ("ami", "Sozmo"), ("am", "Sozmd")]
+        adjective = [("", "Pkomei"), ("a", "Pkozei"), ("e", "Pkozer"), ("i", "Pkomdi"), ("o", "Pkosei"),
+                     ("ega", "Pkomer"), ("emu", "Pkomed"), ("ih", "Pkommm"), ("imi", "Pkommo")]
+        entries = {"terapija+S": [("terapij" + e, t, True) for e, t in feminine],
+                   "oliva+S": [("oliv" + e, t, True) for e, t in feminine],
+                   "tehnika+S": [("tehnik" + e, t, True) for e, t in feminine],
+                   "enak+P": [("enak" + e, t, True) for e, t in adjective]}
+        known = {f for lines in entries.values() for f, _, _ in lines}
+        rules = {("S", "z", "terapija"): 4, ("P", "-", "enak"): 6}
+        for evidence, rows in [
+                (["filozofij", "filozofija", "filozofije", "filozofiji", "filozofijo"],
+                 [("filozofija", "S", "z", "terapija")]),
+                # the same forms of an ending that does not settle the class
+                (["vabljiv", "vabljiva", "vabljive", "vabljivi", "vabljivo"], []),
+                # no form that a masculine lacks: the genitive of brusilnik
+                (["brusilnik", "brusilnika", "brusilnike", "brusilniki"], [])]:
+            got = [r[:4] for r in grow.propose(entries, known, {w: 1 for w in evidence}, rules, 0.3)]
+            self.assertEqual(got, rows, evidence)
+
     def test_aspect_guess(self):
         verbs = {"računati"}
         for lemma, aspect in [("razbremeniti", "d"), ("zaračunati", "d"), ("obveščati", "n"),
@@ -567,6 +588,47 @@ class DeriveTest(unittest.TestCase):
                 ({"slikar+S": slikar}, {"slikarjeva", "slikarjevo", "slikarjevi"}, [])]:
             known = {f for lines in entries.values() for f, _, _ in lines}
             self.assertEqual([r[:4] for r in derive.propose(entries, known, {w: 1 for w in seen})], rows, seen)
+
+    def test_verbs_feminines_imperfectives_and_compounds(self):
+        def table(stem, rows):
+            return [(stem + e, t, True) for e, t in rows]
+        verb = [("ati", "Gpn-----------n"), ("am", "Gppspe--n-----n"), ("a", "Gppste--n-----n"),
+                ("ajo", "Gppstm--n-----n"), ("al", "Gpdr-emt------n"), ("ala", "Gpdr-ezt------n")]
+        entries = {
+            "citirati+G": table("citir", verb), "delati+G": table("del", verb),
+            "novinar+S": table("novinar", [("", "Somei---e"), ("ja", "Somer---e"), ("ju", "Somed---e"),
+                                           ("ja", "Somet--de"), ("jem", "Someo---e"),
+                                           ("ji", "Sommi---e")]),
+            "stroj+S": table("stroj", [("", "Somei---e"), ("a", "Somer---e"), ("u", "Somed---e"),
+                                       ("", "Somet--ne"), ("em", "Someo---e"),
+                                       ("i", "Sommi---e")]),
+            "izklopiti+G": table("izklop", [("iti", "Gpn-----------d"), ("im", "Gppspe--n-----d"),
+                                            ("i", "Gppste--n-----d"), ("ijo", "Gppstm--n-----d"),
+                                            ("il", "Gpdr-emt------d")]),
+            "dodeliti+G": table("dodel", [("iti", "Gpn-----------d"), ("im", "Gppspe--n-----d"),
+                                          ("i", "Gppste--n-----d"), ("ijo", "Gppstm--n-----d"),
+                                          ("il", "Gpdr-emt------d")]),
+            "odvisnost+S": table("odvisnost", [("", "Sozei---e"), ("i", "Sozer---e"), ("jo", "Sozeo---e")]),
+            "tlaka+S": table("tlak", [("a", "Sozei---e"), ("e", "Sozer---e"), ("", "Sozmr---m")])}
+        known = {f for lines in entries.values() for f, _, _ in lines}
+        for seen, rows in [
+                # a verb in -irati by its verbal forms; its infinitive in use or two forms more
+                ({"integrirati", "integrirajo", "integriral", "integrira"}, [("integrirati", "G", "-", "citirati")]),
+                ({"integrirajo", "integriral", "integrira"}, []),
+                ({"papira", "papiram", "papirati"}, []),  # no verbal form
+                # the feminine of a noun naming a person, not of a thing
+                ({"novinarka", "novinarke", "novinarko"}, [("novinarka", "S", "z", "študentka")]),
+                ({"strojka", "strojke", "strojko"}, []),
+                # the imperfective with the consonant softened, never without
+                ({"izklapljati", "izklapljam", "izklapljajo", "izklapljal"},
+                 [("izklapljati", "G", "n", "delati")]),
+                ({"dodelati", "dodelam", "dodelajo", "dodelal"}, []),
+                # a compound takes its base's inflection; nadtlak, nadtlaka
+                # are a masculine's forms, not those of a feminine in -a
+                ({"soodvisnost", "soodvisnosti"}, [("soodvisnost", "S", "z", "odvisnost")]),
+                ({"nadtlak", "nadtlaka"}, [])]:
+            got = [r[:4] for r in derive.propose(entries, known, {w: 1 for w in seen})]
+            self.assertEqual(got, rows, seen)
 
 
 if __name__ == "__main__":
