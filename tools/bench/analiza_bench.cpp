@@ -63,8 +63,11 @@
 #include "engine/tagger/oznacevalniki_jezikov.h"
 #include "platform/clock.h"
 #include "tests/support/besedilo_utf8.h"
+#include "tests/support/conllu.h"
 
 namespace {
+
+using conllu::Stolpci;
 
 // What a sentence may take past its budget: the poll interval of the
 // search, the fallback analyses over the chart that the budget leaves, and
@@ -80,14 +83,6 @@ struct Razred {
 };
 
 // --- the inputs ---
-
-std::vector<std::string> Stolpci(const std::string& vrstica) {
-  std::vector<std::string> s;
-  size_t z = 0;
-  for (size_t t; (t = vrstica.find('\t', z)) != std::string::npos; z = t + 1) s.push_back(vrstica.substr(z, t - z));
-  s.push_back(vrstica.substr(z));
-  return s;
-}
 
 // The `n` sentences of a CoNLL-U file with the most tokens (ranges of
 // multi-word tokens and empty nodes not counted), longest first.
@@ -426,18 +421,16 @@ std::string SovraznaZahteva(const Okolje& o, int ponovitev) {
   return s;
 }
 
-// The deadline of a request's parsing stops it: the hostile sentences as
-// one request, no per-sentence budget, deadline arg 0 ms (repeated arg 1
-// times).
-void BM_RokZahteve(benchmark::State& stanje) {
+// Times one request of the hostile sentences (repeated `krat` times) with
+// the given budgets, and whether it ended within its deadline.
+void ZahtevaZRokom(benchmark::State& stanje, int krat, uint32_t casPovediMs, uint32_t rok) {
   Okolje* o = VrniOkolje(stanje);
   if (o == nullptr) return;
-  const uint32_t rok = uint32_t(stanje.range(0));
-  const std::string zahteva = SovraznaZahteva(*o, int(stanje.range(1)));
+  const std::string zahteva = SovraznaZahteva(*o, krat);
   double najvec = 0;
   Meritev m;
   for (auto _ : stanje) {
-    m = o->Analiziraj(zahteva, 0, rok);
+    m = o->Analiziraj(zahteva, casPovediMs, rok);
     najvec = std::max(najvec, m.ms);
     stanje.SetIterationTime(m.ms / 1e3);
   }
@@ -447,23 +440,17 @@ void BM_RokZahteve(benchmark::State& stanje) {
   stanje.counters["deadline_held"] = najvec <= rok + kPrekoracenjeMs ? 1 : 0;
 }
 
+// The deadline of a request's parsing stops it: the hostile sentences as
+// one request, no per-sentence budget, deadline arg 0 ms (repeated arg 1
+// times).
+void BM_RokZahteve(benchmark::State& stanje) {
+  ZahtevaZRokom(stanje, int(stanje.range(1)), 0, uint32_t(stanje.range(0)));
+}
+
 // A request as the service makes it: the hostile sentences repeated arg 0
 // times, 250 ms a sentence and 5 s for all parsing.
 void BM_ZahtevaSluzbe(benchmark::State& stanje) {
-  Okolje* o = VrniOkolje(stanje);
-  if (o == nullptr) return;
-  const std::string zahteva = SovraznaZahteva(*o, int(stanje.range(0)));
-  double najvec = 0;
-  Meritev m;
-  for (auto _ : stanje) {
-    m = o->Analiziraj(zahteva, kCasPovediMs, kCasRazclenitveMs);
-    najvec = std::max(najvec, m.ms);
-    stanje.SetIterationTime(m.ms / 1e3);
-  }
-  stanje.counters["max_ms"] = najvec;
-  stanje.counters["sentences"] = m.povedi;
-  stanje.counters["over_budget"] = m.cezProracun;
-  stanje.counters["deadline_held"] = najvec <= kCasRazclenitveMs + kPrekoracenjeMs ? 1 : 0;
+  ZahtevaZRokom(stanje, int(stanje.range(0)), kCasPovediMs, kCasRazclenitveMs);
 }
 
 void Razredi(benchmark::internal::Benchmark* b) {

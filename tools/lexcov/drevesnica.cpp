@@ -5,17 +5,12 @@
 
 #include "platform/codepage.h"
 #include "tests/support/besedilo_utf8.h"
+#include "tests/support/conllu.h"
 
 namespace lexcov {
 namespace {
 
-std::vector<std::string> Stolpci(const std::string& vrstica) {
-  std::vector<std::string> s;
-  size_t z = 0;
-  for (size_t t; (t = vrstica.find('\t', z)) != std::string::npos; z = t + 1) s.push_back(vrstica.substr(z, t - z));
-  s.push_back(vrstica.substr(z));
-  return s;
-}
+using conllu::Stolpci;
 
 std::string VUtf8(const std::u16string& s) {
   if (s.empty()) return {};

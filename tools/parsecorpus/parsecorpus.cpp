@@ -55,26 +55,18 @@
 #include "engine/segmenter/rezalniki_jezikov.h"
 #include "engine/tagger/oznacevalniki_jezikov.h"
 #include "tests/support/besedilo_utf8.h"
+#include "tests/support/conllu.h"
 #include "engine/parser/vloge_besed.h"
 
 namespace {
+
+using conllu::JeZeton;
+using conllu::Stolpci;
 
 struct Poved {
   std::vector<std::string> vrstice;  // every line of the sentence, comments included
   std::string besedilo;              // "# text = "
 };
-
-std::vector<std::string> Stolpci(const std::string& vrstica) {
-  std::vector<std::string> s;
-  size_t z = 0;
-  for (size_t t; (t = vrstica.find('\t', z)) != std::string::npos; z = t + 1) s.push_back(vrstica.substr(z, t - z));
-  s.push_back(vrstica.substr(z));
-  return s;
-}
-
-bool JeZeton(const std::vector<std::string>& s) {
-  return s.size() == 10 && !s[0].empty() && s[0].find_first_not_of("0123456789") == std::string::npos;
-}
 
 // The analysis of one sentence as MISC additions per token line.
 class Razclenjevalnik {
