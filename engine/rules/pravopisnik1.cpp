@@ -243,9 +243,7 @@ T_KODA PrPravopisnik1::PreveriPoved(const char* besedilo, PrPodatkiBesedila* ana
     if (!analiza->oznakaStavka[stavek]) PreveriSkladnjo(besedilo, analiza, napake, stavek, zetoni);
   } else {
     PreveriZacetnice(besedilo, analiza, stavek, zetoni);
-    PreveriBrezAnalize(besedilo, analiza, napake, stavek, zetoni, 1);
-    PreveriBrezAnalize(besedilo, analiza, napake, stavek, zetoni, 0);
-    PreveriBrezAnalize(besedilo, analiza, napake, stavek, zetoni, 2);
+    PreveriBesede(besedilo, analiza, napake, stavek, zetoni);
   }
   PreveriDatume(besedilo, analiza, napake, stavek, zetoni);
   const int32_t prej = napake ? napake->steviloNapak : 0;
@@ -257,12 +255,19 @@ T_KODA PrPravopisnik1::PreveriPoved(const char* besedilo, PrPodatkiBesedila* ana
   return 0;
 }
 
+// The word-level families in their order: implausible readings and comma
+// candidates, then the marks, then agreement.
+void PrPravopisnik1::PreveriBesede(const char* besedilo, PrPodatkiBesedila* analiza, PrNapakeBesedila* napake,
+                                   int32_t stavek, PrPodatkiBesedila* zetoni) {
+  for (const int32_t nacin : {1, 0, 2}) PreveriBrezAnalize(besedilo, analiza, napake, stavek, zetoni, nacin);
+}
+
 // A parsed clause is judged by the same word-level families as one without
 // a parse, over the readings the analysis wrote (its preferred ones first);
 // the walk over the analysis itself is a language's own.
 int32_t PrPravopisnik1::PreveriSkladnjo(const char* besedilo, PrPodatkiBesedila* analiza, PrNapakeBesedila* napake,
                                         int32_t stavek, PrPodatkiBesedila* zetoni) {
-  for (const int32_t nacin : {1, 0, 2}) PreveriBrezAnalize(besedilo, analiza, napake, stavek, zetoni, nacin);
+  PreveriBesede(besedilo, analiza, napake, stavek, zetoni);
   return 0;
 }
 int32_t PrPravopisnik1::PrijaviJezikovnoNapako(int32_t, int32_t, int32_t, const char*, PrPodatkiBesedila*,

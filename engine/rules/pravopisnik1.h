@@ -63,6 +63,10 @@ class PrPravopisnik1 : public PrPravopisnik {
   // Rules on unparsed sentences (modes 1, 0, 2 in turn).
   virtual int32_t PreveriBrezAnalize(const char* besedilo, PrPodatkiBesedila* analiza, PrNapakeBesedila* napake,
                                      int32_t stavek, PrPodatkiBesedila* zetoni, int32_t nacin);
+  // The three modes of PreveriBrezAnalize in turn: a clause's word-level
+  // families, with or without a parse.
+  void PreveriBesede(const char* besedilo, PrPodatkiBesedila* analiza, PrNapakeBesedila* napake, int32_t stavek,
+                     PrPodatkiBesedila* zetoni);
   virtual int32_t PreveriZacetnice(const char* besedilo, PrPodatkiBesedila* analiza, int32_t stavek,
                                    PrPodatkiBesedila* zetoni);
   virtual int32_t PreveriDatume(const char* besedilo, PrPodatkiBesedila* analiza, PrNapakeBesedila* napake,

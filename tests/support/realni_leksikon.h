@@ -14,6 +14,14 @@
 
 namespace testna {
 
+// The lexicon settings of the web service's checker: the similar-word
+// levels of its checking mode and the option word of the checker level.
+inline void NastaviKotServis(T_LTXNASTAVITVE& n) {
+  n.stopnjeUgibanja[0] = 2;
+  n.stopnjeUgibanja[2] = 2;
+  n.zastavice = 3;
+}
+
 class RealniLeksikon {
  public:
   // Loads the shared data with settings that `prilagodi` may change first;

@@ -64,6 +64,7 @@
 #include "platform/clock.h"
 #include "tests/support/besedilo_utf8.h"
 #include "tests/support/conllu.h"
+#include "tests/support/realni_leksikon.h"
 
 namespace {
 
@@ -247,9 +248,7 @@ class Okolje {
     potU_.assign(pot.begin(), pot.end());
     nastavitve_.potZbirke = potU_.c_str();
     nastavitve_.slovarVPomnilniku = 1;
-    nastavitve_.stopnjeUgibanja[0] = 2;  // the web service's checking levels
-    nastavitve_.stopnjeUgibanja[2] = 2;
-    nastavitve_.zastavice = 3;  // the option word of the checker level
+    testna::NastaviKotServis(nastavitve_);
     if (PrZbirka2SLSL::PridobiSkupnePodatke(nastavitve_) != 0) return;
     zbirka_ = std::make_unique<PrZbirka2SLSL>(&nastavitve_);
     if (zbirka_->stanje != 0) return;

@@ -56,6 +56,7 @@
 #include "engine/tagger/oznacevalniki_jezikov.h"
 #include "tests/support/besedilo_utf8.h"
 #include "tests/support/conllu.h"
+#include "tests/support/realni_leksikon.h"
 #include "engine/parser/vloge_besed.h"
 
 namespace {
@@ -262,9 +263,7 @@ int main(int argc, char** argv) {
   T_LTXNASTAVITVE nastavitve;
   nastavitve.potZbirke = mapaU.c_str();
   nastavitve.slovarVPomnilniku = 1;
-  nastavitve.stopnjeUgibanja[0] = 2;  // the web service's checking levels
-  nastavitve.stopnjeUgibanja[2] = 2;
-  nastavitve.zastavice = 3;  // the option word of the checker level
+  testna::NastaviKotServis(nastavitve);
   if (PrZbirka2SLSL::PridobiSkupnePodatke(nastavitve) != 0) {
     std::fprintf(stderr, "cannot load the lexicon in %s\n", mapa.c_str());
     return 1;

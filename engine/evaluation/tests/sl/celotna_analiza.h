@@ -40,11 +40,7 @@ template <class A>
 class RCelotnaAnaliza {
  public:
   static void NaloziLeksikon() {
-    leksikon.Nalozi([](T_LTXNASTAVITVE& n) {
-      n.stopnjeUgibanja[0] = 2;  // the web service's checking levels
-      n.stopnjeUgibanja[2] = 2;
-      n.zastavice = 3;
-    });
+    leksikon.Nalozi(NastaviKotServis);
   }
   static void SprostiLeksikon() { leksikon.Sprosti(); }
 
