@@ -69,10 +69,15 @@ fi
 # our own text) become government blocks of their entries.
 # Each verb with a record gets a neutral sense description, named on its
 # readings (forms_v.tsv), since the parser takes a record only from a sense.
+# The nouns of data/sl/nounclasses.txt name the person or thing class on
+# their readings; the two classes are the special ids that the records'
+# person and thing roles relate to.
 if stale "$work/government.tsv" "$data/valency.txt" "$work/forms.tsv" "$work/units.tsv" "$tool/valency.py" ||
-   stale "$work/forms_v.tsv" "$work/forms.tsv" "$tool/valency.py"; then
+   stale "$work/forms_v.tsv" "$work/forms.tsv" "$data/nounclasses.txt" "$tool/valency.py" ||
+   stale "$work/special.tsv" "$data/nounclasses.txt"; then
   python3 "$tool/valency.py" --forms "$work/forms.tsv" --units "$work/units.tsv" -o "$work/government.tsv" \
-      --senses "$work/senses.tsv" --forms-out "$work/forms_v.tsv" "$data/valency.txt"
+      --senses "$work/senses.tsv" --forms-out "$work/forms_v.tsv" \
+      --classes "$data/nounclasses.txt" --special "$work/special.tsv" "$data/valency.txt"
 fi
 
 if [ -z "$lexc" ]; then
@@ -86,10 +91,11 @@ if [ -z "$lexc" ]; then
   cmake --build "$work/build" --target lexc --parallel "$(nproc)" >/dev/null
   lexc="$work/build/tools/lexc/lexc"
 fi
-if stale "$work/PRSLSL.QDX" "$work/forms_v.tsv" "$work/units.tsv" "$work/government.tsv" "$work/senses.tsv" "$lexc"; then
+if stale "$work/PRSLSL.QDX" "$work/forms_v.tsv" "$work/units.tsv" "$work/government.tsv" "$work/senses.tsv" \
+     "$work/special.tsv" "$lexc"; then
   SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(stat -c %Y "$data/tags.tsv")}" \
     "$lexc" -o "$work/PRSLSL.QDX" "$work/forms_v.tsv" --units "$work/units.tsv" \
-      --government "$work/government.tsv" --descriptions "$work/senses.tsv"
+      --government "$work/government.tsv" --descriptions "$work/senses.tsv" --special "$work/special.tsv"
 fi
 # The phrase patterns (our own text) go beside the data file, where the
 # shared dictionary reads them.

@@ -3,7 +3,8 @@
 compiler's government lines (lexc --government; docs/VALENCY.md).
 
     valency.py --forms forms.tsv [--units units.tsv] -o government.tsv
-               [--senses descriptions.tsv --forms-out forms_v.tsv] SOURCE
+               [--senses descriptions.tsv --forms-out forms_v.tsv
+                [--classes nounclasses.txt --special special.tsv]] SOURCE
 
 Every entry named (a verb "LEMMA+G", a preposition "p (c)+D", a
 conjunction) must be an entry of forms.tsv, and an entry that starts
@@ -17,6 +18,14 @@ lexicon has no sense inventory, so with --senses every verb with a record gets
 one neutral description of its own (no properties, no relations, the lemma as
 its text), written to that file for lexc --descriptions, and --forms-out is
 forms.tsv with that description named on each reading of the verb.
+
+Persons and things: a role of a record may want a person or a thing
+("@oseba", "@stvar"; "@oseba~", "@stvar~" for a weak preference). The verb's
+sense then relates that role to the class description (code 8 x (role - 1)
++ 97, weak + 99). With --classes, the two class descriptions ("oseba",
+property bit 16; "stvar", bit 32) are written beside the senses, named on
+every reading of the nouns that the class list gives, and --special names
+them as the data file's special ids 10 and 11.
 """
 
 import argparse
@@ -50,6 +59,11 @@ ROLES = {"PR1": 2, "PR4": 2, "PR2": 2, "DA": 2, "GOV": 2, "PR3": 3, "PRI": 4,
 MAX_SLOTS = 10
 CASES = "rdtmo"
 
+# Noun classes: description name, property bits, special id.
+CLASSES = {"oseba": (16, 10), "stvar": (32, 11)}
+MARK_STRONG = 97      # relation code of role d: 8 x (d - 1) + this
+MARK_WEAK = 99
+
 _LINE = re.compile(r"^(\S+(?: \([^)]*\))?)(?:\s+(.*))?$")
 _PREP = re.compile(r"^([^\s+/]+)\+([a-z])$")
 
@@ -62,18 +76,44 @@ def _slot(role, kind, flags=0, word="0", tag="0"):
     return f"{role}|{kind}|{flags:#x}|{word}|{tag}"
 
 
-def verb_record(lemma, items, entries):
-    """The government line of one verb; raises Error."""
+def _mark(raw, role, marks):
+    """Adds the person or thing mark of item raw (after '@') for role."""
+    _, at, mark = raw.partition("@")
+    if not at:
+        return
+    weak = mark.endswith("~")
+    name = mark[:-1] if weak else mark
+    if name not in CLASSES:
+        raise Error(f"'{raw}': a role wants @oseba or @stvar (with '~' for a weak preference)")
+    if any(r == role for r, _, _ in marks):
+        raise Error(f"'{raw}': role {role} is marked twice")
+    marks.append((role, name, MARK_WEAK if weak else MARK_STRONG))
+
+
+def relations(marks):
+    """The related-description list of a sense with these role marks."""
+    return ",".join(f"{8 * (role - 1) + code}|d:{name}" for role, name, code in marks) or "-"
+
+
+def verb_record(lemma, items, entries, marks=None):
+    """The government line of one verb; raises Error. The role marks go to
+    marks as (role digit, class, relation code)."""
     entry = lemma + "+G"
     if entry not in entries:
         raise Error(f"unknown verb entry '{entry}'")
+    if marks is None:
+        marks = []
     frame = 0
     slots = []
     used = {1}
-    speech = "GOV" in (i.rstrip("?") for i in items)
+    speech = "GOV" in (i.split("@", 1)[0].rstrip("?") for i in items)
     subject_flags = SPEAKER if speech else 0
     seen = set()
     for raw in items:
+        if raw.startswith("@"):
+            _mark(raw, 1, marks)
+            continue
+        raw, at, mark = raw.partition("@")
         optional = raw.endswith("?")
         item = raw[:-1] if optional else raw
         if item in ("se", "si"):
@@ -98,6 +138,8 @@ def verb_record(lemma, items, entries):
             if role is None:
                 raise Error(f"'{raw}': no role digit left")
         used.add(role)
+        if at:
+            _mark(at + mark, role, marks)
         flags = OPTIONAL if optional else 0
         if name == "PR3" and speech:
             flags |= ADDRESSEE
@@ -130,8 +172,9 @@ def pair_record(text, entries):
     return [first, "0x0", "e:" + first, _slot(0, PAIR, 0, "e:" + second)]
 
 
-def convert(lines, entries, starts=frozenset(), name="valency.txt"):
-    """(government rows, error messages) of the source lines."""
+def convert(lines, entries, starts=frozenset(), name="valency.txt", marks=None):
+    """(government rows, error messages) of the source lines; the role marks
+    of each verb entry go to the dict marks."""
     rows, errors, owners = [], [], {}
     for n, line in enumerate(lines, 1):
         text = line.split("#", 1)[0].strip()
@@ -147,7 +190,10 @@ def convert(lines, entries, starts=frozenset(), name="valency.txt"):
                 lemma, rest = m.group(1), m.group(2) or ""
                 if "+" in lemma:
                     raise Error(f"'{lemma}': write the lemma without '+G'")
-                row = verb_record(lemma, rest.split(), entries)
+                verb_marks = []
+                row = verb_record(lemma, rest.split(), entries, verb_marks)
+                if marks is not None and verb_marks:
+                    marks[row[0]] = verb_marks
             if row[0] in owners:
                 raise Error(f"'{row[0]}' already has a record (line {owners[row[0]]})")
             if row[0] in starts:
@@ -157,6 +203,33 @@ def convert(lines, entries, starts=frozenset(), name="valency.txt"):
         except Error as e:
             errors.append(f"valency: {name}:{n}: {e}")
     return rows, errors
+
+
+def read_classes(lines, entries, name="nounclasses.txt"):
+    """({noun entry: class}, error messages) of the noun class list."""
+    classes, errors, current = {}, [], None
+    for n, line in enumerate(lines, 1):
+        text = line.split("#", 1)[0].strip()
+        if not text:
+            continue
+        if text.startswith("["):
+            current = text.strip("[]")
+            if current not in CLASSES:
+                errors.append(f"valency: {name}:{n}: unknown class '{text}'")
+                current = None
+            continue
+        if current is None:
+            errors.append(f"valency: {name}:{n}: lemmas before a class heading")
+            continue
+        for lemma in text.split():
+            entry = lemma + "+S"
+            if entry not in entries:
+                errors.append(f"valency: {name}:{n}: unknown noun entry '{entry}'")
+            elif classes.get(entry, current) != current:
+                errors.append(f"valency: {name}:{n}: '{lemma}' is in both classes")
+            else:
+                classes[entry] = current
+    return classes, errors
 
 
 def read_entries(forms):
@@ -187,16 +260,26 @@ def senses(rows):
     return {r[0]: f"smisel{i}" for i, r in enumerate((r for r in rows if r[0].endswith("+G")), 1)}
 
 
-def write_senses(names, descriptions, forms_in, forms_out):
-    """The neutral sense descriptions and forms.tsv with them named."""
+def write_senses(names, descriptions, forms_in, forms_out, marks=None, classes=None):
+    """The sense descriptions (neutral but for their role marks), the class
+    descriptions when classes are given, and forms.tsv with a verb's sense
+    or a noun's class named on each of its readings."""
+    marks = marks or {}
     with open(descriptions + ".tmp", "w", encoding="utf-8") as f:
-        f.write("# Generated by tools/lexdata/valency.py: one neutral sense per verb with a record.\n")
+        f.write("# Generated by tools/lexdata/valency.py: one sense per verb with a record"
+                " and the noun classes.\n")
+        if classes is not None:
+            for name, (bits, _) in CLASSES.items():
+                f.write(f"{name}\t0\t0\t-\t{bits}\t0\t0\t-\t-\t{name}\n")
         for entry, name in names.items():
-            f.write(f"{name}\t0\t0\t-\t0\t0\t0\t-\t-\t{entry.split('+', 1)[0]}\n")
+            f.write(f"{name}\t0\t0\t-\t0\t0\t0\t-\t{relations(marks.get(entry, []))}"
+                    f"\t{entry.split('+', 1)[0]}\n")
+    named = dict(classes or {})
+    named.update(names)
     with open(forms_in, encoding="utf-8") as src, open(forms_out + ".tmp", "w", encoding="utf-8") as dst:
         for line in src:
             cols = line.rstrip("\n").split("\t")
-            name = names.get(cols[1]) if len(cols) >= 3 and not line.startswith("#") else None
+            name = named.get(cols[1]) if len(cols) >= 3 and not line.startswith("#") else None
             if name is not None:
                 for i in range(3, len(cols)):
                     if cols[i].startswith("d="):
@@ -210,6 +293,14 @@ def write_senses(names, descriptions, forms_in, forms_out):
     os.replace(forms_out + ".tmp", forms_out)
 
 
+def write_special(path):
+    """The special-id list naming the class descriptions."""
+    with open(path + ".tmp", "w", encoding="utf-8") as f:
+        for name, (_, position) in CLASSES.items():
+            f.write(f"{position}\td:{name}\n")
+    os.replace(path + ".tmp", path)
+
+
 def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--forms", required=True)
@@ -217,11 +308,22 @@ def main(argv=None):
     ap.add_argument("-o", "--output", required=True)
     ap.add_argument("--senses")
     ap.add_argument("--forms-out")
+    ap.add_argument("--classes")
+    ap.add_argument("--special")
     ap.add_argument("source")
     a = ap.parse_args(argv)
+    if bool(a.classes) != bool(a.special) or (a.classes and not (a.senses and a.forms_out)):
+        ap.error("--classes and --special go together, with --senses and --forms-out")
     entries = read_entries(a.forms)
+    marks = {}
     with open(a.source, encoding="utf-8") as f:
-        rows, errors = convert(f.read().splitlines(), entries, read_starts(a.units), os.path.basename(a.source))
+        rows, errors = convert(f.read().splitlines(), entries, read_starts(a.units), os.path.basename(a.source),
+                               marks)
+    classes = None
+    if a.classes:
+        with open(a.classes, encoding="utf-8") as f:
+            classes, class_errors = read_classes(f.read().splitlines(), entries, os.path.basename(a.classes))
+        errors += class_errors
     for e in errors:
         print(e, file=sys.stderr)
     if errors:
@@ -234,9 +336,12 @@ def main(argv=None):
             f.write("\t".join(r) + "\n")
     os.replace(tmp, a.output)
     if a.senses and a.forms_out:
-        write_senses(senses(rows), a.senses, a.forms, a.forms_out)
+        write_senses(senses(rows), a.senses, a.forms, a.forms_out, marks, classes)
+    if a.special:
+        write_special(a.special)
     verbs = sum(1 for r in rows if r[0].endswith("+G"))
-    print(f"valency: {verbs} verbs, {len(rows) - verbs} paired conjunctions", file=sys.stderr)
+    print(f"valency: {verbs} verbs ({len(marks)} with person or thing roles), {len(rows) - verbs} paired conjunctions"
+          + (f", {len(classes)} nouns of a class" if classes is not None else ""), file=sys.stderr)
     return 0
 
 

@@ -81,6 +81,67 @@ class Records(unittest.TestCase):
             self.assertIn(reason, errors[0], line)
             self.assertTrue(errors[0].startswith("valency: valency.txt:1: "), errors[0])
 
+    def test_person_and_thing_roles(self):
+        marks = {}
+        rows, errors = valency.convert(["reči  @oseba~  GOV?  PR3?@oseba", "vprašati  PR4?@stvar"], ENTRIES,
+                                       marks=marks)
+        self.assertEqual(errors, [])
+        # The marks leave the record as it was.
+        self.assertEqual(rows[0][3:], ["1|1|0x1000000|0|0", "2|28|0x1|0|0", "3|4|0x2000001|0|0"])
+        self.assertEqual(marks, {"reči+G": [(1, "oseba", 99), (3, "oseba", 97)],
+                                 "vprašati+G": [(2, "stvar", 97)]})
+        # Role d relates to its class under 8 x (d - 1) + 97 (weak + 99).
+        self.assertEqual(valency.relations(marks["reči+G"]), "99|d:oseba,113|d:oseba")
+        self.assertEqual(valency.relations([]), "-")
+        for line, reason in [("reči  @človek", "@oseba or @stvar"),
+                             ("reči  GOV?@oseba@stvar", "@oseba or @stvar"),
+                             ("reči  @oseba  @stvar~", "marked twice")]:
+            rows, errors = valency.convert([line], ENTRIES, marks={})
+            self.assertEqual((rows, len(errors)), ([], 1), line)
+            self.assertIn(reason, errors[0], line)
+
+    def test_noun_classes(self):
+        entries = {"dekle+S", "pismo+S", "vlada+S"}
+        classes, errors = valency.read_classes(["# head", "[oseba]", "dekle", "", "[stvar]", "pismo"], entries)
+        self.assertEqual((classes, errors), ({"dekle+S": "oseba", "pismo+S": "stvar"}, []))
+        for lines, reason in [(["dekle"], "before a class heading"), (["[žival]"], "unknown class"),
+                              (["[oseba]", "miza"], "unknown noun entry 'miza+S'"),
+                              (["[oseba]", "dekle", "[stvar]", "dekle"], "in both classes")]:
+            _, errors = valency.read_classes(lines, entries)
+            self.assertEqual(len(errors), 1, lines)
+            self.assertIn(reason, errors[0], lines)
+
+    def test_senses_classes_and_special_ids_written(self):
+        with tempfile.TemporaryDirectory() as d:
+            def path(name, text=None):
+                p = os.path.join(d, name)
+                if text is not None:
+                    with open(p, "w", encoding="utf-8") as f:
+                        f.write(text)
+                return p
+
+            def read(name):
+                with open(path(name), encoding="utf-8") as f:
+                    return [l for l in f.read().splitlines() if not l.startswith("#")]
+
+            forms = path("forms.tsv", "pišem\tpisati+G\tGp\npismo\tpismo+S\tSos\npismo\tpismo+S\tSot\td=x\n"
+                                      "dekle\tdekle+S\tSos\n")
+            args = ["--forms", forms, "-o", path("government.tsv"), "--senses", path("senses.tsv"),
+                    "--forms-out", path("forms_v.tsv"), "--classes", path("classes.txt", "[stvar]\npismo\n"),
+                    "--special", path("special.tsv"), path("valency.txt", "pisati  PR4?@stvar\n")]
+            with open(os.devnull, "w") as null:
+                err, sys.stderr = sys.stderr, null
+                try:
+                    self.assertEqual(valency.main(args), 0)
+                finally:
+                    sys.stderr = err
+            self.assertEqual(read("senses.tsv"), ["oseba\t0\t0\t-\t16\t0\t0\t-\t-\toseba",
+                                                  "stvar\t0\t0\t-\t32\t0\t0\t-\t-\tstvar",
+                                                  "smisel1\t0\t0\t-\t0\t0\t0\t-\t105|d:stvar\tpisati"])
+            self.assertEqual(read("forms_v.tsv"), ["pišem\tpisati+G\tGp\td=smisel1", "pismo\tpismo+S\tSos\td=stvar",
+                                                   "pismo\tpismo+S\tSot\td=x,stvar", "dekle\tdekle+S\tSos"])
+            self.assertEqual(read("special.tsv"), ["10\td:oseba", "11\td:stvar"])
+
     def test_a_verb_once(self):
         rows, errors = valency.convert(["# head", "pomagati  PR3?", "", "pomagati  PR4"], ENTRIES)
         self.assertEqual([r[0] for r in rows], ["pomagati+G"])
@@ -118,6 +179,12 @@ class OurList(unittest.TestCase):
         verbs = [r for r in rows if r[0].endswith("+G")]
         self.assertGreaterEqual(len(verbs), 300)
         self.assertTrue(any(r[3].split("|")[1] == "37" for r in rows if not r[0].endswith("+G")))
+
+    def test_noun_classes_are_well_formed(self):
+        with open(os.path.join(ROOT, "data", "sl", "nounclasses.txt"), encoding="utf-8") as f:
+            classes, errors = valency.read_classes(f.read().splitlines(), AnyEntry())
+        self.assertEqual(errors, [])
+        self.assertEqual(set(classes.values()), {"oseba", "stvar"})
 
 
 if __name__ == "__main__":

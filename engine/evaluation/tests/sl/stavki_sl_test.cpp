@@ -3,7 +3,8 @@
 // words the roles of their clause members: subjects, objects in the
 // accusative, dative and genitive, the predicative, prepositional
 // complements, and the members of subordinate clauses with "da", "ker",
-// "ce", "ko" and the relative "ki", and of questions. The role of a word
+// "ce", "ko" and the relative "ki", and of questions; and the person and
+// thing classes of nouns against the roles of a verb that wants one. The role of a word
 // is that of the innermost clause member holding it (engine/parser/
 // vloge_besed.h). The lexicon folder comes from TAVRIN_SL_LEXICON; without
 // it the tests skip.
@@ -51,6 +52,11 @@ const std::vector<Stavek> kStavki = {
     // Questions.
     {"Kaj bere Janez?", "bere=PVD Janez=OSB", ""},
     {"Kje je Janez?", "je=PVD Janez=OSB", ""},
+    // Persons and things: with both nouns nominative or accusative and
+    // agreeing with the verb, the verb's object that wants a thing leaves
+    // the girl to be the writer, whatever the order.
+    {"Pismo je napisalo dekle.", "Pismo=PR4 napisalo=PVD dekle=OSB", ""},
+    {"Dekle je napisalo pismo.", "Dekle=OSB napisalo=PVD pismo=PR4", ""},
     // Not on yet.
     {"Knjiga, ki jo bere, je dobra.", "Knjiga=OSB ki=VEZ jo=PR4 bere=PVD je=PVD",
      "a relative clause inside its main clause: the main clause's parts before and after it are not joined"},
