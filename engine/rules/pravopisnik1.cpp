@@ -10,6 +10,7 @@
 #include "engine/records/vozlisca.h"
 #include "engine/lexicon/globalni_objekti.h"
 #include "engine/rules/besede.h"
+#include "engine/rules/skladnja.h"
 
 const char* const VzorciLem[STEVILO_VZORCEV_LEM] = {
     // Language nouns.
@@ -262,13 +263,15 @@ void PrPravopisnik1::PreveriBesede(const char* besedilo, PrPodatkiBesedila* anal
   for (const int32_t nacin : {1, 0, 2}) PreveriBrezAnalize(besedilo, analiza, napake, stavek, zetoni, nacin);
 }
 
-// A parsed clause is judged by the same word-level families as one without
-// a parse, over the readings the analysis wrote (its preferred ones first);
-// the walk over the analysis itself is a language's own.
+// A parsed clause: the rules over its analysis, then the same word-level
+// families as for a clause without a parse, over the readings the analysis
+// wrote (its preferred ones first), since the rules over the parse do not
+// yet cover agreement and government word by word.
 int32_t PrPravopisnik1::PreveriSkladnjo(const char* besedilo, PrPodatkiBesedila* analiza, PrNapakeBesedila* napake,
                                         int32_t stavek, PrPodatkiBesedila* zetoni) {
+  const int32_t koda = RSkladnja(*this, besedilo, analiza, napake, stavek).Preveri();
   PreveriBesede(besedilo, analiza, napake, stavek, zetoni);
-  return 0;
+  return koda;
 }
 int32_t PrPravopisnik1::PrijaviJezikovnoNapako(int32_t, int32_t, int32_t, const char*, PrPodatkiBesedila*,
                                                PrNapakeBesedila*, int32_t, PrPodatkiBesedila*) {

@@ -120,6 +120,8 @@ class PrPravopisnik1 : public PrPravopisnik {
   int32_t steviloOznakBranj = 0;
 
  protected:
+  // The rules over a parse record their errors through Dodaj.
+  friend class RSkladnja;
   // Records an error with the lexicon's settings, the chunk text and the
   // analysis of the check in progress.
   int32_t Dodaj(PrNapakeBesedila* napake, int32_t koda, int32_t raven, int32_t prva, int32_t stevilo,

@@ -1,0 +1,135 @@
+// RSkladnja: the rules over one parsed sentence. It walks the sentence's
+// analysis text (bracket notation, the first analysis only: up to the first
+// '&') node by node and hands every node to the first rule whose pattern
+// matches it: the comma rules (skladnja_vejice.cpp) and the rules of grammar
+// and word forms (skladnja_slovnica.cpp). A few rules run before and after
+// the walk over the whole text.
+//
+// Words are chunk word indexes as the analysis writes them in its "[...]"
+// groups; every read of the analysis text, of a word or of a tag is bounded,
+// so a malformed analysis never reads past its data.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/rules/predlog.h"
+
+class PrPodatkiBesedila;
+class PrNapakeBesedila;
+class PrPravopisnik1;
+
+class RSkladnja {
+ public:
+  RSkladnja(PrPravopisnik1& pravopisnik, const char* besedilo, PrPodatkiBesedila* analiza, PrNapakeBesedila* napake,
+            int32_t stavek);
+
+  // Checks the sentence: 0, or -2 when its analysis is not a parse ('*').
+  int32_t Preveri();
+
+  // The word lists of one node share this buffer.
+  static constexpr int32_t NAJVEC_BESED = 2000;
+
+ private:
+  // --- the walk (skladnja.cpp)
+  void Sprehod();
+  // Tries the rules on the node at v in their order; the position from which
+  // the walk goes on (v + 1 unless a rule moves it).
+  const char* ObdelajVozlisce(const char* v);
+
+  // --- reading the analysis
+  // Character i of the node (or text) at v; 0 past its end.
+  static char Znak(const char* v, int32_t i);
+  // The text from character i of v begins with niz (bounded).
+  static bool Zacne(const char* v, int32_t i, const char* niz);
+  // The node at v has category k (three letters at characters 2 to 4).
+  static bool Kategorija(const char* v, const char* k);
+  // Attribute letters from character 5 begin with the text a.
+  static bool Atributi(const char* v, const char* a);
+  // Label letter k (from 1) of the sentence's clause label.
+  char CrkaOznake(int32_t k) const;
+  // The node's length in characters (to its ')'), bounded by the text.
+  static int32_t Dolzina(const char* v);
+  // The first occurrence of niz from od on, before the first '&'; null.
+  const char* Najdi(const char* od, const char* niz) const;
+  // The node at v holds niz (before its end).
+  static bool Vsebuje(const char* v, const char* niz);
+  // The node's words into besede_ (mode of ZberiIndekseBesed); their count.
+  int32_t Zberi(const char* v, int32_t nacin = 0);
+  int32_t Prva() const { return stBesed_ > 0 ? besede_[0] : -1; }
+  int32_t Zadnja() const { return stBesed_ > 0 ? besede_[stBesed_ - 1] : -1; }
+
+  // --- words (chunk indexes)
+  bool BesedaKosa(int32_t w) const;
+  bool BesedaPovedi(int32_t w) const;
+  bool Locilo(int32_t w) const;
+  // Word w reads as t (ignoring ASCII case; exactly when t begins with '!').
+  bool Je(int32_t w, const char* t) const;
+  // Word w is one of the texts of the list (ended by null).
+  bool JeEna(int32_t w, const char* const* seznam) const;
+  // The tag of word w's first reading ("" without one).
+  const char* Oznaka(int32_t w) const;
+  // Records an error on the sentence.
+  void Napaka(int32_t koda, int32_t raven, int32_t prva, int32_t stevilo, int32_t vrsta,
+              const char* predlog = nullptr);
+
+  // --- comma rules (skladnja_vejice.cpp)
+  void VejicaPoVezniku();             // 111, 112, 113: before the walk
+  // 131 and 132 (labels with attribute 16 'm' or 'o'); true when the
+  // label is one.
+  bool VrivekPriredja(const char* v);    // 131
+  bool VrivekZaVeznikom(const char* v);  // 132
+  void Ogovor(const char* v);          // 80
+  void PoPristavku(const char* v);     // 115
+  void PoPrilastkovem(const char* v);  // 117 (PLO)
+  void PredPrimerjavo(const char* v);  // 82 (LOC t)
+  void PoUvodu(const char* v);         // 74, 89
+  void PredKot(const char* v);         // 82 (VEZ o d n)
+  void VNastevanju(const char* v);     // 83
+  void PredVeznikom(const char* v);    // 107
+  void Nedolocnik(const char* v);      // 5, 6, 117 (IGP)
+  void Tropicje(const char* v);        // 100
+  void PoPriredjem(const char* v);     // 116
+  void ZSklicem(const char* v);        // 123, 124, 5
+  void VejicaKot(const char* v);       // 82, 129 (LOC q v)
+  void PredDatumom();                  // 5: after the walk
+
+  // --- rules of grammar and word forms (skladnja_slovnica.cpp)
+  void PrihodnjikDeleznik();              // 133: before the walk
+  void LastnostiOsebka(const char* v);    // subject features (STA with ';')
+  // 84, 86, 73, then 131 and 132, then 106; true when one handled the label.
+  bool PravilaStavka(const char* v);
+  void TrpnikPovedek(const char* v);      // 62, 91 (PVD)
+  void TrpnikPredmet(const char* v);      // 62, 91 (PR4, PR2)
+  void ZanikanjeTozilnik(const char* v);  // 4
+  // 50, 51 (SVP, OSZ), 49 (OSB); the position the walk goes on from.
+  const char* Povratni(const char* v, bool* obdelano);
+  void Podjetje(const char* v);           // 76
+  void FazniGlagol(const char* v);        // 98
+  void DolocnaOblika(const char* v);      // 92, 94, 99 (PFR)
+  void SkupinaDSF(const char* v);         // 93, 16, 125 (DSF)
+  void Datum(const char* v);              // 101
+  void DvojniPrimernik(const char* v);    // 102
+  void Ura(const char* v);                // 122
+  void ImeInPriimek(const char* v);       // 17
+  void SpolOsebka(const char* v);         // 120
+  // 105: the relative "kateri" for "ki"; true when the node is one.
+  bool Kateri(const char* v);
+  void OdvecniSvojilni();                 // 96: after the walk
+
+  PrPravopisnik1& p_;
+  const char* besedilo_;
+  PrPodatkiBesedila* analiza_;
+  PrNapakeBesedila* napake_;
+  int32_t stavek_;
+  const char* a_ = "";        // the analysis text (from its '*')
+  const char* konec_ = "";    // its first '&' or its end
+  int32_t plo_ = 0;           // PLO counter
+  int32_t besede_[NAJVEC_BESED] = {};
+  int32_t stBesed_ = 0;
+  // Subject features: person, number, gender letters and the subject kind
+  // (0 none, 1, 2); the group's feature record.
+  char osebaOsebka_ = 0, steviloOsebka_ = 0, spolOsebka_ = 0;
+  int32_t vrstaOsebka_ = 0;
+  char lastnostiOsebka_[10] = {};
+  RPredlog predlog_;
+};

@@ -1,0 +1,140 @@
+// The rules over a parse: hand-written analyses of small sentences, each
+// with the comma findings it must give (or none), and the walk's own
+// behaviour (only the first analysis is walked, ORI nodes are passed over).
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/rules/pravopisnik1.h"
+#include "engine/rules/tests/primer.h"
+
+namespace {
+
+// The shared checker with no rule groups of a language.
+class Pravopisnik : public PrPravopisnik1 {
+ public:
+  using PrPravopisnik1::PrPravopisnik1;
+  const int32_t* VrniSkupinePravil() override { return nullptr; }
+};
+
+struct Primer {
+  const char* besedilo;
+  const char* analiza;  // the sentence's analysis; word indexes as Zetoni splits the text
+  const char* napake;   // "code@word/kind" of the walk's findings
+  std::vector<std::pair<int32_t, const char*>> oznake = {};  // words with another tag than a noun's
+};
+
+// The findings of the walk's rules; the word-level families that run after
+// it are left out.
+std::string Preveri(const Primer& p) {
+  static const std::set<int32_t> kKode = {5, 6, 74, 80, 82, 83, 89, 100, 107, 111, 112, 113, 115, 116, 117, 123,
+                                          124, 129, 131, 132};
+  TestnaZbirka zbirka;
+  std::vector<TestniZeton> zetoni = Zetoni(p.besedilo);
+  for (const auto& [w, oznaka] : p.oznake) zetoni[static_cast<size_t>(w)].branja = {{1, oznaka}};
+  auto analiza = Zgradi(zbirka, p.besedilo, {zetoni});
+  if (!analiza) return "no tokens";
+  analiza->analizaStavka[0] = analiza->DodajNiz(p.analiza);
+  Pravopisnik pravopisnik(&zbirka);
+  PrNapakeBesedila napake;
+  EXPECT_EQ(pravopisnik.Preveri(p.besedilo, analiza.get(), &napake, analiza.get()), 0);
+  std::string s;
+  for (int32_t i = 0; i < napake.steviloNapak; ++i) {
+    if (kKode.count(napake.kodaNapake[i]) == 0) continue;
+    s += std::to_string(napake.kodaNapake[i]) + "@" + std::to_string(napake.prvaBesedaNapake[i]) + "/" +
+         std::to_string(napake.vrstaZamenjave[i]) + " ";
+  }
+  return s;
+}
+
+constexpr char kGlagol[] = "Gppste";  // a finite verb
+
+TEST(Skladnja, CommaRules) {
+  const std::vector<Primer> primeri = {
+      // 80: a vocative that opens the clause wants a comma after it, one
+      // inside it a comma before it.
+      {"Janez pridi sem .", "*(-POV:(-STAg---------------:(-ZVA:(-SFR:[0])),(0PVD:(-GGL:[1])),(-LOCkt:[3])))",
+       "80@0/13 "},
+      {"Pridi sem Janez .", "*(-POV:(-STAg---------------:(0PVD:(-GGL:[0])),(-ZVA:(-SFR:[2])),(-LOCkt:[3])))",
+       "80@2/5 "},
+      {"Pridi sem , Janez .", "*(-POV:(-STAg---------------:(0PVD:(-GGL:[0])),(-ZVA:(-SFR:[3])),(-LOCkt:[4])))",
+       ""},
+      {"Pridi glej Janez .", "*(-POV:(-STAg---------------:(0PVD:(-GGL:[0])),(-ZVA:(-SFR:[2])),(-LOCkt:[3])))",
+       ""},
+      // 82: no comma before a comparison, unless an example follows.
+      {"Je večji , kot je Janez .", "*(-POV:(-STAg---------------:(0PVD:(-GGL:[0])),(-LOCt:[2]),(-VEZ:[3])))",
+       "82@2/2 "},
+      {"Je večji , kot na primer Janez .", "*(-POV:(-STAg---------------:(0PVD:(-GGL:[0])),(-LOCt:[2])))", ""},
+      {"Večji , kot je .", "*(-POV:(-STAg---------------:(-PDO:[0]),(-LOCqv:[1]),(-VEZ:[2])))", "82@1/2 "},
+      // 83: no comma before the conjunction of an enumeration ("pa tudi"
+      // excepted).
+      {"Jabolka , hruške , in slive .", "*(-POV:(-STAg---------------:(-SFR:[0]),(-VEZpvi;[3],[4]),(-SFR:[5])))",
+       "83@3/2 "},
+      {"Jabolka , hruške , pa tudi slive .",
+       "*(-POV:(-STAg---------------:(-SFR:[0]),(-VEZpvi;[3],[4]),(-SFR:[6])))", ""},
+      // 107: a comma before a conjunction.
+      {"Prišel je ampak odšel .", "*(-POV:(-STAg---------------:(0PVD:[0],[1]),(-VEZpv-![2]),(0PVD:[3])))",
+       "107@2/5 "},
+      // 117: the comma that closes an attributive clause, not before a
+      // comma that is there.
+      {"Knjiga , ki jo berem je dobra .",
+       "*(-POV:(-STAg---------------:(1OSB:(-SFR:[0])),(-PLO:(-STAr---------------:(-VEZ:[2]),(2PR4:[3]),"
+       "(0PVD:[4]))),(0PVD:[5])))",
+       "117@5/5 "},
+      {"Knjiga , ki jo berem , je dobra .",
+       "*(-POV:(-STAg---------------:(1OSB:(-SFR:[0])),(-PLO:(-STAr---------------:(-VEZ:[2]),(2PR4:[3]),"
+       "(0PVD:[4]))),(0PVD:[6])))",
+       ""},
+      // 115: the comma that closes an apposition, not at the sentence's end.
+      {"Janez , naš sosed je prišel .",
+       "*(-POV:(-STAg---------------:(1OSB:(-SFR:[0]),(-LOCwv:[1]),(-SFR:[2],[3])),(0PVD:[4],[5]),(-LOCkt:[6])))",
+       "115@4/5 "},
+      {"Prišel je Janez , naš sosed .",
+       "*(-POV:(-STAg---------------:(0PVD:[0],[1]),(1OSB:(-SFR:[2]),(-LOCwv:[3]),(-SFR:[4],[5])),(-LOCkt:[6])))",
+       ""},
+      // 5: a comma before an infinitive clause.
+      {"Prišel je brati knjigo .", "*(-POV:(-STAg---------------:(0PVD:[0],[1]),(-IGP---a:(-NED:[2]),(-PR4:[3]))))",
+       "5@2/5 "},
+      // 100: a comma before closing dots.
+      {"Rekel je , ...", "*(-POV:(-STAg---------------:(0PVD:[0],[1]),(-LOC-t;[3])))", "100@2/2 "},
+      // 113: a comma after a coordinating conjunction before an inserted
+      // clause.
+      {"Prišel je in , ko je videl", "*(-POV:(-STAg---------------:(0PVD:[0],[1]),(-VEZpv-:[2]),(-PDOx:(-ODVd:(@0.1)))))",
+       "113@3/2 "},
+      // 74: no comma after an initial phrase; a clause before the comma
+      // keeps it.
+      {"V tem primeru , računamo povprečje .",
+       "*(-POV:(-STAg---------------:(-PDOv:(-PZV:[0],[1],[2])),(-LOCyv:[3]),(0PVD:[4]),(2PR4:[5]),(-LOCkt:[6])))",
+       "74@3/2 "},
+      {"Ko pride , računamo povprečje .",
+       "*(-POV:(-STAg---------------:(-PDOv:(-PZV:[0],[1])),(-LOCyv:[2]),(0PVD:[3]),(2PR4:[4]),(-LOCkt:[5])))",
+       "",
+       {{1, kGlagol}}},
+      {"Na primer , računamo povprečje .",
+       "*(-POV:(-STAg---------------:(-PDOv:(-PZV:[0],[1])),(-LOCyv:[2]),(0PVD:[3]),(2PR4:[4]),(-LOCkt:[5])))", ""},
+  };
+  for (const Primer& p : primeri) EXPECT_EQ(Preveri(p), p.napake) << p.besedilo;
+}
+
+TEST(Skladnja, TheWalk) {
+  const std::vector<Primer> primeri = {
+      // Only the first analysis is walked.
+      {"Pridi sem Janez .",
+       "*(-POV:(-STAg---------------:(0PVD:(-GGL:[0])),(-SFR:[2]),(-LOCkt:[3])))&(-POV:(-STAg---------------:"
+       "(0PVD:(-GGL:[0])),(-ZVA:(-SFR:[2])),(-LOCkt:[3])))",
+       ""},
+      // A referent (ORI) is passed over whole.
+      {"Pridi sem Janez .",
+       "*(-POV:(-STAg---------------:(0PVD:(-GGL:[0])),(-ORI:(-ZVA:(-SFR:[2]))),(-LOCkt:[3])))", ""},
+      // A text that is not a parse is not walked; broken or cut analyses
+      // and references to sentences that do not exist give nothing.
+      {"Pridi sem Janez .", "(-POV:(-STAg---------------:(-ZVA:[2])))", ""},
+      {"Pridi sem Janez .", "*(-POV:(-STAg---------------:(-ZVA:(-SFR:[2", "80@2/13 "},
+      {"Pridi sem Janez .", "*(-POV:(-STAg---:(-ODVd-(@7.3)),(-ODVd+(@0.99)),(-ODVd-(@x.1)),(-IGP---a", ""},
+  };
+  for (const Primer& p : primeri) EXPECT_EQ(Preveri(p), p.napake) << p.analiza;
+}
+
+}  // namespace
