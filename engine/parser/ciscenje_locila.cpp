@@ -85,6 +85,11 @@ void RCiscenje::VeznikZaBesedo(int32_t c) {
   if (preveriX && (a.Beseda(x) < 0 || !Beseda(x) || JeEnaOd(x, kVeznaPred))) return;
   // A subordinating conjunction (or "kot") right after a word, without a
   // comma, is read as something else.
+  // Except "da": written without its comma it is mostly the conjunction
+  // that lacks one, which the checker should see ("Vem da pride"); "se da"
+  // before an infinitive is the verb ("se da narediti"), and a "Da" with a
+  // capital inside a sentence is a label.
+  if (Je(c, "da") && ZMalo(c) && !(Je(p, "se") && ImaZivo(c + 1, "G.n"))) return;
   for (int32_t r = Branj(c) - 1; r >= 0; --r) {
     if (!Zivo(c, r) || Crka(c, r, 0) != 'V') continue;
     const char c5 = Crka(c, r, 5);

@@ -1,6 +1,7 @@
 #include "engine/rules/besede.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "engine/records/znaki_entitet.h"
 
@@ -66,6 +67,13 @@ void KopirajOznako(char* cilj, const char* oznaka) {
   std::memset(cilj, '-', 19);
   cilj[19] = 0;
   for (int32_t k = 0; k < 19 && oznaka[k]; ++k) cilj[k] = oznaka[k];
+}
+
+bool DaSestavljenegaVeznika(const char* besedilo, const PrPodatkiBesedila* p, int32_t i) {
+  if (!Je(besedilo, p, i, "da")) return false;
+  for (const char* t : {"&ccaron;e&scaron;", "namesto", "kot", "ne", "samo", "le", "tako"})
+    if (Je(besedilo, p, i - 1, t)) return true;
+  return false;
 }
 
 }  // namespace besede

@@ -47,6 +47,10 @@ bool Sosednji(const PrPodatkiBesedila* p, int32_t i, int32_t j);
 bool JeNapis(const char* besedilo, const PrPodatkiBesedila* p, int32_t i);
 // Word i is written in capitals only (two letters at least).
 bool SameVelike(const char* besedilo, const PrPodatkiBesedila* p, int32_t i);
+// Word i is the "da" that closes a compound conjunction ("češ da",
+// "namesto da", "kot da", "ne da bi", "samo da", "le da", "tako da"): the
+// comma goes before the conjunction's first word, none between.
+bool DaSestavljenegaVeznika(const char* besedilo, const PrPodatkiBesedila* p, int32_t i);
 // Word i is an indefinite pronoun with "koli", written together
 // ("karkoli", "komurkoli") or apart ("kar koli").
 bool JeZKoli(const char* besedilo, const PrPodatkiBesedila* p, int32_t i);

@@ -78,6 +78,7 @@ int32_t PrPravopisnik1::PreveriBrezAnalize(const char* besedilo, PrPodatkiBesedi
       if (b - 1 == 0 && besede::Besedilo(besedilo, p, 0)[0] >= '0' && besede::Besedilo(besedilo, p, 0)[0] <= '9')
         continue;
       if (NajBrezGlagola(b, besedilo, p)) continue;
+      if (besede::DaSestavljenegaVeznika(besedilo, p, b)) continue;
       zivaBranja(b, [&](int32_t j, const TOznakaBesede*, const char* t) {
         if ((t[0] == 'V' && besede::Znak(t, 5) == 'd') ||
             (!brezZaimka && t[0] == 'Z' && t[1] == 'z' && besede::Znak(t, 10) == 's'))

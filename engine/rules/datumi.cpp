@@ -256,7 +256,7 @@ int32_t PrPravopisnik1::PreveriDatume(const char* besedilo, PrPodatkiBesedila* a
       if (t[0] == 'V' || (t[0] == 'L' && t[1] != 'p')) ustavi = true;
       if (t[0] == 'D') predlog = true;
     }
-    if (ustavi || NeparniVeznik(w - 1, p)) continue;
+    if (ustavi || NeparniVeznik(w - 1, p) || besede::DaSestavljenegaVeznika(besedilo, p, w)) continue;
     for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r) {
       const int32_t j = besede::IndeksBranja(p, w, r);
       if (!JeZivo(j)) continue;

@@ -117,6 +117,8 @@ int32_t PrPravopisnik1::SporociOznake(const char* besedilo, PrPodatkiBesedila* a
   const int32_t prva = prvaBesedaStavka;
   const int32_t konec = prva + steviloBesedStavka < p->steviloBesed ? prva + steviloBesedStavka : p->steviloBesed;
   auto je = [&](int32_t i, const char* t) { return besede::Je(besedilo, p, i, t); };
+  const bool razclenjen = stavek >= 0 && stavek < p->steviloStavkov && p->analizaStavka && p->analizaStavka[stavek] &&
+                          p->VrniNiz(p->analizaStavka[stavek])[0] == '*';
 
   for (int32_t b = prva; b < konec;) {
     const int32_t n = besede::SteviloBranj(p, b);
@@ -134,7 +136,7 @@ int32_t PrPravopisnik1::SporociOznake(const char* besedilo, PrPodatkiBesedila* a
     }
 
     int32_t izbira = 0, branje = -1;
-    bool navadno = false;
+    bool navadno = false, veznikRazclenbe = false;
     for (int32_t k = 0; k < n && !navadno; ++k) {
       // A reading marked only by a rule the caller switched off is an
       // ordinary reading: that rule reports nothing, so its mark must not
@@ -222,7 +224,12 @@ int32_t PrPravopisnik1::SporociOznake(const char* besedilo, PrPodatkiBesedila* a
           branje = k;
         }
       }
-      if (oznaka == 0 && koda == 0) navadno = true;  // an ordinary live reading
+      // An ordinary live reading lets the word stand as written; but in a
+      // parsed clause the first reading is the parse's own, and a missing
+      // comma it marks before the conjunction it read is not undone by
+      // another reading of the word ("da" also a verb and a particle).
+      if (k == 0) veznikRazclenbe = razclenjen && tag[0] == 'V';
+      if (oznaka == 0 && koda == 0) navadno = !(veznikRazclenbe && izbira == 5 && branje == 0);
       if (navadno || pravkar || izbira == 0) continue;
       if (JeKodaPrveSkupine(izbira)) {
         if (EnaOd(oznaka, {4, 62, 91})) izbira = oznaka, branje = k;

@@ -34,8 +34,7 @@
 
 #include "engine/interface/ltx.h"
 #include "platform/codepage.h"
-#include "service/izbira_preverjanja.h"
-#include "tests/support/besedilo_utf8.h"
+#include "tools/checkcorpus/preverjalnik_servisa.h"
 
 namespace {
 
@@ -197,45 +196,17 @@ int main(int argc, char** argv) {
     }
   }
 
-  // The folder is a prefix of the file name: it ends with a slash.
-  std::string imeMape = nast.argumenti[0];
-  if (imeMape.empty() || imeMape.back() != '/') imeMape += '/';
-  const std::u16string mapa = Utf8VU16(imeMape);
-  if (LTXVzpostavi(nullptr, mapa.c_str(), nullptr, nullptr, 1) < 0) {
-    std::fprintf(stderr, "cannot set up the engine\n");
-    return 1;
-  }
-  RLTXPravopisnik* pravopisnik = nullptr;
-  if (LTXOdpriPravopisnik(&pravopisnik, &JEZIKOVNIPAR_SLSL) < 0 || !pravopisnik) {
-    std::fprintf(stderr, "cannot open a checker over the lexicon in %s\n", imeMape.c_str());
-    LTXZakljuci();
-    return 1;
-  }
-  LTXNastaviNacin(pravopisnik, 1);
-  // A time of one sentence's parse far above what any sentence takes makes
-  // the figures those of the grammar alone, the same on a slow machine as on
-  // a fast one (the parse's own step bounds still hold); the default is the
-  // analyser's own, as in the web service.
-  if (nast.casPovediMs != 0) LTXNastaviMejeObjekta(pravopisnik, 20000, 0, 0, nast.casPovediMs);
-  if (nast.vrstaAnalize >= 0) LTXNastaviVrstoAnalize(pravopisnik, nast.vrstaAnalize);
-  uint8_t stikala[STEVILO_VRST_NAPAK];
-  NastaviStikala(stikala, false, nullptr, 0, nullptr, 0);
-  LTXNastaviIzkljucenaPravila(pravopisnik, stikala, STEVILO_VRST_NAPAK);
-
-  T_LTXREZULTATI rezultati;
-  rezultati.Vzpostavi();
+  RPreverjalnikServisa preverjalnik;
+  if (!preverjalnik.Odpri(nast.argumenti[0], nast.casPovediMs, nast.vrstaAnalize)) return 1;
+  RLTXPravopisnik* pravopisnik = preverjalnik.Pravopisnik();
+  T_LTXREZULTATI& rezultati = preverjalnik.rezultati;
   std::map<int32_t, std::vector<Zadetek>> poVrstah;
   uint64_t besed = 0, neuspelih = 0;
   double sekund = 0;
   for (size_t i = 0; i < odstavki.size(); ++i) {
     const std::u16string& t = odstavki[i];
-    T_LTXODSTAVEK odstavek;
-    odstavek.besedilo = t.c_str();
-    odstavek.konec = t.size();
-    rezultati.Pocisti();
-    LTXPonastaviKontekst(pravopisnik);
     const auto zacetek = std::chrono::steady_clock::now();
-    const T_KODA koda = LTXPreveriOdstavek(pravopisnik, &rezultati, &odstavek);
+    const T_KODA koda = preverjalnik.Preveri(t);
     sekund += std::chrono::duration<double>(std::chrono::steady_clock::now() - zacetek).count();
     if (JeNapaka(koda)) {
       ++neuspelih;
@@ -324,10 +295,6 @@ int main(int argc, char** argv) {
   std::printf("\nchecks per second %.0f, words per second %.0f (%.2f s checking)\n",
               sekund > 0 ? double(odstavki.size() - neuspelih) / sekund : 0.0,
               sekund > 0 ? double(besed) / sekund : 0.0, sekund);
-
-  rezultati.Sprosti();
-  LTXSprostiModul(pravopisnik);
-  LTXZakljuci();
 
   int rc = 0;
   if (neuspelih) {

@@ -420,14 +420,21 @@ TEST(Ciscenje, PunctuationRules) {
       {"a preposition before a stop", {B("x"), B("na", {{1, "Dpem"}, {2, "Rn"}, {3, "Dz"}}), L(".")}, "- 011 -"},
       {"before a word", {B("x"), B("na", {{1, "Dpem"}, {2, "Rn"}}), B("mizi")}, "- 11 -"},
       {"a subordinating conjunction right after a verb",
-       {B("Vidim", {{1, "Gppspe"}}), B("da", {{2, "Vde--d"}, {3, "Lp"}})},
+       {B("Vidim", {{1, "Gppspe"}}), B("ker", {{2, "Vde--d"}, {3, "Lp"}})},
        "1 01"},
+      // "da" keeps its conjunction reading, so that the checker finds the
+      // missing comma; not as the verb of "se da" before an infinitive, nor
+      // as a capitalised label.
+      {"da right after a verb", {B("Vidim", {{1, "Gppspe"}}), B("da", {{2, "Vde--d"}, {3, "Lp"}})}, "1 11"},
+      {"se da before an infinitive",
+       {B("se", {{1, "Zp"}}), B("da", {{2, "Vde--d"}, {3, "Gppste"}}), B("narediti", {{4, "Gpn"}})}, "1 01 1"},
+      {"a capitalised Da", {B("gumb"), B("Da", {{2, "Vde--d"}, {3, "Lp"}})}, "- 01"},
       {"after a coordinating conjunction", {B("x", {{1, "Vpe"}}), B("da", {{2, "Vde--d"}, {3, "Lp"}})}, "1 11"},
       {"after a comma", {B("x"), L(","), B("da", {{2, "Vde--d"}, {3, "Lp"}})}, "- - 11"},
       // "in sicer" moves the look to the word before: "pa" keeps the conjunction.
       {"in sicer moves the look back", {B("pa"), B("in"), B("sicer"), B("da", {{2, "Vde--d"}, {3, "Lp"}})},
        "- - - 11"},
-      {"in sicer after another word", {B("dom"), B("in"), B("sicer"), B("da", {{2, "Vde--d"}, {3, "Lp"}})},
+      {"in sicer after another word", {B("dom"), B("in"), B("sicer"), B("ker", {{2, "Vde--d"}, {3, "Lp"}})},
        "- - - 01"},
       {"a weak comma candidate after punctuation", {B("x"), L(","), B("ko", {{1, Z18("Vd", 'k')}, {2, "Rn"}})},
        "- - 01"},
