@@ -180,6 +180,17 @@ int32_t PrPravopisnik1::PreveriDatume(const char* besedilo, PrPodatkiBesedila* a
       }
       const int32_t samostalnik = kaksno && pridevniki ? w + 2 : w + 1;
       if (samostalnik >= konec || besede::SteviloBranj(p, samostalnik) == 0) continue;
+      // "na" with the accusative of a place that takes "v" is mostly no
+      // place at all but the object of a noun or verb ("vpliv na
+      // Slovenijo", "meji na Avstrijo"): only its locative is judged.
+      if (bb) {
+        bool tozilnik = false;
+        for (int32_t q = 0; q < besede::SteviloBranj(p, samostalnik); ++q)
+          if (JeZivo(besede::IndeksBranja(p, samostalnik, q)) && oznaka(samostalnik, q)[0] == 'S' &&
+              besede::Znak(oznaka(samostalnik, q), 4) == 't')
+            tozilnik = true;
+        if (tozilnik) continue;
+      }
       // Which of "na (kam)" and "v (mestu)" a reading's descriptions link to.
       auto zveze = [&](const TOznakaBesede* b, int32_t kapaciteta, bool* na, bool* v) {
         *na = *v = false;

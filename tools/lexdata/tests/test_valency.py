@@ -101,12 +101,18 @@ class Records(unittest.TestCase):
             self.assertIn(reason, errors[0], line)
 
     def test_noun_classes(self):
-        entries = {"dekle+S", "pismo+S", "vlada+S"}
+        entries = {"dekle+S", "pismo+S", "vlada+S", "Bled+S", "Kranj+S"}
         classes, errors = valency.read_classes(["# head", "[oseba]", "dekle", "", "[stvar]", "pismo"], entries)
-        self.assertEqual((classes, errors), ({"dekle+S": "oseba", "pismo+S": "stvar"}, []))
+        self.assertEqual((classes, errors), ({"dekle+S": ["oseba"], "pismo+S": ["stvar"]}, []))
+        # The place lists add to the classes read before.
+        classes, errors = valency.read_classes(["[na]", "Bled", "[v]", "Kranj"], entries, classes=classes)
+        self.assertEqual(errors, [])
+        self.assertEqual(classes["Bled+S"], ["na"])
+        self.assertEqual(classes["Kranj+S"], ["v"])
         for lines, reason in [(["dekle"], "before a class heading"), (["[žival]"], "unknown class"),
                               (["[oseba]", "miza"], "unknown noun entry 'miza+S'"),
-                              (["[oseba]", "dekle", "[stvar]", "dekle"], "in both classes")]:
+                              (["[oseba]", "dekle", "[stvar]", "dekle"], "in both oseba and stvar"),
+                              (["[na]", "Bled", "[v]", "Bled"], "in both na and v")]:
             _, errors = valency.read_classes(lines, entries)
             self.assertEqual(len(errors), 1, lines)
             self.assertIn(reason, errors[0], lines)
@@ -125,9 +131,10 @@ class Records(unittest.TestCase):
                     return [l for l in f.read().splitlines() if not l.startswith("#")]
 
             forms = path("forms.tsv", "pišem\tpisati+G\tGp\npismo\tpismo+S\tSos\npismo\tpismo+S\tSot\td=x\n"
-                                      "dekle\tdekle+S\tSos\n")
+                                      "dekle\tdekle+S\tSos\nBledu\tBled+S\tSnmem\n")
             args = ["--forms", forms, "-o", path("government.tsv"), "--senses", path("senses.tsv"),
                     "--forms-out", path("forms_v.tsv"), "--classes", path("classes.txt", "[stvar]\npismo\n"),
+                    "--classes", path("places.txt", "[na]\nBled\n"),
                     "--special", path("special.tsv"), path("valency.txt", "pisati  PR4?@stvar\n")]
             with open(os.devnull, "w") as null:
                 err, sys.stderr = sys.stderr, null
@@ -137,9 +144,14 @@ class Records(unittest.TestCase):
                     sys.stderr = err
             self.assertEqual(read("senses.tsv"), ["oseba\t0\t0\t-\t16\t0\t0\t-\t-\toseba",
                                                   "stvar\t0\t0\t-\t32\t0\t0\t-\t-\tstvar",
+                                                  "naKam\t0\t0\t-\t0\t0\t0\t-\t-\tna (kam)%a{0:0:0}",
+                                                  "krajNa\t0\t0\t-\t0\t0\t0\t-\t42|d:naKam\tkrajNa",
+                                                  "vMestu\t0\t0\t-\t0\t0\t0\t-\t-\tv (mestu)%j{0:0:0}",
+                                                  "krajV\t0\t0\t-\t0\t0\t0\t-\t42|d:vMestu\tkrajV",
                                                   "smisel1\t0\t0\t-\t0\t0\t0\t-\t105|d:stvar\tpisati"])
             self.assertEqual(read("forms_v.tsv"), ["pišem\tpisati+G\tGp\td=smisel1", "pismo\tpismo+S\tSos\td=stvar",
-                                                   "pismo\tpismo+S\tSot\td=x,stvar", "dekle\tdekle+S\tSos"])
+                                                   "pismo\tpismo+S\tSot\td=x,stvar", "dekle\tdekle+S\tSos",
+                                                   "Bledu\tBled+S\tSnmem\td=krajNa"])
             self.assertEqual(read("special.tsv"), ["10\td:oseba", "11\td:stvar"])
 
     def test_a_verb_once(self):
@@ -181,10 +193,12 @@ class OurList(unittest.TestCase):
         self.assertTrue(any(r[3].split("|")[1] == "37" for r in rows if not r[0].endswith("+G")))
 
     def test_noun_classes_are_well_formed(self):
-        with open(os.path.join(ROOT, "data", "sl", "nounclasses.txt"), encoding="utf-8") as f:
-            classes, errors = valency.read_classes(f.read().splitlines(), AnyEntry())
-        self.assertEqual(errors, [])
-        self.assertEqual(set(classes.values()), {"oseba", "stvar"})
+        classes = {}
+        for name in ("nounclasses.txt", "places.txt"):
+            with open(os.path.join(ROOT, "data", "sl", name), encoding="utf-8") as f:
+                classes, errors = valency.read_classes(f.read().splitlines(), AnyEntry(), name, classes)
+            self.assertEqual(errors, [], name)
+        self.assertEqual({c for cs in classes.values() for c in cs}, {"oseba", "stvar", "na", "v"})
 
 
 if __name__ == "__main__":
