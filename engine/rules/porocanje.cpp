@@ -136,7 +136,7 @@ int32_t PrPravopisnik1::SporociOznake(const char* besedilo, PrPodatkiBesedila* a
     }
 
     int32_t izbira = 0, branje = -1;
-    bool navadno = false, veznikRazclenbe = false;
+    bool navadno = false, prvoRazclenbe = false;
     for (int32_t k = 0; k < n && !navadno; ++k) {
       // A reading marked only by a rule the caller switched off is an
       // ordinary reading: that rule reports nothing, so its mark must not
@@ -225,11 +225,16 @@ int32_t PrPravopisnik1::SporociOznake(const char* besedilo, PrPodatkiBesedila* a
         }
       }
       // An ordinary live reading lets the word stand as written; but in a
-      // parsed clause the first reading is the parse's own, and a missing
-      // comma it marks before the conjunction it read is not undone by
-      // another reading of the word ("da" also a verb and a particle).
-      if (k == 0) veznikRazclenbe = razclenjen && tag[0] == 'V';
-      if (oznaka == 0 && koda == 0) navadno = !(veznikRazclenbe && izbira == 5 && branje == 0);
+      // parsed clause the first reading is the parse's own, and what it
+      // marks is not undone by another reading of the word: a missing comma
+      // before the conjunction it read ("da" also a verb and a particle),
+      // a replaceable word it read ("tekom" the preposition, also a form of
+      // the noun "tek").
+      if (k == 0) prvoRazclenbe = razclenjen;
+      const bool prvoVelja = prvoRazclenbe && branje == 0 &&
+                             ((izbira == 5 && besede::Oznaka(zbirka, besede::Branje(p, b, 0))[0] == 'V') ||
+                              EnaOd(izbira, {2, 27, 28, 29, 30, 60}));
+      if (oznaka == 0 && koda == 0) navadno = !prvoVelja;
       if (navadno || pravkar || izbira == 0) continue;
       if (JeKodaPrveSkupine(izbira)) {
         if (EnaOd(oznaka, {4, 62, 91})) izbira = oznaka, branje = k;

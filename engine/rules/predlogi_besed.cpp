@@ -1,6 +1,7 @@
 // Suggestions for word findings: the standard form of a non-standard or
 // misspelt word (through the lexicon's form generator), and a replacement
 // word for a replaceable one (from the lemmas its description names).
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
@@ -22,6 +23,25 @@ bool ZahtevaS(const char* w) {
   for (const char* e : {"&ccaron;", "&Ccaron;", "&scaron;", "&Scaron;"})
     if (std::strncmp(w, e, std::strlen(e)) == 0) return true;
   return false;
+}
+
+// The parse node that follows word w (its absolute index written "[w]", or
+// "[w," in a group) in the first analysis of the text; null when there is
+// none.
+const char* VozlisceZaBesedo(const char* analiza, int32_t w) {
+  if (analiza == nullptr || w < 0) return nullptr;
+  const char* amp = std::strchr(analiza, '&');
+  const char* konec = amp ? amp : analiza + std::strlen(analiza);
+  char iskano[2][16];
+  std::snprintf(iskano[0], sizeof iskano[0], "[%d]", w);
+  std::snprintf(iskano[1], sizeof iskano[1], "[%d,", w);
+  for (const char* niz : iskano) {
+    const char* z = std::strstr(analiza, niz);
+    if (z == nullptr || z >= konec) continue;
+    const char* v = std::strchr(z, '(');
+    return v && v < konec ? v : nullptr;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -130,7 +150,7 @@ int32_t PrPravopisnik1::PredlagajObliko(int32_t koda, int32_t b, int32_t branje,
 
 int32_t PrPravopisnik1::PredlagajZamenjavo(int32_t koda, int32_t b, int32_t branje, const char* besedilo,
                                            PrPodatkiBesedila* analiza, PrNapakeBesedila* napake, int32_t stavek,
-                                           PrPodatkiBesedila*) {
+                                           PrPodatkiBesedila* zetoni) {
   const TOznakaBesede* r = besede::Branje(analiza, b, branje);
   int32_t pokritih = r && r->steviloBesed > 1 ? r->steviloBesed : 1;
   if (b + pokritih > analiza->steviloBesed) pokritih = analiza->steviloBesed - b;
@@ -196,7 +216,29 @@ int32_t PrPravopisnik1::PredlagajZamenjavo(int32_t koda, int32_t b, int32_t bran
   }
   int32_t idOznake = 0;
   const char* oblika = zbirka->TvoriObliko(lema, oznaka, &idOznake);
-  if (!ImaObliko(oblika)) {
+  // A preposition in place of one that governs another case: the phrase it
+  // governs is re-inflected from the parse ("tekom tedna" -> "med tednom").
+  RPredlog zveza;
+  int32_t zvezaBesed = 0;
+  char novPredlog[64];
+  if (!ImaObliko(oblika) && oznaka[0] == 'D' && analizaStavka[0] != '/') {
+    const char izSklona = oznaka[3];
+    oznaka[3] = '-';
+    oblika = zbirka->TvoriObliko(lema, oznaka, &idOznake);
+    if (!ImaObliko(oblika)) return brez();
+    const char vSklon = besede::Znak(zbirka->VrniOznako(static_cast<uint32_t>(idOznake)), 3);
+    const char* vozlisce = VozlisceZaBesedo(analizaStavka, b);
+    if (vozlisce == nullptr || vSklon == 0) return brez();
+    // The generator's buffer is reused by the re-inflection below.
+    if (std::strlen(oblika) >= sizeof novPredlog) return brez();
+    std::strcpy(novPredlog, oblika);
+    oblika = novPredlog;
+    // A referent (ORI) stands for a phrase written elsewhere: nothing to
+    // re-inflect here, so no suggestion.
+    if (std::strncmp(vozlisce, "(-ORI", 5) == 0) return brez();
+    zvezaBesed = PredlagajSklon(zveza, vozlisce, izSklona, vSklon, besedilo, analiza, zetoni);
+    if (zvezaBesed <= 0 || zveza.Prazen()) return brez();
+  } else if (!ImaObliko(oblika)) {
     const int32_t mesto = oznaka[0] == 'P' ? 6 : oznaka[0] == 'S' ? 3 : oznaka[0] == 'V' ? 5 : -1;
     if (mesto < 0) return brez();
     oznaka[mesto] = '-';
@@ -209,6 +251,12 @@ int32_t PrPravopisnik1::PredlagajZamenjavo(int32_t koda, int32_t b, int32_t bran
     predlog.Dodaj("s");
   else
     predlog.Dodaj(oblika);
+  if (!zveza.Prazen()) {
+    predlog.Dodaj(" ");
+    predlog.Dodaj(zveza.Besedilo());
+    pokritih += zvezaBesed;
+    if (b + pokritih > analiza->steviloBesed) pokritih = analiza->steviloBesed - b;
+  }
   if (predlog.Prepoln()) return -1;
   if (pokritih == 1 && predlog.Dolzina() == analiza->dolzinaBesede[b] &&
       std::memcmp(besedilo + analiza->zacetekBesede[b], predlog.Besedilo(), static_cast<size_t>(predlog.Dolzina())) == 0)

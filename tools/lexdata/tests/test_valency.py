@@ -117,6 +117,27 @@ class Records(unittest.TestCase):
             self.assertEqual(len(errors), 1, lines)
             self.assertIn(reason, errors[0], lines)
 
+    def test_replaceable_words(self):
+        entries = {"tekom (r)+D", "med (o)+D", "nivo+S", "raven+S"}
+        rows, errors = valency.read_replacements(
+            ["# head", "tekom (r)+D\todsvetovana\tmed (o)+D", "nivo+S\ttujka\traven+S, med (o)+D"], entries)
+        self.assertEqual(errors, [])
+        self.assertEqual(rows, [("tekom (r)+D", "odsvetovana", ["med (o)+D"]),
+                                ("nivo+S", "tujka", ["raven+S", "med (o)+D"])])
+        names, lines = valency.replacement_descriptions(rows)
+        self.assertEqual(names, {"tekom (r)+D": "zamenjava1", "nivo+S": "zamenjava2"})
+        # The class bits after the last '{' of the text, the replacements as lemmas.
+        self.assertEqual(lines, ["zamenjava1\t0\t0\t-\t0\t0\t0\tl:med (o)+D\t-\tmed{1:0:0}",
+                                 "zamenjava2\t0\t0\t-\t0\t0\t0\tl:raven+S,l:med (o)+D\t-\traven{8000:0:0}"])
+        for line, reason in [("nivo+S\ttujka", "ENTRY <TAB> CLASS"), ("nivo+S\tlepa\traven+S", "unknown class"),
+                             ("nivo+S\ttujka\tnivelo+S", "unknown entry 'nivelo+S'"),
+                             ("nivo+S\ttujka\tnivo+S", "replaced by itself")]:
+            _, errors = valency.read_replacements([line], entries)
+            self.assertEqual(len(errors), 1, line)
+            self.assertIn(reason, errors[0], line)
+        _, errors = valency.read_replacements(["nivo+S\ttujka\traven+S"] * 2, entries)
+        self.assertIn("listed twice", errors[0])
+
     def test_senses_classes_and_special_ids_written(self):
         with tempfile.TemporaryDirectory() as d:
             def path(name, text=None):
@@ -135,7 +156,9 @@ class Records(unittest.TestCase):
             args = ["--forms", forms, "-o", path("government.tsv"), "--senses", path("senses.tsv"),
                     "--forms-out", path("forms_v.tsv"), "--classes", path("classes.txt", "[stvar]\npismo\n"),
                     "--classes", path("places.txt", "[na]\nBled\n"),
-                    "--special", path("special.tsv"), path("valency.txt", "pisati  PR4?@stvar\n")]
+                    "--special", path("special.tsv"),
+                    "--replacements", path("replacements.txt", "pismo+S\tstarinska\tdekle+S\n"),
+                    path("valency.txt", "pisati  PR4?@stvar\n")]
             with open(os.devnull, "w") as null:
                 err, sys.stderr = sys.stderr, null
                 try:
@@ -148,9 +171,12 @@ class Records(unittest.TestCase):
                                                   "krajNa\t0\t0\t-\t0\t0\t0\t-\t42|d:naKam\tkrajNa",
                                                   "vMestu\t0\t0\t-\t0\t0\t0\t-\t-\tv (mestu)%j{0:0:0}",
                                                   "krajV\t0\t0\t-\t0\t0\t0\t-\t42|d:vMestu\tkrajV",
-                                                  "smisel1\t0\t0\t-\t0\t0\t0\t-\t105|d:stvar\tpisati"])
-            self.assertEqual(read("forms_v.tsv"), ["pišem\tpisati+G\tGp\td=smisel1", "pismo\tpismo+S\tSos\td=stvar",
-                                                   "pismo\tpismo+S\tSot\td=x,stvar", "dekle\tdekle+S\tSos",
+                                                  "smisel1\t0\t0\t-\t0\t0\t0\t-\t105|d:stvar\tpisati",
+                                                  "zamenjava1\t0\t0\t-\t0\t0\t0\tl:dekle+S\t-\tdekle{40:0:0}"])
+            # A replaceable word's description comes first on its readings.
+            self.assertEqual(read("forms_v.tsv"), ["pišem\tpisati+G\tGp\td=smisel1",
+                                                   "pismo\tpismo+S\tSos\td=zamenjava1,stvar",
+                                                   "pismo\tpismo+S\tSot\td=zamenjava1,x,stvar", "dekle\tdekle+S\tSos",
                                                    "Bledu\tBled+S\tSnmem\td=krajNa"])
             self.assertEqual(read("special.tsv"), ["10\td:oseba", "11\td:stvar"])
 
@@ -199,6 +225,12 @@ class OurList(unittest.TestCase):
                 classes, errors = valency.read_classes(f.read().splitlines(), AnyEntry(), name, classes)
             self.assertEqual(errors, [], name)
         self.assertEqual({c for cs in classes.values() for c in cs}, {"oseba", "stvar", "na", "v"})
+
+    def test_replaceable_words_are_well_formed(self):
+        with open(os.path.join(ROOT, "data", "sl", "replacements.txt"), encoding="utf-8") as f:
+            rows, errors = valency.read_replacements(f.read().splitlines(), AnyEntry())
+        self.assertEqual(errors, [])
+        self.assertTrue(any(entry == "tekom (r)+D" for entry, _, _ in rows))
 
 
 if __name__ == "__main__":
