@@ -71,7 +71,7 @@ import grow  # noqa: E402
 # The fewest attested new forms of each formation.
 _MIN = {"ne": 2, "prefix": 3, "ost": 2, "nje": 2, "adjective": 4, "possessive": 2, "participle": 2,
         "irati": 4, "feminine": 3, "imperfective": 4, "compound": 2, "passive": 2, "relational": 2,
-        "denominal": 2}
+        "denominal": 2, "name possessive": 2}
 _POSSESSIVE_ENDINGS = ("", "a", "o", "e", "i", "ega", "emu", "em", "im", "ih", "imi", "ima")
 _ADJECTIVE_ONLY = ("ega", "emu", "imi", "ima")
 _NJE_ENDINGS = ("e", "a", "u", "em", "ema", "i", "", "ih")
@@ -216,7 +216,7 @@ def propose(entries, known, seen, listed=frozenset()):
     def offer(lemma, cls, gender, model, forms, kind, own=False):
         if lemma in rows or (lemma in lemmas and kind != "possessive"):
             return
-        if not lemma.islower() and not (kind in ("possessive", "feminine") and lemma[1:].islower()):
+        if not lemma.islower() and not (kind in ("possessive", "feminine", "name possessive") and lemma[1:].islower()):
             return
         if (own or kind in ("possessive", "participle")) and \
                 not any(f.endswith(_ADJECTIVE_ONLY) and f in seen for f in forms):
@@ -225,7 +225,7 @@ def propose(entries, known, seen, listed=frozenset()):
                                      for i in range(1, len(lemma)) if lemma[i] == "j" and lemma[i - 1] in "ln"):
             return  # zaželjen: the participle without the j (zaželen) is the word
         if kind not in ("adjective", "possessive", "participle", "irati", "compound", "prefix", "passive",
-                        "relational", "denominal") and lemma not in seen:
+                        "relational", "denominal", "name possessive") and lemma not in seen:
             return  # an adjective's lemma is rarer than its other forms
         attested = sorted(f for f in forms if f not in known and f in seen)
         # A verb whose infinitive is not in use needs two forms more.
@@ -312,6 +312,23 @@ def propose(entries, known, seen, listed=frozenset()):
                 if lemma.endswith("iti") and p + lemma[:-3] + "ati" in lemmas:
                     continue  # s + mejiti: smeji, smejim are forms of smejati
                 offer(p + lemma, "G", "d", lemma, {p + f for f in forms}, "prefix")
+    # The possessive adjective of a man's first name or surname, from its
+    # genitive (Jurčič, Jurčiča: Jurčičev; Mohor, Mohorja: Mohorjev), two of
+    # its forms in use.
+    for entry, lines in entries.items():
+        lemma, cls = entry.rsplit("+", 1)
+        if cls != "S" or not lemma.isalpha() or not lemma[:1].isupper() or not lemma[1:].islower():
+            continue
+        first = next((t for _, t, g in lines if g), "")
+        if len(first) < 3 or first[1] not in "im" or first[2] != "m":
+            continue
+        genitive = [f for f, t, g in lines if g and t[2:5] == "mer"]
+        if len(genitive) != 1 or not genitive[0].endswith("a") or genitive[0][:2] != lemma[:2]:
+            continue
+        stem = genitive[0][:-1]
+        made = stem + ("ev" if stem.endswith(("c", "č", "š", "ž", "j")) else "ov")
+        if made + "+P" not in entries:
+            offer(made, "P", "-", "Prešernov", {made + e for e in _POSSESSIVE_ENDINGS}, "name possessive")
     # Adjectives of a common noun or a place name: the relational one in -ski
     # (zaliv: zalivski, Solkan: solkanski, kavcija: kavcijski) and, of a
     # common noun, the one in -en on its genitive's stem (obup: obupen).

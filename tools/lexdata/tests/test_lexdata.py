@@ -660,7 +660,9 @@ class DeriveTest(unittest.TestCase):
             "varuh+S": table("varuh", [("", "Somei---e"), ("a", "Somer---e"), ("u", "Somed---e"),
                                        ("om", "Someo---e"), ("i", "Sommi---e")]),
             "Solkan+S": table("Solkan", [("", "Snmei---e"), ("a", "Snmer---e"), ("u", "Snmed---e"),
-                                         ("om", "Snmeo---e"), ("i", "Snmmi---e")])}
+                                         ("om", "Snmeo---e"), ("i", "Snmmi---e")]),
+            "Jurčič+S": table("Jurčič", [("", "Smmei---e"), ("a", "Smmer---e"), ("u", "Smmed---e"),
+                                         ("em", "Smmeo---e"), ("i", "Smmmi---e")])}
         known = {f for lines in entries.values() for f, _, _ in lines}
         for seen, rows in [
                 # the passive participle of a verb, by its infinitive and
@@ -682,7 +684,10 @@ class DeriveTest(unittest.TestCase):
                 ({"spravna", "spravno"}, [("spraven", "P", "-", "finančen")]),
                 ({"spravna"}, []),
                 ({"obupna", "obupno"}, []),
-                ({"obupna", "obupnega"}, [("obupen", "P", "-", "finančen")])]:
+                ({"obupna", "obupnega"}, [("obupen", "P", "-", "finančen")]),
+                # a man's surname: its possessive from the genitive; a place's none
+                ({"Jurčičeva", "Jurčičevo"}, [("Jurčičev", "P", "-", "Prešernov")]),
+                ({"Solkanova", "Solkanovo"}, [])]:
             got = [r[:4] for r in derive.propose(entries, known, {w: 1 for w in seen})]
             self.assertEqual(got, rows, seen)
 
