@@ -534,6 +534,7 @@ class Grow(unittest.TestCase):
         entries = {"terapija+S": [("terapij" + e, t, True) for e, t in feminine],
                    "oliva+S": [("oliv" + e, t, True) for e, t in feminine],
                    "tehnika+S": [("tehnik" + e, t, True) for e, t in feminine],
+                   "raketa+S": [("raket" + e, t, True) for e, t in feminine],
                    "enak+P": [("enak" + e, t, True) for e, t in adjective]}
         known = {f for lines in entries.values() for f, _, _ in lines}
         rules = {("S", "z", "terapija"): 4, ("P", "-", "enak"): 6}
@@ -543,7 +544,11 @@ class Grow(unittest.TestCase):
                 # the same forms of an ending that does not settle the class
                 (["vabljiv", "vabljiva", "vabljive", "vabljivi", "vabljivo"], []),
                 # no form that a masculine lacks: the genitive of brusilnik
-                (["brusilnik", "brusilnika", "brusilnike", "brusilniki"], [])]:
+                (["brusilnik", "brusilnika", "brusilnike", "brusilniki"], []),
+                # -eta settles the class unless the form without -a is in use
+                # (odet, odeta: a participle's forms)
+                (["pariteta", "paritete", "pariteti", "pariteto"], [("pariteta", "S", "z", "terapija")]),
+                (["odeta", "odete", "odeti", "odeto", "odet"], [])]:
             got = [r[:4] for r in grow.propose(entries, known, {w: 1 for w in evidence}, rules, 0.3)]
             self.assertEqual(got, rows, evidence)
 
