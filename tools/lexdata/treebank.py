@@ -86,31 +86,47 @@ def read_treebank(paths):
     found = {}
     for path in paths:
         with open(path, encoding="utf-8") as f:
-            for line in f:
-                c = line.rstrip("\n").split("\t")
-                if len(c) < 5 or not c[0].isdigit():
-                    continue
-                form, lemma, upos, xpos = c[1], c[2], c[3], c[4]
-                cls = _CLASSES.get(upos)
-                if cls is None or not lemma.isalpha():
-                    continue
-                item = found.setdefault((lemma, cls), {"forms": set(), "tokens": 0, "gender": "-", "aspect": "-",
-                                                       "proper": upos == "PROPN", "participle": False,
-                                                       "finite": False, "compared": False})
-                item["tokens"] += 1
-                if form[:1].isupper() and not lemma[:1].isupper():
-                    form = form.lower()
-                item["forms"].add((form, gold_key(cls, xpos)))
-                if cls == "S" and len(xpos) > 2:
-                    item["gender"] = _GENDER.get(xpos[2], "-")
-                if cls == "G" and len(xpos) > 3:
-                    item["aspect"] = {"e": "d", "p": "n"}.get(xpos[2], "-")
-                    item["finite"] |= xpos[3] in "rm"
-                if cls == "P" and xpos.startswith("Ap"):
-                    item["participle"] = True
-                if cls == "P" and xpos[2:3] in ("c", "s"):
-                    item["compared"] = True
+            rows = [line.rstrip("\n").split("\t") for line in f]
+        rows = [c for c in rows if len(c) >= 5 and c[0].isdigit()]
+        for at, c in enumerate(rows):
+            form, lemma, upos, xpos = c[1], c[2], c[3], c[4]
+            cls = _CLASSES.get(upos)
+            if cls is None or not lemma.isalpha():
+                continue
+            item = found.setdefault((lemma, cls), {"forms": set(), "tokens": 0, "gender": "-", "aspect": "-",
+                                                   "proper": upos == "PROPN", "participle": False,
+                                                   "finite": False, "compared": False, "before": set(), "after": set()})
+            item["tokens"] += 1
+            if form[:1].isupper() and not lemma[:1].isupper():
+                form = form.lower()
+            item["forms"].add((form, gold_key(cls, xpos)))
+            if cls == "S" and len(xpos) > 2:
+                item["gender"] = _GENDER.get(xpos[2], "-")
+            if cls == "G" and len(xpos) > 3:
+                item["aspect"] = {"e": "d", "p": "n"}.get(xpos[2], "-")
+                item["finite"] |= xpos[3] in "rm"
+            if cls == "P" and xpos.startswith("Ap"):
+                item["participle"] = True
+            if cls == "P" and xpos[2:3] in ("c", "s"):
+                item["compared"] = True
+            if upos == "PROPN" and _ner(c) in ("O", "B-per", "I-per"):
+                # The names beside it in a run of names (Boris Jelcin).
+                if at and rows[at][0] != "1" and _person(rows[at - 1]):
+                    item["before"].add(rows[at - 1][2])
+                if at + 1 < len(rows) and rows[at + 1][0] != "1" and _person(rows[at + 1]):
+                    item["after"].add(rows[at + 1][2])
     return found
+
+
+def _person(columns):
+    """True for a proper noun that may name a person."""
+    return columns[3] == "PROPN" and columns[4][2:3] in ("m", "f") and _ner(columns) in ("O", "B-per", "I-per")
+
+
+def _ner(columns):
+    """The token's named-entity mark (B-per, I-per, ...) of the misc column."""
+    misc = columns[9] if len(columns) > 9 else ""
+    return next((p[4:] for p in misc.split("|") if p.startswith("NER=")), "")
 
 
 def signature(lemma, lines):
@@ -189,6 +205,12 @@ def propose(entries, known, found, listed=frozenset()):
         lemma, cls = entry.rsplit("+", 1)
         if len(lemma) > _TYPO_LENGTH:
             dropped.update(f"{lemma[:i] + lemma[i + 1:]}+{cls}" for i in range(1, len(lemma)))
+    def kind_of(name):
+        """The name type letter of a name the lexicon has (i first name, m
+        surname, ...), None for one it lacks."""
+        lines = entries.get(f"{name}+S")
+        return next((t[1] for _, t, g in lines if g), "-") if lines else None
+
     rows = []
     for (lemma, cls), item in found.items():
         if lemma.lower() in lemmas or len(lemma) < _SHORTEST or not set(lemma.lower()) <= _LETTERS or \
@@ -214,6 +236,18 @@ def propose(entries, known, found, listed=frozenset()):
         if cls == "P" and item["compared"]:
             gender += "c"
         pool = models.get((cls, gender, capital), [])
+        if capital and (item["before"] or item["after"]):
+            # In a run of names a first name comes before a surname (Boris
+            # Jelcin, Blaž Resman): after a known first name or a name the
+            # lexicon lacks, a surname; before a known surname or a name the
+            # lexicon lacks, a first name. The model is of that kind, since
+            # the rules read a surname before a first name as an error.
+            kinds = {"m" for n in item["before"] if kind_of(n) in ("i", None)} | \
+                {"i" for n in item["after"] if kind_of(n) in ("m", None)}
+            if len(kinds) != 1:
+                continue
+            kind = kinds.pop()
+            pool = [(m, lines) for m, lines in pool if next(t for _, t, g in lines if g)[1] == kind]
         if not pool:
             continue
         # Unless the shared ending is long, the two letters before it are
