@@ -290,6 +290,13 @@ def propose(entries, known, seen, listed=frozenset()):
                     not (lemma.startswith(_PREFIXES) and len(lemma) >= _SHORTEST_BASE + 2)
                 if made + "+P" not in entries and model + "+P" in entries:
                     offer(made, "P", "-", model, {made + e for e in _POSSESSIVE_ENDINGS}, "passive", plain)
+            if aspect == "n" and lemma.endswith(("iti", "eti")):
+                # The verbal noun of an imperfective -i- verb, on its
+                # passive participle's stem: govoriti: govorjenje.
+                for made in passives(lemma, present):
+                    if made.endswith("en"):
+                        stem = made + "j"
+                        offer(stem + "e", "S", "s", "pisanje", {stem + e for e in _NJE_ENDINGS}, "nje")
             if lemma.endswith("ati") and aspect == "n":
                 stem = lemma[:-2] + "nj"  # delati: delanje
                 offer(stem + "e", "S", "s", "pisanje", {stem + e for e in _NJE_ENDINGS}, "nje")

@@ -650,6 +650,9 @@ class DeriveTest(unittest.TestCase):
             "zaliti+G": table("zal", [("iti", "Gpn-----------d"), ("ije", "Gppste--n-----d"),
                                       ("il", "Gpdr-emt------d"), ("ijem", "Gppspe--n-----d"),
                                       ("ijejo", "Gppstm--n-----d")]),
+            "lomiti+G": table("lom", [("iti", "Gpn-----------n"), ("i", "Gppste--n-----n"),
+                                      ("il", "Gpdr-emt------n"), ("im", "Gppspe--n-----n"),
+                                      ("ijo", "Gppstm--n-----n")]),
             "zaželeti+G": table("zažel", [("eti", "Gpn-----------d"), ("i", "Gppste--n-----d"),
                                           ("el", "Gpdr-emt------d"), ("im", "Gppspe--n-----d"),
                                           ("ijo", "Gppstm--n-----d")]),
@@ -690,6 +693,8 @@ class DeriveTest(unittest.TestCase):
                 ({"spravna"}, []),
                 ({"obupna", "obupno"}, []),
                 ({"obupna", "obupnega"}, [("obupen", "P", "-", "finančen")]),
+                # the verbal noun of an imperfective -i- verb on the participle's stem
+                ({"lomljenje", "lomljenja"}, [("lomljenje", "S", "s", "pisanje")]),
                 # a man's surname: its possessive from the genitive; a place's none
                 ({"Jurčičeva", "Jurčičevo"}, [("Jurčičev", "P", "-", "Prešernov")]),
                 ({"Solkanova", "Solkanovo"}, [])]:
