@@ -42,7 +42,22 @@ the lemma they are made from, the others like the model named):
 - a compound of a noun or adjective with a prefix or first part that
   leaves its inflection as it is (soodvisnost, mikroprocesor,
   biorazgradljiv, tričlanski); inflected like the base, or like the
-  base's model when the base is one of our lists.
+  base's model when the base is one of our lists;
+- the passive participle of a verb, by its infinitive and present (kuhati:
+  kuhan, skloniti: sklonjen, zaliti: zalit), inflected like delan,
+  pozabljen, odbit; an unprefixed verb's needs an adjective's own form in
+  use (stati: stan, stana are a noun's), and one with a j the word lacks is
+  a misspelling (zaželjen);
+- the verbal noun in -enje of an imperfective -i- verb on that
+  participle's stem (lomiti: lomljenje), inflected like pisanje;
+- the relational adjective in -ski of a common noun or place name (zaliv:
+  zalivski, Solkan: solkanski, zastopnik: zastopniški), inflected like
+  slovenski, and the adjective in -en of a common noun's genitive stem
+  (obup: obupen, setev: setven), inflected like finančen, which has no
+  comparison (no žleznejši); on a stem in -h or a short one each needs an
+  adjective's own form in use (varuška, platna are nouns' forms);
+- the possessive adjective of a man's first name or surname, from its
+  genitive (Jurčiča: Jurčičev).
 
 A model must be an imported lemma (the import copies no other): --listed
 names our lists (extension.tsv, induced.tsv, ...) whose lemmas are not.
