@@ -42,7 +42,22 @@ the lemma they are made from, the others like the model named):
 - a compound of a noun or adjective with a prefix or first part that
   leaves its inflection as it is (soodvisnost, mikroprocesor,
   biorazgradljiv, tričlanski); inflected like the base, or like the
-  base's model when the base is one of our lists.
+  base's model when the base is one of our lists;
+- the passive participle of a verb, by its infinitive and present (kuhati:
+  kuhan, skloniti: sklonjen, zaliti: zalit), inflected like delan,
+  pozabljen, odbit; an unprefixed verb's needs an adjective's own form in
+  use (stati: stan, stana are a noun's), and one with a j the word lacks is
+  a misspelling (zaželjen);
+- the verbal noun in -enje of an imperfective -i- verb on that
+  participle's stem (lomiti: lomljenje), inflected like pisanje;
+- the relational adjective in -ski of a common noun or place name (zaliv:
+  zalivski, Solkan: solkanski, zastopnik: zastopniški), inflected like
+  slovenski, and the adjective in -en of a common noun's genitive stem
+  (obup: obupen, setev: setven), inflected like finančen, which has no
+  comparison (no žleznejši); on a stem in -h or a short one each needs an
+  adjective's own form in use (varuška, platna are nouns' forms);
+- the possessive adjective of a man's first name or surname, from its
+  genitive (Jurčiča: Jurčičev).
 
 A model must be an imported lemma (the import copies no other): --listed
 names our lists (extension.tsv, induced.tsv, ...) whose lemmas are not.
@@ -69,8 +84,9 @@ import grow  # noqa: E402
 
 
 # The fewest attested new forms of each formation.
-_MIN = {"ne": 3, "prefix": 3, "ost": 2, "nje": 2, "adjective": 4, "possessive": 3, "participle": 3,
-        "irati": 4, "feminine": 3, "imperfective": 4, "compound": 2}
+_MIN = {"ne": 2, "prefix": 3, "ost": 2, "nje": 2, "adjective": 4, "possessive": 2, "participle": 2,
+        "irati": 4, "feminine": 3, "imperfective": 4, "compound": 2, "passive": 2, "relational": 2,
+        "denominal": 2, "name possessive": 2}
 _POSSESSIVE_ENDINGS = ("", "a", "o", "e", "i", "ega", "emu", "em", "im", "ih", "imi", "ima")
 _ADJECTIVE_ONLY = ("ega", "emu", "imi", "ima")
 _NJE_ENDINGS = ("e", "a", "u", "em", "ema", "i", "", "ih")
@@ -134,6 +150,33 @@ _COMPOUND_BASE = 4
 # ending no noun has.
 _COMPOUND_ADJECTIVE = 3
 
+# The passive participle of a verb, an adjective of its own (kuhati:
+# kuhan, skloniti: sklonjen, obogatiti: obogačen, zaliti: zalit): the
+# consonant before -iti or -eti softened as in the imperfectives above, and
+# misliti: mišljen besides. Models: imported participles with no qualifying
+# readings, by the participle's ending.
+_PASSIVE_SOFTENED = (("sl", "šlj"),) + _SOFTENED
+_PASSIVE_MODELS = {"an": "delan", "en": "pozabljen", "t": "odbit"}
+# Relational adjectives of a noun or place name: how the stem (the lemma
+# without its final vowel) ends, what of it goes, and what comes instead of
+# -ski (zastopnik: zastopniški, Pariz: pariški, Kras: kraški, Lah: laški).
+_RELATIONAL = (("k", 1, "ški"), ("c", 1, "ški"), ("č", 1, "ški"), ("h", 1, "ški"), ("s", 1, "ški"),
+               ("z", 1, "ški"), ("š", 1, "ški"), ("ž", 1, "ški"))
+# Adjectives in -en of a noun, on its genitive's stem (obup: obupen,
+# setev: setven, retorika: retoričen, radost: radosten); k and c before
+# the ending become č.
+_DENOMINAL_SOFTENED = (("k", "č"), ("c", "č"))
+# A relational adjective has no comparison (žlezen: no žleznejši): the
+# model has none either.
+_DENOMINAL_MODEL = "finančen"
+_RELATIONAL_MODEL = "slovenski"
+# A noun whose stem is this short makes a relational adjective of another
+# word as often as its own (les: leski).
+_RELATIONAL_STEM = 3
+# A noun's genitive stem shorter than this makes forms in -na, -no that are
+# as often another noun's: its adjective in -en needs one of its own forms.
+_DENOMINAL_STEM = 5
+
 # Verbs whose prefixed verbs conjugate otherwise (dreti, derem: podreti,
 # podrem; počiti, počim: spočiti, spočijem).
 _OTHER_WHEN_PREFIXED = {"dreti", "počiti"}
@@ -154,6 +197,26 @@ def imperfectives(lemma):
     return sorted(s + "ati" for s in stems)
 
 
+def passives(lemma, present):
+    """The passive participles a verb may have, from its infinitive and
+    third person singular present: -ati: -an (kuhati: kuhan), -iti and
+    -eti with a present in -i or -ne: the consonant softened and -en
+    (skloniti: sklonjen, videti: viden), a present in -ije or -uje on -iti,
+    -uti: -t (zaliti, zalije: zalit; vsuti: vsut)."""
+    if lemma.endswith("ati"):
+        return [lemma[:-2] + "n"]
+    if not present:
+        return []
+    if lemma.endswith(("iti", "uti")) and present.endswith(("ije", "uje")):
+        return [lemma[:-2] + "t"]
+    if lemma.endswith(("iti", "eti")) and present.endswith(("i", "ne")):
+        stem = lemma[:-3]
+        stem = next((stem[:len(stem) - len(old)] + new for old, new in _PASSIVE_SOFTENED if stem.endswith(old)),
+                    stem)
+        return [stem + "en"]
+    return []
+
+
 def generated(lines):
     return {form for form, _, gen in lines if gen}
 
@@ -165,14 +228,19 @@ def propose(entries, known, seen, listed=frozenset()):
     lemmas = {e.rsplit("+", 1)[0] for e in entries}
     rows = {}
 
-    def offer(lemma, cls, gender, model, forms, kind):
+    def offer(lemma, cls, gender, model, forms, kind, own=False):
         if lemma in rows or (lemma in lemmas and kind != "possessive"):
             return
-        if not lemma.islower() and not (kind in ("possessive", "feminine") and lemma[1:].islower()):
+        if not lemma.islower() and not (kind in ("possessive", "feminine", "name possessive") and lemma[1:].islower()):
             return
-        if kind in ("possessive", "participle") and not any(f.endswith(_ADJECTIVE_ONLY) and f in seen for f in forms):
-            return  # -ov, -ova are also a noun's forms: an adjective's own must be in use
-        if kind not in ("adjective", "possessive", "participle", "irati", "compound", "prefix") and lemma not in seen:
+        if (own or kind in ("possessive", "participle")) and \
+                not any(f.endswith(_ADJECTIVE_ONLY) and f in seen for f in forms):
+            return  # -ov, -ova are also a noun's forms (stana, smeška): an adjective's own must be in use
+        if kind == "passive" and any(lemma[:i] + lemma[i + 1:] in known or lemma[:i] + lemma[i + 1:] in seen
+                                     for i in range(1, len(lemma)) if lemma[i] == "j" and lemma[i - 1] in "ln"):
+            return  # zaželjen: the participle without the j (zaželen) is the word
+        if kind not in ("adjective", "possessive", "participle", "irati", "compound", "prefix", "passive",
+                        "relational", "denominal", "name possessive") and lemma not in seen:
             return  # an adjective's lemma is rarer than its other forms
         attested = sorted(f for f in forms if f not in known and f in seen)
         # A verb whose infinitive is not in use needs two forms more.
@@ -226,6 +294,24 @@ def propose(entries, known, seen, listed=frozenset()):
                     f[:-3] + "eč" if f.endswith("ijo") else None
                 if made and made + "+P" not in entries:
                     offer(made, "P", "-", "vladajoč", {made + e for e in _POSSESSIVE_ENDINGS}, "participle")
+            present = next((f for f, t, g in lines if g and t[:9] == "Gppste--n"), None)
+            for made in passives(lemma, present):
+                model = _PASSIVE_MODELS["an" if made.endswith("an") else "en" if made.endswith("en") else "t"]
+                # A prefixed verb's or an -irati, -ovati verb's participle is
+                # in use as an adjective; a plain verb's is often no word
+                # (stati: stan, metati: metan are nouns), so it needs an
+                # adjective's own form in use.
+                plain = not lemma.endswith(("irati", "ovati", "evati")) and \
+                    not (lemma.startswith(_PREFIXES) and len(lemma) >= _SHORTEST_BASE + 2)
+                if made + "+P" not in entries and model + "+P" in entries:
+                    offer(made, "P", "-", model, {made + e for e in _POSSESSIVE_ENDINGS}, "passive", plain)
+            if aspect == "n" and lemma.endswith(("iti", "eti")):
+                # The verbal noun of an imperfective -i- verb, on its
+                # passive participle's stem: govoriti: govorjenje.
+                for made in passives(lemma, present):
+                    if made.endswith("en"):
+                        stem = made + "j"
+                        offer(stem + "e", "S", "s", "pisanje", {stem + e for e in _NJE_ENDINGS}, "nje")
             if lemma.endswith("ati") and aspect == "n":
                 stem = lemma[:-2] + "nj"  # delati: delanje
                 offer(stem + "e", "S", "s", "pisanje", {stem + e for e in _NJE_ENDINGS}, "nje")
@@ -240,10 +326,63 @@ def propose(entries, known, seen, listed=frozenset()):
                 continue
             if lemma in listed or lemma in _OTHER_WHEN_PREFIXED or lemma.startswith(_PREFIXES) and lemma.endswith(("ovati", "evati")):
                 continue
+            if any(f.endswith("šel") for f in forms):
+                continue  # raziti, razšel: a verb of iti, whose prefixed verbs are others (odraziti, odrazil)
             for p in _PREFIXES:
                 if lemma.startswith(p):
                     continue  # pre + prebiti, po + pomeriti: not made twice
+                if lemma.endswith("iti") and p + lemma[:-3] + "ati" in lemmas:
+                    continue  # s + mejiti: smeji, smejim are forms of smejati
                 offer(p + lemma, "G", "d", lemma, {p + f for f in forms}, "prefix")
+    # The possessive adjective of a man's first name or surname, from its
+    # genitive (Jurčič, Jurčiča: Jurčičev; Mohor, Mohorja: Mohorjev), two of
+    # its forms in use.
+    for entry, lines in entries.items():
+        lemma, cls = entry.rsplit("+", 1)
+        if cls != "S" or not lemma.isalpha() or not lemma[:1].isupper() or not lemma[1:].islower():
+            continue
+        first = next((t for _, t, g in lines if g), "")
+        if len(first) < 3 or first[1] not in "im" or first[2] != "m":
+            continue
+        genitive = [f for f, t, g in lines if g and t[2:5] == "mer"]
+        if len(genitive) != 1 or not genitive[0].endswith("a") or genitive[0][:2] != lemma[:2]:
+            continue
+        stem = genitive[0][:-1]
+        made = stem + ("ev" if stem.endswith(("c", "č", "š", "ž", "j")) else "ov")
+        if made + "+P" not in entries:
+            offer(made, "P", "-", "Prešernov", {made + e for e in _POSSESSIVE_ENDINGS}, "name possessive")
+    # Adjectives of a common noun or a place name: the relational one in -ski
+    # (zaliv: zalivski, Solkan: solkanski, kavcija: kavcijski) and, of a
+    # common noun, the one in -en on its genitive's stem (obup: obupen).
+    for entry, lines in entries.items():
+        lemma, cls = entry.rsplit("+", 1)
+        if cls != "S" or not lemma.isalpha() or not lemma[1:].islower() or lemma in listed:
+            continue
+        first = next((t for _, t, g in lines if g), "")
+        place = lemma[:1].isupper()
+        if len(first) < 5 or first[1] != ("n" if place else "o"):
+            continue
+        base = lemma.lower()
+        stem = base[:-1] if base.endswith(("a", "o", "e")) and not base.endswith("je") else base
+        if len(stem) >= _RELATIONAL_STEM + 1:
+            made = next((stem[:len(stem) - cut] + add for end, cut, add in _RELATIONAL if stem.endswith(end)),
+                        stem + "ski")
+            # Of a stem in -h, -ška, -ške are as often a noun's forms (varuh:
+            # varuška, smeh: smeška of smešek): it needs an adjective's own
+            # form in use.
+            offer(made, "P", "-", _RELATIONAL_MODEL, {made[:-1] + e for e in ("i",) + _ADJECTIVE_ENDINGS},
+                  "relational", stem.endswith("h"))
+        genitive = [f for f, t, g in lines if g and t[3:5] == "er"]
+        if place or len(genitive) != 1 or genitive[0][:3] != lemma[:3] or not genitive[0].endswith(("a", "e", "i")):
+            continue
+        stem = genitive[0][:-1]
+        if len(stem) < _RELATIONAL_STEM + 1 or stem[-1] in "aeiou":
+            continue
+        stem = next((stem[:-1] + new for old, new in _DENOMINAL_SOFTENED if stem.endswith(old)), stem)
+        # On a short stem -na, -no are as often a noun's forms (platno,
+        # sreda): it needs an adjective's own form in use.
+        offer(stem + "en", "P", "-", _DENOMINAL_MODEL, {stem + "en"} | {stem + "n" + e for e in _ADJECTIVE_ENDINGS},
+              "denominal", len(stem) < _DENOMINAL_STEM)
     # Compounds of a noun or adjective the lexicon has: a prefix before one of
     # its forms, each unknown, at least two in use; the compound takes the
     # base's model.
@@ -269,6 +408,8 @@ def propose(entries, known, seen, listed=frozenset()):
         model = listed.get(lemma, lemma) if hasattr(listed, "get") else lemma
         if model != lemma and not model.endswith(lemma[-2:]):
             continue  # the base's model must end as it does for its stem to be found
+        if p in _ADJECTIVE_PREFIXES and any(len(t) > 2 and t[2] in "ps" for _, t, g in entries[entry] if g):
+            continue  # prekratek: an elative has no comparative (krajši) to copy
         if cls == "S" and (p + lemma not in seen or lemma.endswith("a") and forms <= {p + lemma, p + lemma[:-1]}):
             continue  # nadtlak, nadtlaka: a masculine's forms, not those of a feminine "nadtlaka"
         if cls == "P" and len(forms) < _COMPOUND_ADJECTIVE and not any(f.endswith(_ADJECTIVE_ONLY) for f in forms):

@@ -169,6 +169,10 @@ _ADJECTIVAL = ("ova", "eva", "ska", "ška", "ški", "ski", "sko", "ško", "ina")
 # filozofijo, filozofij are those of an adjective "filozofij" too, but no
 # adjective has them without forms of its own (filozofijega, filozofijih).
 _SETTLED = ("ija", "ica", "ika", "oza", "ura", "aža", "ščina", "nina", "enca", "anca", "ota", "ada")
+# Endings that make a lemma a noun only when its form without -a, which an
+# adjective or participle would have (odet, prekleta; hrustljav), is not in
+# use: with it, the forms are as likely an adjective's (odeta of odeti).
+_SETTLED_UNLESS_MASCULINE = ("ina", "ava", "eta", "ba")
 # A lemma of a settled ending that this many longer words in use end in is
 # more likely a piece of them (nizacija, venija) than a word.
 _SETTLED_PIECE_OF = 3
@@ -328,7 +332,12 @@ def propose(entries, known, seen, rules, least_share=_SHARE):
             if len(attested) < rules[rule] or (len(attested) + len(forms) - len(new)) < least_share * len(forms):
                 continue
             own = frozenset()
-            if lemma.endswith(_SETTLED):
+            settled = lemma.endswith(_SETTLED)
+            if not capital and not settled and lemma.endswith(_SETTLED_UNLESS_MASCULINE) and cls == "S":
+                if lemma[:-1] in seen or lemma[:-1] in known:
+                    continue
+                settled = True
+            if settled:
                 if settled_ends(lemma) >= _SETTLED_PIECE_OF:
                     continue
                 if not any(lemma[:-1] + e in seen for e in _FEMININE_ONLY):

@@ -16,6 +16,7 @@ import att  # noqa: E402
 import derive  # noqa: E402
 import lexdata  # noqa: E402
 import grow  # noqa: E402
+import treebank  # noqa: E402
 import units  # noqa: E402
 
 
@@ -533,6 +534,7 @@ class Grow(unittest.TestCase):
         entries = {"terapija+S": [("terapij" + e, t, True) for e, t in feminine],
                    "oliva+S": [("oliv" + e, t, True) for e, t in feminine],
                    "tehnika+S": [("tehnik" + e, t, True) for e, t in feminine],
+                   "raketa+S": [("raket" + e, t, True) for e, t in feminine],
                    "enak+P": [("enak" + e, t, True) for e, t in adjective]}
         known = {f for lines in entries.values() for f, _, _ in lines}
         rules = {("S", "z", "terapija"): 4, ("P", "-", "enak"): 6}
@@ -542,7 +544,11 @@ class Grow(unittest.TestCase):
                 # the same forms of an ending that does not settle the class
                 (["vabljiv", "vabljiva", "vabljive", "vabljivi", "vabljivo"], []),
                 # no form that a masculine lacks: the genitive of brusilnik
-                (["brusilnik", "brusilnika", "brusilnike", "brusilniki"], [])]:
+                (["brusilnik", "brusilnika", "brusilnike", "brusilniki"], []),
+                # -eta settles the class unless the form without -a is in use
+                # (odet, odeta: a participle's forms)
+                (["pariteta", "paritete", "pariteti", "pariteto"], [("pariteta", "S", "z", "terapija")]),
+                (["odeta", "odete", "odeti", "odeto", "odet"], [])]:
             got = [r[:4] for r in grow.propose(entries, known, {w: 1 for w in evidence}, rules, 0.3)]
             self.assertEqual(got, rows, evidence)
 
@@ -629,6 +635,123 @@ class DeriveTest(unittest.TestCase):
                 ({"nadtlak", "nadtlaka"}, [])]:
             got = [r[:4] for r in derive.propose(entries, known, {w: 1 for w in seen})]
             self.assertEqual(got, rows, seen)
+
+    def test_adjectives_of_verbs_and_nouns(self):
+        def table(stem, rows):
+            return [(stem + e, t, True) for e, t in rows]
+        adjective = [("", "Pdomein"), ("a", "Pdozei"), ("ega", "Pdomer")]
+        entries = {
+            "kuhati+G": table("kuh", [("ati", "Gpn-----------n"), ("a", "Gppste--n-----n"),
+                                      ("al", "Gpdr-emt------n"), ("am", "Gppspe--n-----n"),
+                                      ("ajo", "Gppstm--n-----n")]),
+            "skloniti+G": table("sklon", [("iti", "Gpn-----------d"), ("i", "Gppste--n-----d"),
+                                          ("il", "Gpdr-emt------d"), ("im", "Gppspe--n-----d"),
+                                          ("ijo", "Gppstm--n-----d")]),
+            "zaliti+G": table("zal", [("iti", "Gpn-----------d"), ("ije", "Gppste--n-----d"),
+                                      ("il", "Gpdr-emt------d"), ("ijem", "Gppspe--n-----d"),
+                                      ("ijejo", "Gppstm--n-----d")]),
+            "lomiti+G": table("lom", [("iti", "Gpn-----------n"), ("i", "Gppste--n-----n"),
+                                      ("il", "Gpdr-emt------n"), ("im", "Gppspe--n-----n"),
+                                      ("ijo", "Gppstm--n-----n")]),
+            "zaželeti+G": table("zažel", [("eti", "Gpn-----------d"), ("i", "Gppste--n-----d"),
+                                          ("el", "Gpdr-emt------d"), ("im", "Gppspe--n-----d"),
+                                          ("ijo", "Gppstm--n-----d")]),
+            "zaželen+P": table("zaželen", adjective),
+            "delan+P": table("delan", adjective), "pozabljen+P": table("pozabljen", adjective),
+            "odbit+P": table("odbit", adjective),
+            "zaliv+S": table("zaliv", [("", "Somei---e"), ("a", "Somer---e"), ("u", "Somed---e"),
+                                       ("om", "Someo---e"), ("i", "Sommi---e")]),
+            "obup+S": table("obup", [("", "Somei---e"), ("a", "Somer---e"), ("u", "Somed---e"),
+                                     ("om", "Someo---e"), ("i", "Sommi---e")]),
+            "sprava+S": table("sprav", [("a", "Sozei---e"), ("e", "Sozer---e"), ("i", "Sozed---e"),
+                                        ("o", "Sozeo---e"), ("e", "Sozmi---m")]),
+            "varuh+S": table("varuh", [("", "Somei---e"), ("a", "Somer---e"), ("u", "Somed---e"),
+                                       ("om", "Someo---e"), ("i", "Sommi---e")]),
+            "Solkan+S": table("Solkan", [("", "Snmei---e"), ("a", "Snmer---e"), ("u", "Snmed---e"),
+                                         ("om", "Snmeo---e"), ("i", "Snmmi---e")]),
+            "Jurčič+S": table("Jurčič", [("", "Smmei---e"), ("a", "Smmer---e"), ("u", "Smmed---e"),
+                                         ("em", "Smmeo---e"), ("i", "Smmmi---e")])}
+        known = {f for lines in entries.values() for f, _, _ in lines}
+        for seen, rows in [
+                # the passive participle of a verb, by its infinitive and
+                # present; an unprefixed verb's needs an adjective's own form
+                # (stati: stana is a noun's)
+                ({"sklonjena", "sklonjeno"}, [("sklonjen", "P", "-", "pozabljen")]),
+                ({"zalita", "zalitega"}, [("zalit", "P", "-", "odbit")]),
+                ({"kuhana", "kuhano"}, []),
+                ({"kuhana", "kuhanega"}, [("kuhan", "P", "-", "delan")]),
+                # the participle with a j that the word lacks is a misspelling
+                ({"zaželjena", "zaželjeno"}, []),
+                # relational adjectives of a common noun or a place name; of
+                # a stem in -h only with an adjective's own form (varuška is a noun)
+                ({"zalivska", "zalivski"}, [("zalivski", "P", "-", "slovenski")]),
+                ({"solkanska", "solkansko"}, [("solkanski", "P", "-", "slovenski")]),
+                ({"varuška", "varuške"}, []),
+                # the adjective in -en of a noun's genitive stem, no
+                # comparison; on a short stem only with an adjective's own form
+                ({"spravna", "spravno"}, [("spraven", "P", "-", "finančen")]),
+                ({"spravna"}, []),
+                ({"obupna", "obupno"}, []),
+                ({"obupna", "obupnega"}, [("obupen", "P", "-", "finančen")]),
+                # the verbal noun of an imperfective -i- verb on the participle's stem
+                ({"lomljenje", "lomljenja"}, [("lomljenje", "S", "s", "pisanje")]),
+                # a man's surname: its possessive from the genitive; a place's none
+                ({"Jurčičeva", "Jurčičevo"}, [("Jurčičev", "P", "-", "Prešernov")]),
+                ({"Solkanova", "Solkanovo"}, [])]:
+            got = [r[:4] for r in derive.propose(entries, known, {w: 1 for w in seen})]
+            self.assertEqual(got, rows, seen)
+
+
+class TreebankTest(unittest.TestCase):
+    """Lemmas of a treebank given the model whose table gives every form the
+    treebank has of them with their gold features."""
+
+    @staticmethod
+    def table(stem, rows):
+        return [(stem + e, t, True) for e, t in rows]
+
+    def propose(self, entries, tokens):
+        with tempfile.TemporaryDirectory() as d:
+            path = os.path.join(d, "t.conllu")
+            with open(path, "w", encoding="utf-8") as f:
+                for i, (form, lemma, upos, xpos) in enumerate(tokens, 1):
+                    f.write(f"{i}\t{form}\t{lemma}\t{upos}\t{xpos}\t_\t0\troot\t_\t_\n")
+            found = treebank.read_treebank([path])
+        known = {f for lines in entries.values() for f, _, _ in lines}
+        return [r[:4] for r in treebank.propose(entries, known, found)]
+
+    def test_model_choice(self):
+        feminine = [("a", "Sozei---e"), ("e", "Sozer---e"), ("o", "Sozet---e"), ("i", "Sozem---e"),
+                    ("ama", "Sozdd---d")]
+        entries = {"poteza+S": self.table("potez", feminine), "banja+S": self.table("banj", feminine + [("", "Sozmr---m")]),
+                   "mržnja+S": self.table("mržnj", feminine) + [("mrženj", "Sozmr---m", True)],
+                   "infekcijski+P": self.table("infekcijsk", [("i", "Pvomein"), ("a", "Pvozei"), ("ega", "Pvomer"),
+                                                              ("e", "Pvozer"), ("o", "Pvozet")]),
+                   "pomemben+P": self.table("pomemb", [("en", "Pkomein"), ("na", "Pkozei"), ("nega", "Pkomer"),
+                                                       ("ne", "Pkozer"), ("nejši", "Pkpmein")]),
+                   "finančen+P": self.table("finanč", [("en", "Pkomein"), ("na", "Pkozei"), ("nega", "Pkomer"),
+                                                       ("ne", "Pkozer"), ("no", "Pkozet")]),
+                   "citirati+G": self.table("citir", [("ati", "Gpn-----------n"), ("a", "Gppste--n-----n"),
+                                                      ("al", "Gpdr-emt------n"), ("am", "Gppspe--n-----n"),
+                                                      ("ajo", "Gppstm--n-----n")])}
+        for tokens, rows in [
+                # the longest shared ending whose table gives the gold form and case
+                ([("proteze", "proteza", "NOUN", "Ncfsg")], [("proteza", "S", "z", "poteza")]),
+                # a gold form the table gives with another case is no match
+                ([("proteza", "proteza", "NOUN", "Ncfsg")], []),
+                # after two consonants a fleeting e: kaplja declines like mržnja, not banja
+                ([("kaplje", "kaplja", "NOUN", "Ncfsg")], [("kaplja", "S", "z", "mržnja")]),
+                # an adjective not compared gets a model without comparison
+                ([("mestna", "mesten", "ADJ", "Agpfsn")], [("mesten", "P", "-", "finančen")]),
+                ([("mestnejši", "mesten", "ADJ", "Agcmsn")], [("mesten", "P", "-", "pomemben")]),
+                # a verb needs a present form unless its ending settles its conjugation
+                ([("obriral", "obrirati", "VERB", "Vmep-sm")], [("obrirati", "G", "d", "citirati")]),
+                ([("obriral", "obrivati", "VERB", "Vmep-sm")], []),
+                # a typo of a long lemma, foreign spelling, a known form
+                ([("infekcijeske", "infekcijeski", "ADJ", "Agpfsg")], []),
+                ([("highlight", "highlight", "NOUN", "Ncmsn")], []),
+                ([("poteze", "poteza", "NOUN", "Ncfsg")], [])]:
+            self.assertEqual(self.propose(entries, tokens), rows, tokens)
 
 
 if __name__ == "__main__":
