@@ -422,6 +422,21 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
       if (dolocilo(m.t) && Ujema(m.t, t)) return true;
     return false;
   });
+  // An adjective set off by a comma after a noun it agrees with qualifies
+  // that noun ("k sosedu, potrebnemu pomoči", "mesto, polno turistov"):
+  // the noun after the adjective is its complement, not its head.
+  auto zaVejico = [&]() {
+    if (wa - 2 < prvaBesedaStavka || !besede::JeTocno(besedilo, p, wa - 1, ",")) return false;
+    const std::vector<Branje> pred = zive(wa - 2);
+    std::vector<std::string> oznake;
+    for (const Branje& x : pred) oznake.emplace_back(besede::Oznaka(zbirka, x.b));
+    for (const Branje& m : A) {
+      if (m.t[0] != 'P' || !dolocilo(m.t)) continue;
+      for (const std::string& t : oznake)
+        if (t[0] == 'S' && Ujema(m.t, t.c_str())) return true;
+    }
+    return false;
+  };
   // An acronym in capitals takes the gender and number of the words it
   // stands for or of the way it is read ("vsa JRE", "Sproščeno DLL",
   // "integriranega IDE"), which its readings do not tell: it is not
@@ -429,7 +444,7 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
   const bool kratica = besede::SameVelike(besedilo, p, wb);
   const bool odvisno =
       kratica || povedkovno() || povedekPredOsebkom() || predmetDeleznika() || dopolniloPridevnika() ||
-      samostojniZaimek() || predNesklonljivim;
+      samostojniZaimek() || predNesklonljivim || zaVejico();
   // An adjective with a soft stem (c, č, j, š, ž) has the neuter singular
   // nominative and accusative in -e ("prejšnje stanje", "zadnje mesto",
   // "plavajoče okno"), the form of its feminine and masculine plurals;

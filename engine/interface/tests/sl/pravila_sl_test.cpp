@@ -191,6 +191,16 @@ TEST_F(PraviliSL, PredicateBeforeACoordinatedSubject) {
   });
 }
 
+// An adjective set off by a comma after a noun it agrees with qualifies
+// that noun, and the noun after it is its complement; one that agrees with
+// neither is still judged.
+TEST_F(PraviliSL, AdjectiveSetOffAfterItsNoun) {
+  Preveri({
+      {"K sosedu, potrebnemu pomoči, smo hiteli vsi.", 14, ""},
+      {"V hišo, lepa sobo, smo vstopili.", 14, "lepa"},
+  });
+}
+
 // Common words and a name that correct prose needs, read with their own
 // paradigm: none of them is a name to capitalise, a non-standard form, a
 // bare locative or a modifier out of agreement.
