@@ -266,6 +266,30 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
     }
     return drug;
   };
+  // The nearest form of "biti" before the modifier in its clause (no
+  // separator and no word that is only a conjunction between): whether there
+  // is one, and the numbers of its live readings.
+  auto bitiPred = [&](std::string* stevila) {
+    for (int32_t w = wa - 1; w >= prvaBesedaStavka; --w) {
+      if (besede::JeLocilo(p, w)) return false;
+      bool biti = false, veznik = true, branj = false;
+      for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r) {
+        const int32_t j = besede::IndeksBranja(p, w, r);
+        if (!JeZivo(j)) continue;
+        const TOznakaBesede* b = besede::Branje(p, w, r);
+        const char* t = besede::Oznaka(zbirka, b);
+        branj = true;
+        veznik = veznik && t[0] == 'V';
+        if (t[0] == 'G' && (t[1] == 'v' || (idLemeBiti > 0 && zbirka->VrniLemoGesla(b->idGesla) == idLemeBiti))) {
+          biti = true;
+          if (stevila) *stevila += Z(t, 5);
+        }
+      }
+      if (biti) return true;
+      if (branj && veznik) return false;
+    }
+    return false;
+  };
   // A predicative adjective or participle: after a form of "biti" in the
   // same clause, a modifier that may be in the nominative is followed by a
   // noun in an oblique case it cannot be in ("so namenjeni urejanju", "je
@@ -284,23 +308,29 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
     // Every reading of the noun not set aside counts, also one an earlier
     // pass marked as a bare locative: that mark is the same question.
     if (!imenovalnik || !odvisniSklon(skloniDolocila, stevilaDolocila)) return false;
-    for (int32_t w = wa - 1; w >= prvaBesedaStavka; --w) {
-      if (besede::JeLocilo(p, w)) return false;
-      bool biti = false, veznik = true, branj = false;
+    return bitiPred(nullptr);
+  };
+  // A predicate before a coordinated subject: after a dual or plural form
+  // of "biti", an adjective or participle in the nominative of that number
+  // is the predicate, and a noun in the nominative singular after it is the
+  // first of the coordinated subjects ("bosta predstavljena področje ... in
+  // vloga", "so bili izvoljeni predsednik in člani"). A coordinating
+  // conjunction must follow in the sentence.
+  auto povedekPredOsebkom = [&]() {
+    std::string stevila;
+    if (!bitiPred(&stevila)) return false;
+    bool povedek = false, ednina = false, priredje = false;
+    for (const Branje& m : A)
+      povedek = povedek || (m.t[0] == 'P' && dolocilo(m.t) && Sklon(m.t) == 'i' &&
+                            (Stevilo(m.t) == 'd' || Stevilo(m.t) == 'm') &&
+                            stevila.find(Stevilo(m.t)) != std::string::npos);
+    for (const Branje& n : B) ednina = ednina || (n.t[0] == 'S' && Sklon(n.t) == 'i' && Stevilo(n.t) == 'e');
+    for (int32_t w = wb + 1; w < prvaBesedaStavka + steviloBesedStavka && besede::Obstaja(p, w) && !priredje; ++w)
       for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r) {
-        const int32_t j = besede::IndeksBranja(p, w, r);
-        if (!JeZivo(j)) continue;
-        const TOznakaBesede* b = besede::Branje(p, w, r);
-        const char* t = besede::Oznaka(zbirka, b);
-        branj = true;
-        veznik = veznik && t[0] == 'V';
-        if (t[0] == 'G' && (t[1] == 'v' || (idLemeBiti > 0 && zbirka->VrniLemoGesla(b->idGesla) == idLemeBiti)))
-          biti = true;
+        const char* t = besede::Oznaka(zbirka, besede::Branje(p, w, r));
+        priredje = priredje || (t[0] == 'V' && t[1] == 'p' && JeZivo(besede::IndeksBranja(p, w, r)));
       }
-      if (biti) return true;
-      if (branj && veznik) return false;
-    }
-    return false;
+    return povedek && ednina && priredje;
   };
   // A participle followed by a noun in the dative or instrumental that no
   // reading of the participle has: the noun is the participle's object
@@ -392,14 +422,29 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
       if (dolocilo(m.t) && Ujema(m.t, t)) return true;
     return false;
   });
+  // An adjective set off by a comma after a noun it agrees with qualifies
+  // that noun ("k sosedu, potrebnemu pomoči", "mesto, polno turistov"):
+  // the noun after the adjective is its complement, not its head.
+  auto zaVejico = [&]() {
+    if (wa - 2 < prvaBesedaStavka || !besede::JeTocno(besedilo, p, wa - 1, ",")) return false;
+    const std::vector<Branje> pred = zive(wa - 2);
+    std::vector<std::string> oznake;
+    for (const Branje& x : pred) oznake.emplace_back(besede::Oznaka(zbirka, x.b));
+    for (const Branje& m : A) {
+      if (m.t[0] != 'P' || !dolocilo(m.t)) continue;
+      for (const std::string& t : oznake)
+        if (t[0] == 'S' && Ujema(m.t, t.c_str())) return true;
+    }
+    return false;
+  };
   // An acronym in capitals takes the gender and number of the words it
   // stands for or of the way it is read ("vsa JRE", "Sproščeno DLL",
   // "integriranega IDE"), which its readings do not tell: it is not
   // judged with its modifier.
   const bool kratica = besede::SameVelike(besedilo, p, wb);
   const bool odvisno =
-      kratica || povedkovno() || predmetDeleznika() || dopolniloPridevnika() || samostojniZaimek() ||
-      predNesklonljivim;
+      kratica || povedkovno() || povedekPredOsebkom() || predmetDeleznika() || dopolniloPridevnika() ||
+      samostojniZaimek() || predNesklonljivim || zaVejico();
   // An adjective with a soft stem (c, č, j, š, ž) has the neuter singular
   // nominative and accusative in -e ("prejšnje stanje", "zadnje mesto",
   // "plavajoče okno"), the form of its feminine and masculine plurals;
@@ -440,11 +485,18 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
     }
 
   // A locative or instrumental needs a preposition or a word that agrees.
+  // A word with a capital initial inside the sentence that reads only as a
+  // common noun is a name the lexicon lacks ("vodji Osami bin Ladnu" read
+  // as "osa"): the case of the common noun is no case of the name.
+  bool imeBrezBranj = besede::JeNapis(besedilo, p, wb) && !besede::SameVelike(besedilo, p, wb) && !B.empty();
+  for (const Branje& x : B) imeBrezBranj = imeBrezBranj && x.t[0] == 'S' && x.t[1] == 'o';
   for (const Branje& r : B) {
     const char* t = r.t;
     const char sklon = (t[0] == 'S' || t[0] == 'K') ? Z(t, 4) : (t[0] == 'P' || t[0] == 'Z') ? Z(t, 5) : 0;
     const char c18 = Z(t, 18);
-    if ((sklon != 'm' && sklon != 'o') || !(c18 == '-' || (c18 >= 'a' && c18 <= 'd')) || !zivo(r.indeks)) continue;
+    if (imeBrezBranj || (sklon != 'm' && sklon != 'o') || !(c18 == '-' || (c18 >= 'a' && c18 <= 'd')) ||
+        !zivo(r.indeks))
+      continue;
     bool dovoljeno = false;
     auto preveri = [&](int32_t w, bool samoDvojna) {
       for (int32_t k = 0; k < besede::SteviloBranj(p, w) && !dovoljeno; ++k) {

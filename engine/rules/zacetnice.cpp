@@ -20,6 +20,33 @@ bool RimskaStevilka(const char* w, int32_t d) {
   return true;
 }
 
+// A small initial with a capital after it ("pH", "mRNA", "eUprava"): the
+// writer chose each letter's case, so neither all capitals nor a capital
+// initial is missing.
+bool MesaneCrke(const char* w, int32_t d) {
+  if (d <= 0 || JeMalaCrka(w) == 0) return false;
+  for (int32_t k = VrniDolzinoZnaka(w); k > 0 && k < d;) {
+    if (JeVelikaCrka(w + k)) return true;
+    const int32_t n = VrniDolzinoZnaka(w + k);
+    if (n <= 0) break;
+    k += n;
+  }
+  return false;
+}
+
+// The word (its d bytes) is a form other than the lemma, letter case
+// aside: an inflected form. The lemma ends at its sense mark ("'") or a
+// blank and bracket; an unknown lemma ("*") tells nothing.
+bool DrugaOblika(const char* lema, const char* w, int32_t d) {
+  if (lema == nullptr || lema[0] == 0 || std::strcmp(lema, "*") == 0) return false;
+  auto mala = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  auto konec = [&](int32_t k) { return lema[k] == 0 || lema[k] == '\'' || (lema[k] == ' ' && lema[k + 1] == '('); };
+  int32_t k = 0;
+  for (; k < d && !konec(k); ++k)
+    if (mala(lema[k]) != mala(w[k])) return true;
+  return k != d || !konec(k);
+}
+
 }  // namespace
 
 int32_t PrPravopisnik1::PreveriZacetnice(const char* besedilo, PrPodatkiBesedila* analiza, int32_t,
@@ -48,10 +75,16 @@ int32_t PrPravopisnik1::PreveriZacetnice(const char* besedilo, PrPodatkiBesedila
     const int32_t d = besede::Dolzina(p, b);
     const bool locilo = besede::JeLocilo(p, b);
 
-    // All capitals expected.
-    if (!locilo && n > 0 && PrestejVseVelike(w, d) == 0) {
+    // All capitals expected. An acronym read as a word may be written
+    // with a capital initial and declined as a word ("članica Nata",
+    // "med Natom"): a form with an ending of its own, no hyphen and a
+    // capital initial is that use, and its capitals would not be the
+    // letters written ("NATO-a", not "NATA").
+    const bool mesane = !locilo && MesaneCrke(w, d);
+    if (!locilo && n > 0 && PrestejVseVelike(w, d) == 0 && !mesane) {
       int32_t k = 0;
       while (k < d && w[k] != '-' && w[k] != '.') ++k;
+      const bool kotBeseda = k == d && PrestejZVelikoZacetnico(w, d) != 0;
       for (int32_t r = 0; r < n; ++r) {
         const int32_t j = besede::IndeksBranja(p, b, r);
         if (!JeZivo(j)) continue;
@@ -61,13 +94,14 @@ int32_t PrPravopisnik1::PreveriZacetnice(const char* besedilo, PrPodatkiBesedila
           if (lema && std::strcmp(lema, "I") == 0) continue;
         }
         if ((zbirka->VrniZastaviceGesla(br->idGesla) & 2) == 0) continue;
+        if (kotBeseda && DrugaOblika(zbirka->VrniLemo(br->idGesla, w, d, 0), w, d)) continue;
         if (k == d || PrestejVseVelike(w, k) == 0) Oznaci(j, 11);
       }
     }
 
     // A missing capital.
     const bool zaklepaj = b + 1 < p->steviloBesed && besede::JeLocilo(p, b + 1) && besede::JeTocno(besedilo, p, b + 1, ")");
-    if (!locilo && n > 0 && JeMalaCrka(w) && !zaklepaj) {
+    if (!locilo && n > 0 && JeMalaCrka(w) && !zaklepaj && !mesane) {
       for (int32_t r = 0; r < n; ++r) {
         const int32_t j = besede::IndeksBranja(p, b, r);
         if (!JeZivo(j)) continue;

@@ -52,6 +52,17 @@ TEST(Zacetnice, NamesAndAcronyms) {
   // Only the part before the first hyphen is judged.
   EXPECT_EQ(Preveri(zbirka, "Delam pri NLB-ju", {{B("Delam"), B("pri"), B("NLB-ju", 6)}}), "");
   EXPECT_EQ(Preveri(zbirka, "Delam pri Nlb-ju", {{B("Delam"), B("pri"), B("Nlb-ju", 6)}}), "11@2 ");
+  // An acronym read as a word and declined as one ("Nata" of NATO) keeps a
+  // capital initial only; its own form still wants capitals, and so does a
+  // form whose lemma the lexicon does not give.
+  zbirka.Zastavice(7, 2);
+  zbirka.LemaGesla(7, "NATO");
+  EXPECT_EQ(Preveri(zbirka, "Vstopili so v Nato", {{B("Vstopili"), B("so"), B("v"), B("Nato", 7)}}), "11@3 ");
+  EXPECT_EQ(Preveri(zbirka, "Članica Nata", {{B("Članica"), B("Nata", 7)}}), "");
+  EXPECT_EQ(Preveri(zbirka, "Članica NATA", {{B("Članica"), B("NATA", 7)}}), "");
+  // A small initial with capitals after it is written so on purpose.
+  EXPECT_EQ(Preveri(zbirka, "Merim pH", {{B("Merim"), B("pH", 6)}}), "");
+  EXPECT_EQ(Preveri(zbirka, "Merim ph", {{B("Merim"), B("ph", 6)}}), "11@1 ");
 }
 
 TEST(Zacetnice, WeekdayWrittenWithACapital) {

@@ -47,6 +47,10 @@ class TestnaZbirka : public PrZbirka {
     auto it = leme_.find(lema);
     return it == leme_.end() ? 0 : it->second;
   }
+  const char* VrniLemo(int32_t idGesla, const char*, int32_t, int32_t) override {
+    auto it = lemeGesel_.find(idGesla);
+    return it == lemeGesel_.end() ? "*" : it->second.c_str();
+  }
   int32_t VrniZastaviceGesla(int32_t idGesla) override {
     auto it = zastavice_.find(idGesla);
     return it == zastavice_.end() ? 0 : it->second;
@@ -62,6 +66,7 @@ class TestnaZbirka : public PrZbirka {
   void Vzorec(const std::string& vzorec, int32_t id) { vzorci_[vzorec] = id; }
   void Zastavice(int32_t geslo, int32_t z) { zastavice_[geslo] = z; }
   void Lema(const std::string& lema, int32_t id) { leme_[lema] = id; }
+  void LemaGesla(int32_t geslo, const std::string& lema) { lemeGesel_[geslo] = lema; }
 
   T_LTXNASTAVITVE nastavitve_;
 
@@ -71,6 +76,7 @@ class TestnaZbirka : public PrZbirka {
   std::map<std::string, int32_t> vzorci_;
   std::map<int32_t, int32_t> zastavice_;
   std::map<std::string, int32_t> leme_;
+  std::map<int32_t, std::string> lemeGesel_;
 };
 
 // One token: its text (found in order in the chunk text), whether it is a

@@ -154,4 +154,69 @@ TEST_F(PraviliSL, AdjectiveWithADativeComplement) {
   });
 }
 
+// An acronym read as a word and declined as one keeps its capital initial
+// only; a word whose small initial has capitals after it is written in
+// mixed case on purpose. The acronym's own form and an acronym read letter
+// by letter still want capitals.
+TEST_F(PraviliSL, CapitalsOfAcronymsUsedAsWords) {
+  Preveri({
+      {"Makedonija bo kmalu postala članica Nata.", 11, ""},
+      {"Sodelovanje med Natom in Unijo se krepi.", 11, ""},
+      {"Izmerili smo pH vode v bazenu.", 11, ""},
+      {"Izmerili smo pH vode v bazenu.", 9, ""},
+      {"Članica zveze Nato je tudi Slovenija.", 11, "Nato"},
+      {"Datoteko shranite kot Html dokument.", 11, "Html"},
+  });
+}
+
+// A capitalised word inside the sentence that the lexicon reads only as a
+// common noun is a name it lacks: its locative or instrumental reading
+// asks for no licence. The common noun written small still does.
+TEST_F(PraviliSL, BareInstrumentalOfAnUnknownName) {
+  Preveri({
+      {"Pismo so poslali vodji Osami bin Ladnu.", 79, ""},
+      {"Pismo so poslali vodji osami.", 79, "osami"},
+      {"Živel je tam dvajset letih.", 79, "letih"},
+  });
+}
+
+// After a dual or plural form of "biti" a participle of that number is the
+// predicate, and the singular noun after it opens a coordinated subject;
+// without the coordination the noun is the participle's head.
+TEST_F(PraviliSL, PredicateBeforeACoordinatedSubject) {
+  Preveri({
+      {"V prispevku bosta predstavljena področje dela in vloga lastnikov.", 14, ""},
+      {"Na seji sta bila izvoljena predsednik in podpredsednik.", 14, ""},
+      {"Na mizi so bili lepi knjiga.", 14, "lepi"},
+  });
+}
+
+// An adjective set off by a comma after a noun it agrees with qualifies
+// that noun, and the noun after it is its complement; one that agrees with
+// neither is still judged.
+TEST_F(PraviliSL, AdjectiveSetOffAfterItsNoun) {
+  Preveri({
+      {"K sosedu, potrebnemu pomoči, smo hiteli vsi.", 14, ""},
+      {"V hišo, lepa sobo, smo vstopili.", 14, "lepa"},
+  });
+}
+
+// Common words and a name that correct prose needs, read with their own
+// paradigm: none of them is a name to capitalise, a non-standard form, a
+// bare locative or a modifier out of agreement.
+TEST_F(PraviliSL, CommonWordsOfCorrectProse) {
+  Preveri({
+      {"Vzeli so vzorce zemlje in vode.", 9, ""},
+      {"Rastlino posadimo v zemljo.", 9, ""},
+      {"Film so nagradili s petimi oskarji.", 9, ""},
+      {"Med avtorji so Miho Hočevarja in Majo Weiss.", 17, ""},
+      {"Med avtorji so Miho Hočevarja in Majo Weiss.", 79, ""},
+      {"O tem se pogosto bere v dnevnem časopisju.", 19, ""},
+      {"V vsakem jeziku drugače zveni slava božja.", 19, ""},
+      {"Slišal se je odmev plesnih korakov.", 79, ""},
+      {"Nihče nima preveč rada svetlobe.", 14, ""},
+      {"To je slučajno predlog naše stranke.", 14, ""},
+  });
+}
+
 }  // namespace
