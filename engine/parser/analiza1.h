@@ -750,6 +750,7 @@ class PrAnaliza1 : public PrAnaliza {
   int32_t DodajPovezovalniDel(int32_t p, int32_t k);
   void UvrstiDele();
   void IzlociDopolnilneDele(uint8_t* oznake);
+  bool PredOdnosnimStavkom(int32_t p) const;
   void OznaciPodvojeneDele(uint8_t* oznake);
   void NajdiNajboljseZaporedje(const uint8_t* oznake, T_NAJBOLJSE_ZAPOREDJE* najboljse);
   int32_t ZapisiNajboljseZaporedje(T_NAJBOLJSE_ZAPOREDJE* najboljse);
