@@ -66,6 +66,8 @@ const std::vector<Stavek> kStavki = {
     {"Janez ima malo časa.", "Janez=OSB ima=PVD malo=PR4 časa=PR4", ""},
     {"Sedem ljudi je prišlo.", "Sedem=OSB ljudi=OSB prišlo=PVD", ""},
     {"Veliko ljudi je prišlo.", "Veliko=OSB ljudi=OSB prišlo=PVD", ""},
+    {"Na trgu je bilo nekaj ljudi.", "Na=PDO trgu=PDO bilo=PVD nekaj=OSB ljudi=OSB", ""},
+    {"Janez ima dovolj denarja.", "Janez=OSB ima=PVD dovolj=PR4 denarja=PR4", ""},
     {"Janez bere in Metka piše.", "Janez=OSB in=VEZ Metka=OSB piše=PVD", ""},
     // Questions.
     {"Kaj bere Janez?", "bere=PVD Janez=OSB", ""},
