@@ -334,8 +334,8 @@ class PrAnaliza1 : public PrAnaliza {
     char ListnaCrka() const { return c->Crke1[13]; }
     bool BesediloVsebuje(const char* iskano) const;
     // The subject's agreement letters (12) as the predicate agrees with them:
-    // an override number or case makes the subject neuter (with 0x100 in
-    // the features, singular nominative).
+    // an override number or case makes the subject neuter, in Slovenian
+    // neuter singular (with 0x100 in the features, singular nominative).
     void OsebekZaPovedek(const T_STANJE_ANALIZE& s, char* d) const;
     // The subject's own letters with the override number and case in place.
     void OsebekSPrepisom(char* d) const;
@@ -750,6 +750,7 @@ class PrAnaliza1 : public PrAnaliza {
   int32_t DodajPovezovalniDel(int32_t p, int32_t k);
   void UvrstiDele();
   void IzlociDopolnilneDele(uint8_t* oznake);
+  bool PredOdnosnimStavkom(int32_t p) const;
   void OznaciPodvojeneDele(uint8_t* oznake);
   void NajdiNajboljseZaporedje(const uint8_t* oznake, T_NAJBOLJSE_ZAPOREDJE* najboljse);
   int32_t ZapisiNajboljseZaporedje(T_NAJBOLJSE_ZAPOREDJE* najboljse);

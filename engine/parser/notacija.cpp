@@ -132,7 +132,14 @@ bool JeOznacevalec(char c) {
 
 bool JeKategorija(const char* t, const char* kategorija) {
   if (t == nullptr || kategorija == nullptr || t[0] != ODPRI || t[1] == 0) return false;
-  return std::strncmp(t + POLOZAJ_KATEGORIJE, kategorija, DOLZINA_KATEGORIJE) == 0;
+  // As strncmp over the category's letters, without the library call: the
+  // evaluator asks it of every node of every candidate it scores.
+  for (int32_t i = 0; i < DOLZINA_KATEGORIJE; ++i) {
+    const char c = t[POLOZAJ_KATEGORIJE + i];
+    if (c != kategorija[i]) return false;
+    if (c == 0) return true;
+  }
+  return true;
 }
 
 bool ImaVrednost(const char* kategorija) {

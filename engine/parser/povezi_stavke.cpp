@@ -37,7 +37,11 @@ constexpr uint64_t NAJDALJSI_CLEN = 3999;
 // Letters of a descriptor, '-' past its NUL (as the node rules read them).
 char Crka(const T_VOZLISCE_ANALIZE& v, int32_t n) { return PrAnaliza1::CrkaVozlisca(v, n); }
 
-bool JeKategorija(const T_VOZLISCE_ANALIZE& v, const char* k) { return std::strncmp(v.Opis, k, 3) == 0; }
+// Letter by letter, not through the C library: the search asks it of every
+// node at every position it tries. k is a three-letter category name.
+bool JeKategorija(const T_VOZLISCE_ANALIZE& v, const char* k) {
+  return v.Opis[0] == k[0] && v.Opis[1] == k[1] && v.Opis[2] == k[2];
+}
 
 // A zeroed constituent state: every field 0, the string empty.
 void PocistiStanje(T_STANJE_ANALIZE_S* c) {

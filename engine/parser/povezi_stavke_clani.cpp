@@ -21,7 +21,11 @@ constexpr int32_t NAJVEC_SKLICEV = 30;
 // Pool bytes of the scratch references kept and put back around a node loop.
 constexpr int32_t SHRANJENIH_BAJTOV = 1000;
 
-bool JeKategorija(const T_VOZLISCE_ANALIZE& v, const char* k) { return std::strncmp(v.Opis, k, 3) == 0; }
+// Letter by letter, not through the C library: the search asks it of every
+// node at every position it tries. k is a three-letter category name.
+bool JeKategorija(const T_VOZLISCE_ANALIZE& v, const char* k) {
+  return v.Opis[0] == k[0] && v.Opis[1] == k[1] && v.Opis[2] == k[2];
+}
 char Crka(const T_VOZLISCE_ANALIZE& v, int32_t n) { return PrAnaliza1::CrkaVozlisca(v, n); }
 
 // Whether node v may be tried at all at this point of the candidate.

@@ -153,7 +153,23 @@ void PrAnaliza1::UvrstiDele() {
   }
 }
 
-// Complement clauses ("(-STC") that cannot stand where they are.
+// Whether a relative clause part that its clause's continuation links to
+// starts at position p: the words before it are the main clause's first
+// members, which the continuation after the relative clause completes
+// ("Moz, ki je prisel, je utrujen.").
+bool PrAnaliza1::PredOdnosnimStavkom(int32_t p) const {
+  if (p < 0 || p >= meje::CELIC_TABELE) return false;
+  for (int32_t s = tabela[p]; s < steviloDelov && deli[s].Zacetek == p; ++s) {
+    const T_DEL_POVEDI& d = deli[s];
+    const char* t = BesediloDela(s);
+    if ((d.Povezava1 < 0 || d.Povezava2 < 0) && t[0] != 0 && t[1] != 0 && std::strncmp(t + 2, "STAr", 4) == 0)
+      return true;
+  }
+  return false;
+}
+
+// Complement clauses ("(-STC") that cannot stand where they are; one that a
+// relative clause with a continuation follows stays.
 void PrAnaliza1::IzlociDopolnilneDele(uint8_t* oznake) {
   const int32_t zacetek = poved.Zacetek, konec = poved.Konec;
   for (int32_t s = 0; s < steviloDelov; ++s) {
@@ -173,14 +189,16 @@ void PrAnaliza1::IzlociDopolnilneDele(uint8_t* oznake) {
       t += std::min<size_t>(static_cast<size_t>(n) + 1, std::strlen(t));
     }
     const bool celaPoved = d.Zacetek == zacetek && d.Konec == konec;
+    const bool predOdnosnim = d.Konec != konec && PredOdnosnimStavkom(d.Konec);
     if (!(Vsebuje(t, "MED") || (Vsebuje(t, "ZVA") && d.Zacetek == zacetek))) {
       const bool pdo = notacija::ZnakNiza(t, 2) == 'P' && std::strncmp(t + 2, "PDOc", 4) == 0;
-      if (d.Konec != konec && !(pdo && d.Zacetek == zacetek)) oznake[s] = DEL_IZLOCEN;
+      if (d.Konec != konec && !(pdo && d.Zacetek == zacetek) && !predOdnosnim) oznake[s] = DEL_IZLOCEN;
     } else if (locZv) {
       if (notacija::ZnakNiza(t, 2) != 'P') continue;
       if (notacija::ZnakNiza(t, 3) == 'D' && notacija::ZnakNiza(t, 4) == 'O' && !celaPoved) oznake[s] = DEL_IZLOCEN;
     }
-    if (oznake[s] != DEL_IZLOCEN && notacija::ZnakNiza(t, 2) == 'P' && notacija::ZnakNiza(t, 3) == 'R' && notacija::ZnakNiza(t, 4) == '4' && !celaPoved)
+    if (oznake[s] != DEL_IZLOCEN && notacija::ZnakNiza(t, 2) == 'P' && notacija::ZnakNiza(t, 3) == 'R' && notacija::ZnakNiza(t, 4) == '4' && !celaPoved &&
+        !predOdnosnim)
       oznake[s] = DEL_PODVOJEN;
   }
 }

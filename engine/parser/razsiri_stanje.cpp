@@ -101,6 +101,9 @@ void R::OsebekZaPovedek(const T_STANJE_ANALIZE& s, char* d) const {
   if (JeNastavljena(d[6]) || JeNastavljena(d[7])) {
     d[6] = d[7] = '-';
     d[0] = 's';
+    // A Slovenian quantity group ("pet ljudi", "veliko otrok") takes a
+    // predicate in the singular, whatever number its noun has.
+    if (a->kodaJezika == KODA_SL) d[1] = 'e';
   }
 }
 

@@ -1,8 +1,13 @@
 #!/usr/bin/env python3
 """Figures of the sentence analyser against a gold CoNLL-U file.
 
-    parsecorpus --data DIR --trees IN.conllu > OUT.conllu 2> OUT.log
+    parsecorpus --data DIR --trees [--budget MS] IN.conllu > OUT.conllu 2> OUT.log
     measure.py OUT.conllu [--rss OUT.log] [--confusions N]
+
+The parse figures depend on the machine's load where a sentence runs into
+its time budget (the service's 250 ms); "--budget 0" takes that budget
+away, so that two runs compare the parser and not the load (the times of
+such a run are not the service's).
 
 OUT.conllu is what parsecorpus wrote (our reading in MISC: Reading=,
 Readings=, Clause=, Role=, Member=; with --trees the comment lines

@@ -17,7 +17,7 @@
 // reading. The settings are the web service's (option word 3, the checking
 // levels of similar words, analysis type 0).
 //
-//   parsecorpus --data DIR [--type N] [--all] [--trees] IN.conllu > OUT.conllu
+//   parsecorpus --data DIR [--type N] [--all] [--trees] [--budget MS] IN.conllu > OUT.conllu
 //
 // --trees adds comment lines before each sentence's tokens: the analysis in
 // the bracket notation (the sentence's sequence of parts and the clauses'
@@ -35,6 +35,10 @@
 //
 // --type 1 keeps the tagger's readings (no pruning or disambiguation), 3
 // prunes and disambiguates without the parse; the default runs everything.
+// --budget MS sets the time budget of one sentence's parse (the service's
+// 250 ms by default; 0 none): with a budget far above any sentence's time
+// the figures no longer depend on the machine's load, only the parser's own
+// step budgets bound the work.
 // tools/parsecorpus/measure.py turns the output into figures.
 #include <cstdint>
 #include <cstdio>
@@ -72,8 +76,10 @@ struct Poved {
 // The analysis of one sentence as MISC additions per token line.
 class Razclenjevalnik {
  public:
-  Razclenjevalnik(PrZbirka* zbirka, int32_t vrsta, bool vsa)
-      : zbirka_(zbirka), rezalnik_(zbirka), oznacevalnik_(zbirka), analizator_(zbirka), vrsta_(vrsta), vsa_(vsa) {}
+  Razclenjevalnik(PrZbirka* zbirka, int32_t vrsta, bool vsa, uint32_t casPovediMs)
+      : zbirka_(zbirka), rezalnik_(zbirka), oznacevalnik_(zbirka), analizator_(zbirka), vrsta_(vrsta), vsa_(vsa) {
+    analizator_.casPovediMs = casPovediMs;
+  }
 
   // The comment lines of --trees for the sentence just analysed.
   std::vector<std::string> Drevesa() const {
@@ -242,15 +248,18 @@ int main(int argc, char** argv) {
   int32_t vrsta = 0;
   bool vsa = false;
   bool drevesa = false;
+  uint32_t casPovediMs = meje::CAS_POVEDI_MS;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) mapa = argv[++i];
     else if (std::strcmp(argv[i], "--type") == 0 && i + 1 < argc) vrsta = std::atoi(argv[++i]);
     else if (std::strcmp(argv[i], "--all") == 0) vsa = true;
     else if (std::strcmp(argv[i], "--trees") == 0) drevesa = true;
+    else if (std::strcmp(argv[i], "--budget") == 0 && i + 1 < argc)
+      casPovediMs = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
     else vhod = argv[i];
   }
   if (mapa.empty() || vhod.empty()) {
-    std::fprintf(stderr, "usage: %s --data DIR [--type N] [--all] [--trees] IN.conllu > OUT.conllu\n", argv[0]);
+    std::fprintf(stderr, "usage: %s --data DIR [--type N] [--all] [--trees] [--budget MS] IN.conllu > OUT.conllu\n", argv[0]);
     return 2;
   }
   std::ifstream f(vhod);
@@ -271,7 +280,7 @@ int main(int argc, char** argv) {
   int rc = 0;
   {
     PrZbirka2SLSL zbirka(&nastavitve);
-    Razclenjevalnik r(&zbirka, vrsta, vsa);
+    Razclenjevalnik r(&zbirka, vrsta, vsa, casPovediMs);
     if (zbirka.stanje != 0 || !r.Pripravljen()) {
       std::fprintf(stderr, "cannot set up the lexicon or the analyser\n");
       rc = 1;

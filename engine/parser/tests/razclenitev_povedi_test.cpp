@@ -225,6 +225,28 @@ TEST_F(Zaporedje, APartThatAsksForALinkPartnerNeedsOneEarlierInTheSequence) {
   EXPECT_EQ(a.dolzinaZaporedja, 2);
 }
 
+TEST_F(Zaporedje, AVerblessPartStaysInFrontOfARelativeClauseThatOffersAContinuation) {
+  // "a b" has no verb of its own: the main clause it opens goes on after the
+  // relative clause, whose part offers the continuation's link.
+  a.deliTesta = {{0, 3, 10, "(-STC:(-OSB:x))"}, {3, 6, 10, "(-STArxn:(-LOCzv:x))", 0, -7}};
+  EXPECT_EQ(Razcleni(), "(1,0)");
+  EXPECT_EQ(a.dolzinaZaporedja, 2);
+}
+
+TEST_F(Zaporedje, AVerblessPartBeforeAnyOtherClauseIsExcluded) {
+  // A relative clause without a link to offer, and a clause of another
+  // kind with one: neither keeps the verbless part in front of it.
+  for (const DelTesta& za : {DelTesta{3, 6, 10, "(-STArxn:(-LOCzv:x))"},
+                             DelTesta{3, 6, 10, "(-STAgxn:(-LOCzv:x))", 0, -7}}) {
+    SCOPED_TRACE(za.besedilo);
+    SPodanimiDeli b(&o.z);
+    b.deliTesta = {{0, 3, 10, "(-STC:(-OSB:x))"}, za};
+    PrPodatkiBesedila izhod;
+    ASSERT_EQ(b.Analiziraj(o.t.c_str(), o.vhod.get(), &izhod, UINT32_MAX, 0), 0);
+    EXPECT_LE(b.dolzinaZaporedja, 0);  // no sequence of parts
+  }
+}
+
 TEST_F(Zaporedje, OfIdenticalPartsOnlyTheBetterOneIsUsed) {
   a.deliTesta = {{0, 6, 5, "(-STAgxn:y)"}, {0, 6, 8, "(-STAgxn:z)"}, {0, 6, 6, "(-STAgxn:w)"}};
   EXPECT_EQ(Razcleni(), "(1)");

@@ -302,9 +302,9 @@ TEST_F(FrazeSL, GiveTheirNodesToRealWords) {
       // adverbs
       {"To je zelo lep park.", "zelo", "", "PRV------------o"},
       {"Danes je toplo.", "toplo", "", "PRV------------o-p"},
-      {"Tam je veliko ljudi.", "veliko", "", "PRV------------o----k"},
+      {"Tam je veliko ljudi.", "veliko", "", "PRV-------r----o----k"},
       // numerals with nouns
-      {"Tam je pet parkov.", "pet", "", "PRVm-----------o----g"},
+      {"Tam je pet parkov.", "pet", "", "PRVm-----mr----o----g"},
       {"Tam je 5 parkov.", "5", "", "PRVm-----------o----g"},
       {"Tam je 5 parkov.", "5", "", "PCP------------og"},
       {"Tam je pet parkov.", "parkov", "", "SCPmmr--m"},

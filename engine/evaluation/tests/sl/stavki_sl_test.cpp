@@ -3,10 +3,11 @@
 // words the roles of their clause members: subjects, objects in the
 // accusative, dative and genitive, the predicative, prepositional
 // complements, and the members of subordinate clauses with "da", "ker",
-// "ce", "ko" and the relative "ki", and of questions; and the person and
-// thing classes of nouns against the roles of a verb that wants one. The role of a word
-// is that of the innermost clause member holding it (engine/parser/
-// vloge_besed.h). The lexicon folder comes from TAVRIN_SL_LEXICON; without
+// "ce", "ko" and the relative "ki" (also inside its main clause), of
+// questions, and quantity groups; and the person and thing classes of nouns
+// against the roles of a verb that wants one. The role of a word is that of
+// the innermost clause member holding it (engine/parser/vloge_besed.h). The
+// lexicon folder comes from TAVRIN_SL_LEXICON; without
 // it the tests skip.
 #include <gtest/gtest.h>
 
@@ -42,12 +43,33 @@ const std::vector<Stavek> kStavki = {
     {"Luanda je prestolnica Angole.", "Luanda=OSB je=PVD prestolnica=PR1 Angole=PR1", ""},
     {"Janez je postal predsednik.", "Janez=OSB postal=PVD predsednik=PR1", ""},
     {"Janez je šel v šolo.", "Janez=OSB šel=PVD v=PDO šolo=PDO", ""},
+    // The full reflexive pronoun after a preposition.
+    {"Janez je to obdržal pri sebi.", "Janez=OSB to=PR4 obdržal=PVD pri=PDO sebi=PDO", ""},
+    {"Ona je med seboj povezana.", "Ona=OSB je=PVD med=PDO seboj=PDO", ""},
     // Subordinate clauses: each word takes the role it has in its own clause.
     {"Vem, da Janez bere.", "Vem=PVD da=VEZ Janez=OSB bere=PVD", ""},
     {"Janez bere, ker mora.", "Janez=OSB bere=PVD ker=VEZ mora=PVD", ""},
     {"Če pride, bomo veseli.", "Če=VEZ pride=PVD bomo=PVD veseli=PDO", ""},
     {"Janez je prišel, ko je bilo temno.", "Janez=OSB prišel=PVD ko=VEZ bilo=PVD", ""},
     {"Janez bere knjigo, ki jo je kupil.", "knjigo=PR4 ki=VEZ jo=PR4 kupil=PVD", ""},
+    // The relative "ki" as the subject of its clause.
+    {"Vidim moža, ki spi.", "Vidim=PVD moža=PR4 ki=VEZ spi=PVD", ""},
+    {"To je žena, ki bere knjigo.", "žena=PR1 ki=VEZ bere=PVD knjigo=PR4", ""},
+    // A relative clause inside its main clause: the main clause's members
+    // before it and its continuation after it.
+    {"Knjiga, ki jo bere, je dobra.", "Knjiga=OSB ki=VEZ jo=PR4 bere=PVD je=PVD", ""},
+    {"Mož, ki je prišel, je utrujen.", "Mož=OSB ki=VEZ prišel=PVD", ""},
+    {"V hiši, ki jo je kupil, živi Janez.", "V=PDO hiši=PDO ki=VEZ jo=PR4 kupil=PVD živi=PVD Janez=OSB", ""},
+    {"Knjigo, ki jo je kupil, bere Janez.", "Knjigo=PR4 ki=VEZ jo=PR4 bere=PVD Janez=OSB", ""},
+    // Quantity groups (a cardinal or a quantity adverb with its noun in the
+    // genitive) as subjects and objects; as the subject they take a neuter
+    // singular predicate.
+    {"Janez je kupil pet knjig.", "Janez=OSB kupil=PVD pet=PR4 knjig=PR4", ""},
+    {"Janez ima malo časa.", "Janez=OSB ima=PVD malo=PR4 časa=PR4", ""},
+    {"Sedem ljudi je prišlo.", "Sedem=OSB ljudi=OSB prišlo=PVD", ""},
+    {"Veliko ljudi je prišlo.", "Veliko=OSB ljudi=OSB prišlo=PVD", ""},
+    {"Na trgu je bilo nekaj ljudi.", "Na=PDO trgu=PDO bilo=PVD nekaj=OSB ljudi=OSB", ""},
+    {"Janez ima dovolj denarja.", "Janez=OSB ima=PVD dovolj=PR4 denarja=PR4", ""},
     {"Janez bere in Metka piše.", "Janez=OSB in=VEZ Metka=OSB piše=PVD", ""},
     // Questions.
     {"Kaj bere Janez?", "bere=PVD Janez=OSB", ""},
@@ -58,11 +80,13 @@ const std::vector<Stavek> kStavki = {
     {"Pismo je napisalo dekle.", "Pismo=PR4 napisalo=PVD dekle=OSB", ""},
     {"Dekle je napisalo pismo.", "Dekle=OSB napisalo=PVD pismo=PR4", ""},
     // Not on yet.
-    {"Knjiga, ki jo bere, je dobra.", "Knjiga=OSB ki=VEZ jo=PR4 bere=PVD je=PVD",
-     "a relative clause inside its main clause: the main clause's parts before and after it are not joined"},
     {"To je hiša, v kateri živim.", "hiša=PR1 v=PDO kateri=PDO živim=PVD",
-     "a relative clause opened by a preposition and \"kateri\": no pattern for the relative pronoun yet"},
+     "a relative clause opened by \"kateri\": a JED pattern for it (15 'l') parses it, but then the same "
+     "clause without its comma parses too, and the comma rules do not yet flag a parsed clause that opens "
+     "with a prepositional relative group"},
     {"Kdo je prišel?", "Kdo=OSB prišel=PVD", "the question word as the subject: it enters as a phrase (PDO)"},
+    {"Janez ima 5 knjig.", "Janez=OSB ima=PVD 5=PR4 knjig=PR4",
+     "a number in figures with its noun is read as an amount, an adverbial (PDO)"},
     {"Janez misli na Metko.", "Janez=OSB misli=PVD na=PDO Metko=PDO",
      "\"misli\" is read as the noun: the noun phrase \"Janez misli\" wins over the clause"},
 };
