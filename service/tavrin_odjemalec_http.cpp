@@ -60,13 +60,19 @@ uint64_t Dolzina(const T_HTTPPARAMETER* p) { return p ? p->vrednost.Dolzina() : 
 RTavrinOdjemalecHTTP::RTavrinOdjemalecHTTP(RTavrinServis* s) : servis(s) { rezultati.Vzpostavi(); }
 
 RTavrinOdjemalecHTTP::~RTavrinOdjemalecHTTP() {
-  // A checker whose last check ended normally serves the next connection.
-  if (pravopisnik && pravopisnikVRedu) {
+  OdloziPravopisnik();
+  rezultati.Sprosti();
+}
+
+void RTavrinOdjemalecHTTP::OdloziPravopisnik() {
+  if (!pravopisnik) return;
+  // A checker whose checks all ended normally serves a later connection.
+  if (pravopisnikVRedu) {
     LTXOdloziPravopisnik(pravopisnik, parPravopisnika);
-  } else if (pravopisnik) {
+  } else {
     LTXSprostiModul(pravopisnik);
   }
-  rezultati.Sprosti();
+  pravopisnik = nullptr;
 }
 
 const char* RTavrinOdjemalecHTTP::Bajti(const T_INTERVAL& i) const {
@@ -260,14 +266,7 @@ T_KODA RTavrinOdjemalecHTTP::PreveriBesedilo() {
     return Zavrni(400, KODA_NIPARA);
   }
 
-  if (pravopisnik && std::memcmp(parPravopisnika, par->identifikator, 16) != 0) {
-    if (pravopisnikVRedu) {
-      LTXOdloziPravopisnik(pravopisnik, parPravopisnika);
-    } else {
-      LTXSprostiModul(pravopisnik);
-    }
-    pravopisnik = nullptr;
-  }
+  if (pravopisnik && std::memcmp(parPravopisnika, par->identifikator, 16) != 0) OdloziPravopisnik();
   std::memcpy(parPravopisnika, par->identifikator, 16);
   if (!pravopisnik) {
     // A checker an earlier connection left, else a new one.

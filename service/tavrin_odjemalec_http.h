@@ -65,4 +65,7 @@ class RTavrinOdjemalecHTTP : public ROdjemalecHTTP {
   // After a large check: frees the request's parameters and the results'
   // blocks and gives malloc's free memory back to the system.
   void VrniPomnilnik();
+  // Gives the checker back for a later connection (ltx_zaloga.h), or
+  // releases it when a check on it failed or was stopped; none is left.
+  void OdloziPravopisnik();
 };
