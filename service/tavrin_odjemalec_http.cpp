@@ -11,6 +11,7 @@
 #include "engine/interface/ltx.h"
 #include "engine/interface/ltx_kode.h"
 #include "engine/interface/ltx_meje.h"
+#include "engine/interface/ltx_zaloga.h"
 #include "platform/clock.h"
 #include "platform/malloc_tuning.h"
 #include "service/izbira_preverjanja.h"
@@ -59,8 +60,19 @@ uint64_t Dolzina(const T_HTTPPARAMETER* p) { return p ? p->vrednost.Dolzina() : 
 RTavrinOdjemalecHTTP::RTavrinOdjemalecHTTP(RTavrinServis* s) : servis(s) { rezultati.Vzpostavi(); }
 
 RTavrinOdjemalecHTTP::~RTavrinOdjemalecHTTP() {
-  if (pravopisnik) LTXSprostiModul(pravopisnik);
+  OdloziPravopisnik();
   rezultati.Sprosti();
+}
+
+void RTavrinOdjemalecHTTP::OdloziPravopisnik() {
+  if (!pravopisnik) return;
+  // A checker whose checks all ended normally serves a later connection.
+  if (pravopisnikVRedu) {
+    LTXOdloziPravopisnik(pravopisnik, parPravopisnika);
+  } else {
+    LTXSprostiModul(pravopisnik);
+  }
+  pravopisnik = nullptr;
 }
 
 const char* RTavrinOdjemalecHTTP::Bajti(const T_INTERVAL& i) const {
@@ -254,20 +266,19 @@ T_KODA RTavrinOdjemalecHTTP::PreveriBesedilo() {
     return Zavrni(400, KODA_NIPARA);
   }
 
-  if (pravopisnik && std::memcmp(parPravopisnika, par->identifikator, 16) != 0) {
-    LTXSprostiModul(pravopisnik);
-    pravopisnik = nullptr;
-  }
+  if (pravopisnik && std::memcmp(parPravopisnika, par->identifikator, 16) != 0) OdloziPravopisnik();
   std::memcpy(parPravopisnika, par->identifikator, 16);
   if (!pravopisnik) {
-    koda = LTXOdpriPravopisnik(&pravopisnik, par);
+    // A checker an earlier connection left, else a new one.
+    koda = LTXVzemiPravopisnik(&pravopisnik, par);
     if (JeNapaka(koda) || !pravopisnik) {
       pravopisnik = nullptr;
       ZapisiNapakoPogona(u"Preverjevalnika ni bilo mogo\u010de odpreti (koda %#010x).", static_cast<uint32_t>(koda));
       return Zavrni(500, KODA_NIPRAVOPISNIKA);
     }
-    if (KljukaOdprtegaPravopisnika) KljukaOdprtegaPravopisnika(pravopisnik);
+    if (koda == 0 && KljukaOdprtegaPravopisnika) KljukaOdprtegaPravopisnika(pravopisnik);
     LTXNastaviNacin(pravopisnik, 1);
+    pravopisnikVRedu = true;
   }
 
   uint8_t stikala[STEVILO_VRST_NAPAK];
@@ -284,8 +295,10 @@ T_KODA RTavrinOdjemalecHTTP::PreveriBesedilo() {
   // checked unparsed, so a long check still answers well within its own.
   LTXNastaviMejeObjekta(pravopisnik, meje.najvecNapak, zacetek + meje.najvecCasaMs, zacetek + meje.casRazclenitveMs,
                         meje.casPovediMs);
+  pravopisnikVRedu = false;
   koda = LTXPreveriOdstavek(pravopisnik, &rezultati, &odstavek);
   const uint32_t status = StatusPreverjanja(koda, 0);
+  pravopisnikVRedu = status == 200;
   if (status != 200) {
     if (status == 503) {
       ZapisiNapakoPogona(u"Preverjanje besedila (%I64u znakov) je bilo ustavljeno: storitev se ustavlja ali pa "

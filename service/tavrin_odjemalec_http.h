@@ -14,7 +14,9 @@ class RTavrinServis;
 class RLTXPravopisnik;
 
 // Called with every checker the handler opens, before it is used; null in
-// the service. A test build of the program puts its own stages in here.
+// the service. A test build of the program puts its own stages in here. A
+// checker an earlier connection left (ltx_zaloga.h) had it called when it
+// was opened.
 extern void (*KljukaOdprtegaPravopisnika)(RLTXPravopisnik* pravopisnik);
 
 class RTavrinOdjemalecHTTP : public ROdjemalecHTTP {
@@ -44,6 +46,9 @@ class RTavrinOdjemalecHTTP : public ROdjemalecHTTP {
   RUrejenSeznamParametrovHTTP parametri;
   RLTXPravopisnik* pravopisnik = nullptr;
   uint8_t parPravopisnika[16] = {};
+  // No check on the checker has failed or been stopped: it may serve another
+  // connection when this one ends.
+  bool pravopisnikVRedu = false;
   T_LTXREZULTATI rezultati;
 
  private:
@@ -60,4 +65,7 @@ class RTavrinOdjemalecHTTP : public ROdjemalecHTTP {
   // After a large check: frees the request's parameters and the results'
   // blocks and gives malloc's free memory back to the system.
   void VrniPomnilnik();
+  // Gives the checker back for a later connection (ltx_zaloga.h), or
+  // releases it when a check on it failed or was stopped; none is left.
+  void OdloziPravopisnik();
 };

@@ -65,6 +65,26 @@ uint64_t Dolzina(const char16_t* znak) {
   return n;
 }
 
+// The lower case of the bytes 1 to 127 under a locale. Every element asks
+// for the same two locales (its own and the neutral one), so each thread
+// keeps the last few tables rather than work them out per element.
+const char16_t* MaleCrkeASCII(plat::LCID jezik) {
+  struct T_TABELA {
+    bool izracunana = false;
+    plat::LCID jezik = 0;
+    char16_t mala[128] = {};
+  };
+  thread_local T_TABELA tabele[4];
+  thread_local unsigned naslednja = 0;
+  for (const T_TABELA& t : tabele)
+    if (t.izracunana && t.jezik == jezik) return t.mala;
+  T_TABELA& t = tabele[naslednja++ % 4];
+  for (unsigned b = 1; b < 128; ++b) t.mala[b] = VMaloCrko(static_cast<char16_t>(b), jezik);
+  t.jezik = jezik;
+  t.izracunana = true;
+  return t.mala;
+}
+
 }  // namespace
 
 // Only plain ASCII bytes other than '&' are decided: such a byte decodes to
@@ -80,10 +100,9 @@ bool RZacetniBajtiSGML::Vsebuje(char znak, const char16_t* enote, uint64_t n, pl
     dodaj(0);
     dodaj('&');
     for (unsigned b = 0x80; b < 256; ++b) dodaj(b);
-    char16_t mala[2][128];
     const plat::LCID lokali[2] = {jezik, 0};
-    for (int l = 0; l < 2; ++l)
-      for (unsigned b = 1; b < 128; ++b) mala[l][b] = VMaloCrko(static_cast<char16_t>(b), lokali[l]);
+    char16_t mala[2][128];
+    for (int l = 0; l < 2; ++l) std::memcpy(mala[l], MaleCrkeASCII(lokali[l]), sizeof mala[l]);
     for (uint64_t i = 0; i < n; ++i) {
       const char16_t u = enote[i] == 0x01D1 ? 0x01D2 : enote[i];
       const char16_t mu[2] = {VMaloCrko(u, lokali[0]), VMaloCrko(u, lokali[1])};

@@ -10,6 +10,7 @@
 #include "base/core/proces.h"
 #include "base/core/register.h"
 #include "engine/interface/ltx_kode.h"
+#include "engine/interface/ltx_zaloga.h"
 #include "engine/lexicon/globalni_objekti.h"
 #include "engine/interface/stopnje.h"
 #include "platform/registry.h"
@@ -131,6 +132,8 @@ T_KODA LTXZakljuci() {
   ZaklepPogonaVObsegu zaklep;
   if (g_pogon.steviloUporab == 0) return LTX_NIBILOVZPOSTAVLJENO;
   if (--g_pogon.steviloUporab != 0) return 0;
+  // Kept checkers hold the lexicon's shared data: they go first.
+  LTXSprostiOdlozenePravopisnike();
   // The first set-up became a holder of the shared data whether or not they
   // loaded, so the holder is given back in both cases; otherwise a failed
   // load would keep the pair's count raised for good and the data of a later

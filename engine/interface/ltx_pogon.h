@@ -34,7 +34,8 @@ bool JeParSLSL(const uint8_t identifikator[16]);
 // cannot be allocated (the set-up is then not counted).
 T_KODA LTXVzpostavi(plat::HMODULE modulVirov, const char16_t* potZbirke, const char16_t* potSlovarja,
                     const char16_t* potUporabniskegaSlovarja, uint8_t slovarVPomnilniku);
-// 0; 0x01200007 when the engine was not set up.
+// 0; 0x01200007 when the engine was not set up. The last shutdown first
+// releases the checkers kept for later users (ltx_zaloga.h).
 T_KODA LTXZakljuci();
 
 // Reads "PotZbirke" and "PotSkupnegaSlovarja" (machine), "PotUporabnikovegaSlovarja"

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <mutex>
 #include <new>
 
 #include "base/core/kopica.h"
@@ -329,12 +330,58 @@ int32_t PrSeznamPodobnihBesed::Ustvari(const char* beseda, int32_t jezik, int32_
 
 namespace {
 
-// The thread's list and whether it is lent; the list is freed with the
-// thread.
+// Lists of ended threads, kept for threads that start later: a server that
+// serves each connection on a thread of its own would otherwise allocate and
+// clear the lists' blocks for every new connection. A list whole and ready
+// (both blocks) is kept while there is room; the slots are plain pointers,
+// so a thread that ends while the process exits still finds them.
+class RRezervniSeznami {
+ public:
+  static constexpr int32_t NAJVEC = 16;
+
+  PrSeznamPodobnihBesed* Vzemi() {
+    std::lock_guard<std::mutex> z(zaklep_);
+    return stevilo_ > 0 ? seznami_[--stevilo_] : nullptr;
+  }
+  // Keeps the list or frees it when every slot is taken.
+  void Vrni(PrSeznamPodobnihBesed* seznam) {
+    if (seznam == nullptr) return;
+    {
+      std::lock_guard<std::mutex> z(zaklep_);
+      if (stevilo_ < NAJVEC) {
+        seznami_[stevilo_++] = seznam;
+        return;
+      }
+    }
+    delete seznam;
+  }
+
+ private:
+  std::mutex zaklep_;
+  PrSeznamPodobnihBesed* seznami_[NAJVEC] = {};
+  int32_t stevilo_ = 0;
+};
+
+RRezervniSeznami& Rezerve() {
+  // Never destroyed: threads may end after the process's static objects.
+  static RRezervniSeznami* const rezerve = new RRezervniSeznami;
+  return *rezerve;
+}
+
+bool JeCel(const PrSeznamPodobnihBesed* s) { return s->podobneBesede != nullptr && s->kandidati != nullptr; }
+
+// The thread's list and whether it is lent; when the thread ends the list
+// goes to the spares.
 struct SeznamNiti {
   PrSeznamPodobnihBesed* seznam = nullptr;
   bool posojen = false;
-  ~SeznamNiti() { delete seznam; }
+  ~SeznamNiti() {
+    if (seznam != nullptr && JeCel(seznam)) {
+      Rezerve().Vrni(seznam);
+    } else {
+      delete seznam;
+    }
+  }
 };
 thread_local SeznamNiti seznamNiti;
 
@@ -345,10 +392,11 @@ PrSeznamPodobnihBesed* PrPosojeniSeznamPodobnih::Seznam() {
   SeznamNiti& n = seznamNiti;
   if (!n.posojen) {
     // A list whose blocks could not be had once is made again.
-    if (n.seznam != nullptr && (n.seznam->podobneBesede == nullptr || n.seznam->kandidati == nullptr)) {
+    if (n.seznam != nullptr && !JeCel(n.seznam)) {
       delete n.seznam;
       n.seznam = nullptr;
     }
+    if (n.seznam == nullptr) n.seznam = Rezerve().Vzemi();
     if (n.seznam == nullptr) n.seznam = new (std::nothrow) PrSeznamPodobnihBesed;
     if (n.seznam == nullptr) return nullptr;
     n.posojen = nitni_ = true;

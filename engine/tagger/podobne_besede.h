@@ -7,7 +7,8 @@
 //
 // PrPosojeniSeznamPodobnih lends a tagging call its thread's list, made at
 // the thread's first word that needs one and kept for the thread's later
-// calls, so a check does not pay for the list's blocks.
+// calls, so a check does not pay for the list's blocks. When a thread ends
+// its list is kept (up to 16 of them) for the next thread that needs one.
 #pragma once
 
 #include <cstdint>

@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "base/io/tests/preskusni_tok.h"
+#include "engine/interface/ltx_meje.h"
+#include "engine/interface/ltx_pogon.h"
+#include "engine/interface/ltx_zaloga.h"
 #include "platform/event_log.h"
 #include "service/tavrin_register.h"
+#include "tests/support/najmanjsa_zbirka.h"
 
 namespace {
 
@@ -118,6 +122,34 @@ TEST(TavrinOdjemalecHTTP, AServerFailureIsLoggedAndNotShown) {
   ASSERT_EQ(dogodki.size(), 1u);
   EXPECT_EQ(dogodki[0].type, plat::EVENTLOG_ERROR_TYPE);
   EXPECT_NE(dogodki[0].text.find("jezikovnega para"), std::string::npos) << dogodki[0].text;
+}
+
+// A connection that ends after good checks leaves its checker to the next
+// connection, which answers as before; one whose check was stopped (503)
+// releases its checker instead.
+TEST(TavrinOdjemalecHTTP, AClosedConnectionsCheckerServesTheNextOne) {
+  ASSERT_EQ(LTXVzpostavi(nullptr, NajmanjsaZbirka::Mapa(), nullptr, nullptr, 0), 0);
+  const std::string zahteva =
+      "POST /api/v2/check HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+      "Content-Length: 29\r\n\r\ntext=To+je+stavek&language=sl";
+  const auto odgovorov200 = [](const std::string& s) {
+    size_t n = 0;
+    for (size_t p = 0; (p = s.find("HTTP/1.1 200 OK\r\n", p)) != std::string::npos; ++p) ++n;
+    return n;
+  };
+  const std::string prvi = Strezi(zahteva + zahteva);
+  EXPECT_EQ(odgovorov200(prvi), 2u) << prvi;
+  EXPECT_EQ(LTXSteviloOdlozenihPravopisnikov(), 1);
+  const std::string drugi = Strezi(zahteva + zahteva);
+  EXPECT_EQ(drugi, prvi);
+  EXPECT_EQ(LTXSteviloOdlozenihPravopisnikov(), 1);
+
+  LTXZahtevajUstavitev(true);
+  const std::string ustavljen = Strezi(zahteva);
+  LTXZahtevajUstavitev(false);
+  EXPECT_EQ(Statusi(ustavljen), "503 ");
+  EXPECT_EQ(LTXSteviloOdlozenihPravopisnikov(), 0);
+  EXPECT_EQ(LTXZakljuci(), 0);
 }
 
 TEST(PogonStreznika, WithoutALoaderAndTheErrorTextHook) {

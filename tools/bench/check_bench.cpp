@@ -146,6 +146,44 @@ void BM_NovPravopisnikInStavekSL(benchmark::State& stanje) {
 }
 BENCHMARK(BM_NovPravopisnikInStavekSL)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// A new connection whose checker was used before (one taken back from an
+// earlier connection): on a thread of its own, the short sentence checked
+// once on it. Set beside BM_NovPravopisnikInStavekSL it shows what a new
+// connection costs beyond its checker (the thread, its allocator cache).
+void BM_RabljenPravopisnikNaNoviNiti(benchmark::State& stanje) {
+  if (VrniOkolje(stanje) == nullptr) return;
+  RLTXPravopisnik* objekt = OdpriPravopisnik();
+  if (objekt == nullptr) {
+    stanje.SkipWithError("the checker did not open");
+    return;
+  }
+  T_LTXODSTAVEK odstavek;
+  odstavek.besedilo = kKratkiStavek.c_str();
+  odstavek.konec = kKratkiStavek.size();
+  double cpu = 0;
+  auto preveri = [&] {
+    T_LTXREZULTATI rezultati;
+    rezultati.Vzpostavi();
+    LTXPonastaviKontekst(objekt);
+    benchmark::DoNotOptimize(LTXPreveriOdstavek(objekt, &rezultati, &odstavek));
+    rezultati.Sprosti();
+  };
+  preveri();
+  for (auto _ : stanje) {
+    std::thread nit([&] {
+      timespec zacetek{}, konec{};
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &zacetek);
+      preveri();
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &konec);
+      cpu += double(konec.tv_sec - zacetek.tv_sec) * 1e6 + double(konec.tv_nsec - zacetek.tv_nsec) / 1e3;
+    });
+    nit.join();
+  }
+  LTXSprostiModul(objekt);
+  stanje.counters["cpu"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RabljenPravopisnikNaNoviNiti)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 // Opening and releasing one checker.
 void BM_OdpriPravopisnik(benchmark::State& stanje) {
   if (VrniOkolje(stanje) == nullptr) return;

@@ -13,6 +13,10 @@
 #   TAVRIN_DATA      folder holding PRSLSL.QDX (required: the real lexicon)
 #   TAVRIN_MEMORY=1  the data file read into memory at start (default: from disk)
 #   TAVRIN_KEEP=dir  keep the answer files in dir
+#   TAVRIN_NEW_CONNECTIONS=1  every check on a connection of its own (the
+#                    service then hands checkers from closed connections to
+#                    new ones, so each check runs on a checker that other
+#                    texts used before it)
 # Exits 0 when every answer is the same, 1 when any differs. Must run as root
 # (network namespace, port 225).
 set -euo pipefail
@@ -61,8 +65,9 @@ start_service "$program"
 
 # Four keep-alive connections; every answer is written on the line of its
 # text, newlines inside an answer escaped, with its status in front.
-python3 - "$texts" "$answers" <<'PY'
+python3 - "$texts" "$answers" "${TAVRIN_NEW_CONNECTIONS:-0}" <<'PY'
 import http.client, sys, threading, urllib.parse
+new_connections = sys.argv[3] == "1"
 texts = open(sys.argv[1], encoding="utf-8").read().split("\n")
 if texts and texts[-1] == "":
     texts.pop()
@@ -84,6 +89,9 @@ def work(first):
         else:
             answers[i] = "NO ANSWER"
             continue
+        if new_connections:
+            c.close()
+            c = http.client.HTTPConnection("127.0.0.1", 225, timeout=120)
         answers[i] = "%d %s" % (r.status, data.decode("utf-8", "replace").replace("\\", "\\\\").replace("\n", "\\n"))
 threads = [threading.Thread(target=work, args=(k,)) for k in range(4)]
 for t in threads: t.start()

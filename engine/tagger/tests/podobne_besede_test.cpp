@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -109,4 +110,35 @@ TEST(PodobneBesede, TheThreadsListLentAgainGivesWhatANewOneGives) {
     ASSERT_EQ(nitni->Ustvari(beseda, 0, 3), 0);
     EXPECT_EQ(sezIz(nitni), Podobne(beseda, 0, 3)) << beseda;
   }
+}
+
+// A thread that ends leaves its list, with what its last word put in it, to
+// the next thread that needs one: the next thread's words come out as from a
+// new list, and a thread inside a call still gets a list of its own.
+TEST(PodobneBesede, AnEndedThreadsListServesTheNextThread) {
+  const auto sezIz = [](PrSeznamPodobnihBesed* s) {
+    V v;
+    for (const char* k = s->podobneBesede; *k; k += std::strlen(k) + 1) v.emplace_back(k);
+    return v;
+  };
+  PrSeznamPodobnihBesed* prvi = nullptr;
+  std::thread([&] {
+    PrPosojeniSeznamPodobnih posoja;
+    prvi = posoja.Seznam();
+    ASSERT_NE(prvi, nullptr);
+    ASSERT_EQ(prvi->Ustvari("abcdefghijklmnopqrstuvwxyzabcdefghijklmnop", 0, 3), 0);
+  }).join();
+  PrSeznamPodobnihBesed* drugi = nullptr;
+  V dobljeno;
+  std::thread([&] {
+    PrPosojeniSeznamPodobnih posoja;
+    drugi = posoja.Seznam();
+    ASSERT_NE(drugi, nullptr);
+    ASSERT_EQ(drugi->Ustvari("raziskovalec", 0, 3), 0);
+    dobljeno = sezIz(drugi);
+    PrPosojeniSeznamPodobnih notranja;
+    EXPECT_NE(notranja.Seznam(), drugi);
+  }).join();
+  EXPECT_EQ(drugi, prvi);
+  EXPECT_EQ(dobljeno, Podobne("raziskovalec", 0, 3));
 }
