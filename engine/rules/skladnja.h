@@ -148,6 +148,12 @@ class RSkladnja {
   // Marks every live reading of words prva to prva + n - 1 with the code;
   // with brezK not those whose tag letter 18 is 'k'.
   void OznaciBranja(int32_t prva, int32_t n, int32_t koda, bool brezK);
+  // A word of the node at v reads first as a verb: an object group that
+  // holds one is a clause the parse took for the object, and its case is
+  // not judged.
+  bool ImaGlagol(const char* v);
+  // The sentence has a negated verb: a negated form or "ne" before a verb.
+  bool ZanikanGlagol() const;
   // predlog_ differs (ignoring case) from the words of the node at v.
   bool DrugacenOdBesed(const char* v);
   // The error with predlog_ as its suggestion (kind 1), or with none

@@ -59,9 +59,17 @@ const char* RSkladnja::Povratni(const char* v, bool* obdelano) {
     if (v != svojilni_) OsebniPovratni(v);
     return v + 1;
   }
-  if (Kategorija(v, "OSB") && Znak(v, 5) == ':' &&
-      (Zacne(v, 6, "(-SFR:(-DSF:(-JED:(-OSZnmsd") || Zacne(v, 6, "(-SFR:(-DSF:(-JED:(-NOZnmsd"))) {
-    if (const int32_t n = Zberi(v); n > 0) Napaka(49, 3, Prva(), n, kBrez);
+  const bool izpusceni = Zacne(v, 6, "(-SFR:(-DSF:(-JED:(-NOZnmsd");
+  if (Kategorija(v, "OSB") && Znak(v, 5) == ':' && (Zacne(v, 6, "(-SFR:(-DSF:(-JED:(-OSZnmsd") || izpusceni)) {
+    // An omitted subject has its neuter from the verb: only a verb form
+    // that shows the neuter itself says so.
+    const int32_t n = Zberi(v);
+    bool srednji = !izpusceni;
+    for (int32_t i = 0; i < n && !srednji; ++i) {
+      const char* t = Oznaka(besede_[i]);
+      srednji = Znak(t, 0) == 'G' && Znak(t, 6) == 's';
+    }
+    if (n > 0 && srednji) Napaka(49, 3, Prva(), n, kBrez);
     return v + 1;
   }
   *obdelano = false;
@@ -164,6 +172,7 @@ void RSkladnja::Podjetje(const char* v) {
 // 98: a phase verb takes the imperfective; the suggestion is the verb's
 // imperfective twin.
 void RSkladnja::FazniGlagol(const char* v) {
+  if (Znak(v, 6) != ';') return;
   const int32_t n = Zberi(v);
   if (n == 0) return;
   const int32_t f = Prva();
@@ -311,24 +320,35 @@ void RSkladnja::UjemanjeOdvisnika(const char* v) {
   const int32_t w = Zadnja();
   const TOznakaBesede* r = besede::Branje(analiza_, w, 0);
   if (r == nullptr || r->idGesla == 0) return;
-  char t[20];
-  besede::KopirajOznako(t, Oznaka(w));
-  bool delezje = false, brezPredloga = false;
-  if (t[0] == 'G' && t[2] == 'p') {
-    Nastavi(t, 5, stevilo);
-  } else if (t[0] == 'G' && t[2] == 'd') {
-    Nastavi(t, 5, stevilo), Nastavi(t, 6, spol);
-    delezje = true;
-  } else if (t[0] == 'P' && t[1] == 'g') {
-    Nastavi(t, 3, spol), Nastavi(t, 4, stevilo);
-    brezPredloga = true;
-  } else if (t[0] == 'Z') {
-    Nastavi(t, 3, spol), Nastavi(t, 4, stevilo), Nastavi(t, 17, stevilo);
-  } else {
-    return;
-  }
-  const char* o = Oblika(Lema(w), t);
+  const char* t0 = Oznaka(w);
+  const bool delezje = t0[0] == 'G' && t0[2] == 'd', brezPredloga = t0[0] == 'P' && t0[1] == 'g';
+  // The pronoun's form for an antecedent of that number and gender; null
+  // for a word that takes none.
+  const auto oblika = [&](char st, char sp) -> const char* {
+    char t[20];
+    besede::KopirajOznako(t, t0);
+    if (t[0] == 'G' && t[2] == 'p') Nastavi(t, 5, st);
+    else if (delezje) Nastavi(t, 5, st), Nastavi(t, 6, sp);
+    else if (brezPredloga) Nastavi(t, 3, sp), Nastavi(t, 4, st);
+    else if (t[0] == 'Z') Nastavi(t, 3, sp), Nastavi(t, 4, st), Nastavi(t, 17, st);
+    else return nullptr;
+    return Oblika(Lema(w), t);
+  };
+  const char* o = oblika(stevilo, spol);
   if (o == nullptr || Je(w, o)) return;
+  const std::string predlog = o;
+  // The clause may belong to the group's last noun rather than to its
+  // head ("the end of the string, which ..."): a pronoun that agrees with
+  // that noun is left alone.
+  const int32_t n = Zberi(v);
+  for (int32_t i = n - 1; i >= 0; --i) {
+    const char* ts = Oznaka(besede_[i]);
+    if (besede_[i] >= w || ts[0] != 'S') continue;
+    const char* ob = oblika(Znak(ts, 3), Znak(ts, 2));
+    if (ob && Je(w, ob)) return;
+    break;
+  }
+  o = predlog.c_str();
   if (brezPredloga) {
     Napaka(125, 3, w, 1, kBrez);
     return;

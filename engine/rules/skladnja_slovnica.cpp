@@ -92,6 +92,22 @@ bool RSkladnja::DrugacenOdBesed(const char* v) {
   return !EnakoBrezVelikosti(predlog_.Besedilo(), predlog_.Dolzina(), lastne.Besedilo(), lastne.Dolzina());
 }
 
+bool RSkladnja::ImaGlagol(const char* v) {
+  const int32_t n = Zberi(v);
+  for (int32_t i = 0; i < n; ++i)
+    if (Znak(Oznaka(besede_[i]), 0) == 'G') return true;
+  return false;
+}
+
+bool RSkladnja::ZanikanGlagol() const {
+  const int32_t od = p_.prvaBesedaStavka, n = p_.steviloBesedStavka;
+  for (int32_t w = od; w < od + n; ++w) {
+    const char* t = Oznaka(w);
+    if ((t[0] == 'G' && Znak(t, 8) == 'd') || (Je(w, "ne") && Znak(Oznaka(w + 1), 0) == 'G')) return true;
+  }
+  return false;
+}
+
 void RSkladnja::NapakaSPredlogom(int32_t koda, int32_t raven, int32_t prva, int32_t stevilo) {
   if (predlog_.Prazen() || predlog_.Prepoln()) Napaka(koda, raven, prva, stevilo, kBrez);
   else Napaka(koda, raven, prva, stevilo, kPredlog, predlog_.Besedilo());
@@ -172,9 +188,12 @@ bool RSkladnja::VelelnikVOdvisniku(const char* v) {
   char t[20];
   besede::KopirajOznako(t, Oznaka(f));
   t[18] = '-';
+  // The label's imperative came from a reading the word does not have
+  // first ("ko dodate"): the clause is not judged.
+  if (t[0] != 'G' || t[2] != 'v') return true;
   const int32_t lema = Lema(f);
   const char* oblika = nullptr;
-  if (lema != 0 && t[0] == 'G' && t[2] == 'v') {
+  if (lema != 0) {
     t[2] = 'p';
     oblika = Oblika(lema, t);
   }
@@ -250,7 +269,7 @@ void RSkladnja::TrpnikPovedek(const char* v) {
 
 // 62, 91: the object of such a sentence goes into the nominative.
 void RSkladnja::TrpnikPredmet(const char* v) {
-  if (Zacne(v, 8, "ZBR") || Zacne(v, 8, "ODV")) return;
+  if (Zacne(v, 8, "ZBR") || Zacne(v, 8, "ODV") || ImaGlagol(v)) return;
   predlog_.Pocisti();
   if (p_.PredlagajSklon(predlog_, v, Kategorija(v, "PR2") ? 'r' : 't', 'i', besedilo_, analiza_, analiza_) < 1) return;
   if (!DrugacenOdBesed(v)) return;
@@ -264,6 +283,7 @@ void RSkladnja::TrpnikPredmet(const char* v) {
 
 // 4: a negated verb takes the genitive, not the accusative.
 void RSkladnja::ZanikanjeTozilnik(const char* v) {
+  if (ImaGlagol(v) || !ZanikanGlagol()) return;
   predlog_.Pocisti();
   if (p_.PredlagajSklon(predlog_, v, 't', 'r', besedilo_, analiza_, analiza_) < 1) return;
   // The words already in the genitive need nothing, however many.

@@ -86,7 +86,7 @@ void Napolni(Zbirka& z) {
       {kNov, "P-nmeid", "novi"},             {kMlad, "P-nmeid", "mladi"},
       {kPrisel, "G-drtmm", "pri&scaron;li"}, {kSvoj, "Zp-zet----p", "svojo"},
       {kSe, "Zp-met----s", "sebe"},          {kZa, "D", "za"},
-      {kKateri, "Zv-met-----------e", "katerega"},
+      {kKateri, "Zv-met-----------e", "katerega"}, {kKateri, "Zv-zet-----------e", "katero"},
   };
   for (const auto& [lema, oznaka, oblika] : oblike) z.Oblika(lema, oznaka, oblika);
 }
@@ -176,6 +176,8 @@ TEST(SkladnjaSlovnica, ClauseRules) {
       // the lexicon has it.
       {{"Ker pridi ."}, {Stavek("d---v", "(-VEZ:[0]),(0PVD:(-GGL:[1]))")}, "86@1+1/1=prides ", {{1, kPriti, "Gpvdde"}}},
       {{"Ker pojdi ."}, {Stavek("d---v", "(-VEZ:[0]),(0PVD:(-GGL:[1]))")}, "86@1+1/0 ", {{1, 0, "Gpvdde"}}},
+      // The word's own first reading is no imperative: nothing to judge.
+      {{"Ko dodate ."}, {Stavek("d---v", "(-VEZ:[0]),(0PVD:(-GGL:[1]))")}, "", {{1, kPriti, "Gppdde"}}},
       {{"Ker prides ."}, {Stavek("d---v", "(-VEZ:[0]),(0PVD:(-GGL:[1]))")}, "", {{1, kPriti, "Gpvdde"}}},
       // 73: the label asks for a negation: the negated form, else "ne"
       // before the verb; an unknown lemma still gets the finding.
@@ -215,8 +217,17 @@ TEST(SkladnjaSlovnica, SubjectAndObject) {
        {{0, kKnjiga, "Sozet"}}},
       // 4: a negated verb with the accusative; the genitive is silent.
       {{"Nimam knjigo ."}, {Stavek("", "(0PVD:(-GGL:[0])),(-PR4;(-SFR:[1]))")}, "4@1+1/1=knjige ",
-       {{1, kKnjiga, "Sozet"}}},
+       {{0, kImeti, "Ggvspe--d"}, {1, kKnjiga, "Sozet"}}},
+      {{"Ne berem knjigo ."}, {Stavek("", "(0PVD:(-GGL:[0],[1])),(-PR4;(-SFR:[2]))")}, "4@2+1/1=knjige ",
+       {{1, kVideti, "Ggvspe"}, {2, kKnjiga, "Sozet"}}},
+      // A parse that marks the object negated with no negated verb in
+      // the sentence ("ne" before a word that is no verb).
+      {{"Vnesete ne negativno knjigo ."}, {Stavek("", "(0PVD:(-GGL:[0])),(-PR4;(-SFR:[2],[3]))")}, "",
+       {{0, kVideti, "Ggvspm"}, {2, 1, "Ppnzet"}, {3, kKnjiga, "Sozet"}}},
       {{"Nimam knjige ."}, {Stavek("", "(0PVD:(-GGL:[0])),(-PR4;(-SFR:[1]))")}, "", {{1, kKnjiga, "Sozer"}}},
+      // An infinitive in the object group: a clause the parse took for the object.
+      {{"Nisem marala zajeziti knjigo ."}, {Stavek("", "(0PVD:(-GGL:[0],[1])),(-PR4;(-SFR:[2],[3]))")}, "",
+       {{0, 1, "Ggvspe--d"}, {2, 1, "Ggnn"}, {3, kKnjiga, "Sozet"}}},
       // 120: a compound subject takes the masculine.
       {{"Mama in hci sta prisle ."}, {Stavek("", "(-OSB:[0],[1],[2]),(0PVD:(-GPO:[3]),(-GGL;[4]))")},
        "120@4+1/1=pri&scaron;li ", {{4, kPrisel, "Ggdrtmz"}}},
@@ -244,6 +255,11 @@ TEST(SkladnjaSlovnica, PossessivesAndPronouns) {
       // 49: politeness in the plural with a neuter form.
       {{"Vi ste bilo tam ."}, {Stavek("", "(-OSB:(-SFR:(-DSF:(-JED:(-OSZnmsd:[0]))))),(0PVD:(-GGL:[1],[2]))")},
        "49@0+1/0 "},
+      // With an omitted subject only a verb form in the neuter shows it.
+      {{"Ste bilo tam ."}, {Stavek("", "(-OSB:(-SFR:(-DSF:(-JED:(-NOZnmsd:[1]))))),(0PVD:(-GGL:[0],[1]))")}, "49@1+1/0 ",
+       {{1, 1, "Ggdrdes"}}},
+      {{"Dobite porocila ."}, {Stavek("", "(-OSB:(-SFR:(-DSF:(-JED:(-NOZnmsd:[0]))))),(0PVD:(-GGL:[0])),(-PR4:[1])")},
+       "", {{0, 1, "Ggvsdm"}}},
       // 96: a possessive that repeats the dative's person.
       {{"Zlomil mu je njegovo roko ."},
        {Stavek("", "(0PVD:(-GGL:[0],[2])),(2PR3:(-SFR:(-DSF:(-JED:(-OSZnemt:[1]))))),"
@@ -277,6 +293,8 @@ TEST(SkladnjaSlovnica, WordForms) {
        {{2, kPrebrati, "Ggn-----------d"}}},
       {{"Zacel je brati ."}, {Stavek("", "(0PVD:(-GGL:[0],[1])),(-GNDx;[2])")}, "",
        {{2, kBrati, "Ggn-----------n"}}},
+      {{"Moral je prebrati ."}, {Stavek("", "(0PVD:(-GGL:[0],[1])),(-GNDx:[2])")}, "",
+       {{2, kPrebrati, "Ggn-----------d"}}},
       // 92, 94, 99: the definite form after a determiner.
       {{"Ta nov avto ."}, {Stavek("", "(-OSB:(-PFR:(-DPF:(-PZAk:[0])),(-DPF:(-DOLn:[1])),(-JED:[2])))")},
        "92@1+1/1=novi ", {{1, kNov, "Ppnmein"}}},
@@ -310,6 +328,13 @@ TEST(SkladnjaSlovnica, RelativeClauseAgreement) {
       {{"On spi .", "katerega vidim ."},
        {glavni, "*(-POV:(-STAp---------------:(-PR4:(-SFR:(-DSF:(-JED:(-PRZ:[3]))))),(0PVD:(-GGL:[4]))))"}, "",
        {{3, kKateri, "Zv-met-----------e"}}},
+      // The clause may belong to the group's last noun: agreeing with it is
+      // no finding.
+      {{"Primer za grafiko .", "katero vidim ."},
+       {Stavek("", "(-OSB:(-SFR:(-DSF:(-JED:(-OSZnemp:[0])),(-PDO:(-SFR:[1],[2])),"
+                   "(-PFR:(-DPF:(-PLO;(-ODVr-(@1.0)))))))),(0PVD:(-GGL:[3]))"),
+        "*(-POV:(-STAp---------------:(-PR4:(-SFR:(-DSF:(-JED:(-PRZ:[4]))))),(0PVD:(-GGL:[5]))))"},
+       "", {{2, kKnjiga, "Sozet"}, {4, kKateri, "Zv-zet"}}},
       // A reference to a sentence or an analysis that does not exist.
       {{"On spi .", "katero vidim ."}, {glavni, ""}, "", {{3, kKateri, "Zv-zet"}}},
       {{"On spi ."}, {glavni}, ""},
