@@ -337,6 +337,10 @@ void RSkladnja::UjemanjeOdvisnika(const char* v) {
   const char* o = oblika(stevilo, spol);
   if (o == nullptr || Je(w, o)) return;
   const std::string predlog = o;
+  // A lexicon that does not give the word back for its own reading
+  // cannot say which form agrees.
+  const char* lastna = Oblika(Lema(w), t0);
+  if (lastna == nullptr || !Je(w, lastna)) return;
   // The clause may belong to the group's last noun rather than to its
   // head ("the end of the string, which ..."): a pronoun that agrees with
   // that noun is left alone.

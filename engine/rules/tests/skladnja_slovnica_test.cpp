@@ -87,6 +87,7 @@ void Napolni(Zbirka& z) {
       {kPrisel, "G-drtmm", "pri&scaron;li"}, {kSvoj, "Zp-zet----p", "svojo"},
       {kSe, "Zp-met----s", "sebe"},          {kZa, "D", "za"},
       {kKateri, "Zv-met-----------e", "katerega"}, {kKateri, "Zv-zet-----------e", "katero"},
+      {kKateri, "Zv-zet", "katero"},             {kKateri, "Zv-zer", "katere"},
   };
   for (const auto& [lema, oznaka, oblika] : oblike) z.Oblika(lema, oznaka, oblika);
 }
@@ -335,6 +336,10 @@ TEST(SkladnjaSlovnica, RelativeClauseAgreement) {
                    "(-PFR:(-DPF:(-PLO;(-ODVr-(@1.0)))))))),(0PVD:(-GGL:[3]))"),
         "*(-POV:(-STAp---------------:(-PR4:(-SFR:(-DSF:(-JED:(-PRZ:[4]))))),(0PVD:(-GGL:[5]))))"},
        "", {{2, kKnjiga, "Sozet"}, {4, kKateri, "Zv-zet"}}},
+      // The lexicon does not give the word back for its own reading.
+      {{"On spi .", "katere vidim ."},
+       {glavni, "*(-POV:(-STAp---------------:(-PR4:(-SFR:(-DSF:(-JED:(-PRZ:[3]))))),(0PVD:(-GGL:[4]))))"}, "",
+       {{3, kKateri, "Zv-zet"}}},
       // A reference to a sentence or an analysis that does not exist.
       {{"On spi .", "katero vidim ."}, {glavni, ""}, "", {{3, kKateri, "Zv-zet"}}},
       {{"On spi ."}, {glavni}, ""},
