@@ -116,6 +116,50 @@ class RSkladnja {
   bool Kateri(const char* v);
   void OdvecniSvojilni();                 // 96: after the walk
 
+  // The clause rules one by one; each true when the label is its own.
+  bool PomozniGlagol(const char* v);       // 84
+  bool VelelnikVOdvisniku(const char* v);  // 86
+  bool Zanikanje(const char* v);           // 73
+  bool OsebekNedolocnika(const char* v);   // 106
+  bool SvojilniPovratni(const char* v);    // 50, 51 (SVP)
+  bool OsebniPovratni(const char* v);      // 50, 51 (OSZ)
+  void UjemanjeOdvisnika(const char* v);   // 125
+  // The definite form of the adjective of the DOL node under "(-DPF:" at
+  // v into predlog_; true when the word does not already read so. With
+  // drugacna the form must also differ from the tag's own form.
+  bool DolocniPridevnik(const char* v, bool drugacna);
+
+  // --- helpers of the grammar rules (skladnja_slovnica.cpp)
+  // Attribute letter k (from 1) of the node at v.
+  static char Atribut(const char* v, int32_t k) { return Znak(v, 4 + k); }
+  // v + i when the text at v has at least i characters, else "".
+  static const char* Od(const char* v, int32_t i);
+  // The first occurrence of niz inside the node at v; null.
+  static const char* VVozliscu(const char* v, const char* niz);
+  // A hexadecimal id at t (read no further than the walked text); 0 when
+  // there is none or it is not a valid id.
+  int32_t Id(const char* t) const;
+  // The lemma of word w's first reading (0 without one).
+  int32_t Lema(int32_t w);
+  // The form of the lemma with the tag; null when the lexicon has none.
+  const char* Oblika(int32_t lema, const char* oznaka);
+  // The lemma of a lexicon entry pattern ("svoj+Z*"); 0 when unknown.
+  int32_t LemaVzorca(const char* vzorec);
+  // Marks every live reading of words prva to prva + n - 1 with the code;
+  // with brezK not those whose tag letter 18 is 'k'.
+  void OznaciBranja(int32_t prva, int32_t n, int32_t koda, bool brezK);
+  // A word of the node at v reads first as a verb: an object group that
+  // holds one is a clause the parse took for the object, and its case is
+  // not judged.
+  bool ImaGlagol(const char* v);
+  // The sentence has a negated verb: a negated form or "ne" before a verb.
+  bool ZanikanGlagol() const;
+  // predlog_ differs (ignoring case) from the words of the node at v.
+  bool DrugacenOdBesed(const char* v);
+  // The error with predlog_ as its suggestion (kind 1), or with none
+  // (kind 0) when predlog_ is empty or overflowed.
+  void NapakaSPredlogom(int32_t koda, int32_t raven, int32_t prva, int32_t stevilo);
+
   PrPravopisnik1& p_;
   const char* besedilo_;
   PrPodatkiBesedila* analiza_;
@@ -132,4 +176,7 @@ class RSkladnja {
   int32_t vrstaOsebka_ = 0;
   char lastnostiOsebka_[10] = {};
   RPredlog predlog_;
+  // The head of the possessive judged last (50, 51): not judged again as a
+  // personal pronoun when the walk reaches it.
+  const char* svojilni_ = nullptr;
 };
