@@ -217,6 +217,34 @@ bool RSkladnja::Vsebuje(const char* v, const char* niz) {
   return false;
 }
 
+int32_t RSkladnja::BeriStevilo(const char** t) {
+  int32_t n = 0, cifer = 0;
+  for (; **t >= '0' && **t <= '9'; ++*t, ++cifer) {
+    if (cifer == 9) return -1;
+    n = n * 10 + (**t - '0');
+  }
+  return cifer > 0 ? n : -1;
+}
+
+const char* RSkladnja::DelSklica(const char* t, const char** konecDela) const {
+  const int32_t stavek = BeriStevilo(&t);
+  if (stavek < 0 || *t != '.') return nullptr;
+  ++t;
+  const int32_t del = BeriStevilo(&t);
+  if (del < 0 || (*t != ')' && *t != ',')) return nullptr;
+  if (stavek >= analiza_->steviloStavkov || analiza_->analizaStavka[stavek] == 0) return nullptr;
+  const char* d = analiza_->VrniNiz(analiza_->analizaStavka[stavek]);
+  if (d[0] != '*') return nullptr;
+  for (int32_t i = 0; i < del; ++i) {
+    d = std::strchr(d, '&');
+    if (d == nullptr) return nullptr;
+    ++d;
+  }
+  const char* konec = std::strchr(d, '&');
+  *konecDela = konec ? konec : d + std::strlen(d);
+  return d;
+}
+
 int32_t RSkladnja::Zberi(const char* v, int32_t nacin) {
   const int32_t n = v ? ZberiIndekseBesed(v, besede_, NAJVEC_BESED, nacin) : 0;
   stBesed_ = n > 0 ? n : 0;

@@ -53,6 +53,14 @@ class RSkladnja {
   const char* Najdi(const char* od, const char* niz) const;
   // The node at v holds niz (before its end).
   static bool Vsebuje(const char* v, const char* niz);
+  // A decimal number at *t of at most nine digits, advancing past them; -1
+  // without digits or with more.
+  static int32_t BeriStevilo(const char** t);
+  // The analysis part that a reference "S.P" at t names (sentence S of the
+  // chunk, after its P-th '&'), ended by ')' or ','; null when the number
+  // is malformed, the sentence does not exist or has no parse, or the part
+  // does not. *konecDela gets the part's end (its '&' or the text's end).
+  const char* DelSklica(const char* t, const char** konecDela) const;
   // The node's words into besede_ (mode of ZberiIndekseBesed); their count.
   int32_t Zberi(const char* v, int32_t nacin = 0);
   int32_t Prva() const { return stBesed_ > 0 ? besede_[0] : -1; }

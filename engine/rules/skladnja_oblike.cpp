@@ -23,17 +23,6 @@ constexpr int32_t kOznaci = 2;   // flags the words
 bool Ena(char c, const char* nabor) { return c != 0 && std::strchr(nabor, c) != nullptr; }
 bool Stevka(char c) { return c >= '0' && c <= '9'; }
 
-// A decimal number at *t of at most nine digits, advancing past them; -1
-// without digits or with more.
-int32_t BeriStevilo(const char** t) {
-  int32_t n = 0, cifer = 0;
-  for (; Stevka(**t); ++*t, ++cifer) {
-    if (cifer == 9) return -1;
-    n = n * 10 + (**t - '0');
-  }
-  return cifer > 0 ? n : -1;
-}
-
 // Sets a tag letter to a feature letter that is known.
 void Nastavi(char* oznaka, int32_t k, char c) {
   if (c != 0 && c != '-') oznaka[k] = c;
@@ -289,21 +278,9 @@ void RSkladnja::SkupinaDSF(const char* v) {
 void RSkladnja::UjemanjeOdvisnika(const char* v) {
   const int32_t mesto = NajdiVozlisce(v, "(-PFR:(-DPF:(-PLO;(-ODV", "DSF", nullptr, nullptr, 0);
   if (mesto == 0 || Znak(v + mesto, 26) != '@' || p_.zbirka == nullptr) return;
-  const char* s = Od(v + mesto, 27);
-  const int32_t stavek = BeriStevilo(&s);
-  if (stavek < 0 || *s != '.') return;
-  ++s;
-  const int32_t del = BeriStevilo(&s);
-  if (del < 0 || stavek >= analiza_->steviloStavkov || analiza_->analizaStavka[stavek] == 0) return;
-  const char* d = analiza_->VrniNiz(analiza_->analizaStavka[stavek]);
-  if (d[0] != '*') return;
-  for (int32_t i = 0; i < del && d; ++i) {
-    d = std::strchr(d, '&');
-    if (d) ++d;
-  }
+  const char* konecDela = nullptr;
+  const char* d = DelSklica(Od(v + mesto, 27), &konecDela);
   if (d == nullptr || d[0] != '*' || Znak(d, 11) == 'C') return;
-  const char* konecDela = std::strchr(d, '&');
-  if (konecDela == nullptr) konecDela = d + std::strlen(d);
   // The pronoun node of the clause.
   const char* zaimek = nullptr;
   const char oznacevalec = Znak(d, 13);

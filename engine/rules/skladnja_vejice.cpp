@@ -17,19 +17,6 @@ constexpr int32_t kPremakni = 15;    // moves a comma
 
 const char* const kLocila[] = {"!,", "!;", "!-", nullptr};
 
-// A decimal number at *t, advancing past its digits; -1 without digits or
-// when it would not fit.
-int32_t BeriStevilo(const char** t) {
-  int32_t n = 0, cifer = 0;
-  while (**t >= '0' && **t <= '9') {
-    if (n > 100000000) return -1;
-    n = n * 10 + (**t - '0');
-    ++*t;
-    ++cifer;
-  }
-  return cifer > 0 ? n : -1;
-}
-
 }  // namespace
 
 // 111, 112, 113: a clause inserted after a coordinating conjunction.
@@ -251,22 +238,9 @@ void RSkladnja::PoPriredjem(const char* v) {
 
 // 123, 124, 5: commas of a clause the reference points to.
 void RSkladnja::ZSklicem(const char* v) {
-  const char* t = v + 9;
-  const int32_t stavek = BeriStevilo(&t);
-  if (stavek < 0 || *t != '.') return;
-  ++t;
-  const int32_t del = BeriStevilo(&t);
-  if (del < 0 || (*t != ')' && *t != ',')) return;
-  if (stavek >= analiza_->steviloStavkov || analiza_->analizaStavka[stavek] == 0) return;
-  const char* d = analiza_->VrniNiz(analiza_->analizaStavka[stavek]);
-  if (d[0] != '*') return;
-  for (int32_t i = 0; i < del; ++i) {
-    d = std::strchr(d, '&');
-    if (d == nullptr) return;
-    ++d;
-  }
-  const char* konecDela = std::strchr(d, '&');
-  if (konecDela == nullptr) konecDela = d + std::strlen(d);
+  const char* konecDela = nullptr;
+  const char* d = DelSklica(v + 9, &konecDela);
+  if (d == nullptr) return;
   const char* osnova = d[0] == '*' ? d + 1 : d;
   if (Znak(v, 6) == '+') {
     const char* loc = std::strstr(d, "(-LOCzv");
