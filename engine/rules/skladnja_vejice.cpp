@@ -150,10 +150,17 @@ void RSkladnja::PoUvodu(const char* v) {
     if (Je(c - 2, par[0]) && Je(c - 1, par[1])) return;
   if (Je(c - 3, "z") && ((Je(c - 2, "drugimi") && Je(c - 1, "besedami")) || (Je(c - 2, "eno") && Je(c - 1, "besedo"))))
     return;
-  // The words before the comma are a clause (a finite verb or an
+  // Or the words before the comma are a clause (a finite verb or an
   // l-participle among them) or close an insertion (another comma among
   // them): the comma is required there, though the parse may read those
   // words as an initial phrase.
+  // Nor is a phrase in the nominative that opens the sentence an initial
+  // adverbial: it is an address or a topic ("Draga Mojca, z dietami ...").
+  {
+    const char* t = Oznaka(zacetek);
+    const char sklon = t[0] == 'S' ? Znak(t, 4) : t[0] == 'P' ? Znak(t, 5) : 0;
+    if (sklon == 'i') return;
+  }
   for (int32_t w = zacetek; w < c; ++w) {
     const char* t = Oznaka(w);
     const char oblika = Znak(t, 2);

@@ -107,11 +107,16 @@ TEST(Skladnja, CommaRules) {
       // keeps it.
       {"V tem primeru , računamo povprečje .",
        "*(-POV:(-STAg---------------:(-PDOv:(-PZV:[0],[1],[2])),(-LOCyv:[3]),(0PVD:[4]),(2PR4:[5]),(-LOCkt:[6])))",
-       "74@3/2 "},
+       "74@3/2 ",
+       {{0, "Dpem"}}},
       {"Ko pride , računamo povprečje .",
        "*(-POV:(-STAg---------------:(-PDOv:(-PZV:[0],[1])),(-LOCyv:[2]),(0PVD:[3]),(2PR4:[4]),(-LOCkt:[5])))",
        "",
        {{1, kGlagol}}},
+      {"Draga Mojca , nehajte .",
+       "*(-POV:(-STAg---------------:(-PDOv:(-PZV:[0],[1])),(-LOCyv:[2]),(0PVD:[3]),(-LOCkt:[4])))",
+       "",
+       {{0, "Pkozei"}, {1, "Sozei"}}},
       {"Na primer , računamo povprečje .",
        "*(-POV:(-STAg---------------:(-PDOv:(-PZV:[0],[1])),(-LOCyv:[2]),(0PVD:[3]),(2PR4:[4]),(-LOCkt:[5])))", ""},
   };
