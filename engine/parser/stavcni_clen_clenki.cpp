@@ -28,11 +28,14 @@ int32_t PrAnaliza1::StavcniCLK(int32_t f, T_STANJE_ANALIZE* s) {
       !DodajBesediloVozlisca(f, s, 1, l2 == 'a' ? 1 : -1) || !DodajCrko(s, ')'))
     return 0;
 
+  // A free adverb ('p', a Slovenian use of the letter) bears on nothing
+  // after it: it closes its position like any member, so that a clause
+  // may end with it at a comma ("Ko sem prišel domov, je ...").
   if (klitika)
     s->Ocena += l2 == 'a' ? 1000000 : 10000;
   else if (l1 == 'a' && s->SteviloDelov == 1 && s->Glagol != 0)
     s->Ocena -= 10000;
-  else
+  else if (l1 != 'p')
     s->Polozaj |= 0x41;
 
   s->Pricakovanje = 0;

@@ -74,6 +74,8 @@ const std::vector<Stavek> kStavki = {
     // Questions.
     {"Kaj bere Janez?", "bere=PVD Janez=OSB", ""},
     {"Kje je Janez?", "je=PVD Janez=OSB", ""},
+    // A free adverb ending a subordinate clause before its comma.
+    {"Ko je Janez prišel domov, je posijalo sonce.", "Ko=VEZ Janez=OSB prišel=PVD sonce=OSB", ""},
     // Persons and things: with both nouns nominative or accusative and
     // agreeing with the verb, the verb's object that wants a thing leaves
     // the girl to be the writer, whatever the order.
