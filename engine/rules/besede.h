@@ -73,6 +73,13 @@ inline const char* Oznaka(PrZbirka* zbirka, const TOznakaBesede* b) {
 inline const char* OznakaPrvega(PrZbirka* zbirka, const PrPodatkiBesedila* p, int32_t i) {
   return Oznaka(zbirka, Branje(p, i, 0));
 }
+// The analysis text of sentence s ("" when it has none or s lies outside
+// the record).
+inline const char* AnalizaStavka(const PrPodatkiBesedila* p, int32_t s) {
+  if (p == nullptr || s < 0 || s >= p->steviloStavkov || p->analizaStavka == nullptr || p->analizaStavka[s] == 0)
+    return "";
+  return p->VrniNiz(p->analizaStavka[s]);
+}
 // Letter n of a tag or an analysis text: 0 past its end.
 inline char Znak(const char* t, int32_t n) {
   if (t == nullptr || n < 0) return 0;

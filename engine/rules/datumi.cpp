@@ -59,8 +59,7 @@ int32_t PrPravopisnik1::PreveriDatume(const char* besedilo, PrPodatkiBesedila* a
   const PrPodatkiBesedila* p = analiza;
   const int32_t prva = prvaBesedaStavka;
   const int32_t konec = prva + steviloBesedStavka < p->steviloBesed ? prva + steviloBesedStavka : p->steviloBesed;
-  const char* analizaStavka =
-      stavek >= 0 && stavek < p->steviloStavkov && p->analizaStavka[stavek] ? p->VrniNiz(p->analizaStavka[stavek]) : "";
+  const char* analizaStavka = besede::AnalizaStavka(p, stavek);
   auto je = [&](int32_t w, const char* t) { return besede::Je(besedilo, p, w, t); };
   auto oznaka = [&](int32_t w, int32_t r) { return besede::Oznaka(zbirka, besede::Branje(p, w, r)); };
   auto posebni = [](const char* v) { return IdPosebnegaVzorca(v); };

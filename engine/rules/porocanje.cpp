@@ -117,8 +117,7 @@ int32_t PrPravopisnik1::SporociOznake(const char* besedilo, PrPodatkiBesedila* a
   const int32_t prva = prvaBesedaStavka;
   const int32_t konec = prva + steviloBesedStavka < p->steviloBesed ? prva + steviloBesedStavka : p->steviloBesed;
   auto je = [&](int32_t i, const char* t) { return besede::Je(besedilo, p, i, t); };
-  const bool razclenjen = stavek >= 0 && stavek < p->steviloStavkov && p->analizaStavka && p->analizaStavka[stavek] &&
-                          p->VrniNiz(p->analizaStavka[stavek])[0] == '*';
+  const bool razclenjen = besede::AnalizaStavka(p, stavek)[0] == '*';
 
   for (int32_t b = prva; b < konec;) {
     const int32_t n = besede::SteviloBranj(p, b);
@@ -136,7 +135,7 @@ int32_t PrPravopisnik1::SporociOznake(const char* besedilo, PrPodatkiBesedila* a
     }
 
     int32_t izbira = 0, branje = -1;
-    bool navadno = false, prvoRazclenbe = false;
+    bool navadno = false, prviVeznik = false;
     for (int32_t k = 0; k < n && !navadno; ++k) {
       // A reading marked only by a rule the caller switched off is an
       // ordinary reading: that rule reports nothing, so its mark must not
@@ -230,10 +229,9 @@ int32_t PrPravopisnik1::SporociOznake(const char* besedilo, PrPodatkiBesedila* a
       // before the conjunction it read ("da" also a verb and a particle),
       // a replaceable word it read ("tekom" the preposition, also a form of
       // the noun "tek").
-      if (k == 0) prvoRazclenbe = razclenjen;
-      const bool prvoVelja = prvoRazclenbe && branje == 0 &&
-                             ((izbira == 5 && besede::Oznaka(zbirka, besede::Branje(p, b, 0))[0] == 'V') ||
-                              EnaOd(izbira, {2, 27, 28, 29, 30, 60}));
+      if (k == 0) prviVeznik = tag[0] == 'V';
+      const bool prvoVelja = razclenjen && branje == 0 &&
+                             ((izbira == 5 && prviVeznik) || EnaOd(izbira, {2, 27, 28, 29, 30, 60}));
       if (oznaka == 0 && koda == 0) navadno = !prvoVelja;
       if (navadno || pravkar || izbira == 0) continue;
       if (JeKodaPrveSkupine(izbira)) {

@@ -98,10 +98,6 @@ int32_t Razresi(PrZbirka* zbirka, const char* vzorec) {
 // from (under OdsekPravopisnika); 0 never filled.
 uint64_t identitetaTabel = 0;
 
-const char* Analiza(const PrPodatkiBesedila* p, int32_t stavek) {
-  if (p == nullptr || stavek < 0 || stavek >= p->steviloStavkov || p->analizaStavka == nullptr) return "";
-  return p->analizaStavka[stavek] ? p->VrniNiz(p->analizaStavka[stavek]) : "";
-}
 
 }  // namespace
 
@@ -211,7 +207,7 @@ T_KODA PrPravopisnik1::Preveri(const char* besedilo, PrPodatkiBesedila* analiza,
       const int32_t prejNapak = napake->steviloNapak;
       const T_KODA koda = PreveriPoved(besedilo, analiza, napake, j, zetoni);
       if (koda != 0) return koda;
-      const char* a = Analiza(analiza, j);
+      const char* a = besede::AnalizaStavka(analiza, j);
       if (a[0] == '*') {
         const int32_t m = ZberiIndekseBesed(a, indeksi, 2000, 0);
         for (int32_t k = j + 1; k <= zadnji && k < NAJVEC_POKRITIH_POVEDI; ++k) {
@@ -238,7 +234,7 @@ T_KODA PrPravopisnik1::PreveriPoved(const char* besedilo, PrPodatkiBesedila* ana
   prvaBesedaStavka = analiza->prvaBesedaStavka[stavek];
   steviloBesedStavka = analiza->steviloBesedStavka[stavek];
   PreveriVejiceMedStavki(besedilo, analiza, napake, stavek, zetoni);
-  const bool razclenjen = Analiza(analiza, stavek)[0] == '*';
+  const bool razclenjen = besede::AnalizaStavka(analiza, stavek)[0] == '*';
   if (razclenjen) {
     PreveriZacetnice(besedilo, analiza, stavek, zetoni);
     if (!analiza->oznakaStavka[stavek]) PreveriSkladnjo(besedilo, analiza, napake, stavek, zetoni);

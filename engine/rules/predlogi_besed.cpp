@@ -174,9 +174,7 @@ int32_t PrPravopisnik1::PredlagajZamenjavo(int32_t koda, int32_t b, int32_t bran
   if (stLem <= 0) return brez();
   if (stLem > 30) stLem = 30;
 
-  const char* analizaStavka = stavek >= 0 && stavek < analiza->steviloStavkov && analiza->analizaStavka[stavek]
-                                  ? analiza->VrniNiz(analiza->analizaStavka[stavek])
-                                  : "";
+  const char* analizaStavka = besede::AnalizaStavka(analiza, stavek);
   int32_t lema = leme[0];
   T_VEZAVEGESLA o = {};
   if (stLem >= 2 && zbirka->VrniVezaveGesla(r->idGesla, &o) >= 0) {

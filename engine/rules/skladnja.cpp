@@ -15,10 +15,8 @@ RSkladnja::RSkladnja(PrPravopisnik1& pravopisnik, const char* besedilo, PrPodatk
     : p_(pravopisnik), besedilo_(besedilo), analiza_(analiza), napake_(napake), stavek_(stavek) {}
 
 int32_t RSkladnja::Preveri() {
-  if (analiza_ == nullptr || besedilo_ == nullptr || stavek_ < 0 || stavek_ >= analiza_->steviloStavkov ||
-      analiza_->analizaStavka == nullptr || analiza_->analizaStavka[stavek_] == 0)
-    return -2;
-  a_ = analiza_->VrniNiz(analiza_->analizaStavka[stavek_]);
+  if (analiza_ == nullptr || besedilo_ == nullptr) return -2;
+  a_ = besede::AnalizaStavka(analiza_, stavek_);
   if (a_[0] != '*') return -2;
   const char* amp = std::strchr(a_, '&');
   konec_ = amp ? amp : a_ + std::strlen(a_);
@@ -172,7 +170,7 @@ const char* RSkladnja::ObdelajVozlisce(const char* v) {
       ZSklicem(v);
       return naprej;
     }
-    if (Kateri(v)) return naprej;
+    Kateri(v);
     return naprej;
   }
   // 12. The comma node of a clause border.
@@ -208,13 +206,12 @@ const char* RSkladnja::Najdi(const char* od, const char* niz) const {
   return z && z + std::strlen(niz) <= konec_ ? z : nullptr;
 }
 
-bool RSkladnja::Vsebuje(const char* v, const char* niz) {
+const char* RSkladnja::VVozliscu(const char* v, const char* niz) {
   const int32_t n = Dolzina(v);
   const size_t m = std::strlen(niz);
-  if (n <= 0 || m == 0 || m > static_cast<size_t>(n)) return false;
-  for (int32_t i = 0; i + static_cast<int32_t>(m) <= n; ++i)
-    if (std::memcmp(v + i, niz, m) == 0) return true;
-  return false;
+  for (int32_t i = 0; m > 0 && i + static_cast<int32_t>(m) <= n; ++i)
+    if (std::memcmp(v + i, niz, m) == 0) return v + i;
+  return nullptr;
 }
 
 int32_t RSkladnja::BeriStevilo(const char** t) {
@@ -232,8 +229,7 @@ const char* RSkladnja::DelSklica(const char* t, const char** konecDela) const {
   ++t;
   const int32_t del = BeriStevilo(&t);
   if (del < 0 || (*t != ')' && *t != ',')) return nullptr;
-  if (stavek >= analiza_->steviloStavkov || analiza_->analizaStavka[stavek] == 0) return nullptr;
-  const char* d = analiza_->VrniNiz(analiza_->analizaStavka[stavek]);
+  const char* d = besede::AnalizaStavka(analiza_, stavek);
   if (d[0] != '*') return nullptr;
   for (int32_t i = 0; i < del; ++i) {
     d = std::strchr(d, '&');

@@ -51,8 +51,10 @@ class RSkladnja {
   static int32_t Dolzina(const char* v);
   // The first occurrence of niz from od on, before the first '&'; null.
   const char* Najdi(const char* od, const char* niz) const;
+  // The first occurrence of niz inside the node at v; null.
+  static const char* VVozliscu(const char* v, const char* niz);
   // The node at v holds niz (before its end).
-  static bool Vsebuje(const char* v, const char* niz);
+  static bool Vsebuje(const char* v, const char* niz) { return VVozliscu(v, niz) != nullptr; }
   // A decimal number at *t of at most nine digits, advancing past them; -1
   // without digits or with more.
   static int32_t BeriStevilo(const char** t);
@@ -142,8 +144,6 @@ class RSkladnja {
   static char Atribut(const char* v, int32_t k) { return Znak(v, 4 + k); }
   // v + i when the text at v has at least i characters, else "".
   static const char* Od(const char* v, int32_t i);
-  // The first occurrence of niz inside the node at v; null.
-  static const char* VVozliscu(const char* v, const char* niz);
   // A hexadecimal id at t (read no further than the walked text); 0 when
   // there is none or it is not a valid id.
   int32_t Id(const char* t) const;

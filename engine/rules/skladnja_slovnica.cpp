@@ -43,14 +43,6 @@ const char* RSkladnja::Od(const char* v, int32_t i) {
   return v + i;
 }
 
-const char* RSkladnja::VVozliscu(const char* v, const char* niz) {
-  const int32_t n = Dolzina(v);
-  const size_t m = std::strlen(niz);
-  for (int32_t i = 0; m > 0 && i + static_cast<int32_t>(m) <= n; ++i)
-    if (std::memcmp(v + i, niz, m) == 0) return v + i;
-  return nullptr;
-}
-
 int32_t RSkladnja::Id(const char* t) const {
   if (t == nullptr || t < a_ || t >= konec_) return 0;
   const uint32_t id = PreberiSestnajstisko(t, konec_, nullptr);

@@ -30,11 +30,6 @@ bool JeNarekovaj(const char* besedilo, const PrPodatkiBesedila* p, int32_t x) {
   return false;
 }
 
-const char* AnalizaStavka(const PrPodatkiBesedila* p, int32_t s) {
-  if (s < 0 || s >= p->steviloStavkov || p->analizaStavka[s] == 0) return "";
-  return p->VrniNiz(p->analizaStavka[s]);
-}
-
 }  // namespace
 
 int32_t PrPravopisnikSL::PreveriVejiceMedStavki(const char* besedilo, PrPodatkiBesedila* analiza,
@@ -153,7 +148,7 @@ int32_t PrPravopisnikSL::PreveriVejiceMedStavki(const char* besedilo, PrPodatkiB
   do {
     const int32_t prviOdstavka = prviStavekOdstavka;
     if (stavek == prviOdstavka || (stavek < NAJVEC_POKRITIH_POVEDI && PokritePovedi[stavek])) break;
-    const char* a = AnalizaStavka(p, stavek);
+    const char* a = besede::AnalizaStavka(p, stavek);
     const uint8_t vez = p->vezStavka[stavek];
     if (a[0] != '*' || (p->oznakaStavka[stavek] && vez == 3) || std::strncmp(a, "*(-POV:(-STC:(-PR", 17) == 0 ||
         std::strncmp(a, "*(-POV:(-STC:(-PD", 17) == 0)
@@ -189,7 +184,7 @@ int32_t PrPravopisnikSL::PreveriVejiceMedStavki(const char* besedilo, PrPodatkiB
       ++d;
     }
     if (!pravilo) break;
-    if (d > 0 && std::strncmp(AnalizaStavka(p, stavek - 1), "*(-POV:(-STC:(-MED", 18) == 0) d = 0;
+    if (d > 0 && std::strncmp(besede::AnalizaStavka(p, stavek - 1), "*(-POV:(-STC:(-MED", 18) == 0) d = 0;
     const int32_t w = prva + d;
     if (w == 0) break;
     bool izjema = false;

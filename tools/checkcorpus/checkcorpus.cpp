@@ -214,8 +214,7 @@ int main(int argc, char** argv) {
                    VUTF8(t.data(), t.size()).c_str());
       continue;
     }
-    for (uint64_t b = 0; b < rezultati.steviloBesed; ++b)
-      if (!(rezultati.besede[b].zastavice & BESEDA_ZNAK)) ++besed;
+    besed += preverjalnik.Besed();
     if (nast.branja) IzpisiBranja(pravopisnik, rezultati, t);
     for (uint64_t e = 0; e < rezultati.steviloNapak; ++e) {
       const T_LTXREZNAPAKA& n = rezultati.napake[e];

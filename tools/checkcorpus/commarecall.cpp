@@ -147,13 +147,6 @@ int64_t BesedaNa(const T_LTXREZULTATI& r, uint64_t polozaj) {
   return -1;
 }
 
-uint64_t Besed(const T_LTXREZULTATI& r) {
-  uint64_t n = 0;
-  for (uint64_t b = 0; b < r.steviloBesed; ++b)
-    if (!(r.besede[b].zastavice & BESEDA_ZNAK)) ++n;
-  return n;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -193,7 +186,7 @@ int main(int argc, char** argv) {
     // The unchanged sentence: its comma and grammar matches are false alarms
     // (or slips of the source).
     if (JeNapaka(preverjalnik.Preveri(Utf8VU16(p.besedilo)))) continue;
-    besed += Besed(r);
+    besed += preverjalnik.Besed();
     for (uint64_t e = 0; e < r.steviloNapak; ++e)
       if (vrste.count(r.napake[e].vrstaNapake)) {
         ++lazni;

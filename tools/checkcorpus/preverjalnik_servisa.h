@@ -62,6 +62,14 @@ class RPreverjalnikServisa {
     return LTXPreveriOdstavek(pravopisnik_, &rezultati, &odstavek);
   }
 
+  // The words of the last check (punctuation and signs not counted).
+  uint64_t Besed() const {
+    uint64_t n = 0;
+    for (uint64_t b = 0; b < rezultati.steviloBesed; ++b)
+      if (!(rezultati.besede[b].zastavice & BESEDA_ZNAK)) ++n;
+    return n;
+  }
+
   RLTXPravopisnik* Pravopisnik() const { return pravopisnik_; }
 
   T_LTXREZULTATI rezultati;

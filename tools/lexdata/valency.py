@@ -92,6 +92,12 @@ class Error(Exception):
     pass
 
 
+def _description(name, text, bits=0, lemmas="-", related="-"):
+    """A lexc description line: NAME BYTE TYPE CLASS FLAGS FOURTH FIFTH
+    LEMMAS RELATED TEXT."""
+    return f"{name}\t0\t0\t-\t{bits}\t0\t0\t{lemmas}\t{related}\t{text}"
+
+
 def _slot(role, kind, flags=0, word="0", tag="0"):
     return f"{role}|{kind}|{flags:#x}|{word}|{tag}"
 
@@ -293,16 +299,16 @@ def replacement_descriptions(rows):
         names[entry] = name
         lemmas = ",".join("l:" + r for r in replacements)
         text = f"{replacements[0].split('+', 1)[0].split(' (', 1)[0]}{{{REPLACEMENT_CLASSES[cls]:x}:0:0}}"
-        lines.append(f"{name}\t0\t0\t-\t0\t0\t0\t{lemmas}\t-\t{text}")
+        lines.append(_description(name, text, lemmas=lemmas))
     return names, lines
 
 
 def class_descriptions():
     """The lexc description lines of the classes and place relations."""
-    lines = [f"{n}\t0\t0\t-\t{bits}\t0\t0\t-\t-\t{n}" for n, (bits, _) in CLASSES.items()]
-    for section, (name, target, text) in PLACES.items():
-        lines.append(f"{target}\t0\t0\t-\t0\t0\t0\t-\t-\t{text}")
-        lines.append(f"{name}\t0\t0\t-\t0\t0\t0\t-\t{PLACE_RELATION}|d:{target}\t{name}")
+    lines = [_description(n, n, bits=bits) for n, (bits, _) in CLASSES.items()]
+    for name, target, text in PLACES.values():
+        lines.append(_description(target, text))
+        lines.append(_description(name, name, related=f"{PLACE_RELATION}|d:{target}"))
     return lines
 
 
@@ -353,8 +359,7 @@ def write_senses(names, descriptions, forms_in, forms_out, marks=None, classes=N
             for line in class_descriptions():
                 f.write(line + "\n")
         for entry, name in names.items():
-            f.write(f"{name}\t0\t0\t-\t0\t0\t0\t-\t{relations(marks.get(entry, []))}"
-                    f"\t{entry.split('+', 1)[0]}\n")
+            f.write(_description(name, entry.split("+", 1)[0], related=relations(marks.get(entry, []))) + "\n")
         for line in replacement_lines:
             f.write(line + "\n")
     named = {e: ",".join(description_of(c) for c in cs) for e, cs in (classes or {}).items() if cs}
