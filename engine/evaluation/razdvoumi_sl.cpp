@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/evaluation/analiza_sl.h"
+#include "engine/evaluation/pravila_branj.h"
 #include "engine/parser/ciscenje.h"
 
 namespace {
@@ -14,6 +15,10 @@ using ciscenje::JeMed;
 using ciscenje::Pokritih;
 using ciscenje::Ustreza;
 using oznaka::Crka;
+using pravila_branj::ImaZivo;
+using pravila_branj::Izpusti;
+using pravila_branj::JeEnaOd;
+using pravila_branj::VsaZiva;
 
 // Months in the genitive after an ordinal in digits ("5. maja"): not nouns
 // of the other meanings.
@@ -40,47 +45,8 @@ constexpr const char* kJeSem[] = {"sem", "je"};
 constexpr int32_t CRK = meje::CRK_SKLONOV;
 
 template <size_t N>
-bool JeEnaOd(PrAnaliza1& a, int32_t p, const char* const (&seznam)[N]) {
-  for (const char* s : seznam)
-    if (a.JeBeseda(p, s)) return true;
-  return false;
-}
-
-template <size_t N>
 void OdstraniOznake(PrAnaliza1& a, int32_t p, const char* const (&oznake)[N]) {
   for (const char* t : oznake) a.OdstraniOznako(p, t);
-}
-
-// A live reading of the word passes the test (stored order).
-template <class Test>
-bool ImaZivo(const PrAnaliza1& a, int32_t p, Test test) {
-  for (int32_t r = 0, k = a.SteviloBranj(p); r < k; ++r)
-    if (PrAnaliza1::Zivo(*a.Branje(p, r)) && test(a.Oznaka(*a.Branje(p, r)))) return true;
-  return false;
-}
-
-// The word has a live reading and every live reading passes the test.
-template <class Test>
-bool VsaZiva(const PrAnaliza1& a, int32_t p, Test test) {
-  bool zivo = false;
-  for (int32_t r = 0, k = a.SteviloBranj(p); r < k; ++r) {
-    if (!PrAnaliza1::Zivo(*a.Branje(p, r))) continue;
-    if (!test(a.Oznaka(*a.Branje(p, r)))) return false;
-    zivo = true;
-  }
-  return zivo;
-}
-
-// Drops (keeping the last live reading) each live reading that passes the
-// test, in stored order or from the last reading back.
-template <class Test>
-void Izpusti(PrAnaliza1& a, int32_t p, Test test, bool odZadaj = false) {
-  const int32_t k = a.SteviloBranj(p);
-  for (int32_t i = 0; i < k; ++i) {
-    const int32_t r = odZadaj ? k - 1 - i : i;
-    const TOznakaBesede& b = *a.Branje(p, r);
-    if (PrAnaliza1::Zivo(b) && test(a.Oznaka(b))) a.OdstraniOznakoBesede(p, r, 0);
-  }
 }
 
 // Appends a letter to a set of at most CRK letters, NUL-terminated.

@@ -1,0 +1,18 @@
+#include "engine/evaluation/razresi_leme.h"
+
+int32_t RazresiLemo(PrZbirka* zbirka, const char* vzorec) {
+  int32_t geslo = 0, oznaka = -1;
+  if (zbirka != nullptr) zbirka->NajdiGesloPoVzorcu(vzorec, &geslo, &oznaka);
+  return geslo;
+}
+
+void RazresiUtezeneLeme(PrZbirka* zbirka, const char* const* vzorci, int32_t stevilo, T_UTEZENE_LEME* leme) {
+  *leme = T_UTEZENE_LEME{};
+  for (int32_t i = 0; i < stevilo && leme->stevilo < meje::UTEZENIH_LEM; ++i) {
+    const char* vzorec = vzorci[i];
+    const bool negativna = vzorec[0] == '+';
+    leme->idLeme[leme->stevilo] = RazresiLemo(zbirka, negativna ? vzorec + 1 : vzorec);
+    leme->utez[leme->stevilo] = negativna ? -1 : 1;
+    ++leme->stevilo;
+  }
+}
