@@ -10,9 +10,8 @@ namespace {
 // The patterns in table order; entries no rule reads are resolved and kept
 // all the same.
 constexpr const char* kVzorciLemOstalih[STEVILO_LEM_OSTALIH] = {
-    "the+E*",        "a+E*",         "an+E*",         "of+D*",         "be (v)+Gv*",
-    "do (v)+Gv*",    "have (v)+Gv*", "can (n)+Gn*",   "will (v)+Gv*",  "ski+G*",
-    "step+G*",       "be+G*",        "must (n)+Gn*",  "may (n)+Gn*",   "buy+G*",
+    "the+E*",       "a+E*",   "an+E*",   "of+D*", "be (v)+Gv*",   "do (v)+Gv*",  "have (v)+Gv*", "can (n)+Gn*",
+    "will (v)+Gv*", "ski+G*", "step+G*", "be+G*", "must (n)+Gn*", "may (n)+Gn*", "buy+G*",
 };
 
 std::mutex zaklepOstalih;

@@ -14,8 +14,10 @@ namespace pravila_branj {
 
 template <class Test>
 bool Preizkusi(const PrAnaliza1& a, const TOznakaBesede& b, Test& test) {
-  if constexpr (std::is_invocable_v<Test&, const char*>) return test(a.Oznaka(b));
-  else return test(b, a.Oznaka(b));
+  if constexpr (std::is_invocable_v<Test&, const char*>)
+    return test(a.Oznaka(b));
+  else
+    return test(b, a.Oznaka(b));
 }
 
 // The word is one of the literals (PrAnaliza1::JeBeseda).

@@ -51,14 +51,14 @@ constexpr const char* kPredTo[] = {"have", "has", "I've", "had", "want", "wants"
 constexpr const char* kPoSamostalniku[] = {"for", "of", "to", ".", "!!"};
 // Common verbs in their base form and as past participles: after "and"
 // inside a longer clause they continue a verb phrase.
-constexpr const char* kOsnovniGlagoli[] = {
-    "gather", "make", "take", "print", "publish", "select", "ask", "call", "assign", "bring", "buy",
-    "cut",    "say",  "get",  "go",    "know",    "see",    "come", "think", "look", "want",   "use",
-    "find",   "tell", "work", "seem",  "feel",    "try",    "leave", "eat",  "give", "help"};
+constexpr const char* kOsnovniGlagoli[] = {"gather", "make",  "take",  "print", "publish", "select", "ask",  "call",
+                                           "assign", "bring", "buy",   "cut",   "say",     "get",    "go",   "know",
+                                           "see",    "come",  "think", "look",  "want",    "use",    "find", "tell",
+                                           "work",   "seem",  "feel",  "try",   "leave",   "eat",    "give", "help"};
 constexpr const char* kDelezniki[] = {
-    "gathered", "made",   "taken",  "printed", "published", "selected", "asked",  "called", "assigned", "brought",
-    "bought",   "cut",    "said",   "got",     "gone",      "seen",     "come",   "thought", "looked",  "wanted",
-    "found",    "told",   "worked", "seemed",  "felt",      "tried",    "eaten",  "given",  "helped"};
+    "gathered", "made", "taken",  "printed", "published", "selected", "asked", "called",  "assigned", "brought",
+    "bought",   "cut",  "said",   "got",     "gone",      "seen",     "come",  "thought", "looked",   "wanted",
+    "found",    "told", "worked", "seemed",  "felt",      "tried",    "eaten", "given",   "helped"};
 
 bool Je(const char* t, char vrsta) { return Crka(t, 0) == vrsta; }
 bool Samostalnik(const char* t) { return Je(t, 'S'); }
@@ -76,6 +76,13 @@ bool Prilastek(const char* t) { return PridevnikPrilastek(t) || ZaimekP(t); }
 bool SamostalnikO(const char* t) { return Samostalnik(t) && Crka(t, 1) == 'o'; }
 bool EnaBeseda(const TOznakaBesede& b) { return Pokritih(b) == 1; }
 
+// The tag of the word's first live reading, null without one.
+const char* PrvaZiva(const PrAnaliza1& a, int32_t p) {
+  for (int32_t r = 0, k = a.SteviloBranj(p); r < k; ++r)
+    if (PrAnaliza1::Zivo(*a.Branje(p, r))) return a.Oznaka(*a.Branje(p, r));
+  return nullptr;
+}
+
 // A live verb reading of kind 'v' of the lemma (an entry of TabelaLemOstalih;
 // a lemma the lexicon does not know matches nothing).
 bool PomozniGlagolLeme(const PrAnaliza1& a, int32_t p, int32_t indeksLeme) {
@@ -91,11 +98,7 @@ void OsebniZaimekPredGlagolom(PrAnaliza1& a, int32_t w, int32_t x) {
   if (!VsaZiva(a, w, OsebniImenovalnik)) return;
   // The pronoun whose person and number a finite verb must agree with:
   // only when it is the word's one reading.
-  const char* zaimek = nullptr;
-  if (a.SteviloZivihBranj(w) == 1) {
-    for (int32_t r = 0, k = a.SteviloBranj(w); r < k && zaimek == nullptr; ++r)
-      if (PrAnaliza1::Zivo(*a.Branje(w, r))) zaimek = a.Oznaka(*a.Branje(w, r));
-  }
+  const char* zaimek = a.SteviloZivihBranj(w) == 1 ? PrvaZiva(a, w) : nullptr;
   const auto neujemanje = [&](const char* t) {
     if (zaimek == nullptr || !Glagol(t) || !JeMed(Crka(t, 2), "pe")) return false;
     return (Crka(zaimek, 2) != '-' && Crka(zaimek, 2) != Crka(t, 4)) ||
@@ -114,9 +117,8 @@ void OsebniZaimekPredGlagolom(PrAnaliza1& a, int32_t w, int32_t x) {
 // participle: the auxiliary and the verb form.
 void PomozniInOblika(PrAnaliza1& a, int32_t w, int32_t x, int32_t indeksLeme, char oblika, bool glavni) {
   if (!PomozniGlagolLeme(a, w, indeksLeme)) return;
-  if (!ImaZivo(a, x, [&](const char* t) {
-        return Glagol(t) && Crka(t, 2) == oblika && (!glavni || Crka(t, 1) == 'p');
-      }))
+  if (!ImaZivo(a, x,
+               [&](const char* t) { return Glagol(t) && Crka(t, 2) == oblika && (!glavni || Crka(t, 1) == 'p'); }))
     return;
   Izpusti(a, w, [](const char* t) { return !(Glagol(t) && Crka(t, 1) == 'v'); });
   Izpusti(a, x, [&](const char* t) { return !(Glagol(t) && Crka(t, 2) == oblika); });
@@ -193,9 +195,7 @@ void PravilaStavka(PrAnaliza1& a, int32_t i, int32_t n) {
   }
   // E18: no three common nouns in a row.
   if (imaY && VsaZiva(a, y, SamostalnikO)) {
-    const char* prvo = nullptr;
-    for (int32_t r = 0, k = a.SteviloBranj(w); r < k && prvo == nullptr; ++r)
-      if (PrAnaliza1::Zivo(*a.Branje(w, r))) prvo = a.Oznaka(*a.Branje(w, r));
+    const char* prvo = PrvaZiva(a, w);
     if (prvo != nullptr && SamostalnikO(prvo)) Izpusti(a, x, SamostalnikO);
   }
   // E19: an article, a modifier, a comma: what follows the comma is
@@ -223,9 +223,8 @@ int32_t PrAnalizaEN::RazdvoumiStavek() {
   const int32_t n = steviloBesed;
   // A clause does not open with an accusative noun or noun-like pronoun.
   if (n > 1) {
-    Izpusti(*this, 0, [](const char* t) {
-      return (Samostalnik(t) && Crka(t, 4) == 't') || (ZaimekS(t) && Crka(t, 5) == 't');
-    });
+    Izpusti(*this, 0,
+            [](const char* t) { return (Samostalnik(t) && Crka(t, 4) == 't') || (ZaimekS(t) && Crka(t, 5) == 't'); });
   }
   for (int32_t i = 0; i + 1 < n; ++i) PravilaStavka(*this, i, n);
   return 0;

@@ -87,9 +87,10 @@ int32_t PrAnalizaEN::DolociVrstoStavka(T_STANJE_ANALIZE* kandidat) {
   const uint8_t N = k->Nacin, D = k->Deleznik, L = k->Dolocilo, V = k->VrstaGlagola, G = k->Glagol;
   const bool O = k->Osebek != 0;
 
-  if (N == 1 && D == 3 && L == 0 && V != 4 && O) return oznaci(PoVrsti2(*k, kStaNpppcvt, kStaNppscvt));  // R1
-  if (N == 5 && D == 3 && L == 5 && V != 4 && O) return oznaci(kStaNpprcvt);                           // R2
-  if (N == 3 && D == 3 && L == 4 && V != 4 && O) return oznaci(PoVrsti2(*k, kStaNppecvtp, kStaNpppcvtp));  // R3
+  // R1 to R3: a non-finite head of kind 3.
+  if (N == 1 && D == 3 && L == 0 && V != 4 && O) return oznaci(PoVrsti2(*k, kStaNpppcvt, kStaNppscvt));
+  if (N == 5 && D == 3 && L == 5 && V != 4 && O) return oznaci(kStaNpprcvt);
+  if (N == 3 && D == 3 && L == 4 && V != 4 && O) return oznaci(PoVrsti2(*k, kStaNppecvtp, kStaNpppcvtp));
   if (N == 1 && D == 4 && L == 0 && V != 4 && O) {  // R4
     if (Okvir(*k, OKVIR_8000)) return 0;
     return oznaci(PoVrsti2(*k, kStaNpppstt, kStaNppsstt));
@@ -123,10 +124,11 @@ int32_t PrAnalizaEN::DolociVrstoStavka(T_STANJE_ANALIZE* kandidat) {
     if (Okvir(*k, OKVIR_8000)) return 0;
     return oznaci(PoVrsti2(*k, kStaNpppctt, kStaNppsctt));
   }
-  if (N == 2 && D == 5 && L == 0 && V != 4 && O && G == 0) return oznaci(PoVrsti2(*k, kStaNpppsvt, kStaNppssvt));  // R11
-  if (N == 5 && D == 5 && (V == 1 || V == 2) && L == 0 && O) return oznaci(PoVrsti2(*k, kStaNppjsvt, kStaNpprsvt));  // R12
-  if (N == 5 && D == 5 && V == 4 && L == 0 && O) return oznaci(kStaNpgssvt);  // R13
-  if (N == 3 && D == 4 && (V == 1 || V == 2) && L == 0 && O) return oznaci(PoVrsti2(*k, kStaNppesvtp, kStaNpppsvtp));  // R14
+  // R11 to R14: no frame test.
+  if (N == 2 && D == 5 && L == 0 && V != 4 && O && G == 0) return oznaci(PoVrsti2(*k, kStaNpppsvt, kStaNppssvt));
+  if (N == 5 && D == 5 && (V == 1 || V == 2) && L == 0 && O) return oznaci(PoVrsti2(*k, kStaNppjsvt, kStaNpprsvt));
+  if (N == 5 && D == 5 && V == 4 && L == 0 && O) return oznaci(kStaNpgssvt);
+  if (N == 3 && D == 4 && (V == 1 || V == 2) && L == 0 && O) return oznaci(PoVrsti2(*k, kStaNppesvtp, kStaNpppsvtp));
   if (N == 3 && D == 4 && (V == 1 || V == 2) && L == 4 && O) {  // R15
     if (Okvir(*k, OKVIR_8000)) return 0;
     return oznaci(PoVrsti2(*k, kStaNppesttp, kStaNpppsttp));
@@ -140,7 +142,7 @@ int32_t PrAnalizaEN::DolociVrstoStavka(T_STANJE_ANALIZE* kandidat) {
     bonusOkvirja();
     return oznaci(kStaNpprstt);
   }
-  if (N != 0) return DolociVrstoStavkaNadomestno(k);  // R18
+  if (N != 0) return DolociVrstoStavkaNadomestno(k);   // R18
   if (D == 5 && V == 0 && L == 0 && k->Osebek == 2) {  // R19
     if (k->Vprasalnica != 0 || k->Veznik != 0) return 0;
     if (k->ShranjenNacin != 5) return 0;

@@ -1,13 +1,14 @@
 // The English analyser's construction: the pronoun and auxiliary ids, the
 // language pattern text, the weighted lemmas, the shared lemma table that
 // the first analyser of the four classes fills, and the language parameters.
+#include "engine/evaluation/analiza_en.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "engine/evaluation/analiza_en.h"
 #include "engine/evaluation/leme_ostalih.h"
 #include "tests/support/testna_analiza.h"
 
@@ -46,9 +47,8 @@ TEST(PrAnalizaEN, WeightedLemmasKeepTheirOrderRepeatsAndSigns) {
   EXPECT_STREQ(kUtezeneLemeEN[701], "fucking+L*");
 
   LeksikonEN z;
-  z.vzorci = {{"good+S*", 101},         {"right+S*", 102},     {"please+M*", 103}, {"at any moment+R*", 104},
-              {"this+R*", 105},         {"fucking+L*", 106},   {"in+D*", 107},     {"clear+Rno", 108},
-              {"+please+M*", 109}};
+  z.vzorci = {{"good+S*", 101},    {"right+S*", 102}, {"please+M*", 103}, {"at any moment+R*", 104}, {"this+R*", 105},
+              {"fucking+L*", 106}, {"in+D*", 107},    {"clear+Rno", 108}, {"+please+M*", 109}};
   PrAnalizaEN a(&z);
   EXPECT_EQ(a.utezeneLeme.stevilo, 702);
   const struct {
@@ -103,6 +103,34 @@ TEST(PrAnalizaEN, LanguageParameters) {
   EXPECT_EQ(a.VrniParameterJezika(-1), 0);
   EXPECT_EQ(a.VrniParameterJezika(INT32_MIN), 0);
   EXPECT_EQ(a.VrniParameterJezika(1000), 0);
+}
+
+// A whole text through the stage: the English hooks run inside the
+// pruning, the clause splitting and the parse, and what they drop never
+// reaches the output ("the" before "run" leaves it no verb reading).
+TEST(PrAnalizaEN, AnalysesATextWithTheEnglishHooks) {
+  using testna::B;
+  using testna::L;
+  LeksikonEN z;
+  z.vzorci = {{"I+Zo*", 1}, {"be+G*", 4}, {"be (v)+Gv*", 4}, {"in+D*", 6}};
+  const std::string t = "I see the run. She is going to London, and the dogs have gone.";
+  auto vhod =
+      testna::Zgradi(z, t,
+                     {{{B("I", {{1, "Zop-ei----s"}}), B("see", {{2, "Gpp-pe"}, {2, "Gpp-te"}, {3, "So"}}),
+                        B("the", {{5, "Eo"}}), B("run", {{7, "So"}, {8, "Gpn"}, {8, "Gpp-pm"}}), L(".")}},
+                      {{B("She", {{9, "Zot-ei----s"}}), B("is", {{4, "Gvp-te"}, {10, "So"}}),
+                        B("going", {{11, "Gpi"}, {12, "So"}}), B("to", {{13, "Dp"}}), B("London", {{14, "Sn"}}), L(","),
+                        B("and", {{15, "Vp"}}), B("the", {{5, "Eo"}}), B("dogs", {{16, "So"}, {17, "Gpp-te"}}),
+                        B("have", {{18, "Gvp-pm"}, {18, "Gvp-tm"}}), B("gone", {{19, "Gpd"}, {20, "Pk"}}), L(".")}}});
+  ASSERT_TRUE(vhod);
+  PrAnalizaEN a(&z);
+  PrPodatkiBesedila izhod;
+  ASSERT_EQ(a.Analiziraj(t.c_str(), vhod.get(), &izhod, UINT32_MAX, 0), 0);
+  ASSERT_EQ(izhod.steviloBesed, vhod->steviloBesed);
+  // Word 3 is "run": whatever the parse kept, no verb reading.
+  const int32_t prvo = izhod.prvaOznakaBesede[3], n = izhod.steviloOznakBesede[3];
+  ASSERT_GT(n, 0);
+  for (int32_t r = prvo; r < prvo + n; ++r) EXPECT_NE(z.VrniOznako(izhod.oznake[r].idOznake)[0], 'G') << r;
 }
 
 }  // namespace

@@ -100,7 +100,9 @@ TEST_F(VrstaStavkaEN, RulesR1ToR20) {
       {{"R5", kand(0, 4, 0, 1, 4, 2), 1, "(-STAg-npv--tt-------:"}},
       {{"R5 refused by 0x8000", kand(0, 4, 0, 1, 0, 2), 0, ""}, F8, true, false},
       {{"R6 without a frame: the bonus is negative", kand(6, 4, 0, 2, 1), 1, "(-STAg-npppstt-------:", -1000}},
-      {{"R6 the bonus reads a frame not filled", kand(6, 4, 0, 1, 1), 1, "(-STAg-nppsstt-------:", 1000}, F8, false,
+      {{"R6 the bonus reads a frame not filled", kand(6, 4, 0, 1, 1), 1, "(-STAg-nppsstt-------:", 1000},
+       F8,
+       false,
        false},
       {{"R6 refused by 0x4000", kand(6, 4, 0, 1, 1), 0, ""}, F4 | F8, true, false},
       {{"R7", kand(0, 4, 0, 0, 0, 4), 1, "(-STAg-npv--tt-------:", 1000}, F8, true, false},
@@ -132,24 +134,58 @@ TEST_F(VrstaStavkaEN, RulesR1ToR20) {
           k.Zastavice = 0x80;
         },
         1, "(-STAg-npppsvt-------:"}},
-      {{"R19", [&](T_STANJE_ANALIZE& k) { kand(0, 5, 0, 0, 2)(k); k.ShranjenNacin = 5; }, 1, "(-STAg-nbpr-vt-------:"}},
+      {{"R19",
+        [&](T_STANJE_ANALIZE& k) {
+          kand(0, 5, 0, 0, 2)(k);
+          k.ShranjenNacin = 5;
+        },
+        1, "(-STAg-nbpr-vt-------:"}},
       {{"R19 needs ShranjenNacin 5", kand(0, 5, 0, 0, 2), 0, ""}},
       {{"R19 refuses a conjunction",
-        [&](T_STANJE_ANALIZE& k) { kand(0, 5, 0, 0, 2)(k); k.ShranjenNacin = 5; k.Veznik = 'd'; }, 0, ""}},
+        [&](T_STANJE_ANALIZE& k) {
+          kand(0, 5, 0, 0, 2)(k);
+          k.ShranjenNacin = 5;
+          k.Veznik = 'd';
+        },
+        0, ""}},
       {{"R20 a subject of kind 1 needs no ShranjenNacin", kand(0, 4, 0, 0, 1), 1, "(-STAg-nbpsstt-------:"}},
       {{"R20 at position flag 0x04",
-        [&](T_STANJE_ANALIZE& k) { kand(0, 4, 0, 0, 4)(k); k.Polozaj = 0x04; }, 1, "(-STAg-nbpsstt-------:", -1000000}},
+        [&](T_STANJE_ANALIZE& k) {
+          kand(0, 4, 0, 0, 4)(k);
+          k.Polozaj = 0x04;
+        },
+        1, "(-STAg-nbpsstt-------:", -1000000}},
       {{"R20 other subjects with ShranjenNacin 5",
-        [&](T_STANJE_ANALIZE& k) { kand(0, 4, 0, 0, 2)(k); k.ShranjenNacin = 5; }, 1, "(-STAg-nbprstt-------:"}},
+        [&](T_STANJE_ANALIZE& k) {
+          kand(0, 4, 0, 0, 2)(k);
+          k.ShranjenNacin = 5;
+        },
+        1, "(-STAg-nbprstt-------:"}},
       {{"R20 other subjects without it", kand(0, 4, 0, 0, 0), 0, ""}},
       {{"R20 refuses a question word",
-        [&](T_STANJE_ANALIZE& k) { kand(0, 4, 0, 0, 1)(k); k.Vprasalnica = 'k'; }, 0, ""}},
-      {{"the 0x10000 mark", [&](T_STANJE_ANALIZE& k) { kand(1, 3, 0, 2, 1)(k); k.Lastnosti = 0x10000; }, 1,
-        "(-STAg-npppcvn-------:"}},
+        [&](T_STANJE_ANALIZE& k) {
+          kand(0, 4, 0, 0, 1)(k);
+          k.Vprasalnica = 'k';
+        },
+        0, ""}},
+      {{"the 0x10000 mark",
+        [&](T_STANJE_ANALIZE& k) {
+          kand(1, 3, 0, 2, 1)(k);
+          k.Lastnosti = 0x10000;
+        },
+        1, "(-STAg-npppcvn-------:"}},
       {{"a subordinate candidate (0x4 without 0x8) is not typed",
-        [&](T_STANJE_ANALIZE& k) { kand(1, 3, 0, 2, 1)(k); k.Lastnosti = 0x4; }, 0, ""}},
-      {{"0x4 with 0x8 is typed", [&](T_STANJE_ANALIZE& k) { kand(1, 3, 0, 2, 1)(k); k.Lastnosti = 0xC; }, 1,
-        "(-STAg-npppcvt-------:"}},
+        [&](T_STANJE_ANALIZE& k) {
+          kand(1, 3, 0, 2, 1)(k);
+          k.Lastnosti = 0x4;
+        },
+        0, ""}},
+      {{"0x4 with 0x8 is typed",
+        [&](T_STANJE_ANALIZE& k) {
+          kand(1, 3, 0, 2, 1)(k);
+          k.Lastnosti = 0xC;
+        },
+        1, "(-STAg-npppcvt-------:"}},
       {{"nothing fits: the fallback", [](T_STANJE_ANALIZE&) {}, 0, ""}},
   };
   for (const Vrstica& v : vrstice) {
