@@ -5,6 +5,7 @@
 
 #include "base/core/sinhronizator.h"
 #include "engine/evaluation/ocenjevalnik.h"
+#include "engine/evaluation/razresi_leme.h"
 
 namespace {
 
@@ -17,12 +18,6 @@ RNevarenOdsek& ZaklepSL() {
 }
 bool napolnjenaTabelaSL = false;
 
-int32_t Razresi(PrZbirka* zbirka, const char* vzorec) {
-  int32_t geslo = 0, oznaka = -1;
-  if (zbirka) zbirka->NajdiGesloPoVzorcu(vzorec, &geslo, &oznaka);
-  return geslo;
-}
-
 // The weighted lemmas as the last analyser resolved them, with the identity
 // of the lexicon data they were resolved from. Each connection's checker
 // makes its own analyser; resolving the 932 patterns anew for each was most
@@ -33,32 +28,21 @@ struct T_RAZRESENE_LEME {
 };
 T_RAZRESENE_LEME zadnjeRazreseneLeme;
 
-void RazresiUtezeneLeme(PrZbirka* zbirka, T_UTEZENE_LEME* leme) {
-  leme->stevilo = 0;
-  for (int32_t i = 0; i < kSteviloUtezenihLemSL && leme->stevilo < meje::UTEZENIH_LEM; ++i) {
-    const char* vzorec = kUtezeneLemeSL[i];
-    const bool negativna = vzorec[0] == '+';
-    leme->idLeme[leme->stevilo] = Razresi(zbirka, negativna ? vzorec + 1 : vzorec);
-    leme->utez[leme->stevilo] = negativna ? -1 : 1;
-    ++leme->stevilo;
-  }
-}
-
 }  // namespace
 
 PrAnalizaSL::PrAnalizaSL(PrZbirka* z) : PrAnaliza1(z) {
   RCakalnik cakalnik(&ZaklepSL());
   if (!napolnjenaTabelaSL) {
-    for (int32_t i = 0; i < STEVILO_LEM_SL; ++i) TabelaLemSL[i] = Razresi(zbirka, kVzorciLemSL[i]);
+    for (int32_t i = 0; i < STEVILO_LEM_SL; ++i) TabelaLemSL[i] = RazresiLemo(zbirka, kVzorciLemSL[i]);
     napolnjenaTabelaSL = true;
   }
-  idZaimka1 = Razresi(zbirka, "jaz+Zo*");
-  idZaimka2 = Razresi(zbirka, "ti+Zo*");
-  idZaimka3 = Razresi(zbirka, "on+Zo*");
-  idPomoznika = Razresi(zbirka, "biti+G*");
+  idZaimka1 = RazresiLemo(zbirka, "jaz+Zo*");
+  idZaimka2 = RazresiLemo(zbirka, "ti+Zo*");
+  idZaimka3 = RazresiLemo(zbirka, "on+Zo*");
+  idPomoznika = RazresiLemo(zbirka, "biti+G*");
   T_RAZRESENE_LEME& zadnje = zadnjeRazreseneLeme;
   if (zbirka == nullptr || zadnje.identiteta != zbirka->IdentitetaPodatkov()) {
-    RazresiUtezeneLeme(zbirka, &zadnje.leme);
+    RazresiUtezeneLeme(zbirka, kUtezeneLemeSL, kSteviloUtezenihLemSL, &zadnje.leme);
     zadnje.identiteta = zbirka ? zbirka->IdentitetaPodatkov() : 0;
   }
   utezeneLeme = zadnje.leme;

@@ -6,10 +6,14 @@
 #include <cstdint>
 
 #include "engine/evaluation/analiza_sl.h"
+#include "engine/evaluation/branja_pravil.h"
 #include "engine/parser/ciscenje.h"
 
 namespace {
 
+using branja_pravil::ImaZivo;
+using branja_pravil::Izpusti;
+using branja_pravil::VsaZiva;
 using ciscenje::JeMed;
 using ciscenje::Pokritih;
 using ciscenje::Ustreza;
@@ -49,38 +53,6 @@ bool JeEnaOd(PrAnaliza1& a, int32_t p, const char* const (&seznam)[N]) {
 template <size_t N>
 void OdstraniOznake(PrAnaliza1& a, int32_t p, const char* const (&oznake)[N]) {
   for (const char* t : oznake) a.OdstraniOznako(p, t);
-}
-
-// A live reading of the word passes the test (stored order).
-template <class Test>
-bool ImaZivo(const PrAnaliza1& a, int32_t p, Test test) {
-  for (int32_t r = 0, k = a.SteviloBranj(p); r < k; ++r)
-    if (PrAnaliza1::Zivo(*a.Branje(p, r)) && test(a.Oznaka(*a.Branje(p, r)))) return true;
-  return false;
-}
-
-// The word has a live reading and every live reading passes the test.
-template <class Test>
-bool VsaZiva(const PrAnaliza1& a, int32_t p, Test test) {
-  bool zivo = false;
-  for (int32_t r = 0, k = a.SteviloBranj(p); r < k; ++r) {
-    if (!PrAnaliza1::Zivo(*a.Branje(p, r))) continue;
-    if (!test(a.Oznaka(*a.Branje(p, r)))) return false;
-    zivo = true;
-  }
-  return zivo;
-}
-
-// Drops (keeping the last live reading) each live reading that passes the
-// test, in stored order or from the last reading back.
-template <class Test>
-void Izpusti(PrAnaliza1& a, int32_t p, Test test, bool odZadaj = false) {
-  const int32_t k = a.SteviloBranj(p);
-  for (int32_t i = 0; i < k; ++i) {
-    const int32_t r = odZadaj ? k - 1 - i : i;
-    const TOznakaBesede& b = *a.Branje(p, r);
-    if (PrAnaliza1::Zivo(b) && test(a.Oznaka(b))) a.OdstraniOznakoBesede(p, r, 0);
-  }
 }
 
 // Appends a letter to a set of at most CRK letters, NUL-terminated.
@@ -349,18 +321,10 @@ int32_t PrAnalizaSL::RazdvoumiPar(int32_t i) {
     }
   }
   // A particle of kind 'e' needs a number or amount after it.
-  for (int32_t r = 0, k = SteviloBranj(w); r < k; ++r) {
-    const TOznakaBesede& b = *Branje(w, r);
-    if (!Zivo(b) || !Ustreza(Oznaka(b), "Le")) continue;
-    const int64_t y = static_cast<int64_t>(i) + Pokritih(b);
-    const bool kolicina = y < n && ImaZivo(*this, static_cast<int32_t>(y), [&](const char* q) {
-      const int32_t p = static_cast<int32_t>(y);
-      return Crka(q, 0) == 'K' || Ustreza(q, "Rr") ||
-             (Crka(q, 0) == 'S' && Crka(q, 3) == 'e' && JeEnaOd(*this, p, kPolovica)) ||
-             (Crka(q, 0) == 'S' && Crka(q, 3) == 'e' && Crka(q, 4) == 't' && !JeEnaOd(*this, w, kKarDoPod));
-    });
-    if (!kolicina) OdstraniOznakoBesede(w, r, 0);
-  }
+  branja_pravil::ClenekPredKolicino(*this, w, [&](const char* q, int32_t y) {
+    return (Crka(q, 0) == 'S' && Crka(q, 3) == 'e' && JeEnaOd(*this, y, kPolovica)) ||
+           (Crka(q, 0) == 'S' && Crka(q, 3) == 'e' && Crka(q, 4) == 't' && !JeEnaOd(*this, w, kKarDoPod));
+  });
   // Before "ki" no verb, adjective or adjectival pronoun.
   if (JeBeseda(x, "ki")) {
     Izpusti(*this, w, [](const char* t) {
