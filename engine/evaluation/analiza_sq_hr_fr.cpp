@@ -2,8 +2,8 @@
 // its class lock while it fills the lemma table these classes share with
 // the English one (once per process) and resolves its pronoun and
 // auxiliary ids and its weighted lemmas.
-#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <new>
 
 #include "base/core/sinhronizator.h"
@@ -14,20 +14,18 @@
 
 namespace {
 
-// The Croatian and French classes weigh the same lemmas.
 constexpr const char* kUtezeneLemeSQ[] = {"un+So*", "un+So*"};
+// The Croatian and French classes weigh the same lemmas.
 constexpr const char* kUtezeneLemeHRFR[] = {"tu+P*", "tu+P*", "+Terre+Sk*"};
-template <size_t N>
-constexpr int32_t Stevilo(const char* const (&)[N]) {
-  return static_cast<int32_t>(N);
-}
+constexpr int32_t kSteviloSQ = static_cast<int32_t>(std::size(kUtezeneLemeSQ));
+constexpr int32_t kSteviloHRFR = static_cast<int32_t>(std::size(kUtezeneLemeHRFR));
 
 constexpr T_LEME_JEZIKA kLemeSQ = {
-    {"I+Zo*", "you+Zo*", "he+Zo*"}, "be+G*", kUtezeneLemeSQ, Stevilo(kUtezeneLemeSQ)};
+    {"I+Zo*", "you+Zo*", "he+Zo*"}, "be+G*", kUtezeneLemeSQ, kSteviloSQ};
 constexpr T_LEME_JEZIKA kLemeHR = {
-    {"ja+Zo*", "ti+Zo*", "on+Zo*"}, "biti+G*", kUtezeneLemeHRFR, Stevilo(kUtezeneLemeHRFR)};
+    {"ja+Zo*", "ti+Zo*", "on+Zo*"}, "biti+G*", kUtezeneLemeHRFR, kSteviloHRFR};
 constexpr T_LEME_JEZIKA kLemeFR = {
-    {"I+Zo*", "you+Zo*", "he+Zo*"}, "&ecirc;tre+G*", kUtezeneLemeHRFR, Stevilo(kUtezeneLemeHRFR)};
+    {"I+Zo*", "you+Zo*", "he+Zo*"}, "&ecirc;tre+G*", kUtezeneLemeHRFR, kSteviloHRFR};
 
 // The class's own lock (one per class, held for the whole constructor),
 // then the fill of the shared table and the class's ids.

@@ -75,12 +75,13 @@ TEST_F(AnalizeJezikov, WeightedLemmas) {
   PrAnalizaSQ sq(z.get());
   EXPECT_EQ(sq.utezeneLeme.stevilo, 2);
   EXPECT_EQ(sq.VrniUtezLeme(5), 4000);
-  for (PrAnaliza1* a : std::initializer_list<PrAnaliza1*>{new PrAnalizaHR(z.get()), new PrAnalizaFR(z.get())}) {
+  PrAnalizaHR hr(z.get());
+  PrAnalizaFR fr(z.get());
+  for (PrAnaliza1* a : {static_cast<PrAnaliza1*>(&hr), static_cast<PrAnaliza1*>(&fr)}) {
     EXPECT_EQ(a->utezeneLeme.stevilo, 3);
     EXPECT_EQ(a->VrniUtezLeme(6), 4000);
     EXPECT_EQ(a->VrniUtezLeme(7), -2);
     EXPECT_EQ(a->VrniUtezLeme(5), 0);
-    delete a;
   }
 }
 
