@@ -26,13 +26,9 @@ constexpr char kVzorecJezikaEN[] = "-PDOa:(-PZV:(-PRE:{%x;";
 PrAnalizaEN::PrAnalizaEN(PrZbirka* z) : PrAnaliza1(z) {
   RCakalnik cakalnik(&ZaklepEN());
   NapolniLemeOstalih(zbirka);
-  idZaimka1 = RazresiLemo(zbirka, "I+Zo*");
-  idZaimka2 = RazresiLemo(zbirka, "you+Zo*");
-  idZaimka3 = RazresiLemo(zbirka, "he+Zo*");
-  idPomoznika = RazresiLemo(zbirka, "be+G*");
+  RazresiLemeJezika({{"I+Zo*", "you+Zo*", "he+Zo*"}, "be+G*", kUtezeneLemeEN, kSteviloUtezenihLemEN}, this);
   std::snprintf(vzorecJezika, sizeof vzorecJezika, kVzorecJezikaEN,
                 static_cast<unsigned>(RazresiLemo(zbirka, "in+D*")));
-  RazresiUtezeneLeme(zbirka, kUtezeneLemeEN, kSteviloUtezenihLemEN, &utezeneLeme);
 }
 
 int32_t PrAnalizaEN::VrniParameterJezika(int32_t koda) {

@@ -315,18 +315,10 @@ int32_t PrAnalizaSL::RazdvoumiPar(int32_t i) {
     }
   }
   // A particle of kind 'e' needs a number or amount after it.
-  for (int32_t r = 0, k = SteviloBranj(w); r < k; ++r) {
-    const TOznakaBesede& b = *Branje(w, r);
-    if (!Zivo(b) || !Ustreza(Oznaka(b), "Le")) continue;
-    const int64_t y = static_cast<int64_t>(i) + Pokritih(b);
-    const bool kolicina = y < n && ImaZivo(*this, static_cast<int32_t>(y), [&](const char* q) {
-      const int32_t p = static_cast<int32_t>(y);
-      return Crka(q, 0) == 'K' || Ustreza(q, "Rr") ||
-             (Crka(q, 0) == 'S' && Crka(q, 3) == 'e' && JeEnaOd(*this, p, kPolovica)) ||
-             (Crka(q, 0) == 'S' && Crka(q, 3) == 'e' && Crka(q, 4) == 't' && !JeEnaOd(*this, w, kKarDoPod));
-    });
-    if (!kolicina) OdstraniOznakoBesede(w, r, 0);
-  }
+  pravila_branj::ClenekPredKolicino(*this, w, [&](const char* q, int32_t y) {
+    return (Crka(q, 0) == 'S' && Crka(q, 3) == 'e' && JeEnaOd(*this, y, kPolovica)) ||
+           (Crka(q, 0) == 'S' && Crka(q, 3) == 'e' && Crka(q, 4) == 't' && !JeEnaOd(*this, w, kKarDoPod));
+  });
   // Before "ki" no verb, adjective or adjectival pronoun.
   if (JeBeseda(x, "ki")) {
     Izpusti(*this, w, [](const char* t) {

@@ -7,6 +7,7 @@
 #include "engine/interface/ltx_kode.h"
 #include "engine/interface/ltx_pogon.h"
 #include "engine/interface/stopnje.h"
+#include "engine/interface/ustvari_pravopisnik.h"
 
 namespace {
 
@@ -158,12 +159,13 @@ void Izbrisi(Stopnja*& stopnja) {
   stopnja = nullptr;
 }
 
-// Builds a level's stage on the object's lexicon: 0, 0x81200001 or the
-// level's code when the stage is not ready (it is then deleted).
-template <class Stopnja, class Vmesnik, class Stanje>
-T_KODA Zgradi(Vmesnik*& stopnja, PrZbirka* zbirka, T_KODA napaka, Stanje stanje) {
+// Builds a level's stage with `ustvari` (null when memory runs out): 0,
+// 0x81200001 or the level's code when the stage is not ready (it is then
+// deleted).
+template <class Vmesnik, class Ustvari, class Stanje>
+T_KODA ZgradiZ(Vmesnik*& stopnja, Ustvari ustvari, T_KODA napaka, Stanje stanje) {
   Izbrisi(stopnja);
-  auto* nova = new (std::nothrow) Stopnja(zbirka);
+  Vmesnik* nova = ustvari();
   if (nova == nullptr) return LTX_NIPOMNILNIKA;
   if (stanje(*nova) != 0) {
     delete nova;
@@ -171,6 +173,13 @@ T_KODA Zgradi(Vmesnik*& stopnja, PrZbirka* zbirka, T_KODA napaka, Stanje stanje)
   }
   stopnja = nova;
   return 0;
+}
+
+// The same for a stage of one class on the object's lexicon.
+template <class Stopnja, class Vmesnik, class Stanje>
+T_KODA Zgradi(Vmesnik*& stopnja, PrZbirka* zbirka, T_KODA napaka, Stanje stanje) {
+  return ZgradiZ(
+      stopnja, [zbirka]() -> Vmesnik* { return new (std::nothrow) Stopnja(zbirka); }, napaka, stanje);
 }
 
 }  // namespace
@@ -241,7 +250,10 @@ T_KODA RLTXAnalizator::Vzpostavi(const T_LTXJEZIKOVNIPAR* par) {
   if (par == nullptr) return LTX_NIPARA;
   T_KODA koda = RLTXOznacevalnik::Vzpostavi(par);
   if (koda < 0) return koda;
-  koda = Zgradi<PrAnalizaSL>(analizator, zbirka, LTX_NAPAKAANALIZATORJA, [](PrAnaliza& a) { return a.VrniStanje(); });
+  // The analyser of the lexicon's source language.
+  koda = ZgradiZ(
+      analizator, [this] { return static_cast<PrAnaliza*>(UstvariAnalizator(zbirka)); }, LTX_NAPAKAANALIZATORJA,
+      [](PrAnaliza& a) { return a.VrniStanje(); });
   if (koda < 0) RLTXOznacevalnik::Zapri();
   return koda;
 }
@@ -271,8 +283,10 @@ T_KODA RLTXPravopisnik::Vzpostavi(const T_LTXJEZIKOVNIPAR* par) {
   nastavitve.zastavice = 3;
   T_KODA koda = RLTXAnalizator::Vzpostavi(par);
   if (koda < 0) return koda;
-  koda = Zgradi<PrPravopisnikSL>(pravopisnik, zbirka, LTX_NAPAKAPRAVOPISNIKA,
-                                 [](PrPravopisnik& p) { return p.stanje; });
+  // The rule checker of the lexicon's source language.
+  koda = ZgradiZ(
+      pravopisnik, [this] { return UstvariPravopisnik(zbirka); }, LTX_NAPAKAPRAVOPISNIKA,
+      [](PrPravopisnik& p) { return p.stanje; });
   if (koda < 0) RLTXAnalizator::Zapri();
   return koda;
 }
