@@ -270,7 +270,8 @@ struct Tabela {
     static const char kOsebe[6][3] = {"pe", "de", "te", "pm", "dm", "tm"};
     for (const Modalni& m : kModalni)
       for (const char* os : kOsebe)
-        for (const char* imeti : {"Gvn", "Gpn"}) Dodaj(EN, m.oblika, m.modalni, m.modalni, m.oznaka + std::string(os), "have", imeti);
+        for (const char* imeti : {"Gvn", "Gpn"})
+          Dodaj(EN, m.oblika, m.modalni, m.modalni, m.oznaka + std::string(os), "have", imeti);
 
     const OsebekGlagol kDrugi[] = {
         {"there's", {&kTam}, {JE}},
@@ -359,9 +360,9 @@ struct Tabela {
         {"daran", "an", "dt", 4},         {"dazu", "zu", "d", 3},
     };
     struct ZaimekStvari {
-        const char* dajalnik;
-        const char* tozilnik;
-        const char* oznaka;  // before the case
+      const char* dajalnik;
+      const char* tozilnik;
+      const char* oznaka;  // before the case
     };
     static const ZaimekStvari kStvari[] = {
         {"dem", "das", "Zk-se"},

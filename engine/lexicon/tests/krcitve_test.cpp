@@ -125,7 +125,8 @@ std::string Razstavi(Zbirka& f, int32_t jezik, const char* oblika) {
   const int32_t n = f.z->RazstaviKrcitev(oblika, k);
   std::string s;
   for (int32_t i = 0; i < n && i < NAJVEC_KRCITEV; ++i) {
-    std::string o1 = f.z->VrniOznako(uint32_t(k[i].idOznakDelov[0])), o2 = f.z->VrniOznako(uint32_t(k[i].idOznakDelov[1]));
+    std::string o1 = f.z->VrniOznako(uint32_t(k[i].idOznakDelov[0]));
+    std::string o2 = f.z->VrniOznako(uint32_t(k[i].idOznakDelov[1]));
     o1.erase(o1.find_last_not_of('-') + 1);
     o2.erase(o2.find_last_not_of('-') + 1);
     s += std::string(i ? "; " : "") + k[i].lema + "=" + k[i].deli[0] + "+" + k[i].deli[1] + ":" + o1 + "|" + o2;
@@ -159,7 +160,8 @@ TEST(Krcitve, TellingSplitsOfTheOtherLanguages) {
       {KODA_DE, "zum", "zu=zu+dem:Dped|Edmed; zu=zu+dem:Dped|Edsed"},
       {KODA_DE, "ins", "in=in+das:Dpet|Edset"},
       {KODA_DE, "womit", "mit=mit+was:Dped|Zv-sed----s; mit=mit+was:Dped|Zz-sed----s"},
-      {KODA_DE, "davor", "vor=vor+dem:Dped|Zk-sed----s; vor=vor+das:Dpet|Zk-set----s; vor=vor+ihm:Dped|Zotsed----s------e"},
+      {KODA_DE, "davor",
+       "vor=vor+dem:Dped|Zk-sed----s; vor=vor+das:Dpet|Zk-set----s; vor=vor+ihm:Dped|Zotsed----s------e"},
       {KODA_DE, "hierin", "in=in+diesem:Dped|Zk-sed----s"},
       {KODA_DE, "nichtmehr", "nicht=nicht+mehr:Lp|Rnp"},
       {KODA_FR, "aux", "&agrave;=&agrave;+les:Dpe|Edmm; &agrave;=&agrave;+les:Dpe|Edzm"},
@@ -213,7 +215,8 @@ TEST(Krcitve, ALexiconSeesOnlyItsLanguagesRows) {
   };
   for (const auto& j : kJeziki) {
     f.z->izvornaKoda = j.jezik;
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(f.z->RazstaviKrcitev(kOblike[i], nullptr), j.vrstic[i]) << j.jezik << kOblike[i];
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(f.z->RazstaviKrcitev(kOblike[i], nullptr), j.vrstic[i]) << j.jezik << " " << kOblike[i];
   }
 }
 
