@@ -317,7 +317,9 @@ int32_t PrPravopisnik1::PreveriDatume(const char* besedilo, PrPodatkiBesedila* a
     }
   };
   auto tedna = [](int32_t dan, int32_t mesec, int32_t leto) { return IzracunajStevilkoDneva(dan, mesec, leto) % 7; };
-  if (p->steviloBesed - prva >= 3)
+  // The weekday names are Slovenian; an Albanian text is not searched for
+  // them.
+  if (p->steviloBesed - prva >= 3 && zbirka->izvornaKoda != KODA_SQ)
     for (int32_t f = prva; f < konec && f + 2 < p->steviloBesed; ++f) {
       if (!je(f, "v")) continue;
       int32_t q = 0;
