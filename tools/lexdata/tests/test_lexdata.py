@@ -256,6 +256,27 @@ class Import(unittest.TestCase):
         self.assertIn(("Mestena", "Mesteno+S", "Soser---e", "fl=1"), lines)
         self.assertIn(("novakova", "novakov+P", "Psozei"), lines)
 
+    def test_extension_row_may_name_the_type_of_a_name(self):
+        # A name inflected like a common noun: its tags say which name.
+        lines, _ = self.run_import(extension="Mesteno\tS\ts\tmesto\tn\nGnezdo\tS\ts\tmesto\tx\n")
+        self.assertIn(("Mestena", "Mesteno+S", "Snser---e", "fl=1"), lines)
+        self.assertIn(("Gnezda", "Gnezdo+S", "Soser---e", "fl=1"), lines)  # no such type: the model's
+
+    def test_listed_persons_take_their_models_possessive(self):
+        # A surname or first name gets the possessive adjective its model
+        # has, on its own stem; a place name and a common noun get none.
+        entries = {"Drnovšek+S": {("Drnovšek", "Smmei---e"): ("1", True)},
+                   "Drnovškov+P": {("Drnovškov", "Psomein"): ("1", True)},
+                   "Eva+S": {("Eva", "Sizei---e"): ("1", True)},
+                   "Evin+P": {("Evin", "Psomein"): ("1", True)},
+                   "Slovenec+S": {("Slovenec", "Somei---e"): ("", True)},
+                   "Ptuj+S": {("Ptuj", "Snmei---e"): ("1", True)},
+                   "Ptujov+P": {("Ptujov", "Psomein"): ("1", True)}}
+        rows = [("Podgoršek", "S", "m", "Drnovšek"), ("Maja", "S", "z", "Eva"), ("Ormož", "S", "m", "Ptuj"),
+                ("Korošec", "S", "m", "Slovenec", "m"), ("jelen", "S", "m", "Drnovšek")]
+        self.assertEqual(lexdata.possessive_rows(rows, entries),
+                         [("Podgorškov", "P", "-", "Drnovškov"), ("Majin", "P", "-", "Evin")])
+
     def test_last_rows_come_after_every_other_reading(self):
         lines, _ = self.run_import(supplement="v\tv (m)+D\tDpem\n", last="v\tv (x)+R\tRm\n", letters="V\n")
         v = [l[1] for l in lines if l[0].lower() == "v"]
