@@ -607,7 +607,11 @@ def possessive_rows(extension_list, entries):
     names (Kocijančič: Kocijančičev, Podgoršek: Podgorškov, Maja: Majin): a
     name of a person (its model's readings, or its own type field, name a
     first name or surname) takes its model's possessive, the model's stem
-    replaced by its own as its forms are."""
+    replaced by its own as its forms are. A possessive that a common word
+    already spells in small letters (Starcev, the genitive plural of starec;
+    Živin of živina) is left out: its capitalised forms would give a word at
+    a sentence's start a reading it does not have there."""
+    common = {form for lines in entries.values() for form, _ in lines if form[:1].islower()}
     rows = []
     for row in extension_list:
         if row[1] != "S" or not row[0][:1].isupper():
@@ -626,7 +630,10 @@ def possessive_rows(extension_list, entries):
         old_stem, new_stem = model[:len(model) - n], lemma[:len(lemma) - n]
         if not model_possessive.startswith(old_stem):
             continue
-        rows.append((new_stem + model_possessive[len(old_stem):], "P", "-", model_possessive))
+        possessive = new_stem + model_possessive[len(old_stem):]
+        if possessive.lower() in common:
+            continue
+        rows.append((possessive, "P", "-", model_possessive))
     return rows
 
 

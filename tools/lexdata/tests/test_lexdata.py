@@ -271,9 +271,11 @@ class Import(unittest.TestCase):
                    "Evin+P": {("Evin", "Psomein"): ("1", True)},
                    "Slovenec+S": {("Slovenec", "Somei---e"): ("", True)},
                    "Ptuj+S": {("Ptuj", "Snmei---e"): ("1", True)},
-                   "Ptujov+P": {("Ptujov", "Psomein"): ("1", True)}}
+                   "Ptujov+P": {("Ptujov", "Psomein"): ("1", True)},
+                   "živina+S": {("živin", "Sozmr---m"): ("", True)}}
         rows = [("Podgoršek", "S", "m", "Drnovšek"), ("Maja", "S", "z", "Eva"), ("Ormož", "S", "m", "Ptuj"),
-                ("Korošec", "S", "m", "Slovenec", "m"), ("jelen", "S", "m", "Drnovšek")]
+                ("Korošec", "S", "m", "Slovenec", "m"), ("jelen", "S", "m", "Drnovšek"),
+                ("Živa", "S", "z", "Eva")]  # Živin: a form of živina
         self.assertEqual(lexdata.possessive_rows(rows, entries),
                          [("Podgorškov", "P", "-", "Drnovškov"), ("Majin", "P", "-", "Evin")])
 
