@@ -589,6 +589,9 @@ def remodel(extension_list, entries):
     return made_all
 
 
+_SOFT = set("cčšžjćđ")  # consonants after which a possessive ends in -ev
+
+
 def _possessive_of(model, entries):
     """The imported possessive adjective of a model name (Šturm: Šturmov,
     Župančič: Župančičev, Mlakar: Mlakarjev, Drnovšek: Drnovškov, Marko:
@@ -631,6 +634,12 @@ def possessive_rows(extension_list, entries):
         if not model_possessive.startswith(old_stem):
             continue
         possessive = new_stem + model_possessive[len(old_stem):]
+        if possessive.endswith("ov") and possessive[-3:-2] in _SOFT:
+            # -ev after a soft consonant, whatever the model's stem ends in
+            # (Andrija: Andrijev, Škufca: Škufcev, like Luka: Lukov).
+            possessive = possessive[:-2] + "ev"
+            model_possessive = next((p for p in ("Župančičev", "Matejev") if f"{p}+P" in entries),
+                                    model_possessive[:-2] + "ev")
         if possessive.lower() in common:
             continue
         rows.append((possessive, "P", "-", model_possessive))

@@ -272,12 +272,17 @@ class Import(unittest.TestCase):
                    "Slovenec+S": {("Slovenec", "Somei---e"): ("", True)},
                    "Ptuj+S": {("Ptuj", "Snmei---e"): ("1", True)},
                    "Ptujov+P": {("Ptujov", "Psomein"): ("1", True)},
-                   "živina+S": {("živin", "Sozmr---m"): ("", True)}}
+                   "živina+S": {("živin", "Sozmr---m"): ("", True)},
+                   "Luka+S": {("Luka", "Simei---e"): ("1", True)},
+                   "Lukov+P": {("Lukov", "Psomein"): ("1", True)},
+                   "Matejev+P": {("Matejev", "Psomein"): ("1", True)}}
         rows = [("Podgoršek", "S", "m", "Drnovšek"), ("Maja", "S", "z", "Eva"), ("Ormož", "S", "m", "Ptuj"),
                 ("Korošec", "S", "m", "Slovenec", "m"), ("jelen", "S", "m", "Drnovšek"),
-                ("Živa", "S", "z", "Eva")]  # Živin: a form of živina
+                ("Živa", "S", "z", "Eva"),  # Živin: a form of živina
+                ("Ilija", "S", "m", "Luka")]  # -ev after j, unlike Lukov
         self.assertEqual(lexdata.possessive_rows(rows, entries),
-                         [("Podgorškov", "P", "-", "Drnovškov"), ("Majin", "P", "-", "Evin")])
+                         [("Podgorškov", "P", "-", "Drnovškov"), ("Majin", "P", "-", "Evin"),
+                          ("Ilijev", "P", "-", "Matejev")])
 
     def test_last_rows_come_after_every_other_reading(self):
         lines, _ = self.run_import(supplement="v\tv (m)+D\tDpem\n", last="v\tv (x)+R\tRm\n", letters="V\n")
