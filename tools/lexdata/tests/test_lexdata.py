@@ -16,6 +16,7 @@ import att  # noqa: E402
 import derive  # noqa: E402
 import lexdata  # noqa: E402
 import grow  # noqa: E402
+import isonames  # noqa: E402
 import treebank  # noqa: E402
 import units  # noqa: E402
 
@@ -780,6 +781,18 @@ class TreebankTest(unittest.TestCase):
                 ([("highlight", "highlight", "NOUN", "Ncmsn")], []),
                 ([("poteze", "poteza", "NOUN", "Ncfsg")], [])]:
             self.assertEqual(self.propose(entries, tokens), rows, tokens)
+
+
+
+class IsoNamesTest(unittest.TestCase):
+    def test_models_by_ending_and_only_unknown_one_word_names(self):
+        for name, chosen in [("Danska", ("z", "Danska")), ("Brežice", ("z", "Jesenice")),
+                             ("Kobilje", ("s", "Velenje")), ("Ljubno", ("s", "Krško")),
+                             ("Rogatec", ("m", "Gradec")), ("Filipini", ("m", "Karpati")),
+                             ("Tišina", ("z", "Ljubljana")), ("Destrnik", ("m", "Maribor"))]:
+            self.assertEqual(isonames.model_of(name), chosen, name)
+        names = [("Tišina", "SI-010"), ("Bled", "SI-003"), ("Južna Koreja", "KR"), ("Tišina", "SI-010")]
+        self.assertEqual(isonames.propose(names, {"Bled"}), [("Tišina", "S", "z", "Ljubljana", "SI-010")])
 
 
 if __name__ == "__main__":
