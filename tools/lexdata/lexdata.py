@@ -377,6 +377,7 @@ def _common_suffix(a, b):
 
 
 _ASPECT = 14  # a verb tag's aspect letter: d perfective, n imperfective
+_NOUN_KINDS = ("o", "i", "m", "n")  # a noun tag's type letter: common, first name, surname, place
 
 
 def inflect(row, entries):
@@ -386,8 +387,12 @@ def inflect(row, entries):
     verb's gender field may instead give its aspect (d or n). The
     model is an imported lemma of the same class whose forms change the same
     way; the new forms replace the model's stem (the part before the ending
-    both lemmas share) with the new lemma's stem."""
+    both lemmas share) with the new lemma's stem. A noun's optional fifth
+    field is the noun type its tags get (m surname, i first name, n place):
+    a surname in -ec declines like the common noun Slovenec, and no
+    imported surname of that ending stands for it."""
     lemma, cls, gender, model = row[:4]
+    kind = row[4] if cls == "S" and len(row) > 4 and row[4] in _NOUN_KINDS else None
     lines = entries.get(f"{model}+{cls}")
     if not lines:
         return None
@@ -420,6 +425,8 @@ def inflect(row, entries):
         attrs = ([f"fl={own_flags}"] if own_flags else []) + ([] if gen else ["gen=0"])
         if aspect and len(tag) > _ASPECT:
             tag = tag[:_ASPECT] + aspect + tag[_ASPECT + 1:]
+        if kind and len(tag) > 1:
+            tag = tag[0] + kind + tag[2:]
         made.append([prefix + new_stem + form[len(prefix) + len(old_stem):], f"{lemma}+{cls}", tag] + attrs)
     if len(made) < len(lines):
         print(f"lexdata: extension lemma {lemma}: model {model} gives {len(made)} of its {len(lines)} forms",
@@ -582,6 +589,63 @@ def remodel(extension_list, entries):
     return made_all
 
 
+_SOFT = set("cčšžjćđ")  # consonants after which a possessive ends in -ev
+
+
+def _possessive_of(model, entries):
+    """The imported possessive adjective of a model name (Šturm: Šturmov,
+    Župančič: Župančičev, Mlakar: Mlakarjev, Drnovšek: Drnovškov, Marko:
+    Markov, Jure: Juretov, Eva: Evin), or None."""
+    candidates = [model + "ov", model + "ev", model + "jev", model + "tov", model[:-1] + "ov",
+                  model[:-1] + "in", model[:-2] + model[-1:] + "ov"]
+    for lemma in candidates:
+        lines = entries.get(f"{lemma}+P")
+        if lines and next(iter(lines))[1][:2] == "Ps":
+            return lemma
+    return None
+
+
+def possessive_rows(extension_list, entries):
+    """Extension rows for the possessive adjectives of the listed persons'
+    names (Kocijančič: Kocijančičev, Podgoršek: Podgorškov, Maja: Majin): a
+    name of a person (its model's readings, or its own type field, name a
+    first name or surname) takes its model's possessive, the model's stem
+    replaced by its own as its forms are. A possessive that a common word
+    already spells in small letters (Starcev, the genitive plural of starec;
+    Živin of živina) is left out: its capitalised forms would give a word at
+    a sentence's start a reading it does not have there."""
+    common = {form for lines in entries.values() for form, _ in lines if form[:1].islower()}
+    rows = []
+    for row in extension_list:
+        if row[1] != "S" or not row[0][:1].isupper():
+            continue
+        lemma, model = row[0], row[3]
+        lines = entries.get(f"{model}+S")
+        if not lines:
+            continue
+        kinds = {tag[1:2] for _, tag in lines}
+        if not (kinds & {"i", "m"} or (len(row) > 4 and row[4] in ("i", "m"))):
+            continue
+        model_possessive = _possessive_of(model, entries)
+        if model_possessive is None:
+            continue
+        n = _common_suffix(lemma, model)
+        old_stem, new_stem = model[:len(model) - n], lemma[:len(lemma) - n]
+        if not model_possessive.startswith(old_stem):
+            continue
+        possessive = new_stem + model_possessive[len(old_stem):]
+        if possessive.endswith("ov") and possessive[-3:-2] in _SOFT:
+            # -ev after a soft consonant, whatever the model's stem ends in
+            # (Andrija: Andrijev, Škufca: Škufcev, like Luka: Lukov).
+            possessive = possessive[:-2] + "ev"
+            model_possessive = next((p for p in ("Župančičev", "Matejev") if f"{p}+P" in entries),
+                                    model_possessive[:-2] + "ev")
+        if possessive.lower() in common:
+            continue
+        rows.append((possessive, "P", "-", model_possessive))
+    return rows
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--morf", required=True, help="analyser, lt-print -H output")
@@ -630,7 +694,12 @@ def main():
     imported = set(entries)
     extension = list(remodelled)
     remodelled_entries = {r[1] for r in remodelled}
-    for row in extension_list:
+    listed_entries = {f"{row[0]}+{row[1]}" for row in extension_list}
+    possessives = list(OrderedDict.fromkeys(
+        row for row in possessive_rows(extension_list, entries)
+        if f"{row[0]}+P" not in listed_entries and f"{row[0]}+P" not in entries))
+    print(f"lexdata: possessives of listed names {len(possessives)}", file=sys.stderr)
+    for row in extension_list + possessives:
         if f"{row[0]}+{row[1]}" in remodelled_entries:
             continue
         made = inflect(row, entries)

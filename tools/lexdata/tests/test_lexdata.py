@@ -16,6 +16,7 @@ import att  # noqa: E402
 import derive  # noqa: E402
 import lexdata  # noqa: E402
 import grow  # noqa: E402
+import isonames  # noqa: E402
 import treebank  # noqa: E402
 import units  # noqa: E402
 
@@ -255,6 +256,34 @@ class Import(unittest.TestCase):
         lines, _ = self.run_import(extension="Mesteno\tS\ts\tmesto\nnovakov\tP\t-\tPrešernov\n")
         self.assertIn(("Mestena", "Mesteno+S", "Soser---e", "fl=1"), lines)
         self.assertIn(("novakova", "novakov+P", "Psozei"), lines)
+
+    def test_extension_row_may_name_the_type_of_a_name(self):
+        # A name inflected like a common noun: its tags say which name.
+        lines, _ = self.run_import(extension="Mesteno\tS\ts\tmesto\tn\nGnezdo\tS\ts\tmesto\tx\n")
+        self.assertIn(("Mestena", "Mesteno+S", "Snser---e", "fl=1"), lines)
+        self.assertIn(("Gnezda", "Gnezdo+S", "Soser---e", "fl=1"), lines)  # no such type: the model's
+
+    def test_listed_persons_take_their_models_possessive(self):
+        # A surname or first name gets the possessive adjective its model
+        # has, on its own stem; a place name and a common noun get none.
+        entries = {"Drnovšek+S": {("Drnovšek", "Smmei---e"): ("1", True)},
+                   "Drnovškov+P": {("Drnovškov", "Psomein"): ("1", True)},
+                   "Eva+S": {("Eva", "Sizei---e"): ("1", True)},
+                   "Evin+P": {("Evin", "Psomein"): ("1", True)},
+                   "Slovenec+S": {("Slovenec", "Somei---e"): ("", True)},
+                   "Ptuj+S": {("Ptuj", "Snmei---e"): ("1", True)},
+                   "Ptujov+P": {("Ptujov", "Psomein"): ("1", True)},
+                   "živina+S": {("živin", "Sozmr---m"): ("", True)},
+                   "Luka+S": {("Luka", "Simei---e"): ("1", True)},
+                   "Lukov+P": {("Lukov", "Psomein"): ("1", True)},
+                   "Matejev+P": {("Matejev", "Psomein"): ("1", True)}}
+        rows = [("Podgoršek", "S", "m", "Drnovšek"), ("Maja", "S", "z", "Eva"), ("Ormož", "S", "m", "Ptuj"),
+                ("Korošec", "S", "m", "Slovenec", "m"), ("jelen", "S", "m", "Drnovšek"),
+                ("Živa", "S", "z", "Eva"),  # Živin: a form of živina
+                ("Ilija", "S", "m", "Luka")]  # -ev after j, unlike Lukov
+        self.assertEqual(lexdata.possessive_rows(rows, entries),
+                         [("Podgorškov", "P", "-", "Drnovškov"), ("Majin", "P", "-", "Evin"),
+                          ("Ilijev", "P", "-", "Matejev")])
 
     def test_last_rows_come_after_every_other_reading(self):
         lines, _ = self.run_import(supplement="v\tv (m)+D\tDpem\n", last="v\tv (x)+R\tRm\n", letters="V\n")
@@ -752,6 +781,18 @@ class TreebankTest(unittest.TestCase):
                 ([("highlight", "highlight", "NOUN", "Ncmsn")], []),
                 ([("poteze", "poteza", "NOUN", "Ncfsg")], [])]:
             self.assertEqual(self.propose(entries, tokens), rows, tokens)
+
+
+
+class IsoNamesTest(unittest.TestCase):
+    def test_models_by_ending_and_only_unknown_one_word_names(self):
+        for name, chosen in [("Danska", ("z", "Danska")), ("Brežice", ("z", "Jesenice")),
+                             ("Kobilje", ("s", "Velenje")), ("Ljubno", ("s", "Krško")),
+                             ("Rogatec", ("m", "Gradec")), ("Filipini", ("m", "Karpati")),
+                             ("Tišina", ("z", "Ljubljana")), ("Destrnik", ("m", "Maribor"))]:
+            self.assertEqual(isonames.model_of(name), chosen, name)
+        names = [("Tišina", "SI-010"), ("Bled", "SI-003"), ("Južna Koreja", "KR"), ("Tišina", "SI-010")]
+        self.assertEqual(isonames.propose(names, {"Bled"}), [("Tišina", "S", "z", "Ljubljana", "SI-010")])
 
 
 if __name__ == "__main__":
