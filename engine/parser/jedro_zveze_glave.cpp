@@ -44,6 +44,9 @@ class RGlavaJED {
       case 'g': return Stevnik();
       case 'l': {
         if (s_->OznakaL == 'l') return false;
+        // A relative standing for a noun gives way to the same word as the
+        // modifier of a noun after it ("katere stvari se jim zdijo ...").
+        s_->Ocena -= 1000000;
         s_->OznakaL = 'l';
         const char crke[] = {d(9), d(4), ':', 0};
         return Dodaj("(-JED:(-PRZ") && Dodaj(crke) && a_.DodajList(f_, s_, 1) && Dodaj("))");

@@ -296,6 +296,9 @@ bool RSkladnja::Kateri(const char* v) {
   if (!Zacne(v, 5, ":(-SFR:(-DSF:(-JED:(-PRZ")) return false;
   if (Zberi(v) != 1) return true;
   const int32_t f = Prva();
+  // "katere od teh" picks out of a set: a question word, no stand-in for
+  // "ki".
+  if (Je(f + 1, "od")) return true;
   if (p_.prvaBesedaStavka > 0) {
     const char* const vprasanje[] = {"vpra&scaron;anje", "vpra&scaron;anja",   "vpra&scaron;anju",
                                      "vpra&scaron;anj",  "vpra&scaron;anjih", "vpra&scaron;anjem", nullptr};

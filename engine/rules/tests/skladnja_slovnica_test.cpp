@@ -281,6 +281,11 @@ TEST(SkladnjaSlovnica, PossessivesAndPronouns) {
       {{"kateri jima je dal ."},
        {"*(-POV:(-STAr1--------------:(1PR3:(-SFR:(-DSF:(-JED:(-PRZdz:[0]))))),(0PVD:(-GGL:[2],[3]))))"},
        "105@0+1/1=ki jima "},
+      // "katere od teh" picks out of a set: a question word.
+      {{"katere od teh uporabljajo ."},
+       {"*(-POV:(-STAr1--------------:(1OSB:(-SFR:(-DSF:(-JED:(-PRZmz:[0]))))),(-PDO-:(-PZV:[1],[2])),"
+        "(0PVD:(-GGL:[3]))))"},
+       ""},
   });
 }
 
