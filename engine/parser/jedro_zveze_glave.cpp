@@ -1,6 +1,6 @@
 // The head group of a noun-phrase head (JED node), chosen by d16: a
-// pronoun-like head "(-SAZ", a numeral "(-STSg" with its value, a possessive
-// "(-PRZ", a head with a related entry, a personal pronoun "(-OSZ", a
+// pronoun-like head "(-SAZ", a numeral "(-STSg" with its value, a relative
+// standing for a noun "(-PRZ", a head with a related entry, a personal pronoun "(-OSZ", a
 // relative "(-VPRp"/"(-VPRs", a capitalised name "(-PRVo", or the plain
 // head "(-SAM".
 #include <cstring>
