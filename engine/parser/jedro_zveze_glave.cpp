@@ -1,6 +1,6 @@
 // The head group of a noun-phrase head (JED node), chosen by d16: a
-// pronoun-like head "(-SAZ", a numeral "(-STSg" with its value, a possessive
-// "(-PRZ", a head with a related entry, a personal pronoun "(-OSZ", a
+// pronoun-like head "(-SAZ", a numeral "(-STSg" with its value, a relative
+// standing for a noun "(-PRZ", a head with a related entry, a personal pronoun "(-OSZ", a
 // relative "(-VPRp"/"(-VPRs", a capitalised name "(-PRVo", or the plain
 // head "(-SAM".
 #include <cstring>
@@ -44,6 +44,9 @@ class RGlavaJED {
       case 'g': return Stevnik();
       case 'l': {
         if (s_->OznakaL == 'l') return false;
+        // A relative standing for a noun gives way to the same word as the
+        // modifier of a noun after it ("katere stvari se jim zdijo ...").
+        s_->Ocena -= 1000000;
         s_->OznakaL = 'l';
         const char crke[] = {d(9), d(4), ':', 0};
         return Dodaj("(-JED:(-PRZ") && Dodaj(crke) && a_.DodajList(f_, s_, 1) && Dodaj("))");

@@ -150,6 +150,10 @@ void T_GRADNJA_ZVEZE::NadaljnjeDolocilo() {
       (k.SteviloClanov != 0 && IzlocenClen()) ||
       (S->Vrsta == 28 && ZacneZ(niz, "(-SFR:(-DSF:(-JED:(-OSZ")))
     return;
+  // A relative pronoun heads a member of its own clause ("prijatelj, s
+  // katerim sem se srečal"): it is never the object of a preposition that
+  // depends on the phrase before it.
+  if (Vsebuje(niz, "(-JED:(-PRZ") && Vsebuje(NizStanja(), ",(-PZV:")) return;
   Kopiraj();
   // The constituent's members join the copy's: each takes the next member
   // number (the mask has bits for the first sixteen).

@@ -296,6 +296,9 @@ bool RSkladnja::Kateri(const char* v) {
   if (!Zacne(v, 5, ":(-SFR:(-DSF:(-JED:(-PRZ")) return false;
   if (Zberi(v) != 1) return true;
   const int32_t f = Prva();
+  // "katere od teh" picks out of a set: a question word, no stand-in for
+  // "ki".
+  if (Je(f + 1, "od")) return true;
   if (p_.prvaBesedaStavka > 0) {
     const char* const vprasanje[] = {"vpra&scaron;anje", "vpra&scaron;anja",   "vpra&scaron;anju",
                                      "vpra&scaron;anj",  "vpra&scaron;anjih", "vpra&scaron;anjem", nullptr};
@@ -321,7 +324,19 @@ bool RSkladnja::Kateri(const char* v) {
   const char* const povratni[] = {"si", "se", nullptr};
   if (Najdi(v, "(-GPO")) naslonka(pomozni);
   if (Najdi(v, "(-GSE")) naslonka(povratni);
-  const char stevilo = Znak(v, 29), spol = Znak(v, 30);
+  const char stevilo = Znak(v, 29);
+  char spol = Znak(v, 30);
+  // The pronoun takes the gender of its antecedent, the noun before its
+  // comma, when one of the word's readings has it: the parse may have kept
+  // a reading of another gender ("celica, katero" read neuter).
+  if (const int32_t z = f - 1; z >= 1 && Je(z, "!,")) {
+    const char* t = Oznaka(z - 1);
+    const char rod = t[0] == 'S' ? Znak(t, 2) : 0;
+    for (int32_t r = 0; rod != 0 && rod != spol && r < besede::SteviloBranj(analiza_, f); ++r) {
+      const char* o = besede::Oznaka(p_.zbirka, besede::Branje(analiza_, f, r));
+      if (o[0] == 'Z' && Znak(o, 3) == rod && Znak(o, 4) == stevilo) spol = rod;
+    }
+  }
   const char* zaimek = nullptr;
   if (stevilo == 'e') {
     if (sklon == '2') zaimek = spol == 'z' ? "je" : "ga";

@@ -1,10 +1,13 @@
 // The first Slovenian family of every sentence: the variants s/z and k/h of
 // the prepositions before the next word as it is spoken (1), the comma at
-// the border with the previous clause (6, 110, 85), and the comma inside
-// "S tem, ko" (114).
+// the border with the previous clause (6, 110, 85), the comma that closes a
+// relative clause which took in the predicate around it (6), and the comma
+// inside "S tem, ko" (114).
 #include <cstring>
+#include <initializer_list>
 
 #include "engine/records/podatki_besedila.h"
+#include "engine/records/vozlisca.h"
 #include "engine/records/znaki_entitet.h"
 #include "engine/lexicon/zbirka.h"
 #include "engine/rules/besede.h"
@@ -28,6 +31,49 @@ bool JeNarekovaj(const char* besedilo, const PrPodatkiBesedila* p, int32_t x) {
                         "&rsaquo;", "&lsaquo;"})
     if (besede::JeTocno(besedilo, p, x, q)) return true;
   return false;
+}
+
+// A relative clause right after a clause that holds nothing but its
+// antecedent (a subject without a predicate) may, with no comma to close
+// it, have taken in the predicate of the clause around it: "Prijatelj, s
+// katerim sem se srečal je odšel." reads "sem" as an adverb and "je" as a
+// second auxiliary of the relative clause. A relative clause has its
+// clitics right after the connective, before its own verb, so an auxiliary
+// that follows the clause's main verb with no conjunction or punctuation
+// between them opens the outer clause's predicate. The word the missing
+// comma goes before; -1 when there is none.
+int32_t ZacetekPovedkaZaOdnosnim(const PrPodatkiBesedila* p, int32_t stavek, int32_t prviOdstavka) {
+  if (stavek <= prviOdstavka) return -1;
+  constexpr char kSamoOsebek[] = "*(-POV:(-STC:(-OSB:";
+  const char* prej = besede::AnalizaStavka(p, stavek - 1);
+  if (std::strncmp(prej, kSamoOsebek, sizeof kSamoOsebek - 1) != 0) return -1;
+  const char* osebek = prej + 13;
+  if (osebek[VrniDolzinoVozlisca(osebek, 0)] != ')') return -1;
+  const char* a = besede::AnalizaStavka(p, stavek);
+  if (a[0] != '*' || besede::Znak(a, 9) != 'S' || besede::Znak(a, 10) != 'T' || besede::Znak(a, 11) != 'A' ||
+      besede::Znak(a, 12) != 'r')
+    return -1;
+  const char* amp = std::strchr(a, '&');
+  const char* konec = amp ? amp : a + std::strlen(a);
+  auto najdi = [konec](const char* od, const char* niz) -> const char* {
+    const char* z = std::strstr(od, niz);
+    return z && z < konec ? z : nullptr;
+  };
+  const char* glagol = najdi(a, "(0PVD:(-GGL:");
+  if (glagol == nullptr) return -1;
+  int32_t besede[64];
+  int32_t n = ZberiIndekseBesed(glagol, besede, 64, 0);
+  if (n <= 0) return -1;
+  const int32_t zadnjaGlagola = besede[n - 1];
+  const char* za = glagol + VrniDolzinoVozlisca(glagol, 0);
+  const char* pomozni = za < konec ? najdi(za, "(*PVD:(-GPO:") : nullptr;
+  if (pomozni == nullptr) return -1;
+  for (const char* vmes : {"(-VEZ", "(-LOC"})
+    if (const char* x = najdi(za, vmes); x && x < pomozni) return -1;
+  n = ZberiIndekseBesed(pomozni, besede, 64, 0);
+  if (n <= 0 || besede[0] <= zadnjaGlagola || !besede::Obstaja(p, besede[0]) || besede::JeLocilo(p, besede[0] - 1))
+    return -1;
+  return besede[0];
 }
 
 }  // namespace
@@ -228,6 +274,10 @@ int32_t PrPravopisnikSL::PreveriVejiceMedStavki(const char* besedilo, PrPodatkiB
       Dodaj(napake, 85, 4, w, 1, 5, nullptr);
     }
   } while (false);
+
+  if (!(stavek < NAJVEC_POKRITIH_POVEDI && PokritePovedi[stavek]))
+    if (const int32_t w = ZacetekPovedkaZaOdnosnim(p, stavek, prviStavekOdstavka); w >= 0)
+      Dodaj(napake, 6, 2, w, 1, 5, nullptr);
 
   // "S tem, ko": no comma inside the conjunction.
   if (besede::Obstaja(p, prva + 4) && besede::JeTocno(besedilo, p, prva, "S") && besede::Je(besedilo, p, prva + 1, "tem") &&

@@ -75,16 +75,17 @@ fi
 # The nouns of data/sl/nounclasses.txt name the person or thing class on
 # their readings; the two classes are the special ids that the records'
 # person and thing roles relate to. The place names of data/sl/places.txt
-# name the preposition they take ("na Bledu", "v Ljubljani"), and the
-# replaceable words of data/sl/replacements.txt the words to offer instead.
+# name the preposition they take ("na Bledu", "v Ljubljani"), the
+# replaceable words of data/sl/replacements.txt the words to offer instead,
+# and the words of data/sl/wordflags.txt their extra flags.
 if stale "$work/government.tsv" "$data/valency.txt" "$work/forms.tsv" "$work/units.tsv" "$tool/valency.py" ||
    stale "$work/forms_v.tsv" "$work/forms.tsv" "$data/nounclasses.txt" "$data/places.txt" "$data/replacements.txt" \
-     "$tool/valency.py" ||
+     "$data/wordflags.txt" "$tool/valency.py" ||
    stale "$work/special.tsv" "$data/nounclasses.txt"; then
   python3 "$tool/valency.py" --forms "$work/forms.tsv" --units "$work/units.tsv" -o "$work/government.tsv" \
       --senses "$work/senses.tsv" --forms-out "$work/forms_v.tsv" \
       --classes "$data/nounclasses.txt" --classes "$data/places.txt" --special "$work/special.tsv" \
-      --replacements "$data/replacements.txt" "$data/valency.txt"
+      --replacements "$data/replacements.txt" --word-flags "$data/wordflags.txt" "$data/valency.txt"
 fi
 
 if [ -z "$lexc" ]; then

@@ -123,8 +123,13 @@ std::string Preveri(const Primer& p) {
   int32_t w = 0;
   for (auto& poved : povedi)
     for (TestniZeton& z : poved) {
-      for (const Branje& b : p.branja)
-        if (b.beseda == w) z.branja = {{b.geslo, b.oznaka}};
+      bool lastna = false;  // the word has its own readings (in the order given)
+      for (const Branje& b : p.branja) {
+        if (b.beseda != w) continue;
+        if (!lastna) z.branja.clear();
+        lastna = true;
+        z.branja.push_back({b.geslo, b.oznaka});
+      }
       ++w;
     }
   auto analiza = Zgradi(zbirka, besedilo, povedi);
@@ -281,6 +286,18 @@ TEST(SkladnjaSlovnica, PossessivesAndPronouns) {
       {{"kateri jima je dal ."},
        {"*(-POV:(-STAr1--------------:(1PR3:(-SFR:(-DSF:(-JED:(-PRZdz:[0]))))),(0PVD:(-GGL:[2],[3]))))"},
        "105@0+1/1=ki jima "},
+      // The pronoun's gender is its antecedent's when the word has a
+      // reading of it: "celica, katero" kept as a neuter is a feminine.
+      {{"Celica", ", katero ste kliknili ."},
+       {"", "*(-POV:(-STAr1--------------:(-LOCzv:[1]),(1PR4:(-SFR:(-DSF:(-JED:(-PRZes:[2]))))),"
+            "(0PVD:(-GPO:[3]),(-GGL:[4]))))"},
+       "105@2+2/1=ki ste jo ",
+       {{0, kKnjiga, "Sozei"}, {2, kKateri, "Zz-set----p"}, {2, kKateri, "Zz-zet----p"}}},
+      // "katere od teh" picks out of a set: a question word.
+      {{"katere od teh uporabljajo ."},
+       {"*(-POV:(-STAr1--------------:(1OSB:(-SFR:(-DSF:(-JED:(-PRZmz:[0]))))),(-PDO-:(-PZV:[1],[2])),"
+        "(0PVD:(-GGL:[3]))))"},
+       ""},
   });
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/rules/pravopisnik1.h"
+#include "engine/rules/pravopisnik_sl.h"
 #include "engine/rules/tests/primer.h"
 
 namespace {
@@ -140,6 +141,102 @@ TEST(Skladnja, TheWalk) {
       {"Pridi sem Janez .", "*(-POV:(-STAg---:(-ODVd-(@7.3)),(-ODVd+(@0.99)),(-ODVd-(@x.1)),(-IGP---a", ""},
   };
   for (const Primer& p : primeri) EXPECT_EQ(Preveri(p), p.napake) << p.analiza;
+}
+
+// The Slovenian checker over a sentence parsed into clauses: each clause
+// has its tokens ("text/tag", a token without a tag is a separator) and its
+// analysis. The findings that put a comma in ("code@word/kind" of kind 5)
+// it gives; the word-level marks of the hand-made tags are left out.
+struct Stavek {
+  std::vector<const char*> zetoni;
+  const char* analiza;
+};
+
+std::string VejiceMedStavki(const char* besedilo, const std::vector<Stavek>& stavki) {
+  TestnaZbirka zbirka;
+  std::vector<std::vector<TestniZeton>> povedi;
+  for (const Stavek& s : stavki) {
+    std::vector<TestniZeton> z;
+    for (const char* t : s.zetoni) {
+      const std::string zeton(t);
+      const size_t poz = zeton.find('/');
+      if (poz == std::string::npos) z.push_back({zeton, {}, true});
+      else z.push_back({zeton.substr(0, poz), {{1, zeton.substr(poz + 1)}}});
+    }
+    povedi.push_back(z);
+  }
+  auto analiza = Zgradi(zbirka, besedilo, povedi);
+  if (!analiza) return "no tokens";
+  for (size_t i = 0; i < stavki.size(); ++i)
+    analiza->analizaStavka[i] = analiza->DodajNiz(stavki[i].analiza);
+  PrPravopisnikSL pravopisnik(&zbirka);
+  PrNapakeBesedila napake;
+  EXPECT_EQ(pravopisnik.Preveri(besedilo, analiza.get(), &napake, analiza.get()), 0);
+  std::string s;
+  for (int32_t i = 0; i < napake.steviloNapak; ++i) {
+    const int32_t k = napake.kodaNapake[i];
+    if ((k != 5 && k != 6 && k != 85 && k != 110) || napake.vrstaZamenjave[i] != 5) continue;
+    s += std::to_string(k) + "@" + std::to_string(napake.prvaBesedaNapake[i]) + "/" +
+         std::to_string(napake.vrstaZamenjave[i]) + " ";
+  }
+  return s;
+}
+
+// A relative clause opened by a preposition and "kateri" after its
+// antecedent: the comma before the preposition (at the clause border), and
+// the comma before the outer clause's predicate when the relative clause
+// took it in (an auxiliary after the relative clause's own verb).
+TEST(Skladnja, RelativeClauseAfterItsAntecedent) {
+  constexpr char kAntecedent[] = "*(-POV:(-STC:(-OSB:(-SFR:(-DSF:(-JED:(-SAMe:[0])))))))";
+  const Stavek prijatelj{{"Prijatelj/Somei"}, kAntecedent};
+  const std::vector<const char*> odnosni = {"s/Dpeo-s", "katerim/Zz-meo----p", "sem/Gvpspe--n", "se/Zp---t--d-s",
+                                            "srečal/Gpdr-emt"};
+  auto z = [&](std::vector<const char*> pred, std::vector<const char*> po) {
+    pred.insert(pred.end(), odnosni.begin(), odnosni.end());
+    pred.insert(pred.end(), po.begin(), po.end());
+    return pred;
+  };
+  // Neither comma: the relative clause read with the outer predicate in it.
+  EXPECT_EQ(VejiceMedStavki("Prijatelj s katerim sem se srečal je odšel .",
+                            {prijatelj,
+                             {z({}, {"je/Gvpste--n", "odšel/Gpdr-emt", "."}),
+                              "*(-POV:(=STAr1nppp-vt-------:(-VEZoq-:[1,2]),(-CLE:[3]),(*PVD:(-GSEe:[4])),"
+                              "(0PVD:(-GGL:[5])),(*PVD:(-GPO:[6])),(-CLE:[7]),(-LOCkt:[8])))"}}),
+            "85@1/5 6@6/5 ");
+  // The first comma is there; the second is still missing.
+  EXPECT_EQ(VejiceMedStavki("Prijatelj , s katerim sem se srečal je odšel .",
+                            {prijatelj,
+                             {z({","}, {"je/Gvpste--n", "odšel/Gpdr-emt", "."}),
+                              "*(-POV:(=STAr1nppp-vt-------:(-LOCzv:[1]),(-VEZoq-:[2,3]),(-CLE:[4]),"
+                              "(*PVD:(-GSEe:[5])),(0PVD:(-GGL:[6])),(*PVD:(-GPO:[7])),(-CLE:[8]),(-LOCkt:[9])))"}}),
+            "6@7/5 ");
+  // Both commas: silent.
+  EXPECT_EQ(VejiceMedStavki("Prijatelj , s katerim sem se srečal , je odšel .",
+                            {prijatelj,
+                             {z({","}, {}),
+                              "*(-POV:(=STAr1nppp-vt-------:(-LOCzv:[1]),(-VEZoq-:[2,3]),(*PVD:(-GPO:[4])),"
+                              "(*PVD:(-GSEe:[5])),(0PVD:(-GGL:[6]))))"},
+                             {{",", "je/Gvpste--n", "odšel/Gpdr-emt", "."},
+                              "*(-POV:(-STAg-npppdvt-------:(-LOCzv:[7]),(*PVD:(-GPO:[8])),(0PVD:(-GGL:[9])),"
+                              "(-LOCkt:[10])))"}}),
+            "");
+  // The auxiliary before the verb is the relative clause's own; one after
+  // a conjunction opens a clause of its own; before a clause that is more
+  // than a subject the relative clause is not the inserted one.
+  EXPECT_EQ(VejiceMedStavki("Prijatelj , s katerim sem se srečal in je odšel .",
+                            {prijatelj,
+                             {z({","}, {"in/Vp", "je/Gvpste--n", "odšel/Gpdr-emt", "."}),
+                              "*(-POV:(=STAr1nppp-vt-------:(-LOCzv:[1]),(-VEZoq-:[2,3]),(*PVD:(-GPO:[4])),"
+                              "(*PVD:(-GSEe:[5])),(0PVD:(-GGL:[6])),(-VEZpi-:[7]),(*PVD:(-GPO:[8])),(-CLE:[9]),"
+                              "(-LOCkt:[10])))"}}),
+            "");
+  EXPECT_EQ(VejiceMedStavki("Vidim prijatelja , s katerim sem se srečal je odšel .",
+                            {{{"Vidim/Gppspe", "prijatelja/Somet"},
+                              "*(-POV:(-STAg-npppdvt-------:(0PVD:(-GGL:[0])),(2PR4:(-SFR:[1]))))"},
+                             {z({","}, {"je/Gvpste--n", "odšel/Gpdr-emt", "."}),
+                              "*(-POV:(=STAr1nppp-vt-------:(-LOCzv:[2]),(-VEZoq-:[3,4]),(-CLE:[5]),"
+                              "(*PVD:(-GSEe:[6])),(0PVD:(-GGL:[7])),(*PVD:(-GPO:[8])),(-CLE:[9]),(-LOCkt:[10])))"}}),
+            "");
 }
 
 }  // namespace

@@ -138,6 +138,25 @@ class Records(unittest.TestCase):
         _, errors = valency.read_replacements(["nivo+S\ttujka\traven+S"] * 2, entries)
         self.assertIn("listed twice", errors[0])
 
+    def test_flagged_words(self):
+        entries = {"hkrati+R", "istočasno+R", "nivo+S"}
+        flags, errors = valency.read_word_flags(["# head", "istočasno+R\tnepriporocljiva", "hkrati+R\tzatipkana"],
+                                                entries)
+        self.assertEqual(errors, [])
+        self.assertEqual(flags, {"istočasno+R": 2, "hkrati+R": 3})
+        for line, reason in [("istočasno+R", "ENTRY <TAB> CLASS"), ("istočasno+R\tlepa", "unknown class"),
+                             ("isto+R\tsumljiva", "unknown entry 'isto+R'"),
+                             ("nivo+S\tsumljiva", "is a replaceable word")]:
+            _, errors = valency.read_word_flags([line], entries, replaced={"nivo+S"})
+            self.assertEqual(len(errors), 1, line)
+            self.assertIn(reason, errors[0], line)
+        _, errors = valency.read_word_flags(["hkrati+R\tsumljiva"] * 2, entries)
+        self.assertIn("listed twice", errors[0])
+        # Bits 3-4 of fl=; the entry's own flags (bits 0-2) stay.
+        self.assertEqual(valency.with_extra_flags(["Hkrati", "hkrati+R", "Rn", "fl=1", "d=x"], 2),
+                         ["Hkrati", "hkrati+R", "Rn", "fl=17", "d=x"])
+        self.assertEqual(valency.with_extra_flags(["hkrati", "hkrati+R", "Rn"], 3), ["hkrati", "hkrati+R", "Rn", "fl=24"])
+
     def test_senses_classes_and_special_ids_written(self):
         with tempfile.TemporaryDirectory() as d:
             def path(name, text=None):
@@ -158,6 +177,7 @@ class Records(unittest.TestCase):
                     "--classes", path("places.txt", "[na]\nBled\n"),
                     "--special", path("special.tsv"),
                     "--replacements", path("replacements.txt", "pismo+S\tstarinska\tdekle+S\n"),
+                    "--word-flags", path("wordflags.txt", "dekle+S\tsumljiva\n"),
                     path("valency.txt", "pisati  PR4?@stvar\n")]
             with open(os.devnull, "w") as null:
                 err, sys.stderr = sys.stderr, null
@@ -176,7 +196,8 @@ class Records(unittest.TestCase):
             # A replaceable word's description comes first on its readings.
             self.assertEqual(read("forms_v.tsv"), ["pišem\tpisati+G\tGp\td=smisel1",
                                                    "pismo\tpismo+S\tSos\td=zamenjava1,stvar",
-                                                   "pismo\tpismo+S\tSot\td=zamenjava1,x,stvar", "dekle\tdekle+S\tSos",
+                                                   "pismo\tpismo+S\tSot\td=zamenjava1,x,stvar",
+                                                   "dekle\tdekle+S\tSos\tfl=8",
                                                    "Bledu\tBled+S\tSnmem\td=krajNa"])
             self.assertEqual(read("special.tsv"), ["10\td:oseba", "11\td:stvar"])
 
@@ -231,6 +252,14 @@ class OurList(unittest.TestCase):
             rows, errors = valency.read_replacements(f.read().splitlines(), AnyEntry())
         self.assertEqual(errors, [])
         self.assertTrue(any(entry == "tekom (r)+D" for entry, _, _ in rows))
+
+    def test_flagged_words_are_well_formed(self):
+        with open(os.path.join(ROOT, "data", "sl", "replacements.txt"), encoding="utf-8") as f:
+            rows, _ = valency.read_replacements(f.read().splitlines(), AnyEntry())
+        with open(os.path.join(ROOT, "data", "sl", "wordflags.txt"), encoding="utf-8") as f:
+            flags, errors = valency.read_word_flags(f.read().splitlines(), AnyEntry(), replaced={r[0] for r in rows})
+        self.assertEqual(errors, [])
+        self.assertTrue(flags)
 
 
 if __name__ == "__main__":

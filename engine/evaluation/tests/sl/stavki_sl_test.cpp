@@ -3,7 +3,8 @@
 // words the roles of their clause members: subjects, objects in the
 // accusative, dative and genitive, the predicative, prepositional
 // complements, and the members of subordinate clauses with "da", "ker",
-// "ce", "ko" and the relative "ki" (also inside its main clause), of
+// "ce", "ko", the relative "ki" (also inside its main clause) and a
+// preposition with the relative "kateri", of
 // questions, and quantity groups; and the person and thing classes of nouns
 // against the roles of a verb that wants one. The role of a word is that of
 // the innermost clause member holding it (engine/parser/vloge_besed.h). The
@@ -61,6 +62,10 @@ const std::vector<Stavek> kStavki = {
     {"Mož, ki je prišel, je utrujen.", "Mož=OSB ki=VEZ prišel=PVD", ""},
     {"V hiši, ki jo je kupil, živi Janez.", "V=PDO hiši=PDO ki=VEZ jo=PR4 kupil=PVD živi=PVD Janez=OSB", ""},
     {"Knjigo, ki jo je kupil, bere Janez.", "Knjigo=PR4 ki=VEZ jo=PR4 bere=PVD Janez=OSB", ""},
+    // A relative clause opened by a preposition and "kateri": the pair is a
+    // member of its own clause.
+    {"To je hiša, v kateri živim.", "hiša=PR1 v=PDO kateri=PDO živim=PVD", ""},
+    {"Prijatelj, s katerim sem se srečal, je odšel.", "Prijatelj=OSB s=PDO katerim=PDO srečal=PVD odšel=PVD", ""},
     // Quantity groups (a cardinal or a quantity adverb with its noun in the
     // genitive) as subjects and objects; as the subject they take a neuter
     // singular predicate.
@@ -82,10 +87,6 @@ const std::vector<Stavek> kStavki = {
     {"Pismo je napisalo dekle.", "Pismo=PR4 napisalo=PVD dekle=OSB", ""},
     {"Dekle je napisalo pismo.", "Dekle=OSB napisalo=PVD pismo=PR4", ""},
     // Not on yet.
-    {"To je hiša, v kateri živim.", "hiša=PR1 v=PDO kateri=PDO živim=PVD",
-     "a relative clause opened by \"kateri\": a JED pattern for it (15 'l') parses it, but then the same "
-     "clause without its comma parses too, and the comma rules do not yet flag a parsed clause that opens "
-     "with a prepositional relative group"},
     {"Kdo je prišel?", "Kdo=OSB prišel=PVD", "the question word as the subject: it enters as a phrase (PDO)"},
     {"Janez ima 5 knjig.", "Janez=OSB ima=PVD 5=PR4 knjig=PR4",
      "a number in figures with its noun is read as an amount, an adverbial (PDO)"},

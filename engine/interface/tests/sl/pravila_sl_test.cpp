@@ -128,7 +128,9 @@ TEST_F(PraviliSL, CommaCandidatesOfParticlesAndConjunctionsInContact) {
       {"Določa, da lahko uporabite besedilo v kateri koli celici kot oznako stolpca.", 5, ""},
       {"Določa, da lahko uporabite besedilo v kateri koli celici kot oznako stolpca.", 85, ""},
       {"To je knjiga ki naj bi jo prebral.", 5, "ki"},
-      {"To je hiša v kateri živim.", 5, "v"},
+      // A preposition with the relative "kateri" opens a parsed relative
+      // clause: the comma is the one at the clause border.
+      {"To je hiša v kateri živim.", 85, "v"},
       {"Ostal sem doma ker sem bil bolan.", 5, "ker"},
   });
 }
