@@ -11,6 +11,7 @@
 #include "engine/records/znaki_entitet.h"
 #include "engine/lexicon/krcitve.h"
 #include "engine/tagger/delo.h"
+#include "engine/tagger/ugibanje_oblike.h"
 
 const char* const StalneOznake[STEVILO_STALNIH_OZNAK] = {
     "Kg---a", "Kg-e-a", "Kg-d-a", "Kg-m-a", "Kv---a", "Kv---r", "Rro", "Ox", "Oi", "Om", "Od", "Or", "Oq",
@@ -357,6 +358,7 @@ int32_t PrOznacevalnik1::BesedniKoraki(Delo& d, PrPodatkiBesedila* p, const char
     if (x == 0) {
       const bool krcitev = zbirka->RazstaviKrcitev(d.beseda, nullptr) > 0;
       if (!krcitev) x = zbirka->UgibajPoKoncnici(d.beseda, izhod(0), prostor(0));
+      if (x == 0 && !krcitev && jezik == KODA_SL) x = UgibajPoObliki(d.beseda, jeZacetek, izhod(0), prostor(0));
       if (x == 0 && !krcitev && jezik == KODA_EN) {
         const size_t n = std::strlen(d.beseda);
         const char* privzete[3] = {"P-o---------------x", "Sd-e----e---------x",
@@ -521,6 +523,18 @@ bool SamoKvacice(const char* w, const char* k) {
 }
 
 }  // namespace oznacevalnik
+
+int64_t PrOznacevalnik1::UgibajPoObliki(const char* beseda, bool jeZacetek, TOznakaBesede* izhod,
+                                        uint64_t kapaciteta) {
+  ugibanje_oblike::Ugibanje ugibanja[ugibanje_oblike::NAJVEC_UGIBANJ];
+  const int32_t n = ugibanje_oblike::Ugibaj(beseda, jeZacetek, ugibanja, ugibanje_oblike::NAJVEC_UGIBANJ);
+  int64_t x = 0;
+  for (int32_t k = 0; k < n && static_cast<uint64_t>(x) < kapaciteta; ++k) {
+    Zapisi(izhod[x], static_cast<uint32_t>(zbirka->VrniIdOznake(ugibanja[k].oznaka)));
+    izhod[x++].idGesla = static_cast<int32_t>(ugibanje_oblike::ID_GESLA);
+  }
+  return x;
+}
 
 int64_t PrOznacevalnik1::NemskeZlozenke(Delo& d, const char* t, int64_t dolzina, TOznakaBesede* izhod,
                                         uint64_t kapaciteta) {

@@ -99,6 +99,8 @@ class PrOznacevalnik1 : public PrOznacevalnik {
   // True when some contraction record gives part `del` a reading.
   bool DelImaBranja(Delo& d, PrPodatkiBesedila* p, int32_t steviloZapisov, int32_t del);
   int64_t NemskeZlozenke(Delo& d, const char* t, int64_t dolzina, TOznakaBesede* izhod, uint64_t kapaciteta);
+  // Slovenian readings guessed from the word's shape (ugibanje_oblike.h).
+  int64_t UgibajPoObliki(const char* beseda, bool jeZacetek, TOznakaBesede* izhod, uint64_t kapaciteta);
   bool VstaviBesede(PrPodatkiBesedila* p, int32_t indeks, int32_t n);
   int32_t DodajEnote(PrPodatkiBesedila* p, const char* besedilo, int32_t indeks);
 };

@@ -348,7 +348,9 @@ TEST_F(Oznacevalnik, SplitsGuessesAndDefaults) {
   EXPECT_EQ(OznakeBesede(z, p, 3), (std::vector<std::string>{"Zop-er"}));
   EXPECT_EQ(OznakeBesede(z, p, 4), (std::vector<std::string>{"Somei"}));
   EXPECT_EQ(p.oznake[p.prvaOznakaBesede[4]].idGesla, int32_t(0x80000001));
-  EXPECT_TRUE(OznakeBesede(z, p, 5).empty());
+  // "krajse" is never split: it keeps only the guesses from its shape.
+  for (const auto& oznaka : OznakeBesede(z, p, 5)) EXPECT_EQ(oznaka.back(), 'x') << oznaka;
+  EXPECT_EQ(p.dolzinaBesede[5], 6);
   EXPECT_EQ(p.dolzinaBesede[6], 5);
 
   // A contraction whose later part the lexicon gives no reading stays one
@@ -454,9 +456,12 @@ TEST_F(Oznacevalnik, SimilarWordsUnderTheServiceLevels) {
   ASSERT_EQ(o.Oznaci(&p, t.c_str(), nullptr), 0);
   PreveriSkladnost(p);
   EXPECT_EQ(OznakeBesede(z, p, 0), (std::vector<std::string>{"Sozei-------------y"}));
-  EXPECT_TRUE(OznakeBesede(z, p, 1).empty());
+  // A capitalised word inside the sentence gets no similar words, only the
+  // guesses from its shape.
+  for (const auto& oznaka : OznakeBesede(z, p, 1)) EXPECT_EQ(oznaka.back(), 'x') << oznaka;
   // "mizo" carries a lexicon mark that similar words never take.
-  for (const auto& oznaka : OznakeBesede(z, p, 2)) EXPECT_NE(oznaka.substr(0, 5), "Sozet");
+  for (const auto& oznaka : OznakeBesede(z, p, 2))
+    EXPECT_FALSE(oznaka.substr(0, 5) == "Sozet" && oznaka.back() != 'x') << oznaka;
 }
 
 TEST(KvacicePodobnihBesed, OnlyCaronsDiffer) {

@@ -4,9 +4,9 @@
 // accusative, dative and genitive, the predicative, prepositional
 // complements, and the members of subordinate clauses with "da", "ker",
 // "ce", "ko", the relative "ki" (also inside its main clause) and a
-// preposition with the relative "kateri", of
-// questions, and quantity groups; and the person and thing classes of nouns
-// against the roles of a verb that wants one. The role of a word is that of
+// preposition with the relative "kateri", of questions, and quantity groups;
+// the person and thing classes of nouns against the roles of a verb that
+// wants one; and words the lexicon does not know. The role of a word is that of
 // the innermost clause member holding it (engine/parser/vloge_besed.h). The
 // lexicon folder comes from TAVRIN_SL_LEXICON; without
 // it the tests skip.
@@ -86,6 +86,21 @@ const std::vector<Stavek> kStavki = {
     // the girl to be the writer, whatever the order.
     {"Pismo je napisalo dekle.", "Pismo=PR4 napisalo=PVD dekle=OSB", ""},
     {"Dekle je napisalo pismo.", "Dekle=OSB napisalo=PVD pismo=PR4", ""},
+    // Words the lexicon does not know, read by the guesses from their
+    // shape: a name inside the sentence takes its case from its ending (the
+    // genitive-accusative in -a, the dative in -u, the instrumental in -em,
+    // the nominative of a bare stem or of a feminine in -a), a small word its
+    // classes (an l-participle, a noun); at the sentence start a capitalised
+    // word may be a name or a common word.
+    {"Včeraj sem srečal Brkljača.", "srečal=PVD Brkljača=PR4", ""},
+    {"Brkljač bere knjigo.", "Brkljač=OSB bere=PVD knjigo=PR4", ""},
+    {"Metka je pomagala Brklju.", "Metka=OSB pomagala=PVD Brklju=PR3", ""},
+    {"Govoril sem z Brkljem.", "Govoril=PVD z=PDO Brkljem=PDO", ""},
+    {"Včeraj je Zlatoslava prišla domov.", "Zlatoslava=OSB prišla=PVD", ""},
+    {"Janez je ves večer brunkal.", "Janez=OSB brunkal=PVD", ""},
+    {"Otroci so brunkali na vrtu.", "Otroci=OSB brunkali=PVD na=PDO vrtu=PDO", ""},
+    {"Janez je kupil nov trombuš.", "Janez=OSB kupil=PVD trombuš=PR4", ""},
+    {"Trombuši so stali ob cesti.", "Trombuši=OSB stali=PVD", ""},
     // Not on yet.
     {"Kdo je prišel?", "Kdo=OSB prišel=PVD", "the question word as the subject: it enters as a phrase (PDO)"},
     {"Janez ima 5 knjig.", "Janez=OSB ima=PVD 5=PR4 knjig=PR4",

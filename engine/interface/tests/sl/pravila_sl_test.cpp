@@ -221,4 +221,21 @@ TEST_F(PraviliSL, CommonWordsOfCorrectProse) {
   });
 }
 
+// A word the lexicon does not know is reported as unknown even when the
+// parse reads it through the guesses from its shape (a name by its case
+// ending, a participle, a noun), and the parse it completes raises nothing.
+TEST_F(PraviliSL, UnknownWordsStayUnknownWhenTheParseGuessesThem) {
+  const char* stavki[][2] = {
+      {"Včeraj sem srečal Brkljača.", "Brkljača"},
+      {"Metka je pomagala Brklju.", "Brklju"},
+      {"Janez je ves večer brunkal.", "brunkal"},
+      {"Janez je kupil nov trombuš.", "trombuš"},
+      {"Trombuši so stali ob cesti.", "Trombuši"},
+  };
+  for (const auto& s : stavki) {
+    EXPECT_EQ(Zadetki(s[0], 21), s[1]) << s[0];
+    for (int32_t vrsta : {5, 6, 12, 14, 15, 79, 110, 133}) EXPECT_EQ(Zadetki(s[0], vrsta), "") << s[0] << " " << vrsta;
+  }
+}
+
 }  // namespace

@@ -227,8 +227,11 @@ TEST_F(RealniLeksikon, SimilarWordsOfMisspeltWords) {
     for (const std::string& x : b) EXPECT_EQ(x.back(), 'y') << p.stavek << ": " << x;
   }
   // A capitalised unknown word inside a sentence gets none under the
-  // service's levels.
-  EXPECT_TRUE(Branja("Kje je Sel?", "Sel").empty());
+  // service's levels: only the guesses from its shape, a proper noun.
+  const std::vector<std::string> sel = Branja("Kje je Sel?", "Sel");
+  ASSERT_FALSE(sel.empty());
+  for (const std::string& x : sel) EXPECT_NE(x.find("/Sm"), std::string::npos) << Zdruzi(sel);
+  for (const std::string& x : sel) EXPECT_EQ(x.back(), 'x') << Zdruzi(sel);
 }
 
 // Checking modes 3 and 4: similar words also for words with readings, and
