@@ -39,19 +39,63 @@ bool ZacneSStevko(const char* besedilo, const PrPodatkiBesedila* p, int32_t i) {
   return besede::Dolzina(p, i) > 0 && c >= '0' && c <= '9';
 }
 
+// Word i has a capital after its first letter and a small letter: a code
+// name written in parts ("ScriptForge", "SFDatabases").
+bool ZVelikoZnotraj(const char* besedilo, const PrPodatkiBesedila* p, int32_t i) {
+  const char* t = besede::Besedilo(besedilo, p, i);
+  const int32_t d = besede::Dolzina(p, i);
+  bool velika = false, mala = false;
+  for (int32_t k = 0; k < d; ++k) {
+    velika = velika || (k > 0 && t[k] >= 'A' && t[k] <= 'Z');
+    mala = mala || (t[k] >= 'a' && t[k] <= 'z');
+  }
+  return velika && mala;
+}
+
+// Token i is the character c, in contact with the tokens on both sides.
+bool StikZnaka(const char* besedilo, const PrPodatkiBesedila* p, int32_t i, char c) {
+  return i > 0 && besede::Obstaja(p, i) && besede::Obstaja(p, i + 1) && besede::Dolzina(p, i) == 1 &&
+         besede::Besedilo(besedilo, p, i)[0] == c && besede::Sosednji(p, i - 1, i) && besede::Sosednji(p, i, i + 1);
+}
+
 // A ':', '.' or ';' inside a reference or a code name written without
 // blanks: a digit on either side ("A1:E10", "Nap:504", "7;9;11",
-// "Lista2.A1") or capitals only on both sides ("HH:MM", "CEILING.MATH").
-// No space is missing there.
+// "Lista2.A1"), capitals only on both sides ("HH:MM", "CEILING.MATH"), a
+// code name in parts before a point ("ScriptForge.Dictionary"), a colon
+// doubled or in a chain ("com::sun::star", "uu:mm:ss"), and a ';' or ':'
+// right before a digit after a mark ("RIGHTB("中国";1)"). No space is
+// missing there.
 bool ZnotrajOznake(const char* besedilo, const PrPodatkiBesedila* p, int32_t b) {
   const char c = besede::Besedilo(besedilo, p, b)[0];
-  if ((c != ':' && c != '.' && c != ';') || b == 0 || besede::JeLocilo(p, b - 1) || !besede::Obstaja(p, b + 1) ||
-      besede::JeLocilo(p, b + 1) || !besede::Sosednji(p, b - 1, b) || !besede::Sosednji(p, b, b + 1))
+  if ((c != ':' && c != '.' && c != ';') || b == 0 || !besede::Obstaja(p, b + 1) || besede::JeLocilo(p, b + 1) ||
+      !besede::Sosednji(p, b - 1, b) || !besede::Sosednji(p, b, b + 1))
     return false;
+  const char prva = besede::Besedilo(besedilo, p, b + 1)[0];
+  if (c == ':' && (StikZnaka(besedilo, p, b - 1, ':') || StikZnaka(besedilo, p, b + 2, ':') ||
+                   (b >= 2 && StikZnaka(besedilo, p, b - 2, ':'))))
+    return true;
+  if (besede::JeLocilo(p, b - 1)) return c != '.' && prva >= '0' && prva <= '9';
   const char* pred = besede::Besedilo(besedilo, p, b - 1);
-  const char zadnja = pred[besede::Dolzina(p, b - 1) - 1], prva = besede::Besedilo(besedilo, p, b + 1)[0];
+  const char zadnja = pred[besede::Dolzina(p, b - 1) - 1];
   if ((zadnja >= '0' && zadnja <= '9') || (prva >= '0' && prva <= '9')) return true;
+  if (c == '.' && ZVelikoZnotraj(besedilo, p, b - 1)) return true;
   return besede::SameVelike(besedilo, p, b - 1) && besede::SameVelike(besedilo, p, b + 1);
+}
+
+// The bracket at token b opens the arguments of a function or a part of a
+// word written without blanks, closed in contact: a digit, a quotation
+// mark or a ';' inside ("LENB("中")", "CHAR(10)", "COLOR(0;0;400;0)"), or
+// a '-' first ("predmeta(-ov)"). No space is missing before it.
+bool OklepajBrezPresledkov(const char* besedilo, const PrPodatkiBesedila* p, int32_t b) {
+  bool koda = false;
+  for (int32_t k = b + 1; besede::Obstaja(p, k) && besede::Sosednji(p, k - 1, k); ++k) {
+    const char* t = besede::Besedilo(besedilo, p, k);
+    if (besede::JeTocno(besedilo, p, k, ")")) return koda;
+    koda = koda || (t[0] >= '0' && t[0] <= '9') || besede::JeTocno(besedilo, p, k, ";") ||
+           besede::JeTocno(besedilo, p, k, "&quot;") || besede::JeTocno(besedilo, p, k, "\"") ||
+           (k == b + 1 && besede::JeTocno(besedilo, p, k, "-"));
+  }
+  return false;
 }
 
 }  // namespace
@@ -120,7 +164,7 @@ void PrPravopisnik1::PreveriSurovoBesedilo(const char* besedilo, PrPodatkiBesedi
         }
       } else if (d == 1 && w[0] == '(') {
         if (za[0] == ' ') Dodaj(napake, 33, 6, b, 1, 12, nullptr);
-        if (CrkaPred(besedilo, z)) Dodaj(napake, 34, 6, b, 1, 9, nullptr);
+        if (CrkaPred(besedilo, z) && !OklepajBrezPresledkov(besedilo, p, b)) Dodaj(napake, 34, 6, b, 1, 9, nullptr);
       } else if ((d == 3 && std::memcmp(w, "...", 3) == 0) || (d == 8 && std::memcmp(w, "&hellip;", 8) == 0)) {
         if (JeCrkaAliStevka(za)) Dodaj(napake, 7, 6, b, 1, 11, nullptr);
         if (CrkaPred(besedilo, z)) Dodaj(napake, 34, 6, b, 1, 9, nullptr);

@@ -148,6 +148,19 @@ int32_t PrPravopisnik1::SporociOznake(const char* besedilo, PrPodatkiBesedila* a
       const char c18 = besede::Znak(tag, 18);
       bool prvaSkupina = false;
       int32_t koda = KodaCrke(c18, &prvaSkupina);
+      // A non-standard form of a common noun written small, guessed for a
+      // word with a capital initial inside the sentence, is a name the
+      // lexicon lacks ("Šalja 8"), not a form to advise against ("Vsak
+      // Slovenc" still is).
+      if (c18 == 'n' && tag[0] == 'S' && tag[1] == 'o' && !besede::SameVelike(besedilo, p, b) &&
+          (besede::JeNapis(besedilo, p, b) ||
+           (b > prva && besede::JeTocno(besedilo, p, b - 1, ",") &&
+            JeVelikaCrka(besede::Besedilo(besedilo, p, b)) != 0))) {
+        const char* lema = zbirka ? zbirka->VrniLemo(besede::Branje(p, b, k)->idGesla, besede::Besedilo(besedilo, p, b),
+                                                     besede::Dolzina(p, b), 0)
+                                  : nullptr;
+        if (lema && JeMalaCrka(lema)) koda = 0;
+      }
       // A comparing "kot" or "kakor" (letter 5 'o', or 'n' right after a
       // word) wants a comma only before a clause; that comma is found from
       // the clause's verb (the comma inside the sentence looks back to it).

@@ -34,13 +34,14 @@ class PrPravopisnikSL : public PrPravopisnik1 {
   // the chunk) that the clause split reads as opening a clause ending
   // before word konec: it is used inside the clause before, or a
   // preposition governs it.
-  bool BrezVejicePred(const PrPodatkiBesedila* p, int32_t w, int32_t konec);
+  bool BrezVejicePred(const char* besedilo, const PrPodatkiBesedila* p, int32_t w, int32_t konec);
   // Records an agreement finding (12, 14, 15, 18) of word w (counted in the
   // chunk) with the form that mends it where the lexicon can build one.
   int32_t PredlagajUjemanje(int32_t koda, int32_t w, int32_t branje, const char* besedilo, PrPodatkiBesedila* analiza,
                             PrNapakeBesedila* napake, PrPodatkiBesedila* zetoni);
   // The form of the lemma of word w's reading r with the tag given (letter
-  // 18 is cleared); null when there is none or it is the written text.
+  // 18 is cleared); null when there is none or it is the written text (then
+  // *kotNapisano, when given, is set: letter case aside).
   const char* TvoriZaBranje(int32_t w, int32_t r, char* oznaka, PrPodatkiBesedila* analiza,
-                            PrPodatkiBesedila* zetoni, const char* besedilo);
+                            PrPodatkiBesedila* zetoni, const char* besedilo, bool* kotNapisano = nullptr);
 };

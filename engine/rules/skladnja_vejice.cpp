@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/records/podatki_besedila.h"
+#include "engine/rules/besede.h"
 #include "engine/rules/pravopisnik1.h"
 #include "engine/rules/skladnja.h"
 
@@ -156,10 +157,23 @@ void RSkladnja::PoUvodu(const char* v) {
   // words as an initial phrase.
   // Nor is a phrase in the nominative that opens the sentence an initial
   // adverbial: it is an address or a topic ("Draga Mojca, z dietami ...").
+  // The parse may give the first word another case ("Draga" as a form of
+  // the name "Drago"): a phrase whose every word can be a nominative noun
+  // or adjective is one too.
   {
     const char* t = Oznaka(zacetek);
     const char sklon = t[0] == 'S' ? Znak(t, 4) : t[0] == 'P' ? Znak(t, 5) : 0;
     if (sklon == 'i') return;
+    bool imenovalnik = c > zacetek;
+    for (int32_t w = zacetek; w < c && imenovalnik; ++w) {
+      bool ima = false;
+      for (int32_t r = 0; r < besede::SteviloBranj(analiza_, w) && !ima; ++r) {
+        const char* o = besede::Oznaka(p_.zbirka, besede::Branje(analiza_, w, r));
+        ima = (o[0] == 'S' && Znak(o, 4) == 'i') || (o[0] == 'P' && Znak(o, 5) == 'i');
+      }
+      imenovalnik = ima;
+    }
+    if (imenovalnik) return;
   }
   for (int32_t w = zacetek; w < c; ++w) {
     const char* t = Oznaka(w);

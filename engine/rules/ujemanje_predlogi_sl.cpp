@@ -5,6 +5,7 @@
 // then set aside, so the one error is reported once), the noun in the
 // modifier's number and case (15 alone), and the word after a preposition
 // in the case the preposition governs (12).
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -47,19 +48,23 @@ void PocistiPonovitve(char* t) {
 }  // namespace
 
 const char* PrPravopisnikSL::TvoriZaBranje(int32_t w, int32_t r, char* oznaka, PrPodatkiBesedila* analiza,
-                                           PrPodatkiBesedila* zetoni, const char* besedilo) {
+                                           PrPodatkiBesedila* zetoni, const char* besedilo, bool* kotNapisano) {
   const int32_t lema = VrniLemoBranja(analiza, zetoni, w, r);
   if (lema <= 0 || zbirka == nullptr) return nullptr;
   oznaka[18] = '-';
   int32_t id = 0;
   const char* oblika = zbirka->TvoriObliko(lema, oznaka, &id);
   if (!besede::ImaObliko(oblika) || oblika[0] == '=') return nullptr;
-  // The same text as written is no replacement.
+  // The same text as written is no replacement; nor is it with another
+  // letter case ("Teh" for "teh"), which the report restores.
   const int32_t d = besede::Dolzina(analiza, w);
-  if (std::strlen(oblika) == static_cast<size_t>(d) &&
-      std::strncmp(oblika, besede::Besedilo(besedilo, analiza, w), static_cast<size_t>(d)) == 0)
-    return nullptr;
-  return oblika;
+  if (std::strlen(oblika) != static_cast<size_t>(d)) return oblika;
+  const char* napisano = besede::Besedilo(besedilo, analiza, w);
+  for (int32_t k = 0; k < d; ++k)
+    if (std::tolower(static_cast<unsigned char>(oblika[k])) != std::tolower(static_cast<unsigned char>(napisano[k])))
+      return oblika;
+  if (kotNapisano) *kotNapisano = true;
+  return nullptr;
 }
 
 int32_t PrPravopisnikSL::PredlagajUjemanje(int32_t koda, int32_t w, int32_t branje, const char* besedilo,
@@ -79,9 +84,12 @@ int32_t PrPravopisnikSL::PredlagajUjemanje(int32_t koda, int32_t w, int32_t bran
     return std::string(t);
   };
   std::string predlog;
+  // The word as written is the form asked for: a reading the analysis set
+  // aside agrees.
+  bool kotNapisano = false;
   auto poskusi = [&](int32_t r, std::string t) {
     if (!predlog.empty()) return;
-    const char* oblika = TvoriZaBranje(w, r, t.data(), analiza, zetoni, besedilo);
+    const char* oblika = TvoriZaBranje(w, r, t.data(), analiza, zetoni, besedilo, &kotNapisano);
     if (oblika) predlog = oblika;
   };
 
@@ -160,6 +168,7 @@ int32_t PrPravopisnikSL::PredlagajUjemanje(int32_t koda, int32_t w, int32_t bran
       for (int32_t k = 0; k < besede::SteviloBranj(p, x); ++k)
         if (Oznaka(besede::IndeksBranja(p, x, k)) == druga) Oznaci(besede::IndeksBranja(p, x, k), -1);
     }
+    if (predlog.empty() && kotNapisano) return 1;
     Dodaj(napake, koda, 5, w, 1, predlog.empty() ? 0 : 1, predlog.empty() ? nullptr : predlog.c_str());
     return 1;
   }

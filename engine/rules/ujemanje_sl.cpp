@@ -157,6 +157,22 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
   // preposition and its adjective ("pri uporabniško določeni funkciji").
   if (predlog && besede::SameVelike(besedilo, p, wa) && !besede::SameVelike(besedilo, p, wb)) predlog = false;
   if (predlog && prislov(wb)) predlog = false;
+  // Nor one before a word with a capital initial inside the sentence that
+  // reads only as a common noun or adjective written small (its lemma), in
+  // the nominative or in a non-standard form the tagger guessed: a name the
+  // lexicon lacks ("na Godota") or the name of a command or a page ("v
+  // Podatki – Določi obseg", "z Datoteka – Nov").
+  if (predlog && besede::JeNapis(besedilo, p, wb) && !besede::SameVelike(besedilo, p, wb) && !B.empty()) {
+    bool obcno = true, imenovalnik = false, ugibano = true;
+    for (const Branje& x : B) {
+      const char* lema =
+          zbirka->VrniLemo(x.b->idGesla, besede::Besedilo(besedilo, p, wb), besede::Dolzina(p, wb), 0);
+      obcno = obcno && lema && JeMalaCrka(lema) && ((x.t[0] == 'S' && x.t[1] == 'o') || x.t[0] == 'P');
+      imenovalnik = imenovalnik || Sklon(x.t) == 'i';
+      ugibano = ugibano && Z(x.t, 18) == 'n';
+    }
+    if (obcno && (imenovalnik || ugibano)) predlog = false;
+  }
   // Nor a preposition the tagger cut from an unknown word ("Kone" read as
   // "K one"): the cut is a guess, reported as such.
   for (const Branje& x : A)
@@ -361,23 +377,68 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
   // a locative. A noun of the adjective's gender ("lepa hiši": a wrong
   // ending keeps the gender) or with a reading that could head the
   // adjective is still judged.
+  // The adjective may also read as a genitive ("enake pogoju": the
+  // feminine singular genitive is the form of the plural nominative), and
+  // the noun as a dual nominative or accusative, the form of the feminine
+  // singular dative ("identičen vsebini"): neither of these readings pairs
+  // the two. A noun's gender counts as the adjective's only in a number the
+  // adjective has in that gender ("enake" is a masculine plural, "pogoju"
+  // a masculine singular).
   auto dopolniloPridevnika = [&]() {
-    std::string spoli;
+    std::string spoliInStevila;  // gender and number of each reading
+    bool imenovalnik = false;
     for (const Branje& m : A) {
       if (!dolocilo(m.t)) continue;
-      if (m.t[0] != 'P' || (Sklon(m.t) != 'i' && Sklon(m.t) != 't') || Spol(m.t) == '-') return false;
-      spoli += Spol(m.t);
+      if (m.t[0] != 'P' || (Sklon(m.t) != 'i' && Sklon(m.t) != 't' && Sklon(m.t) != 'r') || Spol(m.t) == '-')
+        return false;
+      imenovalnik = imenovalnik || Sklon(m.t) != 'r';
+      spoliInStevila += Spol(m.t);
+      spoliInStevila += Stevilo(m.t);
     }
+    auto istiSpol = [&](const char* t) {
+      for (size_t k = 0; k + 1 < spoliInStevila.size(); k += 2)
+        if (spoliInStevila[k] == Spol(t) && StevilaSeUjemata(spoliInStevila[k + 1], Stevilo(t), Sklon(t)))
+          return true;
+      return false;
+    };
     bool dajalnik = false;
     for (int32_t r = 0; r < besede::SteviloBranj(p, wb); ++r) {
       if (Oznaka(besede::IndeksBranja(p, wb, r)) == -1) continue;
       const char* t = besede::Oznaka(zbirka, besede::Branje(p, wb, r));
+      if (t[0] == 'S' && Stevilo(t) == 'd' && (Sklon(t) == 'i' || Sklon(t) == 't') && !istiSpol(t)) continue;
       if (t[0] != 'S' || besede::JePodobnica(t) || (Sklon(t) != 'd' && Sklon(t) != 'm') || Spol(t) == '-' ||
-          spoli.find(Spol(t)) != std::string::npos)
+          istiSpol(t))
         return false;
       dajalnik = dajalnik || Sklon(t) == 'd';
     }
-    return !spoli.empty() && dajalnik;
+    return imenovalnik && dajalnik;
+  };
+  // The noun is the complement of an adjective or participle that follows
+  // it and agrees with the modifier: the modifier, the complement, then the
+  // adjective and its noun ("vsi metodam posredovani parametri", "en sam
+  // uporabniku prijazen niz"). The noun has no case of the modifier's and
+  // no reading that could head it; the next word has an adjective reading
+  // in the gender, number and case of one of the modifier's.
+  auto dopolniloNaslednjega = [&]() {
+    const int32_t wc = wb + 1;
+    if (wc >= prvaBesedaStavka + steviloBesedStavka || !besede::Obstaja(p, wc) || besede::JeLocilo(p, wc))
+      return false;
+    std::string skloniDolocila, stevilaDolocila;
+    for (const Branje& m : A)
+      if (dolocilo(m.t)) {
+        skloniDolocila += Sklon(m.t);
+        stevilaDolocila += Stevilo(m.t);
+      }
+    if (skloniDolocila.empty() || !odvisniSklon(skloniDolocila, stevilaDolocila)) return false;
+    for (int32_t r = 0; r < besede::SteviloBranj(p, wc); ++r) {
+      const char* t = besede::Oznaka(zbirka, besede::Branje(p, wc, r));
+      if (t[0] != 'P' || t[1] == 'g' || besede::JePodobnica(t)) continue;
+      for (const Branje& m : A)
+        if (dolocilo(m.t) && (Spol(m.t) == '-' || Spol(m.t) == Spol(t)) && Stevilo(m.t) == Stevilo(t) &&
+            Sklon(m.t) == Sklon(t))
+          return true;
+    }
+    return false;
   };
   // A pronoun without gender or in the neuter singular stands alone as
   // often as it modifies ("vprašal bi, komu hiša pripada", "poročajo to
@@ -425,8 +486,10 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
   // An adjective set off by a comma after a noun it agrees with qualifies
   // that noun ("k sosedu, potrebnemu pomoči", "mesto, polno turistov"):
   // the noun after the adjective is its complement, not its head.
+  // The comma may open the adjective's clause: the noun before it is then in
+  // the clause before, in the same sentence.
   auto zaVejico = [&]() {
-    if (wa - 2 < prvaBesedaStavka || !besede::JeTocno(besedilo, p, wa - 1, ",")) return false;
+    if (wa < 2 || !besede::Obstaja(p, wa - 2) || !besede::JeTocno(besedilo, p, wa - 1, ",")) return false;
     const std::vector<Branje> pred = zive(wa - 2);
     std::vector<std::string> oznake;
     for (const Branje& x : pred) oznake.emplace_back(besede::Oznaka(zbirka, x.b));
@@ -444,7 +507,7 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
   const bool kratica = besede::SameVelike(besedilo, p, wb);
   const bool odvisno =
       kratica || povedkovno() || povedekPredOsebkom() || predmetDeleznika() || dopolniloPridevnika() ||
-      samostojniZaimek() || predNesklonljivim || zaVejico();
+      samostojniZaimek() || predNesklonljivim || zaVejico() || dopolniloNaslednjega();
   // An adjective with a soft stem (c, č, j, š, ž) has the neuter singular
   // nominative and accusative in -e ("prejšnje stanje", "zadnje mesto",
   // "plavajoče okno"), the form of its feminine and masculine plurals;

@@ -253,6 +253,20 @@ int32_t PrPravopisnikSL::PreveriVejiceMedStavki(const char* besedilo, PrPodatkiB
         besede::Oznaka(zbirka, besede::Branje(p, prva, 0))[0] == 'G')
       break;
     if (d == 0 && prva > 0 && napisGlagol(prva - 1)) break;
+    // Nor does a label of more words that opens with a capitalised verb
+    // ("Če polje Razširi robove ni označeno"): such a verb before the
+    // border, back to the punctuation (a dash or a slash inside the label
+    // aside), leaves the border unjudged.
+    {
+      bool napis = false;
+      for (int32_t z = prva - 1; z >= 0 && !napis; --z) {
+        if (besede::JeLocilo(p, z) && !besede::JeTocno(besedilo, p, z, "/") &&
+            !besede::JeTocno(besedilo, p, z, "-") && !besede::JeTocno(besedilo, p, z, "&ndash;"))
+          break;
+        napis = napisGlagol(z);
+      }
+      if (napis) break;
+    }
     const char c31 = besede::Znak(a, 31), c32 = besede::Znak(a, 32), c33 = besede::Znak(a, 33);
     const bool pvd = c31 == 'P' && c32 == 'V' && c33 == 'D', gov = c31 == 'G' && c32 == 'O' && c33 == 'V';
     if (vez == 1 || vez == 5 || vez == 6 || vez == 7) {
@@ -268,7 +282,7 @@ int32_t PrPravopisnikSL::PreveriVejiceMedStavki(const char* besedilo, PrPodatkiB
         if (veljavno(prva - 1, r) && oznaka(prva - 1, r)[0] != 'G') glagoli = false;
       Dodaj(napake, glagoli ? 110 : 6, 2, prva, 1, 5, nullptr);
     } else if (besede::Obstaja(p, w) && !besede::JeZKoli(besedilo, p, w) &&
-               !besede::Je(besedilo, p, w - 1, "&ccaron;e") && !BrezVejicePred(p, w, konec)) {
+               !besede::Je(besedilo, p, w - 1, "&ccaron;e") && !BrezVejicePred(besedilo, p, w, konec)) {
       // An indefinite pronoun ("katera koli", "kar koli") and a pronoun
       // after "če" ("če katera od teh") open no relative clause.
       Dodaj(napake, 85, 4, w, 1, 5, nullptr);
@@ -286,7 +300,7 @@ int32_t PrPravopisnikSL::PreveriVejiceMedStavki(const char* besedilo, PrPodatkiB
   return 0;
 }
 
-bool PrPravopisnikSL::BrezVejicePred(const PrPodatkiBesedila* p, int32_t w, int32_t konec) {
+bool PrPravopisnikSL::BrezVejicePred(const char* besedilo, const PrPodatkiBesedila* p, int32_t w, int32_t konec) {
   auto vsaj = [&](int32_t b, auto&& pogoj) {
     for (int32_t r = 0; r < besede::SteviloBranj(p, b); ++r) {
       const TOznakaBesede* x = besede::Branje(p, b, r);
@@ -321,6 +335,13 @@ bool PrPravopisnikSL::BrezVejicePred(const PrPodatkiBesedila* p, int32_t w, int3
     (besede::Oznaka(zbirka, x)[0] == 'D' ? predlog : drugo) = true;
   }
   if (predlog && (!drugo || k < w - 1)) return true;
+  // A pronoun in the genitive after a preposition and its noun, with a
+  // comma before the preposition: the preposition and noun open the clause
+  // ("preiskave, s pomočjo katerih", "poizvedbo, na podlagi katere").
+  if (w >= 3 && besede::JeTocno(besedilo, p, w - 3, ",") && vsaj(w - 2, [](const char* t) { return t[0] == 'D'; }) &&
+      vsaj(w - 1, [](const char* t) { return t[0] == 'S'; }) &&
+      vsaj(w, [](const char* t) { return t[0] == 'Z' && besede::Znak(t, 5) == 'r'; }))
+    return true;
   // Clitics stand second in their clause. When only clitics and
   // particles come between the word and a conjunction or a separator, the
   // clause before has nothing but them, and the word belongs to the clause
@@ -337,5 +358,9 @@ bool PrPravopisnikSL::BrezVejicePred(const PrPodatkiBesedila* p, int32_t w, int3
     naslonk = true;
     --b;
   }
-  return naslonk && (b < 0 || besede::JeLocilo(p, b) || vsaj(b, [](const char* t) { return t[0] == 'V'; }));
+  // So do the clitics after a relative or interrogative pronoun that opens
+  // the clause ("s katerimi bi kar tako podirala", "kdo bi kaj naredil").
+  return naslonk && (b < 0 || besede::JeLocilo(p, b) || vsaj(b, [](const char* t) {
+                       return t[0] == 'V' || (t[0] == 'Z' && (t[1] == 'z' || t[1] == 'v'));
+                     }));
 }

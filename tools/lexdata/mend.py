@@ -430,9 +430,50 @@ def neuter_genitive(raw, touched):
     return out
 
 
+def masculine_accusative(raw, touched):
+    """A masculine singular accusative of an adjective, a participle or an
+    adjectival pronoun is its nominative (of a thing) or its genitive (of a
+    being). The source builds some on a cut stem (drugač, tolikš for
+    drugačen, tolikšen) or with the ending doubled (presojenen for
+    presojen): such an accusative is replaced by the nominatives of the
+    same definiteness. Where the source has a definite accusative but no
+    definite nominative (presojeni), the nominative is added in its form."""
+    classes = ("adj", "prn", "pp")
+
+    def definiteness(tags):
+        return next((t for t in tags if t in ("ind", "def")), None)
+
+    def masculine_singular(cls, tags, case):
+        return cls in classes and "m" in tags and "sg" in tags and case in tags
+
+    nominative, genitive = defaultdict(set), defaultdict(set)
+    for surface, key, cls, tags, gen in raw:
+        if masculine_singular(cls, tags, "nom"):
+            nominative[key, definiteness(tags)].add((surface, gen))
+        if masculine_singular(cls, tags, "gen"):
+            genitive[key].add(surface)
+    out = []
+    for row in raw:
+        surface, key, cls, tags, gen = row
+        if masculine_singular(cls, tags, "acc"):
+            forms = nominative.get((key, definiteness(tags)))
+            if forms is not None and genitive[key] and surface not in {f for f, _ in forms} \
+                    and surface not in genitive[key]:
+                touched["masculine accusative unlike the nominative and the genitive"].add(key[0])
+                for form, g in sorted(forms):
+                    out.append((form, key, cls, tags, g))
+                continue
+            if forms is None and definiteness(tags) == "def" and (key, "ind") in nominative:
+                touched["definite nominative from the definite accusative"].add(key[0])
+                out.append((surface, key, cls, ["nom" if t == "acc" else t for t in tags], gen))
+                nominative[key, "def"] = {(surface, gen)}
+        out.append(row)
+    return out
+
+
 _RULES = (split_aspects, infinitives, dual_accusative, oblique_cases, locative_eh, feminine_locative, no_feminine,
           split_genders, plural_neuter, i_present, wrong_present, present_from, present_vowel, second_plural,
-          neuter_genitive)
+          neuter_genitive, masculine_accusative)
 
 
 def mend(raw, touched):

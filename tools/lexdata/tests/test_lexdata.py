@@ -154,6 +154,14 @@ FAULTY = [
         ("svojega", "svoj<prn><ref><m><sg><acc>"),
         ("sebe", "sebe<prn><ref><mfn><sp><gen>"),
         ("se", "sebe<prn><ref><enc><mfn><sp><acc>"),
+        ("drugačen", "drugačen<prn><ind><m><sg><nom>"),
+        ("drugačnega", "drugačen<prn><ind><m><sg><gen>"),
+        ("drugačnega", "drugačen<prn><ind><m><sg><acc>"),
+        ("drugač", "drugačen<prn><ind><m><sg><acc>"),
+        ("presojen", "presojen<adj><m><sg><nom><ind>"),
+        ("presojenega", "presojen<adj><m><sg><gen><ind>"),
+        ("presojenen", "presojen<adj><m><sg><acc><ind>"),
+        ("presojeni", "presojen<adj><m><sg><acc><def>"),
         ("hitrejšega", "hiter<adj><comp><m><sg><gen><ind>"),
         ("hitrejšga", "hiter<adj><comp><nt><sg><gen><ind>"),
         ("hitrejšemu", "hiter<adj><comp><m><sg><dat><ind>"),
@@ -419,10 +427,18 @@ class Import(unittest.TestCase):
             ("hitrejšega", "hiter+P", "Pkpmer"),
             ("hitrejšega", "hiter+P", "Pkpser"),
             ("hitrejšemu", "hiter+P", "Pkpsed"),
+            # A masculine accusative singular is the nominative or the
+            # genitive (the source's drugač and presojenen go); a definite
+            # accusative gives the definite nominative.
+            ("drugačen", "drugačen+Z", "Zn-met----p"),
+            ("drugačnega", "drugačen+Z", "Zn-met----p"),
+            ("presojen", "presojen+P", "Pkometn-n"),
+            ("presojeni", "presojen+P", "Pkomeid"),
         ]
         for case in cases:
             self.assertIn(case, lines)
-        junk = {"stolpa", "konceh", "ležam", "ležljem", "smejim", "oddem", "zarasem", "pim", "piš", "izti", "peć"}
+        junk = {"drugač", "presojenen", "stolpa", "konceh", "ležam", "ležljem", "smejim", "oddem", "zarasem", "pim",
+                "piš", "izti", "peć"}
         self.assertFalse([l for l in lines if l[0] in junk])
         self.assertFalse([l for l in lines if l[0] == "ležaj" and l[1] != "ležaj+S"])
         self.assertFalse([l for l in lines if l[1] == "pilot+S" and l[0].startswith("pilotk")])

@@ -238,4 +238,49 @@ TEST_F(PraviliSL, UnknownWordsStayUnknownWhenTheParseGuessesThem) {
   }
 }
 
+// Correct prose the word-pair and punctuation rules once read as faulty:
+// an adjective with its complement before or after it, a pronoun whose
+// lexicon forms are complete, adverbial phrases of a preposition and an
+// adjective, a relative pronoun after a preposition and its noun, an
+// address, a name the lexicon lacks, a label, and references and function
+// calls written without blanks. The faults beside them are still found.
+TEST_F(PraviliSL, CorrectProseOfTheFalseAlarms) {
+  Preveri({
+      {"Obiščite našo spletno stran, posvečeno pisanju vsebine pomoči.", 14, ""},
+      {"Argumenti: vsi metodam posredovani parametri ključnih besed so znani.", 14, ""},
+      {"Zbere vse podane argumente v en sam uporabniku prijazen niz.", 14, ""},
+      {"Prikaže vrednosti, ki so večje od pogoja ali enake pogoju.", 14, ""},
+      {"Izberite vsa polja, ki vsebujejo iskalni vzorec, popolnoma identičen vsebini polja.", 14, ""},
+      {"Omogočajo, da tiskate čim bližje robu papirja.", 14, ""},
+      {"Rastlina uspeva na suhih in s soncem obsijanih zemljiščih.", 14, ""},
+      {"Pisala sta Marijan Farazin, Travniška 23, 2310 Slovenska Bistrica in drugi.", 14, ""},
+      {"Kazalka kaže na katerikoli predmet, ki ste ga izbrali.", 14, ""},
+      {"Vklopite ga v katerakoli vrata USB na svojem računalniku.", 12, ""},
+      {"Sedaj se morate povezati na drugačen način.", 12, ""},
+      {"Strežnike imenujemo na kratko strežniki SQL.", 14, ""},
+      {"Tukaj lahko med drugim bližnjico samodejno zamenjate s pomišljajem.", 14, ""},
+      {"Gre za simptom, ki zahteva diagnostične preiskave, s pomočjo katerih naj bi ločili med organskimi vzroki "
+       "in tako imenovanimi funkcionalnimi vzroki.",
+       85, ""},
+      {"Stranka v svojih arzenalih (še) nima vzvodov, s katerimi bi kar tako čez noč podirala Kremelj.", 85, ""},
+      {"Draga Mojca, z dietami se kar nehajte spopadati, saj so rezultati ponavadi kratkotrajni.", 74, ""},
+      {"Napovedujejo absurdno dramo Čakajoč na Godota Samuela Becketta v režiji Vita Tauferja.", 12, ""},
+      {"Določiti morate obseg vira v Podatki – Določi obseg kot obseg zbirke podatkov.", 12, ""},
+      {"Domžale: Klešnik 7, Hribar 7,5, Šalja 8, Mrak 7.", 19, ""},
+      {"Če polje Razširi robove ni označeno, bo ustvarjen kvadrat.", 6, ""},
+      {"Vstavi vsebino dvostolpčnega polja v predmet ScriptForge.Dictionary.", 7, ""},
+      {"Seznam najdete na strani com::sun::star Module (v angl. jeziku).", 7, ""},
+      {"XML dateTime skladen datum v obliki: SSLL-MM-DDTuu:mm:ssP.", 7, ""},
+      {"LENB(\"中\") vrne 2 (1 znak DBCS, ki ga tvorita 2 bajta).", 34, ""},
+      {"Nikoli ne uporabite zapisa ISLEAPYEAR(2/29/68), ker se izračuna narobe.", 34, ""},
+      {"Za obračanje povlecite ročico predmeta(-ov) prek črte obračanja.", 34, ""},
+      // Faults of the same shapes.
+      {"Ta možnosti je na voljo tudi za sloge odstavkov.", 14, "Ta"},
+      {"Za najboljši rezultat, uveljavite ta učinek.", 74, ","},
+      {"Vrsta kartice je lahko PCI(notranja), USB ali PCMCIA.", 34, "("},
+      {"To je konec.Nova poved se začne tu.", 7, "."},
+      {"Spr: Spremenljivka,ki jo želite preizkusiti.", 7, ","},
+  });
+}
+
 }  // namespace
