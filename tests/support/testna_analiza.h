@@ -258,6 +258,28 @@ std::string ZivaBranja(const Analiza& a) {
   return s;
 }
 
+// One sentence of tokens over a fake lexicon (its own, of the language
+// `koda`, or the caller's), with an analyser of class `Analiza` on it.
+template <class Analiza>
+struct Stavek {
+  explicit Stavek(const std::vector<Zeton>& zetoni, Zbirka* lastna = nullptr, int32_t koda = KODA_SL)
+      : privzeta(koda), z(lastna ? lastna : &privzeta) {
+    for (const Zeton& t : zetoni) besedilo += (besedilo.empty() ? "" : " ") + t.besedilo;
+    vhod = Zgradi(*z, besedilo, {{zetoni}});
+    a = std::make_unique<Analiza>(z);
+    a->besedilo = besedilo.c_str();
+    a->vhod = vhod.get();
+    a->steviloBesed = vhod ? vhod->steviloBesed : 0;
+  }
+  std::string Ziva() const { return ZivaBranja(*a); }
+
+  Zbirka privzeta;
+  Zbirka* z;
+  std::string besedilo;
+  std::unique_ptr<PrPodatkiBesedila> vhod;
+  std::unique_ptr<Analiza> a;
+};
+
 // Shorthand: a word with readings, a punctuation token.
 inline Zeton B(const std::string& t, std::vector<Branje> branja = {}) { return {t, std::move(branja), BESEDA_BESEDA}; }
 inline Zeton L(const std::string& t) { return {t, {}, BESEDA_LOCILO}; }

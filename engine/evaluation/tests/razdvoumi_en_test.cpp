@@ -34,20 +34,9 @@ constexpr const char* kPredlog = "Dp";
 constexpr const char* kVeznik = "Vp";
 constexpr const char* kClen = "Eo";
 
-struct Stavek {
-  explicit Stavek(const std::vector<Zeton>& zetoni) {
-    for (const Zeton& t : zetoni) besedilo += (besedilo.empty() ? "" : " ") + t.besedilo;
-    vhod = testna::Zgradi(z, besedilo, {{zetoni}});
-    a = std::make_unique<PrAnalizaEN>(&z);
-    a->besedilo = besedilo.c_str();
-    a->vhod = vhod.get();
-    a->steviloBesed = vhod ? vhod->steviloBesed : 0;
-  }
-
-  testna::Zbirka z{KODA_EN};
-  std::string besedilo;
-  std::unique_ptr<PrPodatkiBesedila> vhod;
-  std::unique_ptr<PrAnalizaEN> a;
+// One sentence over an English fake lexicon, with the English analyser on it.
+struct Stavek : testna::Stavek<PrAnalizaEN> {
+  explicit Stavek(const std::vector<Zeton>& zetoni) : testna::Stavek<PrAnalizaEN>(zetoni, nullptr, KODA_EN) {}
 };
 
 struct Primer {

@@ -19,22 +19,7 @@ using testna::Zeton;
 
 // One clause over a hand-made lexicon, with an analyser of class A on it.
 template <class A>
-struct Stavek {
-  explicit Stavek(const std::vector<Zeton>& zetoni) {
-    for (const Zeton& t : zetoni) besedilo += (besedilo.empty() ? "" : " ") + t.besedilo;
-    vhod = testna::Zgradi(z, besedilo, {{zetoni}});
-    a = std::make_unique<A>(&z);
-    a->besedilo = besedilo.c_str();
-    a->vhod = vhod.get();
-    a->steviloBesed = vhod ? vhod->steviloBesed : 0;
-  }
-  std::string Ziva() const { return testna::ZivaBranja(*a); }
-
-  testna::Zbirka z;
-  std::string besedilo;
-  std::unique_ptr<PrPodatkiBesedila> vhod;
-  std::unique_ptr<A> a;
-};
+using Stavek = testna::Stavek<A>;
 
 struct Primer {
   const char* opis;

@@ -26,24 +26,7 @@ constexpr int32_t ODA = 50, LET = 42, LETATI = 44, LETETI = 45, KOTA = 29;
 constexpr int32_t OPIS = 500;
 
 // One sentence over the fake lexicon, with a Slovenian analyser on it.
-struct Stavek {
-  explicit Stavek(const std::vector<Zeton>& zetoni, testna::Zbirka* lastna = nullptr)
-      : z(lastna ? lastna : &privzeta) {
-    for (const Zeton& t : zetoni) besedilo += (besedilo.empty() ? "" : " ") + t.besedilo;
-    vhod = testna::Zgradi(*z, besedilo, {{zetoni}});
-    a = std::make_unique<PrAnalizaSL>(z);
-    a->besedilo = besedilo.c_str();
-    a->vhod = vhod.get();
-    a->steviloBesed = vhod ? vhod->steviloBesed : 0;
-  }
-  std::string Ziva() const { return testna::ZivaBranja(*a); }
-
-  testna::Zbirka privzeta;
-  testna::Zbirka* z;
-  std::string besedilo;
-  std::unique_ptr<PrPodatkiBesedila> vhod;
-  std::unique_ptr<PrAnalizaSL> a;
-};
+using Stavek = testna::Stavek<PrAnalizaSL>;
 
 struct Primer {
   const char* opis;
