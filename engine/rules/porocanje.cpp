@@ -452,5 +452,13 @@ void PrPravopisnik1::VejicaVStavku(int32_t b, const char* besedilo, PrPodatkiBes
     Dodaj(napake, 110, 5, b, 1, 5, nullptr);
     return;
   }
+  // The clause-border rules, which run first, may already have put the
+  // comma before this word (with the comma to insert); a second finding of
+  // the same comma would only repeat it. The findings of earlier clauses
+  // name earlier words, so the look back ends at the first of those.
+  for (int32_t i = napake ? napake->steviloNapak - 1 : -1; i >= 0 && napake->prvaBesedaNapake[i] >= prva - 1; --i)
+    if (napake->prvaBesedaNapake[i] == b && (napake->kodaNapake[i] == 6 || napake->kodaNapake[i] == 110) &&
+        napake->vrstaZamenjave[i] == 5)
+      return;
   Dodaj(napake, 6, 5, b, 1, 0, nullptr);
 }

@@ -33,16 +33,73 @@ bool JeNarekovaj(const char* besedilo, const PrPodatkiBesedila* p, int32_t x) {
   return false;
 }
 
+// Whether some valid reading of word w passes the test.
+template <typename Pogoj>
+bool KateroBranje(PrZbirka* zbirka, const PrPodatkiBesedila* p, int32_t w, Pogoj&& pogoj) {
+  for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r) {
+    const TOznakaBesede* x = besede::Branje(p, w, r);
+    if (x && static_cast<int32_t>(x->idOznake) >= 0 && pogoj(besede::Oznaka(zbirka, x))) return true;
+  }
+  return false;
+}
+
+// The outer clause's predicate inside a relative clause, found from the
+// words alone: after the connective ("ki", "kateri", or a preposition with
+// "kateri") and a verb of the relative clause's own, a finite form of the
+// auxiliary "biti" (not its participle "bil"). The relative clause has its clitics right after the
+// connective, so a later auxiliary with no conjunction or punctuation
+// between opens another clause. The words are judged by all the readings
+// the tagger gave them (z), since a clause without a parse may have kept
+// the wrong ones ("je" as the pronoun); a word that may also be something
+// other than a verb or a clitic ("sem" the adverb) is no sure auxiliary.
+// -1 when there is none.
+int32_t PovedekZaOdnosnimPoBesedah(PrZbirka* zbirka, const char* besedilo, const PrPodatkiBesedila* z,
+                                   int32_t prva, int32_t konec) {
+  const PrPodatkiBesedila* p = z;
+  auto branje = [&](int32_t w, auto&& pogoj) { return KateroBranje(zbirka, p, w, pogoj); };
+  auto odnosni = [&](int32_t w) {
+    return besede::Je(besedilo, p, w, "ki") ||
+           branje(w, [](const char* t) { return t[0] == 'Z' && (t[1] == 'z' || t[1] == 'v'); });
+  };
+  auto pomozni = [&](int32_t w) {
+    return branje(w, [](const char* t) { return t[0] == 'G' && t[1] == 'v' && besede::Znak(t, 2) != 'd'; }) &&
+           !branje(w, [](const char* t) { return t[0] != 'G' && !(t[0] == 'Z' && besede::Znak(t, 8) == 'd'); });
+  };
+  int32_t w = prva;
+  while (w < konec && besede::JeLocilo(p, w)) ++w;
+  if (w >= konec) return -1;
+  if (!odnosni(w)) {
+    if (!branje(w, [](const char* t) { return t[0] == 'D'; }) || w + 1 >= konec || !odnosni(w + 1)) return -1;
+    ++w;
+  }
+  bool glagol = false;
+  for (++w; w < konec; ++w) {
+    if (besede::JeLocilo(p, w) || branje(w, [](const char* t) { return t[0] == 'V'; })) return -1;
+    if (pomozni(w)) {
+      if (glagol) return w;
+    } else if (branje(w, [](const char* t) { return t[0] == 'G'; })) {
+      glagol = true;
+    }
+  }
+  return -1;
+}
+
 // A relative clause right after a clause that holds nothing but its
 // antecedent (a subject without a predicate) may, with no comma to close
 // it, have taken in the predicate of the clause around it: "Prijatelj, s
 // katerim sem se srečal je odšel." reads "sem" as an adverb and "je" as a
-// second auxiliary of the relative clause. A relative clause has its
-// clitics right after the connective, before its own verb, so an auxiliary
-// that follows the clause's main verb with no conjunction or punctuation
-// between them opens the outer clause's predicate. The word the missing
-// comma goes before; -1 when there is none.
-int32_t ZacetekPovedkaZaOdnosnim(const PrPodatkiBesedila* p, int32_t stavek, int32_t prviOdstavka) {
+// second auxiliary of the relative clause, "Človek, s katerim je Janez
+// govoril je odšel." reads "govoril je" as nouns, and "Hiša, v kateri
+// živimo je stara." gets no parse at all, since the outer clause's
+// continuation after a relative clause needs the comma. A relative clause
+// has its clitics right after the connective, before its own verb, so an
+// auxiliary that follows the clause's main verb with no conjunction or
+// punctuation between them opens the outer clause's predicate. The parse
+// names that verb when it read the clause so; otherwise the words tell.
+// The word the missing comma goes before; -1 when there is none.
+int32_t ZacetekPovedkaZaOdnosnim(PrZbirka* zbirka, const char* besedilo, const PrPodatkiBesedila* p,
+                                 const PrPodatkiBesedila* z, int32_t stavek, int32_t prviOdstavka, int32_t prva,
+                                 int32_t konecStavka) {
   if (stavek <= prviOdstavka) return -1;
   constexpr char kSamoOsebek[] = "*(-POV:(-STC:(-OSB:";
   const char* prej = besede::AnalizaStavka(p, stavek - 1);
@@ -50,7 +107,8 @@ int32_t ZacetekPovedkaZaOdnosnim(const PrPodatkiBesedila* p, int32_t stavek, int
   const char* osebek = prej + 13;
   if (osebek[VrniDolzinoVozlisca(osebek, 0)] != ')') return -1;
   const char* a = besede::AnalizaStavka(p, stavek);
-  if (a[0] != '*' || besede::Znak(a, 9) != 'S' || besede::Znak(a, 10) != 'T' || besede::Znak(a, 11) != 'A' ||
+  if (a[0] != '*') return PovedekZaOdnosnimPoBesedah(zbirka, besedilo, z, prva, konecStavka);
+  if (besede::Znak(a, 9) != 'S' || besede::Znak(a, 10) != 'T' || besede::Znak(a, 11) != 'A' ||
       besede::Znak(a, 12) != 'r')
     return -1;
   const char* amp = std::strchr(a, '&');
@@ -67,7 +125,7 @@ int32_t ZacetekPovedkaZaOdnosnim(const PrPodatkiBesedila* p, int32_t stavek, int
   const int32_t zadnjaGlagola = besede[n - 1];
   const char* za = glagol + VrniDolzinoVozlisca(glagol, 0);
   const char* pomozni = za < konec ? najdi(za, "(*PVD:(-GPO:") : nullptr;
-  if (pomozni == nullptr) return -1;
+  if (pomozni == nullptr) return PovedekZaOdnosnimPoBesedah(zbirka, besedilo, z, prva, konecStavka);
   for (const char* vmes : {"(-VEZ", "(-LOC"})
     if (const char* x = najdi(za, vmes); x && x < pomozni) return -1;
   n = ZberiIndekseBesed(pomozni, besede, 64, 0);
@@ -79,7 +137,7 @@ int32_t ZacetekPovedkaZaOdnosnim(const PrPodatkiBesedila* p, int32_t stavek, int
 }  // namespace
 
 int32_t PrPravopisnikSL::PreveriVejiceMedStavki(const char* besedilo, PrPodatkiBesedila* analiza,
-                                                PrNapakeBesedila* napake, int32_t stavek, PrPodatkiBesedila*) {
+                                                PrNapakeBesedila* napake, int32_t stavek, PrPodatkiBesedila* zetoni) {
   if (zbirka == nullptr || besedilo == nullptr) return 0;
   const PrPodatkiBesedila* p = analiza;
   const int32_t prva = prvaBesedaStavka;
@@ -190,13 +248,20 @@ int32_t PrPravopisnikSL::PreveriVejiceMedStavki(const char* besedilo, PrPodatkiB
     if (predlagaj) Dodaj(napake, 1, 8, zadnjiZeton, 1, 1, predlagaj);
   }
 
-  // The comma at the border with the previous clause (only over a parse).
+  const bool pokrita = stavek < NAJVEC_POKRITIH_POVEDI && PokritePovedi[stavek];
+  const int32_t odnosniPovedek =
+      pokrita ? -1 : ZacetekPovedkaZaOdnosnim(zbirka, besedilo, p, zetoni ? zetoni : p, stavek,
+                                                       prviStavekOdstavka, prva, konec);
+
+  // The comma at the border with the previous clause (only over a parse,
+  // or over a relative clause that took in the predicate around it, which
+  // then has none).
   do {
     const int32_t prviOdstavka = prviStavekOdstavka;
-    if (stavek == prviOdstavka || (stavek < NAJVEC_POKRITIH_POVEDI && PokritePovedi[stavek])) break;
+    if (stavek == prviOdstavka || pokrita) break;
     const char* a = besede::AnalizaStavka(p, stavek);
     const uint8_t vez = p->vezStavka[stavek];
-    if (a[0] != '*' || (p->oznakaStavka[stavek] && vez == 3) || std::strncmp(a, "*(-POV:(-STC:(-PR", 17) == 0 ||
+    if ((a[0] != '*' && odnosniPovedek < 0) || (p->oznakaStavka[stavek] && vez == 3) || std::strncmp(a, "*(-POV:(-STC:(-PR", 17) == 0 ||
         std::strncmp(a, "*(-POV:(-STC:(-PD", 17) == 0)
       break;
     int32_t d = 0;
@@ -289,9 +354,7 @@ int32_t PrPravopisnikSL::PreveriVejiceMedStavki(const char* besedilo, PrPodatkiB
     }
   } while (false);
 
-  if (!(stavek < NAJVEC_POKRITIH_POVEDI && PokritePovedi[stavek]))
-    if (const int32_t w = ZacetekPovedkaZaOdnosnim(p, stavek, prviStavekOdstavka); w >= 0)
-      Dodaj(napake, 6, 2, w, 1, 5, nullptr);
+  if (odnosniPovedek >= 0) Dodaj(napake, 6, 2, odnosniPovedek, 1, 5, nullptr);
 
   // "S tem, ko": no comma inside the conjunction.
   if (besede::Obstaja(p, prva + 4) && besede::JeTocno(besedilo, p, prva, "S") && besede::Je(besedilo, p, prva + 1, "tem") &&

@@ -143,8 +143,20 @@ TEST(Skladnja, TheWalk) {
   for (const Primer& p : primeri) EXPECT_EQ(Preveri(p), p.napake) << p.analiza;
 }
 
+// The readings of "tag|tag|...", each over one token.
+std::vector<std::pair<int32_t, std::string>> Branja(const std::string& oznake) {
+  std::vector<std::pair<int32_t, std::string>> b;
+  for (size_t od = 0;;) {
+    const size_t d = oznake.find('|', od);
+    b.push_back({1, oznake.substr(od, d == std::string::npos ? std::string::npos : d - od)});
+    if (d == std::string::npos) return b;
+    od = d + 1;
+  }
+}
+
 // The Slovenian checker over a sentence parsed into clauses: each clause
-// has its tokens ("text/tag", a token without a tag is a separator) and its
+// has its tokens ("text/tag", "text/tag|tag" with more readings, a token
+// without a tag is a separator) and its
 // analysis. The findings that put a comma in ("code@word/kind" of kind 5)
 // it gives; the word-level marks of the hand-made tags are left out.
 struct Stavek {
@@ -161,7 +173,7 @@ std::string VejiceMedStavki(const char* besedilo, const std::vector<Stavek>& sta
       const std::string zeton(t);
       const size_t poz = zeton.find('/');
       if (poz == std::string::npos) z.push_back({zeton, {}, true});
-      else z.push_back({zeton.substr(0, poz), {{1, zeton.substr(poz + 1)}}});
+      else z.push_back({zeton.substr(0, poz), Branja(zeton.substr(poz + 1))});
     }
     povedi.push_back(z);
   }
@@ -230,6 +242,58 @@ TEST(Skladnja, RelativeClauseAfterItsAntecedent) {
                               "(*PVD:(-GSEe:[5])),(0PVD:(-GGL:[6])),(-VEZpi-:[7]),(*PVD:(-GPO:[8])),(-CLE:[9]),"
                               "(-LOCkt:[10])))"}}),
             "");
+  // The parse read the outer auxiliary into the relative clause as a noun
+  // phrase ("Janez govoril je"): the words still show the auxiliary after
+  // the relative clause's verb.
+  const Stavek clovek{{"Človek/Somei"}, kAntecedent};
+  EXPECT_EQ(VejiceMedStavki("Človek s katerim je Janez govoril je odšel .",
+                            {clovek,
+                             {{"s/Dpeo-s", "katerim/Zz-meo----p", "je/Gvpste--n|Zotzer--d-s------e", "Janez/Simei",
+                               "govoril/Sosmr---m|Gpdr-emt", "je/Zotzer--d-s------e|Gvpste--n", "odšel/Gpdr-emt",
+                               "."},
+                              "*(-POV:(-STAranpppdvt-------:(aPDO-:(-PZV:(-PRE:[1]),(-SFR:(-DSF:(-JED:(-PRZes:[2]))"
+                              "))),(*PVD:(-GPO:[3])),(1OSB:(-SFR:(-DSF:(-JED:(-SAMe:[4])),(-SFR:(-DSF:(-JED:(-SAMm:[5]"
+                              ")),(-SFR:(-DSF:(-JED:(-OSZnezt:[6]))))))))),(0PVD:(-GGL:[7])),(-LOCkt:[8])))"}}),
+            "85@1/5 6@6/5 ");
+  // No parse of the relative clause: its words alone. The auxiliary
+  // before the clause's verb is its own, and one after a conjunction opens
+  // a clause of its own; "sem" that may be the adverb is no sure
+  // auxiliary; a participle of "biti" is the clause's verb.
+  const Stavek hisa{{"Hiša/Sozei"}, "*(-POV:(-STC:(-OSB:(-SFR:(-DSF:(-JED:(-SAMe:[0])))))))"};
+  EXPECT_EQ(VejiceMedStavki("Hiša v kateri živimo je stara .",
+                            {hisa,
+                             {{"v/Dpem", "kateri/Zz-zem----p", "živimo/Gppspm", "je/Zotzer--d-s------e|Gvpste--n",
+                               "stara/Pkozei", "."},
+                              ""}}),
+            "85@1/5 6@4/5 ");
+  EXPECT_EQ(VejiceMedStavki("Hiša , v kateri živimo , je stara .",
+                            {hisa, {{",", "v/Dpem", "kateri/Zz-zem----p", "živimo/Gppspm"}, ""},
+                             {{",", "je/Gvpste--n", "stara/Pkozei", "."}, ""}}),
+            "");
+  EXPECT_EQ(VejiceMedStavki("Hiša v kateri je Janez živel je stara .",
+                            {hisa,
+                             {{"v/Dpem", "kateri/Zz-zem----p", "je/Gvpste--n", "Janez/Simei", "živel/Gpdr-emt",
+                               "je/Gvpste--n", "stara/Pkozei", "."},
+                              ""}}),
+            "85@1/5 6@6/5 ");
+  EXPECT_EQ(VejiceMedStavki("Hiša v kateri živimo in je stara .",
+                            {hisa,
+                             {{"v/Dpem", "kateri/Zz-zem----p", "živimo/Gppspm", "in/Vp", "je/Gvpste--n",
+                               "stara/Pkozei", "."},
+                              ""}}),
+            "");
+  EXPECT_EQ(VejiceMedStavki("Hiša v kateri smo bili so stara .",
+                            {hisa,
+                             {{"v/Dpem", "kateri/Zz-zem----p", "smo/Gvpspm--n", "bili/Gvdr-mmt|Gpdr-mmt",
+                               "so/Gvpstm--n", "stara/Pkozei", "."},
+                              ""}}),
+            "85@1/5 6@5/5 ");
+  EXPECT_EQ(VejiceMedStavki("Hiša v kateri sem prišel sem je stara .",
+                            {hisa,
+                             {{"v/Dpem", "kateri/Zz-zem----p", "sem/Gvpspe--n", "prišel/Gpdr-emt",
+                               "sem/Gvpspe--n|Rsn", "je/Gvpste--n", "stara/Pkozei", "."},
+                              ""}}),
+            "85@1/5 6@6/5 ");
   EXPECT_EQ(VejiceMedStavki("Vidim prijatelja , s katerim sem se srečal je odšel .",
                             {{{"Vidim/Gppspe", "prijatelja/Somet"},
                               "*(-POV:(-STAg-npppdvt-------:(0PVD:(-GGL:[0])),(2PR4:(-SFR:[1]))))"},
