@@ -43,7 +43,7 @@ import sys
 
 # Slot kinds of the record.
 SUBJECT = 1
-KINDS = {"PR1": 2, "PR2": 3, "PR3": 4, "PR4": 5, "PRI": 9, "NED": 14, "NAM": 15,
+KINDS = {"PR1": 2, "PR2": 3, "PR3": 4, "PR4": 5, "PRI": 9, "NED": 14, "FAZ": 32, "NAM": 15,
          "DA": 30, "GOV": 28, "VPR": 39}
 PREPOSITION = 13      # the preposition of the PRI slot before it
 PAIR = 37             # first part of a paired conjunction
@@ -62,7 +62,7 @@ CLAUSES = {"DA", "GOV", "VPR"}
 # Role digits by the slot's function; a second slot of the same function
 # takes the first free digit from 7 on.
 ROLES = {"PR1": 2, "PR4": 2, "PR2": 2, "DA": 2, "GOV": 2, "PR3": 3, "PRI": 4,
-         "NED": 6, "NAM": 6, "VPR": 7}
+         "NED": 6, "FAZ": 6, "NAM": 6, "VPR": 7}
 
 MAX_SLOTS = 10
 CASES = "rdtmo"

@@ -14,8 +14,8 @@ sys.path.insert(0, TOOL)
 
 import valency  # noqa: E402
 
-ENTRIES = {"pomagati+G", "reči+G", "bati+G", "vprašati+G", "morati+G", "ogledati+G", "z (o)+D",
-           "pri (m)+D", "na (t)+D", "niti (niti)+V", "ali (pa)+V", "pa (ali)+V", "ne (ne)+V"}
+ENTRIES = {"pomagati+G", "reči+G", "bati+G", "vprašati+G", "morati+G", "nehati+G", "ogledati+G",
+           "z (o)+D", "pri (m)+D", "na (t)+D", "niti (niti)+V", "ali (pa)+V", "pa (ali)+V", "ne (ne)+V"}
 
 
 class AnyEntry:
@@ -49,6 +49,9 @@ class Records(unittest.TestCase):
                 ("reči  GOV?  PR3?", "0x20", ["1|1|0x1000000|0|0", "2|28|0x1|0|0", "3|4|0x2000001|0|0"]),
                 ("vprašati  PR4?  VPR?", "0x20", ["1|1|0x0|0|0", "2|5|0x1|0|0", "7|39|0x1|0|0"]),
                 ("morati  NED", "0x0", ["1|1|0x0|0|0", "6|14|0x0|0|0"]),
+                # A phase verb's infinitive: its own slot kind, which the
+                # parser marks so that a perfective there can be told.
+                ("nehati  FAZ?", "0x0", ["1|1|0x0|0|0", "6|32|0x1|0|0"]),
                 ("pomagati", "0x0", ["1|1|0x0|0|0"])]:
             [row] = self.rows(line)
             self.assertEqual((row[1], row[3:]), (frame, slots), line)
