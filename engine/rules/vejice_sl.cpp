@@ -46,16 +46,15 @@ bool KateroBranje(PrZbirka* zbirka, const PrPodatkiBesedila* p, int32_t w, Pogoj
 // The outer clause's predicate inside a relative clause, found from the
 // words alone: after the connective ("ki", "kateri", or a preposition with
 // "kateri") and a verb of the relative clause's own, a finite form of the
-// auxiliary "biti" (not its participle "bil"). The relative clause has its clitics right after the
-// connective, so a later auxiliary with no conjunction or punctuation
-// between opens another clause. The words are judged by all the readings
-// the tagger gave them (z), since a clause without a parse may have kept
-// the wrong ones ("je" as the pronoun); a word that may also be something
-// other than a verb or a clitic ("sem" the adverb) is no sure auxiliary.
-// -1 when there is none.
-int32_t PovedekZaOdnosnimPoBesedah(PrZbirka* zbirka, const char* besedilo, const PrPodatkiBesedila* z,
+// auxiliary "biti" (not its participle "bil"). The relative clause has its
+// clitics right after the connective, so a later auxiliary with no
+// conjunction or punctuation between opens another clause. The words are
+// judged by all the readings the tagger gave them (p is the token data),
+// since a clause without a parse may have kept the wrong ones ("je" as the
+// pronoun); a word that may also be something other than a verb or a
+// clitic ("sem" the adverb) is no sure auxiliary. -1 when there is none.
+int32_t PovedekZaOdnosnimPoBesedah(PrZbirka* zbirka, const char* besedilo, const PrPodatkiBesedila* p,
                                    int32_t prva, int32_t konec) {
-  const PrPodatkiBesedila* p = z;
   auto branje = [&](int32_t w, auto&& pogoj) { return KateroBranje(zbirka, p, w, pogoj); };
   auto odnosni = [&](int32_t w) {
     return besede::Je(besedilo, p, w, "ki") ||
