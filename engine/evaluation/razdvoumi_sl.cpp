@@ -175,6 +175,45 @@ void PredlogiInUjemanje(PrAnaliza1& a) {
   }
 }
 
+// Before a noun it agrees with, a word with adjective and adverb readings
+// ("novo hi&scaron;o", "letno poro&ccaron;ilo") is the adjective: an adverb
+// does not modify a noun. The next word must be only a noun and agree with
+// one of the adjective readings in gender, number and case, so that an
+// adverb before a verb or before a noun in another case ("dolgo &ccaron;asa")
+// stays; an adverb of quantity heads the noun after it ("veliko ljudi") and
+// is left alone, as is the modal "lahko", which stands before the object of
+// the verb it goes with ("bi lahko re&scaron;itev na&scaron;li"). The
+// pruning runs it, so that the parse builds on the adjective, and the clause
+// rules again after their own removals.
+void PridevnikPredSamostalnikom(PrAnaliza1& a, int32_t w) {
+  const int32_t x = w + 1;
+  if (w < 0 || x >= a.steviloBesed || a.VrstaBesede(w) != BESEDA_BESEDA || a.VrstaBesede(x) != BESEDA_BESEDA ||
+      JeKolicinskiPrislov(a, w) || a.JeBeseda(w, "lahko"))
+    return;
+  if (!ImaZivo(a, w, [](const char* t) { return Crka(t, 0) == 'R'; }) ||
+      !VsaZiva(a, x, [](const char* t) { return Crka(t, 0) == 'S'; }))
+    return;
+  const bool ujema = ImaZivo(a, w, [&](const char* p) {
+    return ciscenje::PridevnikPrilastek(p) && ImaZivo(a, x, [&](const char* s) {
+             return Crka(p, 3) == Crka(s, 2) && Crka(p, 4) == Crka(s, 3) && Crka(p, 5) == Crka(s, 4);
+           });
+  });
+  if (ujema)
+    Izpusti(a, w, [](const TOznakaBesede& b, const char* t) { return b.steviloBesed <= 1 && Crka(t, 0) == 'R'; });
+}
+
+// "ki" opens a relative clause as its connective: the reading the parse and
+// the phrase patterns take. Its pronoun reading goes while the conjunction
+// reading stays, so that a clause the parse leaves does not read it otherwise.
+void KiVeznik(PrAnaliza1& a) {
+  for (int32_t p = 0; p < a.steviloBesed; ++p) {
+    if (a.VrstaBesede(p) != BESEDA_BESEDA || !a.JeBeseda(p, "ki") ||
+        !ImaZivo(a, p, [](const char* t) { return Ustreza(t, "Vd"); }))
+      continue;
+    Izpusti(a, p, [](const char* t) { return Crka(t, 0) == 'Z'; });
+  }
+}
+
 // One finite verb (or one participle) per stretch between conjunctions
 // and punctuation: the other words lose their finite (participle) readings,
 // and participles keep only the numbers the auxiliary allows.
@@ -325,6 +364,7 @@ int32_t PrAnalizaSL::RazdvoumiPar(int32_t i) {
       return JeMed(Crka(t, 0), "GP") || (Crka(t, 0) == 'Z' && Crka(t, 10) == 'p');
     });
   }
+  PridevnikPredSamostalnikom(*this, w);
   // The first part of a run-together word needs a fitting second part.
   for (int32_t r = 0, k = SteviloBranj(w); r < k; ++r) {
     const TOznakaBesede& b = *Branje(w, r);
@@ -379,6 +419,8 @@ int32_t PrAnalizaSL::RazdvoumiStavek() {
   RekelRekla(*this);
   PredlogiInUjemanje(*this);
   GlagolskeSkupine(*this);
+  for (int32_t w = 0; w + 1 < n; ++w) PridevnikPredSamostalnikom(*this, w);
+  KiVeznik(*this);
   // A multi-word reading that names neither a lexicon entry nor a
   // description is unresolved: it goes. Our lexicon's multi-word units and
   // the whole-word readings of split contractions ("eno", "daso") name their

@@ -154,6 +154,32 @@ TEST_F(RazdvoumiSL, APluralAndObliqueCaseAfterNumbersFromFive) {
           PAR);
 }
 
+TEST_F(RazdvoumiSL, AnAdjectiveBeforeANounItAgreesWithIsNoAdverb) {
+  const std::vector<Primer> primeri = {
+      {"novo hi&scaron;o",
+       {B("novo", {{1, "Rno"}, {2, "Pkoset"}, {2, "Pkozet"}}), B("hi&scaron;o", {{3, "Sozet---e"}, {3, "Sozeo---e"}})},
+       "011 11"},
+      {"not before a noun of another case",
+       {B("dolgo", {{1, "Rno"}, {2, "Pkoset"}, {2, "Pkozet"}}), B("&ccaron;asa", {{3, "Somer"}})},
+       "111 1"},
+      {"nor before a word that may be a verb",
+       {B("hitro", {{1, "Rno"}, {2, "Pkoset"}}), B("poro&ccaron;ilo", {{3, "Gpdr-est"}, {4, "Soset---e"}})},
+       "11 11"},
+      {"an adverb of quantity stays", {B("malo", {{1, "Rno"}, {2, "Pkoset"}}), B("delo", {{3, "Soset---e"}})}, "11 1"},
+      {"so does the modal lahko",
+       {B("lahko", {{1, "Rno"}, {2, "Pkozet"}}), B("re&scaron;itev", {{3, "Sozet---e"}})},
+       "11 1"},
+      {"a multi-word adverb reading stays",
+       {B("prvo", {{1, "Rno", 2}, {2, "Pkoset"}}), B("leto", {{3, "Soset---e"}})},
+       "11 1"},
+  };
+  Preveri(primeri, PAR);
+  // The clause rules take it too, after their agreement filter.
+  Preveri({{"novo leto", {B("novo", {{1, "Rno"}, {2, "Pkoset"}, {2, "Pkozet"}}), B("leto", {{3, "Soset---e"}})},
+            "010 1"}},
+          STAVEK);
+}
+
 TEST_F(RazdvoumiSL, ParticlesAndPrefixesNeedAFittingNextWord) {
   Preveri(
       {
@@ -228,6 +254,10 @@ TEST_F(RazdvoumiSL, ClauseRules) {
            "10 1"},
           {"a described one stays", {B("x", {{1, "Rn"}, {0, "Lp", 2, {OPIS}}}), B("y", {{3, "Somei"}})}, "11 1"},
           {"so does a lexicon unit", {B("x", {{1, "Rn"}, {2, "Lp", 2}}), B("y", {{3, "Somei"}})}, "11 1"},
+          {"ki keeps its conjunction reading",
+           {B("mo&zcaron;"), L(","), B("ki", {{1, "Zz"}, {2, "Vde--d"}}), B("spi")},
+           "- - 01 -"},
+          {"a lone pronoun reading of ki stays", {B("ki", {{1, "Zz"}}), B("spi")}, "1 -"},
       },
       STAVEK);
 }
