@@ -80,7 +80,7 @@ void VprasalnaBeseda(PrAnaliza1& a) {
 void NePredGlagolom(PrAnaliza1& a) {
   for (int32_t w = 0; w + 1 < a.steviloBesed; ++w) {
     if (!a.JeBeseda(w, "ne") || !VsaZiva(a, w + 1, [](const char* t) { return Crka(t, 0) == 'G'; })) continue;
-    Izpusti(a, w, [](const char* t) { return Crka(t, 0) == 'V' && JeMed(Crka(t, 2), "vd"); }, true);
+    Izpusti(a, w, [](const char* t) { return Crka(t, 0) == 'V'; }, true);
   }
 }
 
