@@ -72,7 +72,11 @@ Two conventions of our tagset are not counted as disagreements:
   - "pa" after the first member of its clause ("Jaz pa ...") is a clause
     particle for our tagger and parser (Lp, role CLE), where the treebank
     tags every "pa" a coordinating conjunction (Cc): a "pa" read Lp agrees
-    with a gold Cc.
+    with a gold Cc;
+  - the treebank's pronominal numerals (Mlp: "drug", "en" in the sense "a
+    certain") are indefinite pronouns in our tagset (Zn): a gold Mlp agrees
+    with a Zn reading in class, and gender, number and case are compared
+    at the pronoun's positions.
 
 They hold for every figure of the readings; --conventions-off compares
 letter for letter without them.
@@ -123,9 +127,11 @@ def primerjaj(zlato, nase, lema=''):
     if DOGOVORI and lema == 'pa' and zlato == 'Cc' and nase.startswith('Lp'):
         return True, True, True
     razred = RAZRED.get(zlato[0])
+    polozaji = POLOZAJI.get(zlato[0], {})
+    if DOGOVORI and zlato.startswith('Mlp') and nase.startswith('Zn'):
+        razred, polozaji = 'Z', POLOZAJI['P']
     if razred is None or nase[0] != razred:
         return False, False, False
-    polozaji = POLOZAJI.get(zlato[0], {})
     ujema = {}
     for lastnost in ('sklon', 'stevilo', 'spol'):
         if lastnost not in polozaji:

@@ -101,6 +101,11 @@ class ReadingAgreement(unittest.TestCase):
             ('Cc', 'Lp', 'ali', (False, False, False), (False, False, False)),
             ('Cc', 'Vpe', 'pa', (True, True, True), (True, True, True)),
             ('Cc', '_', 'pa', (False, False, False), (False, False, False)),
+            # A pronominal numeral against our indefinite pronoun, compared at the pronoun's positions.
+            ('Mlpmpn', 'Zn-mmi----p', 'drug', (True, True, True), (False, False, False)),
+            ('Mlpmpn', 'Zn-mmt----p', 'drug', (True, False, False), (False, False, False)),
+            ('Mlpmpn', 'Kvmmib', 'drug', (True, True, True), (True, True, True)),
+            ('Mlcmpn', 'Zn-mmi----p', 'dva', (False, False, False), (False, False, False)),
         ]
         try:
             for zlato, nase, lema, z_dogovori, brez in cases:
