@@ -202,6 +202,35 @@ void PridevnikPredSamostalnikom(PrAnaliza1& a, int32_t w) {
     Izpusti(a, w, [](const TOznakaBesede& b, const char* t) { return b.steviloBesed <= 1 && Crka(t, 0) == 'R'; });
 }
 
+// After a preposition, a word with a declinable reading in a case the
+// preposition governs is that word, not a conjunction ("pri tem moram", "s
+// tem, da"). Before a noun or adjective the conjunction stays: whether the
+// pronoun goes with the noun ("pri tem delu") or stands alone ("pri tem
+// pozornost posve&ccaron;a") is the parse's to tell. The pruning runs it, so
+// that the parse reads the group.
+void PoPredloguNiVeznika(PrAnaliza1& a, int32_t w) {
+  const int32_t x = w + 1;
+  if (w < 0 || x >= a.steviloBesed || a.VrstaBesede(w) != BESEDA_BESEDA || a.VrstaBesede(x) != BESEDA_BESEDA ||
+      !VsaZiva(a, w, [](const char* t) { return Crka(t, 0) == 'D'; }))
+    return;
+  if (x + 1 < a.steviloBesed && a.VrstaBesede(x + 1) == BESEDA_BESEDA &&
+      ImaZivo(a, x + 1, [](const char* t) { return JeMed(Crka(t, 0), "SP"); }))
+    return;
+  char skloni[CRK + 1] = {};
+  int32_t crk = 0;
+  for (int32_t r = 0, k = a.SteviloBranj(w); r < k; ++r)
+    if (PrAnaliza1::Zivo(*a.Branje(w, r))) Dodaj(skloni, &crk, Crka(a.Oznaka(*a.Branje(w, r)), 3), true);
+  const bool vSklonu = ImaZivo(a, x, [&](const char* t) {
+    switch (Crka(t, 0)) {
+      case 'S': return JeMed(Crka(t, 4), skloni);
+      case 'P':
+      case 'Z': return JeMed(Crka(t, 5), skloni);
+      default: return false;
+    }
+  });
+  if (vSklonu) Izpusti(a, x, [](const char* t) { return Crka(t, 0) == 'V'; });
+}
+
 // "ki" opens a relative clause as its connective: the reading the parse and
 // the phrase patterns take. Its pronoun reading goes while the conjunction
 // reading stays, so that a clause the parse leaves does not read it otherwise.
@@ -365,6 +394,7 @@ int32_t PrAnalizaSL::RazdvoumiPar(int32_t i) {
     });
   }
   PridevnikPredSamostalnikom(*this, w);
+  PoPredloguNiVeznika(*this, w);
   // The first part of a run-together word needs a fitting second part.
   for (int32_t r = 0, k = SteviloBranj(w); r < k; ++r) {
     const TOznakaBesede& b = *Branje(w, r);

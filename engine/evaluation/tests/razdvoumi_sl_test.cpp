@@ -154,7 +154,7 @@ TEST_F(RazdvoumiSL, APluralAndObliqueCaseAfterNumbersFromFive) {
           PAR);
 }
 
-TEST_F(RazdvoumiSL, AnAdjectiveBeforeANounItAgreesWithIsNoAdverb) {
+TEST_F(RazdvoumiSL, ModifiersAndPronounsBeforeTheirNoun) {
   const std::vector<Primer> primeri = {
       {"novo hi&scaron;o",
        {B("novo", {{1, "Rno"}, {2, "Pkoset"}, {2, "Pkozet"}}), B("hi&scaron;o", {{3, "Sozet---e"}, {3, "Sozeo---e"}})},
@@ -174,6 +174,22 @@ TEST_F(RazdvoumiSL, AnAdjectiveBeforeANounItAgreesWithIsNoAdverb) {
        "11 1"},
   };
   Preveri(primeri, PAR);
+  Preveri(
+      {
+          {"pri tem: the pronoun, not the conjunction",
+           {B("pri", {{1, "Dpem"}, {1, "Dped"}}), B("tem", {{2, "Vpd"}, {3, "Zk-sem----p"}, {3, "Zk-mem----p"}})},
+           "11 011"},
+          {"not when no reading takes the governed case",
+           {B("pri", {{1, "Dpem"}}), B("tem", {{2, "Vpd"}, {3, "Zk-seo----p"}})},
+           "1 11"},
+          {"nor before a noun",
+           {B("pri", {{1, "Dpem"}}), B("tem", {{2, "Vpd"}, {3, "Zk-sem----p"}}), B("delu", {{5, "Sosem---e"}})},
+           "1 11 1"},
+          {"not after a word that is not only a preposition",
+           {B("pri", {{1, "Dpem"}, {4, "Rno"}}), B("tem", {{2, "Vpd"}, {3, "Zk-sem----p"}})},
+           "11 11"},
+      },
+      PAR);
   // The clause rules take it too, after their agreement filter.
   Preveri({{"novo leto", {B("novo", {{1, "Rno"}, {2, "Pkoset"}, {2, "Pkozet"}}), B("leto", {{3, "Soset---e"}})},
             "010 1"}},
