@@ -80,7 +80,7 @@ void VprasalnaBeseda(PrAnaliza1& a) {
 void NePredGlagolom(PrAnaliza1& a) {
   for (int32_t w = 0; w + 1 < a.steviloBesed; ++w) {
     if (!a.JeBeseda(w, "ne") || !VsaZiva(a, w + 1, [](const char* t) { return Crka(t, 0) == 'G'; })) continue;
-    Izpusti(a, w, [](const char* t) { return Crka(t, 0) == 'V' && JeMed(Crka(t, 2), "vd"); }, true);
+    Izpusti(a, w, [](const char* t) { return Crka(t, 0) == 'V'; }, true);
   }
 }
 
@@ -172,6 +172,74 @@ void PredlogiInUjemanje(PrAnaliza1& a) {
     }
     const int64_t naslednja = static_cast<int64_t>(w) + najvecTokov;
     w = naslednja < n ? static_cast<int32_t>(naslednja) : n;
+  }
+}
+
+// Before a noun it agrees with, a word with adjective and adverb readings
+// ("novo hi&scaron;o", "letno poro&ccaron;ilo") is the adjective: an adverb
+// does not modify a noun. The next word must be only a noun and agree with
+// one of the adjective readings in gender, number and case, so that an
+// adverb before a verb or before a noun in another case ("dolgo &ccaron;asa")
+// stays; an adverb of quantity heads the noun after it ("veliko ljudi") and
+// is left alone, as is the modal "lahko", which stands before the object of
+// the verb it goes with ("bi lahko re&scaron;itev na&scaron;li"). The
+// pruning runs it, so that the parse builds on the adjective, and the clause
+// rules again after their own removals.
+void PridevnikPredSamostalnikom(PrAnaliza1& a, int32_t w) {
+  const int32_t x = w + 1;
+  if (w < 0 || x >= a.steviloBesed || a.VrstaBesede(w) != BESEDA_BESEDA || a.VrstaBesede(x) != BESEDA_BESEDA ||
+      JeKolicinskiPrislov(a, w) || a.JeBeseda(w, "lahko"))
+    return;
+  if (!ImaZivo(a, w, [](const char* t) { return Crka(t, 0) == 'R'; }) ||
+      !VsaZiva(a, x, [](const char* t) { return Crka(t, 0) == 'S'; }))
+    return;
+  const bool ujema = ImaZivo(a, w, [&](const char* p) {
+    return ciscenje::PridevnikPrilastek(p) && ImaZivo(a, x, [&](const char* s) {
+             return Crka(p, 3) == Crka(s, 2) && Crka(p, 4) == Crka(s, 3) && Crka(p, 5) == Crka(s, 4);
+           });
+  });
+  if (ujema)
+    Izpusti(a, w, [](const TOznakaBesede& b, const char* t) { return b.steviloBesed <= 1 && Crka(t, 0) == 'R'; });
+}
+
+// After a preposition, a word with a declinable reading in a case the
+// preposition governs is that word, not a conjunction ("pri tem moram", "s
+// tem, da"). Before a noun or adjective the conjunction stays: whether the
+// pronoun goes with the noun ("pri tem delu") or stands alone ("pri tem
+// pozornost posve&ccaron;a") is the parse's to tell. The pruning runs it, so
+// that the parse reads the group.
+void PoPredloguNiVeznika(PrAnaliza1& a, int32_t w) {
+  const int32_t x = w + 1;
+  if (w < 0 || x >= a.steviloBesed || a.VrstaBesede(w) != BESEDA_BESEDA || a.VrstaBesede(x) != BESEDA_BESEDA ||
+      !VsaZiva(a, w, [](const char* t) { return Crka(t, 0) == 'D'; }))
+    return;
+  if (x + 1 < a.steviloBesed && a.VrstaBesede(x + 1) == BESEDA_BESEDA &&
+      ImaZivo(a, x + 1, [](const char* t) { return JeMed(Crka(t, 0), "SP"); }))
+    return;
+  char skloni[CRK + 1] = {};
+  int32_t crk = 0;
+  for (int32_t r = 0, k = a.SteviloBranj(w); r < k; ++r)
+    if (PrAnaliza1::Zivo(*a.Branje(w, r))) Dodaj(skloni, &crk, Crka(a.Oznaka(*a.Branje(w, r)), 3), true);
+  const bool vSklonu = ImaZivo(a, x, [&](const char* t) {
+    switch (Crka(t, 0)) {
+      case 'S': return JeMed(Crka(t, 4), skloni);
+      case 'P':
+      case 'Z': return JeMed(Crka(t, 5), skloni);
+      default: return false;
+    }
+  });
+  if (vSklonu) Izpusti(a, x, [](const char* t) { return Crka(t, 0) == 'V'; });
+}
+
+// "ki" opens a relative clause as its connective: the reading the parse and
+// the phrase patterns take. Its pronoun reading goes while the conjunction
+// reading stays, so that a clause the parse leaves does not read it otherwise.
+void KiVeznik(PrAnaliza1& a) {
+  for (int32_t p = 0; p < a.steviloBesed; ++p) {
+    if (a.VrstaBesede(p) != BESEDA_BESEDA || !a.JeBeseda(p, "ki") ||
+        !ImaZivo(a, p, [](const char* t) { return Ustreza(t, "Vd"); }))
+      continue;
+    Izpusti(a, p, [](const char* t) { return Crka(t, 0) == 'Z'; });
   }
 }
 
@@ -325,6 +393,8 @@ int32_t PrAnalizaSL::RazdvoumiPar(int32_t i) {
       return JeMed(Crka(t, 0), "GP") || (Crka(t, 0) == 'Z' && Crka(t, 10) == 'p');
     });
   }
+  PridevnikPredSamostalnikom(*this, w);
+  PoPredloguNiVeznika(*this, w);
   // The first part of a run-together word needs a fitting second part.
   for (int32_t r = 0, k = SteviloBranj(w); r < k; ++r) {
     const TOznakaBesede& b = *Branje(w, r);
@@ -379,6 +449,8 @@ int32_t PrAnalizaSL::RazdvoumiStavek() {
   RekelRekla(*this);
   PredlogiInUjemanje(*this);
   GlagolskeSkupine(*this);
+  for (int32_t w = 0; w + 1 < n; ++w) PridevnikPredSamostalnikom(*this, w);
+  KiVeznik(*this);
   // A multi-word reading that names neither a lexicon entry nor a
   // description is unresolved: it goes. Our lexicon's multi-word units and
   // the whole-word readings of split contractions ("eno", "daso") name their

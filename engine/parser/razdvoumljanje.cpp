@@ -150,6 +150,16 @@ void VezaveGlagolov(PrAnaliza1& a, int32_t n) {
   }
 }
 
+// "ne" before a word with a live verb reading ("ne bi", "ne gre").
+bool NikalnicaPredGlagolom(PrAnaliza1& a, int32_t p) {
+  if (p + 1 >= a.steviloBesed || a.VrstaBesede(p) != BESEDA_BESEDA || !a.JeBeseda(p, "ne")) return false;
+  for (int32_t r = 0, k = a.SteviloBranj(p + 1); r < k; ++r) {
+    const TOznakaBesede& b = *a.Branje(p + 1, r);
+    if (PrAnaliza1::Zivo(b) && oznaka::Crka(a.Oznaka(b), 0) == 'G') return true;
+  }
+  return false;
+}
+
 // A clause that opened strongly begins with a conjunction or a relative
 // pronoun; the readings of its first word that are neither go.
 void MocnoOdprtStavek(PrAnaliza1& a) {
@@ -226,9 +236,13 @@ int32_t PrAnaliza1::RazdvoumiOznakeStavka(int32_t c) {
   if (stavki[c].MocnoOdprt) MocnoOdprtStavek(*this);
 
   // Particles of this kind, and readings the lexicon marks as rare ('w') or
-  // as the pruning's retagged forms ('Z'), never stand in a clause.
-  for (int32_t p = 0; p < n; ++p)
+  // as the pruning's retagged forms ('Z'), never stand in a clause. The
+  // negation "ne" before a verb is the particle that does: the parse reads
+  // it with the verb's predicate.
+  for (int32_t p = 0; p < n; ++p) {
+    if (kodaJezika == KODA_SL && NikalnicaPredGlagolom(*this, p)) continue;
     OdstraniBranja(*this, p, [](const TOznakaBesede&, const char* t) { return oznaka::Zacne(t, "Lp"); });
+  }
   for (const char znak : {'w', 'Z'}) {
     for (int32_t p = 0; p < n; ++p) {
       OdstraniBranja(*this, p, [znak](const TOznakaBesede&, const char* t) {

@@ -225,6 +225,48 @@ bool SameStevke(const char* t, int64_t n) {
 
 }  // namespace
 
+namespace {
+
+// The letter at k of a tag text, '-' past its end.
+char CrkaOznake(const char* t, size_t k) { return k < std::strlen(t) ? t[k] : '-'; }
+
+// Whether reading b should go before reading a of the same entry: a
+// pronoun's masculine (or unmarked) gender before its neuter where the two
+// tags differ in nothing else ("ga", "mu", "katerem"): a pronoun whose
+// antecedent the analysis does not reach refers to a masculine noun more
+// often. Case is left in the lexicon's order: the parse's fallback reads a
+// clause member's role from it.
+bool PrejKot(const char* b, const char* a) {
+  if (a[0] != 'Z' || b[0] != 'Z' || CrkaOznake(a, 3) != 's' || (CrkaOznake(b, 3) != 'm' && CrkaOznake(b, 3) != '-'))
+    return false;
+  for (size_t i = 0, n = std::max(std::strlen(a), std::strlen(b)); i < n; ++i)
+    if (i != 3 && CrkaOznake(a, i) != CrkaOznake(b, i)) return false;
+  return true;
+}
+
+}  // namespace
+
+void PrOznacevalnik1::UrediBranja(TOznakaBesede* oznake, int64_t n) {
+  // At most a few dozen readings of one form: each one that should go
+  // before an earlier reading of its entry moves right in front of it.
+  char a[20], b[20];
+  auto oznaka = [&](const TOznakaBesede& o, char* v) {
+    const char* t = zbirka->VrniOznako(o.idOznake & 0x3FFFFFFFu);
+    std::strncpy(v, t != nullptr ? t : "", 19);
+    v[19] = 0;
+  };
+  for (int64_t k = 1; k < n; ++k) {
+    oznaka(oznake[k], b);
+    for (int64_t j = 0; j < k; ++j) {
+      if (oznake[j].idGesla != oznake[k].idGesla || oznake[j].steviloBesed != oznake[k].steviloBesed) continue;
+      oznaka(oznake[j], a);
+      if (!PrejKot(b, a)) continue;
+      std::rotate(oznake + j, oznake + k, oznake + k + 1);
+      break;
+    }
+  }
+}
+
 int32_t PrOznacevalnik1::BesedniKoraki(Delo& d, PrPodatkiBesedila* p, const char* besedilo, int32_t i,
                                        bool jeZacetek) {
   const int32_t jezik = Jezik();
@@ -242,6 +284,7 @@ int32_t PrOznacevalnik1::BesedniKoraki(Delo& d, PrPodatkiBesedila* p, const char
 
   char naslednji = besedilo[zacetek + dolzina];
   int64_t x = AnalizirajObliko(d.beseda, izhod(0), prostor(0), 0, naslednji);
+  if (jezik == KODA_SL) UrediBranja(izhod(0), x);
 
   // A period the segmenter kept inside the sentence may belong to the word.
   if (i + 1 < p->steviloBesed && p->vrstaBesede[i + 1] == BESEDA_PIKA) {

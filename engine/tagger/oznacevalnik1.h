@@ -91,6 +91,9 @@ class PrOznacevalnik1 : public PrOznacevalnik {
  private:
   struct Delo;  // the work buffers of one Oznaci call
   int32_t BesedniKoraki(Delo& d, PrPodatkiBesedila* p, const char* besedilo, int32_t indeks, bool jeZacetek);
+  // Orders a Slovenian form's own readings: of two pronoun readings of one
+  // entry that differ in gender only, the masculine goes before the neuter.
+  void UrediBranja(TOznakaBesede* oznake, int64_t n);
   int64_t PodobneBesede(Delo& d, TOznakaBesede* oznake, int64_t x, uint64_t kapaciteta, bool jeZacetek);
   int32_t AnalizirajStevilo(char* beseda, TOznakaBesede* izhod, uint64_t kapaciteta, uint64_t& r, char naslednji);
   int32_t NestandardneOblike(char* beseda, TOznakaBesede* izhod, uint64_t kapaciteta, uint64_t r, char naslednji);

@@ -2,7 +2,7 @@
 """Figures of the sentence analyser against a gold CoNLL-U file.
 
     parsecorpus --data DIR --trees [--budget MS] IN.conllu > OUT.conllu 2> OUT.log
-    measure.py OUT.conllu [--rss OUT.log] [--confusions N]
+    measure.py OUT.conllu [--rss OUT.log] [--confusions N] [--conventions-off]
 
 The parse figures depend on the machine's load where a sentence runs into
 its time budget (the service's 250 ms); "--budget 0" takes that budget
@@ -64,6 +64,23 @@ the Slovenian letters of our tags (docs/TAGS.md):
 
 Where each feature sits, per class: gold (English) position -> our position.
 
+Two conventions of our tagset are not counted as disagreements:
+
+  - a feature our tag leaves '-' is one the form does not show (docs/TAGS.md:
+    "jih" is every gender, "kaj" has no number, a number in digits no case),
+    and is not compared;
+  - "pa" after the first member of its clause ("Jaz pa ...") is a clause
+    particle for our tagger and parser (Lp, role CLE), where the treebank
+    tags every "pa" a coordinating conjunction (Cc): a "pa" read Lp agrees
+    with a gold Cc;
+  - the treebank's pronominal numerals (Mlp: "drug", "en" in the sense "a
+    certain") are indefinite pronouns in our tagset (Zn): a gold Mlp agrees
+    with a Zn reading in class, and gender, number and case are compared
+    at the pronoun's positions.
+
+They hold for every figure of the readings; --conventions-off compares
+letter for letter without them.
+
 Gold clauses: a clause is headed by a verb (UPOS VERB) or by a word with a
 "cop" dependent; every token belongs to its nearest clause head above it (or
 to the sentence's root clause when none); punctuation belongs to the clause of
@@ -100,14 +117,21 @@ def crka(t, i):
     return t[i] if 0 <= i < len(t) else '-'
 
 
-def primerjaj(zlato, nase):
+DOGOVORI = True  # the tagset's conventions above; --conventions-off clears it
+
+
+def primerjaj(zlato, nase, lema=''):
     """(class agrees, class and case agree, class, case, number and gender agree)."""
     if not zlato or not nase or nase == '_':
         return False, False, False
+    if DOGOVORI and lema == 'pa' and zlato == 'Cc' and nase.startswith('Lp'):
+        return True, True, True
     razred = RAZRED.get(zlato[0])
+    polozaji = POLOZAJI.get(zlato[0], {})
+    if DOGOVORI and zlato.startswith('Mlp') and nase.startswith('Zn'):
+        razred, polozaji = 'Z', POLOZAJI['P']
     if razred is None or nase[0] != razred:
         return False, False, False
-    polozaji = POLOZAJI.get(zlato[0], {})
     ujema = {}
     for lastnost in ('sklon', 'stevilo', 'spol'):
         if lastnost not in polozaji:
@@ -115,7 +139,7 @@ def primerjaj(zlato, nase):
             continue
         z, n = polozaji[lastnost]
         g = crka(zlato, z)
-        if g in ('-', ''):
+        if g in ('-', '') or (DOGOVORI and crka(nase, n) == '-'):
             ujema[lastnost] = True
             continue
         ujema[lastnost] = PRETVORBA[lastnost].get(g) == crka(nase, n)
@@ -294,7 +318,7 @@ def izracunaj(pot):
                 continue
             f['zetonov'] += 1
             f['branj'] += int(m.get('Readings', '0'))
-            r, sk, a = primerjaj(s[4], m.get('Reading', '_'))
+            r, sk, a = primerjaj(s[4], m.get('Reading', '_'), s[2])
             f['razred'] += r
             f['sklon'] += sk
             f['vse'] += a
@@ -356,6 +380,8 @@ def main():
     if len(sys.argv) < 2 or sys.argv[1].startswith('--'):
         print(__doc__)
         return 2
+    global DOGOVORI
+    DOGOVORI = '--conventions-off' not in sys.argv
     zmeda_n = 20
     if '--confusions' in sys.argv:
         zmeda_n = int(sys.argv[sys.argv.index('--confusions') + 1])

@@ -154,6 +154,48 @@ TEST_F(RazdvoumiSL, APluralAndObliqueCaseAfterNumbersFromFive) {
           PAR);
 }
 
+TEST_F(RazdvoumiSL, ModifiersAndPronounsBeforeTheirNoun) {
+  const std::vector<Primer> primeri = {
+      {"novo hi&scaron;o",
+       {B("novo", {{1, "Rno"}, {2, "Pkoset"}, {2, "Pkozet"}}), B("hi&scaron;o", {{3, "Sozet---e"}, {3, "Sozeo---e"}})},
+       "011 11"},
+      {"not before a noun of another case",
+       {B("dolgo", {{1, "Rno"}, {2, "Pkoset"}, {2, "Pkozet"}}), B("&ccaron;asa", {{3, "Somer"}})},
+       "111 1"},
+      {"nor before a word that may be a verb",
+       {B("hitro", {{1, "Rno"}, {2, "Pkoset"}}), B("poro&ccaron;ilo", {{3, "Gpdr-est"}, {4, "Soset---e"}})},
+       "11 11"},
+      {"an adverb of quantity stays", {B("malo", {{1, "Rno"}, {2, "Pkoset"}}), B("delo", {{3, "Soset---e"}})}, "11 1"},
+      {"so does the modal lahko",
+       {B("lahko", {{1, "Rno"}, {2, "Pkozet"}}), B("re&scaron;itev", {{3, "Sozet---e"}})},
+       "11 1"},
+      {"a multi-word adverb reading stays",
+       {B("prvo", {{1, "Rno", 2}, {2, "Pkoset"}}), B("leto", {{3, "Soset---e"}})},
+       "11 1"},
+  };
+  Preveri(primeri, PAR);
+  Preveri(
+      {
+          {"pri tem: the pronoun, not the conjunction",
+           {B("pri", {{1, "Dpem"}, {1, "Dped"}}), B("tem", {{2, "Vpd"}, {3, "Zk-sem----p"}, {3, "Zk-mem----p"}})},
+           "11 011"},
+          {"not when no reading takes the governed case",
+           {B("pri", {{1, "Dpem"}}), B("tem", {{2, "Vpd"}, {3, "Zk-seo----p"}})},
+           "1 11"},
+          {"nor before a noun",
+           {B("pri", {{1, "Dpem"}}), B("tem", {{2, "Vpd"}, {3, "Zk-sem----p"}}), B("delu", {{5, "Sosem---e"}})},
+           "1 11 1"},
+          {"not after a word that is not only a preposition",
+           {B("pri", {{1, "Dpem"}, {4, "Rno"}}), B("tem", {{2, "Vpd"}, {3, "Zk-sem----p"}})},
+           "11 11"},
+      },
+      PAR);
+  // The clause rules take it too, after their agreement filter.
+  Preveri({{"novo leto", {B("novo", {{1, "Rno"}, {2, "Pkoset"}, {2, "Pkozet"}}), B("leto", {{3, "Soset---e"}})},
+            "010 1"}},
+          STAVEK);
+}
+
 TEST_F(RazdvoumiSL, ParticlesAndPrefixesNeedAFittingNextWord) {
   Preveri(
       {
@@ -216,8 +258,8 @@ TEST_F(RazdvoumiSL, ClauseRules) {
           {"a question word", {B("Kdo", {{1, "Zv-mei"}, {2, "Sozei"}}), B("pride"), L("?")}, "10 - -"},
           {"not without the question mark", {B("Kdo", {{1, "Zv-mei"}, {2, "Sozei"}}), B("pride"), L(".")}, "11 - -"},
           {"ne before a verb is no conjunction",
-           {B("ne", {{1, "Lp"}, {2, "Vpv"}, {3, "Vpd"}}), B("vem", {{4, "Gppspe"}})},
-           "100 1"},
+           {B("ne", {{1, "Lp"}, {2, "Vpv"}, {3, "Vpd"}, {5, "Vpe"}}), B("vem", {{4, "Gppspe"}})},
+           "1000 1"},
           {"ne before a word that is not only a verb",
            {B("ne", {{1, "Lp"}, {2, "Vpv"}}), B("vem", {{4, "Gppspe"}, {5, "Somei"}})},
            "11 11"},
@@ -228,6 +270,10 @@ TEST_F(RazdvoumiSL, ClauseRules) {
            "10 1"},
           {"a described one stays", {B("x", {{1, "Rn"}, {0, "Lp", 2, {OPIS}}}), B("y", {{3, "Somei"}})}, "11 1"},
           {"so does a lexicon unit", {B("x", {{1, "Rn"}, {2, "Lp", 2}}), B("y", {{3, "Somei"}})}, "11 1"},
+          {"ki keeps its conjunction reading",
+           {B("mo&zcaron;"), L(","), B("ki", {{1, "Zz"}, {2, "Vde--d"}}), B("spi")},
+           "- - 01 -"},
+          {"a lone pronoun reading of ki stays", {B("ki", {{1, "Zz"}}), B("spi")}, "1 -"},
       },
       STAVEK);
 }

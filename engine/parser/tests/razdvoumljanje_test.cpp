@@ -152,6 +152,8 @@ TEST(RazdvoumiOznakeStavka, WordAndTagRules) {
        "Vd,Zz--------p,Somei Somei"},
       {"strong opening before kar", KODA_SL, "kar dela", "kar/Vd/Somei dela", 1, "Vd,Somei Somei"},
       {"Lp particles go", KODA_SL, "Janez lepo", "Janez lepo/Lp/Rsn", 0, "Somei Rsn"},
+      {"but ne before a verb keeps its particle", KODA_SL, "ne gre", "ne/Lp/Vpe gre/Gppste", 0, "Lp,Vpe Gppste"},
+      {"ne before no verb", KODA_SL, "ne vedno", "ne/Lp/Vpe vedno/Rno", 0, "Vpe Rno"},
       {"mark w goes", KODA_SL, "Janez lepo", "Janez lepo/Rsn@w/Rsp", 0, "Somei Rsp"},
       {"mark Z goes", KODA_SL, "Janez lepo", "Janez lepo/Rsp/Rsn@Z", 0, "Somei Rsp"},
       {"a word keeps its last mark-w reading", KODA_SL, "Janez lepo", "Janez lepo/Rsn@w", 0,

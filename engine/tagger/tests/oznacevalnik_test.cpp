@@ -253,6 +253,31 @@ TEST_F(Oznacevalnik, LoopStepsPunctuationPeriodsAndKinds) {
   EXPECT_EQ(OznakeBesede(z, p, 0).size(), 2u);
 }
 
+// A pronoun's masculine reading goes before the neuter reading of the same
+// entry that differs from it in gender only; other readings keep the
+// lexicon's order.
+TEST_F(Oznacevalnik, MasculinePronounReadingsFirst) {
+  for (const char* t : {"Zotset--d-s------e", "Zotser--d-s------e", "Zot-et--d-s------e", "Zot-er--d-s------e"})
+    z.Dodaj("ga", t);
+  z.Dodaj("katerem", "Zz-sem----p");
+  z.Dodaj("katerem", "Zz-mem----p");
+  z.Dodaj("katerem", "Zv-sem----p");
+  z.Dodaj("tem", "Zk-sem----p", 1);
+  z.Dodaj("tem", "Zk-mem----p", 2);  // another entry: left alone
+  z.Dodaj("novo", "Pkoset");
+  z.Dodaj("novo", "Pkomet");
+  PrPodatkiBesedila p;
+  const std::string t = "ga katerem tem novo";
+  Napolni(p, t, {{"ga"}, {"katerem"}, {"tem"}, {"novo"}});
+  ASSERT_EQ(o.Oznaci(&p, t.c_str(), nullptr), 0);
+  PreveriSkladnost(p);
+  EXPECT_EQ(OznakeBesede(z, p, 0), (std::vector<std::string>{"Zot-et--d-s------e", "Zotset--d-s------e",
+                                                             "Zot-er--d-s------e", "Zotser--d-s------e"}));
+  EXPECT_EQ(OznakeBesede(z, p, 1), (std::vector<std::string>{"Zz-mem----p", "Zz-sem----p", "Zv-sem----p"}));
+  EXPECT_EQ(OznakeBesede(z, p, 2), (std::vector<std::string>{"Zk-sem----p", "Zk-mem----p"}));
+  EXPECT_EQ(OznakeBesede(z, p, 3), (std::vector<std::string>{"Pkoset", "Pkomet"}));
+}
+
 // A number or an abbreviation before a period that the segmenter kept
 // inside the sentence: the readings the word alone gets with the period in
 // view (ordinals, the abbreviation over both tokens) are not given twice.

@@ -1,6 +1,7 @@
 """Tests of measure.py's parse figures over a hand-made parsecorpus output:
 the members it counts, the units of precision and recall, the sentence-length
-cap, the parse states, the times and the resident size."""
+cap, the parse states, the times and the resident size; and the agreement of
+a reading with its gold tag, with and without the tagset's conventions."""
 
 import os
 import sys
@@ -83,6 +84,37 @@ class ParseFigures(unittest.TestCase):
             f.write('some warning\npeak_rss_kb = 1234\n')
         self.assertEqual(measure.najvecji_rss(f.name), 1234)
         os.unlink(f.name)
+
+
+class ReadingAgreement(unittest.TestCase):
+    def test_tags_against_gold(self):
+        cases = [
+            # (gold XPOS, our reading, gold lemma, (class, case, all) with the conventions, letter for letter)
+            ('Ncfsa', 'Sozet---e', 'hiša', (True, True, True), (True, True, True)),
+            ('Ncfsa', 'Sozei---e', 'hiša', (True, False, False), (True, False, False)),
+            ('Agpnsn', 'Rno', 'potreben', (False, False, False), (False, False, False)),
+            # A feature our tag leaves '-' is not compared under the conventions.
+            ('Pp3mpa--y', 'Zot-mt--d-s------m', 'on', (True, True, True), (True, True, False)),
+            ('Mdc', 'Kg---a', '5', (True, True, True), (True, True, True)),
+            # The clause particle "pa" against the treebank's conjunction.
+            ('Cc', 'Lp', 'pa', (True, True, True), (False, False, False)),
+            ('Cc', 'Lp', 'ali', (False, False, False), (False, False, False)),
+            ('Cc', 'Vpe', 'pa', (True, True, True), (True, True, True)),
+            ('Cc', '_', 'pa', (False, False, False), (False, False, False)),
+            # A pronominal numeral against our indefinite pronoun, compared at the pronoun's positions.
+            ('Mlpmpn', 'Zn-mmi----p', 'drug', (True, True, True), (False, False, False)),
+            ('Mlpmpn', 'Zn-mmt----p', 'drug', (True, False, False), (False, False, False)),
+            ('Mlpmpn', 'Kvmmib', 'drug', (True, True, True), (True, True, True)),
+            ('Mlcmpn', 'Zn-mmi----p', 'dva', (False, False, False), (False, False, False)),
+        ]
+        try:
+            for zlato, nase, lema, z_dogovori, brez in cases:
+                measure.DOGOVORI = True
+                self.assertEqual(measure.primerjaj(zlato, nase, lema), z_dogovori, (zlato, nase))
+                measure.DOGOVORI = False
+                self.assertEqual(measure.primerjaj(zlato, nase, lema), brez, (zlato, nase))
+        finally:
+            measure.DOGOVORI = True
 
 
 if __name__ == '__main__':

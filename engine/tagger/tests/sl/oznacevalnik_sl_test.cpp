@@ -132,8 +132,8 @@ TEST_F(RealniLeksikon, ReadingsOfRealSentences) {
       {"Janez je doma.", "je", {"biti/Gvpste--n", "biti/Gppste--n", "on/Zotzer--d-s------e"}},
       // Future of biti: the main verb and the auxiliary.
       {"To bo dobro.", "bo", {"biti/Gpppte--n", "biti/Gvppte--n"}},
-      // The masculine (and neuter) clitic, accusative before genitive.
-      {"Vidim ga danes.", "ga", {"on/Zotset--d-s------e", "on/Zotser--d-s------e", "on/Zot-et--d-s------e"}},
+      // The clitic: masculine before neuter, accusative before genitive.
+      {"Vidim ga danes.", "ga", {"on/Zot-et--d-s------e", "on/Zotset--d-s------e", "on/Zot-er--d-s------e"}},
       // "name" is "na mene": the whole form over both tokens and the
       // preposition on the first, the full pronoun on the second.
       {"Vsi so čakali name.", "name", {"name/Zop-et--z-r*2", "na (t)/Dpet"}},
