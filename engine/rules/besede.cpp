@@ -43,6 +43,18 @@ bool Sosednji(const PrPodatkiBesedila* p, int32_t i, int32_t j) {
   return Obstaja(p, i) && Obstaja(p, j) && p->zacetekBesede[i] + p->dolzinaBesede[i] == p->zacetekBesede[j];
 }
 
+bool JeNarekovaj(const char* besedilo, const PrPodatkiBesedila* p, int32_t i) {
+  for (const char* q : {"&quot;", "\"", "&raquo;", "&laquo;", "&bdquo;", "&ldquo;", "&rdquo;", "&sbquo;", "&lsquo;",
+                        "&rsaquo;", "&lsaquo;"})
+    if (JeTocno(besedilo, p, i, q)) return true;
+  return false;
+}
+
+bool NavedenaBeseda(const char* besedilo, const PrPodatkiBesedila* p, int32_t i) {
+  return i > 0 && Sosednji(p, i - 1, i) && Sosednji(p, i, i + 1) && JeNarekovaj(besedilo, p, i - 1) &&
+         JeNarekovaj(besedilo, p, i + 1);
+}
+
 bool JeNapis(const char* besedilo, const PrPodatkiBesedila* p, int32_t i) {
   if (!Obstaja(p, i) || besedilo == nullptr) return false;
   if (SameVelike(besedilo, p, i)) return true;

@@ -40,6 +40,12 @@ bool Je(const char* besedilo, const PrPodatkiBesedila* p, int32_t i, const char*
 bool JeTocno(const char* besedilo, const PrPodatkiBesedila* p, int32_t i, const char* t);
 // Word i ends exactly where word j starts.
 bool Sosednji(const PrPodatkiBesedila* p, int32_t i, int32_t j);
+// Word i is a quotation mark: Slovenian quotes with »«, „“ and "" (and
+// their single forms); the segmenter gives each mark as a token of its own.
+bool JeNarekovaj(const char* besedilo, const PrPodatkiBesedila* p, int32_t i);
+// Word i stands alone between quotation marks written against it ("»bg«"):
+// the text is quoted, not used, and its letters are as the writer quotes them.
+bool NavedenaBeseda(const char* besedilo, const PrPodatkiBesedila* p, int32_t i);
 // Word i is written in capitals only, or has a capital initial and directly
 // follows another word (no punctuation between): in running text such a
 // word is a name or the label of a command ("kliknite Uredi", "ZAPRI lahko

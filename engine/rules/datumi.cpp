@@ -317,6 +317,21 @@ int32_t PrPravopisnik1::PreveriDatume(const char* besedilo, PrPodatkiBesedila* a
     }
   };
   auto tedna = [](int32_t dan, int32_t mesec, int32_t leto) { return IzracunajStevilkoDneva(dan, mesec, leto) % 7; };
+  // A sentence in the past tense (a present form of "biti" with an
+  // l-participle, "so napadli", "sem hotel"): a date in it without its year
+  // may be of any year gone by, so only a written year can show that its
+  // weekday is wrong.
+  auto preteklik = [&]() {
+    bool pomozni = false, delezje = false;
+    for (int32_t w = prva; w < konec; ++w)
+      for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r) {
+        const char* t = besede::Oznaka(zbirka, besede::Branje(p, w, r));
+        if (t[0] != 'G') continue;
+        pomozni = pomozni || (t[1] == 'v' && besede::Znak(t, 2) == 'p' && besede::Znak(t, 3) == 's');
+        delezje = delezje || (besede::Znak(t, 2) == 'd' && besede::Znak(t, 3) == 'r');
+      }
+    return pomozni && delezje;
+  };
   // The weekday names are Slovenian; an Albanian text is not searched for
   // them.
   if (p->steviloBesed - prva >= 3 && zbirka->izvornaKoda != KODA_SQ)
@@ -361,7 +376,7 @@ int32_t PrPravopisnik1::PreveriDatume(const char* besedilo, PrPodatkiBesedila* a
           RazcleniCas(ura ? ura() : RDatum::Zdaj(), nullptr, nullptr, &l, nullptr, nullptr, nullptr, nullptr);
           leto = l;
         }
-        if (dan && mesec && mesec <= 12 && leto) {
+        if (dan && mesec && mesec <= 12 && leto && (zLetom || !preteklik())) {
           const int32_t w = tedna(dan, mesec, leto);
           if (q != w + 1) popravi(w, zLetom ? 77 : 78, zLetom ? 8 : 4);
         }

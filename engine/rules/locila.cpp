@@ -166,6 +166,15 @@ void PrPravopisnik1::PreveriSurovoBesedilo(const char* besedilo, PrPodatkiBesedi
         if (za[0] == ' ') Dodaj(napake, 33, 6, b, 1, 12, nullptr);
         if (CrkaPred(besedilo, z) && !OklepajBrezPresledkov(besedilo, p, b)) Dodaj(napake, 34, 6, b, 1, 9, nullptr);
       } else if ((d == 3 && std::memcmp(w, "...", 3) == 0) || (d == 8 && std::memcmp(w, "&hellip;", 8) == 0)) {
+        // Dots joining two capitalised words without blanks name a
+        // construct of a language ("Do...Loop", "If...Then").
+        auto velika = [&](int32_t i) {
+          const char c = besede::Besedilo(besedilo, p, i)[0];
+          return c >= 'A' && c <= 'Z';
+        };
+        if (b > 0 && besede::Sosednji(p, b - 1, b) && besede::Sosednji(p, b, b + 1) && !besede::JeLocilo(p, b - 1) &&
+            !besede::JeLocilo(p, b + 1) && velika(b - 1) && velika(b + 1))
+          continue;
         if (JeCrkaAliStevka(za)) Dodaj(napake, 7, 6, b, 1, 11, nullptr);
         if (CrkaPred(besedilo, z)) Dodaj(napake, 34, 6, b, 1, 9, nullptr);
       } else if (d == 1 && w[0] == '%') {

@@ -93,6 +93,7 @@ class RSkladnja {
   void PoPrilastkovem(const char* v);  // 117 (PLO)
   void PredPrimerjavo(const char* v);  // 82 (LOC t)
   void PoUvodu(const char* v);         // 74, 89
+  bool VrinjenoPorocanje(int32_t w) const;  // a reporting clause opens at w
   void PredKot(const char* v);         // 82 (VEZ o d n)
   void VNastevanju(const char* v);     // 83
   void PredVeznikom(const char* v);    // 107
@@ -133,6 +134,7 @@ class RSkladnja {
   bool OsebekNedolocnika(const char* v);   // 106
   bool SvojilniPovratni(const char* v);    // 50, 51 (SVP)
   bool OsebniPovratni(const char* v);      // 50, 51 (OSZ)
+  bool DrugaOsebaStavka(int32_t w, const char* t) const;
   void UjemanjeOdvisnika(const char* v);   // 125
   // The definite form of the adjective of the DOL node under "(-DPF:" at
   // v into predlog_; true when the word does not already read so. With

@@ -107,6 +107,7 @@ bool RSkladnja::OsebniPovratni(const char* v) {
   const int32_t f = Prva();
   const char* t = Oznaka(f);
   if (Znak(t, 5) == 'i' || (Znak(t, 8) == 'd' && koda == 51)) return true;
+  if (DrugaOsebaStavka(f, t)) return true;
   predlog_.Pocisti();
   if (Znak(t, 0) == 'Z' && Znak(t, 1) == 'o' && Znak(t, 10) == 's') {
     char oznaka[20];
@@ -131,6 +132,27 @@ bool RSkladnja::OsebniPovratni(const char* v) {
   }
   NapakaSPredlogom(koda, koda == 50 ? 7 : 2, f, n);
   return true;
+}
+
+// The personal pronoun at w (tag t) is of a person that no finite verb of
+// its clause (the words between the commas around it) has: the clause's
+// subject is another ("kar vas veseli", "ki nas čaka"), and the pronoun
+// cannot stand for the reflexive.
+bool RSkladnja::DrugaOsebaStavka(int32_t w, const char* t) const {
+  const char oseba = Znak(t, 0) == 'Z' ? Znak(t, 2) : 0;
+  if (oseba != 'p' && oseba != 'd') return false;
+  int32_t zacetek = w, konec = w;
+  while (BesedaPovedi(zacetek - 1) && !Je(zacetek - 1, "!,")) --zacetek;
+  while (BesedaPovedi(konec + 1) && !Je(konec + 1, "!,")) ++konec;
+  bool glagol = false;
+  for (int32_t k = zacetek; k <= konec; ++k)
+    for (int32_t r = 0; r < besede::SteviloBranj(analiza_, k); ++r) {
+      const char* o = besede::Oznaka(p_.zbirka, besede::Branje(analiza_, k, r));
+      if (o[0] != 'G' || Znak(o, 2) != 'p') continue;
+      if (Znak(o, 4) == oseba) return false;
+      glagol = true;
+    }
+  return glagol;
 }
 
 // 76: a company name as an attribute, for the possessive adjective.

@@ -117,6 +117,26 @@ void RSkladnja::PredPrimerjavo(const char* v) {
   Napaka(82, 4, c, n, kOznaci);
 }
 
+// A reporting clause inserted after the comma, its subject after the verb
+// and a comma closing it later ("Od leta 1989 dalje, piše novinar Peter
+// Novak, si morajo ..."): the comma opens the insertion.
+bool RSkladnja::VrinjenoPorocanje(int32_t w) const {
+  const char* const glagoli[] = {"pi&scaron;e", "pravi", "meni", "trdi", "poudarja", "dodaja", "pojasnjuje",
+                                 "opozarja", "ugotavlja", "poro&ccaron;a", "pi&scaron;ejo", "pravijo", "menijo",
+                                 "trdijo", "poudarjajo", "dodajajo", "opozarjajo", "poro&ccaron;ajo", nullptr};
+  if (!JeEna(w, glagoli) || !BesedaPovedi(w + 1)) return false;
+  bool imenovalnik = false;
+  for (int32_t r = 0; r < besede::SteviloBranj(analiza_, w + 1) && !imenovalnik; ++r) {
+    const char* o = besede::Oznaka(p_.zbirka, besede::Branje(analiza_, w + 1, r));
+    imenovalnik = (o[0] == 'S' && Znak(o, 4) == 'i') || (o[0] == 'P' && Znak(o, 5) == 'i');
+  }
+  if (!imenovalnik) return false;
+  // The closing comma may end the clause that the parse gives.
+  for (int32_t k = w + 2; BesedaKosa(k) && !Je(k, "!.") && !Je(k, "!?") && !Je(k, "!!"); ++k)
+    if (Je(k, "!,")) return true;
+  return false;
+}
+
 // 74, 89: no comma after an initial phrase.
 void RSkladnja::PoUvodu(const char* v) {
   const int32_t n = Zberi(v);
@@ -137,6 +157,7 @@ void RSkladnja::PoUvodu(const char* v) {
                                "katerih", "kar", "kako", "kak&scaron;ne", "kakr&scaron;ne", "kakr&scaron;ni",
                                "recimo", "zato", nullptr};
   if (JeEna(c + 1, potem) || (Je(zacetek, "kar") && Je(zacetek + 1, "se"))) return;
+  if (VrinjenoPorocanje(c + 1)) return;
   const char* const prej[] = {"dobro", "preprosto", "edino", "previdno", "skratka", "mimogrede", "kakorkoli", "vse",
                               "resni&ccaron;no", "prvi&ccaron;", "drugi&ccaron;", "tretji&ccaron;",
                               "&ccaron;etrti&ccaron;", "peti&ccaron;", "prvo", "to&ccaron;neje",
@@ -218,7 +239,17 @@ void RSkladnja::VNastevanju(const char* v) {
 // 107: a comma before a conjunction.
 void RSkladnja::PredVeznikom(const char* v) {
   const int32_t n = Zberi(v);
-  if (n > 0) Napaka(107, 4, Prva(), n, kVejicaPred);
+  if (n == 0) return;
+  // A capital "Ali" inside a sentence after a capitalised word is a part of
+  // the name ("Nusrat Fateh Ali Khan"), not the conjunction.
+  const int32_t f = Prva();
+  auto velika = [&](int32_t w) {
+    const char* t = besede::Besedilo(besedilo_, analiza_, w);
+    const char c = t[0] == '&' ? t[1] : t[0];  // "&Scaron;" and the like
+    return c >= 'A' && c <= 'Z';
+  };
+  if (f > p_.prvaBesedaStavka && BesedaKosa(f - 1) && !Locilo(f - 1) && velika(f) && velika(f - 1)) return;
+  Napaka(107, 4, f, n, kVejicaPred);
 }
 
 // 5, 6, 117: commas around an infinitive clause.

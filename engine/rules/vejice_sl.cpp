@@ -23,16 +23,6 @@ bool ZacneSSicnikom(const char* t) {
   return false;
 }
 
-// A quotation mark before the word the preposition governs: Slovenian
-// quotes with »«, „“ and "" (and their single forms); the segmenter gives
-// each mark as a token of its own.
-bool JeNarekovaj(const char* besedilo, const PrPodatkiBesedila* p, int32_t x) {
-  for (const char* q : {"&quot;", "\"", "&raquo;", "&laquo;", "&bdquo;", "&ldquo;", "&rdquo;", "&sbquo;", "&lsquo;",
-                        "&rsaquo;", "&lsaquo;"})
-    if (besede::JeTocno(besedilo, p, x, q)) return true;
-  return false;
-}
-
 // Whether some valid reading of word w passes the test.
 template <typename Pogoj>
 bool KateroBranje(PrZbirka* zbirka, const PrPodatkiBesedila* p, int32_t w, Pogoj&& pogoj) {
@@ -175,9 +165,18 @@ int32_t PrPravopisnikSL::PreveriVejiceMedStavki(const char* besedilo, PrPodatkiB
       k = besede::Branje(p, b, r)->steviloBesed > 1 ? besede::Branje(p, b, r)->steviloBesed : 1;
     }
     if (!predlog || !ena || (varianta != 's' && varianta != 'z' && varianta != 'k' && varianta != 'h')) continue;
+    // After a number in digits and before punctuation or a conjunction
+    // ("2 s ali 500 ms", "po 3 h."), "s" and "h" are the units, though the
+    // parse may have kept only the preposition.
+    if (zaStevilom && (besede::JeTocno(besedilo, p, b, "s") || besede::JeTocno(besedilo, p, b, "h"))) {
+      bool veznik = besede::JeLocilo(p, b + 1);
+      for (int32_t r = 0; r < besede::SteviloBranj(p, b + 1) && !veznik; ++r)
+        veznik = veljavno(b + 1, r) && oznaka(b + 1, r)[0] == 'V';
+      if (veznik) continue;
+    }
     const int32_t zadnjiZeton = b + k - 1;
     int32_t x = b + k;
-    if (besede::JeLocilo(p, x) && (besede::Besedilo(besedilo, p, x)[0] == '(' || JeNarekovaj(besedilo, p, x))) ++x;
+    if (besede::JeLocilo(p, x) && (besede::Besedilo(besedilo, p, x)[0] == '(' || besede::JeNarekovaj(besedilo, p, x))) ++x;
     if (!besede::Obstaja(p, x)) continue;
     const char* w = besede::Besedilo(besedilo, p, x);
     const int32_t d = besede::Dolzina(p, x);

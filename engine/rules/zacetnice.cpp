@@ -47,6 +47,33 @@ bool DrugaOblika(const char* lema, const char* w, int32_t d) {
   return k != d || !konec(k);
 }
 
+// A word in small letters joined without blanks to a hyphen and a part in
+// capitals or digits ("es-ES", "iso-8859-1") or to "::" ("com::sun::star"):
+// a code or an identifier, whose letters are not a name's or an acronym's.
+bool DelKode(const char* besedilo, const PrPodatkiBesedila* p, int32_t b) {
+  auto kodna = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+  if (!besede::Sosednji(p, b, b + 1)) return false;
+  const char* za = besede::Besedilo(besedilo, p, b + 1);
+  // The segmenter may take the hyphen with the digits after it ("-8859").
+  if (za[0] == '-' && besede::Dolzina(p, b + 1) > 1) return kodna(za[1]);
+  if (!besede::Sosednji(p, b + 1, b + 2)) return false;
+  const char* naslednja = besede::Besedilo(besedilo, p, b + 2);
+  if (besede::JeTocno(besedilo, p, b + 1, "-")) return kodna(naslednja[0]);
+  return besede::JeTocno(besedilo, p, b + 1, ":") && naslednja[0] == ':';
+}
+
+// After a question or exclamation mark the sentence may go on in small
+// letters ("za prihodnje rodove? ki naj bi", "naši mrtvi! v organizaciji
+// koalicije, ..."): a relative "ki", or words up to the first comma or the
+// end without a verb of their own, continue it rather than open a new one.
+bool NadaljujePoved(PrZbirka* zbirka, const char* besedilo, const PrPodatkiBesedila* p, int32_t prva, int32_t konec) {
+  if (besede::Je(besedilo, p, prva, "ki")) return true;
+  for (int32_t w = prva; w < konec && !besede::JeTocno(besedilo, p, w, ","); ++w)
+    for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r)
+      if (besede::Oznaka(zbirka, besede::Branje(p, w, r))[0] == 'G') return false;
+  return true;
+}
+
 }  // namespace
 
 int32_t PrPravopisnik1::PreveriZacetnice(const char* besedilo, PrPodatkiBesedila* analiza, int32_t,
@@ -81,7 +108,9 @@ int32_t PrPravopisnik1::PreveriZacetnice(const char* besedilo, PrPodatkiBesedila
     // capital initial is that use, and its capitals would not be the
     // letters written ("NATO-a", not "NATA").
     const bool mesane = !locilo && MesaneCrke(w, d);
-    if (!locilo && n > 0 && PrestejVseVelike(w, d) == 0 && !mesane) {
+    const bool navedena =
+        !locilo && (besede::NavedenaBeseda(besedilo, p, b) || (JeMalaCrka(w) && DelKode(besedilo, p, b)));
+    if (!locilo && n > 0 && PrestejVseVelike(w, d) == 0 && !mesane && !navedena) {
       int32_t k = 0;
       while (k < d && w[k] != '-' && w[k] != '.') ++k;
       const bool kotBeseda = k == d && PrestejZVelikoZacetnico(w, d) != 0;
@@ -101,7 +130,7 @@ int32_t PrPravopisnik1::PreveriZacetnice(const char* besedilo, PrPodatkiBesedila
 
     // A missing capital.
     const bool zaklepaj = b + 1 < p->steviloBesed && besede::JeLocilo(p, b + 1) && besede::JeTocno(besedilo, p, b + 1, ")");
-    if (!locilo && n > 0 && JeMalaCrka(w) && !zaklepaj && !mesane) {
+    if (!locilo && n > 0 && JeMalaCrka(w) && !zaklepaj && !mesane && !navedena) {
       for (int32_t r = 0; r < n; ++r) {
         const int32_t j = besede::IndeksBranja(p, b, r);
         if (!JeZivo(j)) continue;
@@ -122,8 +151,9 @@ int32_t PrPravopisnik1::PreveriZacetnice(const char* besedilo, PrPodatkiBesedila
           const int32_t dolzinaPred = besede::Dolzina(p, prva - 2);
           const bool okrajsava = pika && prva >= 2 && !besede::JeLocilo(p, prva - 2) &&
                                  (PrestejVseVelike(pred, dolzinaPred) == 1 || RimskaStevilka(pred, dolzinaPred));
-          if (!okrajsava && (pika || besede::JeTocno(besedilo, p, prva - 1, "!") ||
-                             besede::JeTocno(besedilo, p, prva - 1, "?")))
+          if (!okrajsava && (pika || ((besede::JeTocno(besedilo, p, prva - 1, "!") ||
+                                       besede::JeTocno(besedilo, p, prva - 1, "?")) &&
+                                      !NadaljujePoved(zbirka, besedilo, p, prva, konec))))
             Oznaci(j, 103);
         } else if (p->vrstaOdstavka != 2 && p->vrstaOdstavka != 3) {
           Oznaci(j, 104);

@@ -33,7 +33,21 @@ TestniZeton L(const char* t) { return {t, {}, true}; }
 TEST(Zacetnice, StartOfSentenceAndParagraph) {
   TestnaZbirka zbirka;
   EXPECT_EQ(Preveri(zbirka, "Prišel je? potem je odšel.",
-                    {{B("Prišel"), B("je"), L("?")}, {B("potem"), B("je"), B("odšel"), L(".")}}),
+                    {{B("Prišel"), B("je"), L("?")}, {B("potem"), B("je", 1, "Gvpste"), B("odšel"), L(".")}}),
+            "103@3 ");
+  // After "?" or "!" the sentence may go on in small letters: a relative
+  // "ki", or words without a verb up to the first comma.
+  EXPECT_EQ(Preveri(zbirka, "Kaj pa rodovi? ki pridejo.",
+                    {{B("Kaj"), B("pa"), B("rodovi"), L("?")}, {B("ki"), B("pridejo", 1, "Gppstm"), L(".")}}),
+            "");
+  EXPECT_EQ(Preveri(zbirka, "Naši mrtvi! v organizaciji koalicije, je prišlo dosti ljudi.",
+                    {{B("Naši"), B("mrtvi"), L("!")},
+                     {B("v"), B("organizaciji"), B("koalicije"), L(","), B("je", 1, "Gvpste"), B("prišlo"),
+                      B("dosti"), B("ljudi"), L(".")}}),
+            "");
+  // After a period the small letter still wants the capital.
+  EXPECT_EQ(Preveri(zbirka, "Naši mrtvi. v organizaciji koalicije.",
+                    {{B("Naši"), B("mrtvi"), L(".")}, {B("v"), B("organizaciji"), B("koalicije"), L(".")}}),
             "103@3 ");
   EXPECT_EQ(Preveri(zbirka, "danes je lepo.", {{B("danes"), B("je"), B("lepo"), L(".")}}), "104@0 ");
   // Paragraph kinds 2 and 3 do not ask for it.
@@ -52,6 +66,16 @@ TEST(Zacetnice, NamesAndAcronyms) {
   // Only the part before the first hyphen is judged.
   EXPECT_EQ(Preveri(zbirka, "Delam pri NLB-ju", {{B("Delam"), B("pri"), B("NLB-ju", 6)}}), "");
   EXPECT_EQ(Preveri(zbirka, "Delam pri Nlb-ju", {{B("Delam"), B("pri"), B("Nlb-ju", 6)}}), "11@2 ");
+  // A word quoted alone, and a code or identifier in small letters joined
+  // to a part in capitals or digits or to "::", are written as they are.
+  EXPECT_EQ(Preveri(zbirka, "Vnesite \"nlb\" ali ljubljani",
+                    {{B("Vnesite"), L("\""), B("nlb", 6), L("\""), B("ali"), B("ljubljani", 5)}}),
+            "9@5 ");
+  EXPECT_EQ(Preveri(zbirka, "Nastavitev nlb-SI in nlb-8859 ter nlb::x",
+                    {{B("Nastavitev"), B("nlb", 6), L("-"), B("SI"), B("in"), B("nlb", 6), B("-8859"), B("ter"),
+                      B("nlb", 6), L(":"), L(":"), B("x")}}),
+            "");
+  EXPECT_EQ(Preveri(zbirka, "Nastavitev nlb-ju", {{B("Nastavitev"), B("nlb", 6), L("-"), B("ju")}}), "11@1 ");
   // An acronym read as a word and declined as one ("Nata" of NATO) keeps a
   // capital initial only; its own form still wants capitals, and so does a
   // form whose lemma the lexicon does not give.

@@ -53,6 +53,17 @@ TEST(Datumi, WeekdayBeforeADate) {
             "78@2L4:ponedeljek ");
   EXPECT_EQ(Preveri(zbirka, "Pridem v ponedeljek, 4. decembra, zjutraj", datum("ponedeljek", {L(","), B("zjutraj")})),
             "");
+  // In the past tense a date without its year may be of any year gone by;
+  // a written year is still checked.
+  auto preteklost = [](std::vector<TestniZeton> konec) {
+    std::vector<TestniZeton> z = {B("Pri&scaron;el", "Gpdr-em"), B("je", "Gvpste"), B("v"), B("torek"), L(","),
+                                  B("4.", "Kv"), B("decembra", "Sometr")};
+    z.insert(z.end(), konec.begin(), konec.end());
+    return z;
+  };
+  EXPECT_EQ(Preveri(zbirka, "Pri&scaron;el je v torek, 4. decembra, zjutraj", preteklost({L(","), B("zjutraj")})), "");
+  EXPECT_EQ(Preveri(zbirka, "Pri&scaron;el je v torek, 4. decembra 2017, zjutraj", preteklost(zLetom)),
+            "77@3L8:ponedeljek ");
   // A nominative month name ends the check.
   EXPECT_EQ(Preveri(zbirka, "Pridem v torek, 4. december 2017, zjutraj",
                     {B("Pridem"), B("v"), B("torek"), L(","), B("4.", "Kv"), B("december"), B("2017", "Kg---a"),

@@ -242,8 +242,9 @@ TEST_F(PraviliSL, UnknownWordsStayUnknownWhenTheParseGuessesThem) {
 // an adjective with its complement before or after it, a pronoun whose
 // lexicon forms are complete, adverbial phrases of a preposition and an
 // adjective, a relative pronoun after a preposition and its noun, an
-// address, a name the lexicon lacks, a label, and references and function
-// calls written without blanks. The faults beside them are still found.
+// address, a name the lexicon lacks, a label, references and function
+// calls written without blanks, and the classes listed in the table. The
+// faults beside them are still found.
 TEST_F(PraviliSL, CorrectProseOfTheFalseAlarms) {
   Preveri({
       {"Obiščite našo spletno stran, posvečeno pisanju vsebine pomoči.", 14, ""},
@@ -274,7 +275,45 @@ TEST_F(PraviliSL, CorrectProseOfTheFalseAlarms) {
       {"LENB(\"中\") vrne 2 (1 znak DBCS, ki ga tvorita 2 bajta).", 34, ""},
       {"Nikoli ne uporabite zapisa ISLEAPYEAR(2/29/68), ker se izračuna narobe.", 34, ""},
       {"Za obračanje povlecite ročico predmeta(-ov) prek črte obračanja.", 34, ""},
+      // Common nouns and uninflected adjectives the lexicon read as names or
+      // verbs, and an ethnonym it knew only as the month.
+      {"Sledično so vsa pooblastila predsednika rajha prenesena na kanclerja rajha.", 9, ""},
+      {"V etno delavnici so se naučili nekaj pesmi.", 9, ""},
+      {"Potomci nekdanjih Majev živijo še danes.", 10, ""},
+      {"Posebej priporočam poslušanje osmih demo komadov, ki vas bodo prepričali.", 6, ""},
+      // A pronoun of another person than the verbs of its clause; a
+      // reporting clause inserted after an initial phrase; a weekday of a
+      // past year; a sentence going on in small letters after "?" or "!".
+      {"In odslej naprej boste počeli samo tisto, kar vas resnično veseli in izpopolnjuje.", 50, ""},
+      {"Od leta 1989 dalje, piše londonski novinar Peter Moszynski v Africa Confidential, si morajo Nubijke "
+       "zakrivati prsi in obraz.",
+       74, ""},
+      {"V četrtek, 21. julija, so namreč spet napadli londonsko prometno mrežo.", 78, ""},
+      {"Kaj bo s starostjo naprej, se pravi tudi za prihodnje rodove? ki naj bi uničila Jugoslavijo.", 103, ""},
+      {"Shod je potekal pod geslom Vaša vojna, naši mrtvi! v organizaciji Protivojne koalicije, udeležilo pa se ga "
+       "je veliko ljudi.",
+       103, ""},
+      // A conjunction's form inside a name; codes, identifiers and quoted
+      // words; a construct's name; a unit after a number.
+      {"Če se pod odrom, na katerem“ igra” Loop Guru, zbere več ljudi kot pod tistim, na katerem poje Nusrat Fateh "
+       "Ali Khan, če ljudi bolj od Cesarie Evore gane Natacha Atlas, potem nisem ostarela jaz.",
+       107, ""},
+      {"Upoštevajte, da se naslednja koda izvaja na namestitvi LibreOffice s krajevno nastavitvijo \"es-ES\".", 11, ""},
+      {"Upoštevajte, da se naslednja koda izvaja na namestitvi LibreOffice s krajevno nastavitvijo \"es-ES\".", 9, ""},
+      {"Znaki so lahko odvisni od kodne tabele znakov (npr. iso-8859-1, iso-8859-2, Windows-1252).", 11, ""},
+      {"Seznam storitev, ki so na razpolago, najdete na strani com::sun::star Module (v angl. jeziku).", 11, ""},
+      {"V polje Simbol vnesite smiselno ime, npr. »union«, nato kliknite simbol za unijo v naboru simbolov.", 9, ""},
+      {"Veljavno samo znotraj ukaza Do...Loop kot skok iz zanke.", 7, ""},
+      {"Veljavno samo znotraj ukaza Do...Loop kot skok iz zanke.", 34, ""},
+      {"Če želite, lahko vnesete skupaj s številko tudi veljavno enoto za čas, npr. 2 s ali 500 ms.", 1, ""},
       // Faults of the same shapes.
+      {"Živim v ljubljani.", 9, "ljubljani"},
+      {"Kupila sva nama nov avto.", 50, "nama"},
+      {"Za prikaz tega ukaza, morate najprej vnesti ime.", 74, ","},
+      {"V sredo, 21. julija 2005, so namreč spet napadli londonsko prometno mrežo.", 77, "sredo"},
+      {"Prišel je? potem je odšel.", 103, "potem"},
+      {"Potem se je za njima izgubila sled...", 34, "..."},
+      {"Iskanje se ponovno začne s zadnjim zapisom.", 1, "s"},
       {"Ta možnosti je na voljo tudi za sloge odstavkov.", 14, "Ta"},
       {"Za najboljši rezultat, uveljavite ta učinek.", 74, ","},
       {"Vrsta kartice je lahko PCI(notranja), USB ali PCMCIA.", 34, "("},
