@@ -170,6 +170,7 @@ TEST(Skladnja, OtherPunctuationIsNoComma) {
       {"Rekel je , da pride .", "*(-POV:(-STAg--------------o:(0PVD:[0],[1]),(-LOCzv:[2]),(-VEZodi:[3])))",
        "132@2/2 "},
       {"Rekel je - da pride .", "*(-POV:(-STAg--------------o:(0PVD:[0],[1]),(-LOCzm:[2]),(-VEZodi:[3])))", "", {}, {2}},
+      {"Rekel je ; da pride .", "*(-POV:(-STAg--------------o:(0PVD:[0],[1]),(-LOCzp:[2]),(-VEZodi:[3])))", ""},
       // 80: a vocative after a dash or a quotation mark.
       {"Pridi sem - Janez .", "*(-POV:(-STAg---------------:(0PVD:(-GGL:[0])),(-ZVA:(-SFR:[3])),(-LOCkt:[4])))", "",
        {},
