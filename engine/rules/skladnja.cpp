@@ -269,11 +269,10 @@ bool RSkladnja::JeEna(int32_t w, const char* const* seznam) const {
   return false;
 }
 
-bool RSkladnja::MejaVrivka(int32_t w) const {
-  static const char* const kMeje[] = {"!-",      "!&ndash;", "!&mdash;", "!(",       "![",       "!)",
-                                      "!]",      "!&quot;",  "!\"",      "!&laquo;", "!&raquo;", "!&bdquo;",
-                                      "!&ldquo;", "!&rdquo;", nullptr};
-  return Locilo(w) && JeEna(w, kMeje);
+bool RSkladnja::OdpiraVrivek(int32_t w) const {
+  static const char* const kOdpira[] = {"!-", "!&ndash;", "!&mdash;", "!(",       "![",
+                                        "!&quot;", "!\"",      "!&raquo;", "!&bdquo;", nullptr};
+  return Locilo(w) && JeEna(w, kOdpira);
 }
 
 bool RSkladnja::VejicaVozlisca(const char* v) { return Zberi(v) > 0 && Vejica(Prva()); }

@@ -76,9 +76,10 @@ class RSkladnja {
   bool Je(int32_t w, const char* t) const;
   // Word w is a comma.
   bool Vejica(int32_t w) const { return Je(w, "!,"); }
-  // Word w is a mark that sets off a parenthetical or a quotation in place
-  // of commas: a dash, a bracket or a quotation mark.
-  bool MejaVrivka(int32_t w) const;
+  // Word w is a mark that opens a parenthetical or a quotation in place of
+  // a comma: a dash, an opening bracket or an opening (or undirected)
+  // quotation mark. After a closing one a comma may still be missing.
+  bool OdpiraVrivek(int32_t w) const;
   // The punctuation node at v is a comma (its first word), not a bracket,
   // dash, quotation mark, colon or semicolon that the parse put where a
   // comma could stand; the comma rules judge comma nodes only.

@@ -36,9 +36,10 @@ void RSkladnja::VejicaPoVezniku() {
   const int32_t n = Zberi(vez);
   if (n == 0) return;
   const int32_t f = Prva(), l = Zadnja();
-  // A dash, bracket or quotation mark after the conjunction sets the
-  // inserted clause off by itself: no comma is missing or superfluous there.
-  if (MejaVrivka(l + 1)) return;
+  // A dash, bracket or quotation mark that opens the inserted clause after
+  // the conjunction sets it off by itself: no comma is missing or
+  // superfluous there.
+  if (OdpiraVrivek(l + 1)) return;
   const int32_t prvaOdstavka =
       prviStavek >= 0 && prviStavek < analiza_->steviloStavkov ? analiza_->prvaBesedaStavka[prviStavek] : 0;
   const bool pred = f > prvaOdstavka && JeEna(f - 1, kLocilaPred);
@@ -57,7 +58,7 @@ void RSkladnja::VejicaPoVezniku() {
 bool RSkladnja::VrivekPriredja(const char* v) {
   if (Znak(v, 20) != 'm') return false;
   const char* vez = Najdi(v, "(-VEZp");
-  if (vez && Zberi(vez) > 0 && !MejaVrivka(Prva() - 1)) Napaka(131, 5, Prva(), 1, kVejicaPred);
+  if (vez && Zberi(vez) > 0 && !OdpiraVrivek(Prva() - 1)) Napaka(131, 5, Prva(), 1, kVejicaPred);
   return true;
 }
 
@@ -76,11 +77,13 @@ void RSkladnja::Ogovor(const char* v) {
     return;
   if (Zberi(v) == 0) return;
   const int32_t f = Prva();
-  if (Vejica(f - 1) || MejaVrivka(f - 1)) return;
+  if (Vejica(f - 1)) return;
   if (v > a_ && v[-1] == ':') {
     Napaka(80, 7, Zadnja(), 1, kVejicaZa);
     return;
   }
+  // A dash, bracket or quotation mark before it sets it off already.
+  if (OdpiraVrivek(f - 1)) return;
   const char* const glej[] = {"glej", "gl.", nullptr};
   if (JeEna(f - 1, glej) || JeEna(f - 2, glej)) return;
   Napaka(80, 7, f, 1, kVejicaPred);
@@ -224,14 +227,14 @@ void RSkladnja::VNastevanju(const char* v) {
 // 107: a comma before a conjunction.
 void RSkladnja::PredVeznikom(const char* v) {
   const int32_t n = Zberi(v);
-  if (n > 0 && !MejaVrivka(Prva() - 1)) Napaka(107, 4, Prva(), n, kVejicaPred);
+  if (n > 0 && !OdpiraVrivek(Prva() - 1)) Napaka(107, 4, Prva(), n, kVejicaPred);
 }
 
 // 5, 6, 117: commas around an infinitive clause.
 void RSkladnja::Nedolocnik(const char* v) {
   if (!Zacne(v, 10, "(-LOCz") && Zberi(v) > 0) {
     const int32_t f = Prva();
-    if (f == p_.prvaBesedaStavka || (!Vejica(f - 1) && !Je(f - 1, "!;") && !MejaVrivka(f - 1)))
+    if (f == p_.prvaBesedaStavka || (!Vejica(f - 1) && !Je(f - 1, "!;") && !OdpiraVrivek(f - 1)))
       Napaka(5, 5, f, 1, kVejicaPred);
   }
   const char* za = v + Dolzina(v);
@@ -280,9 +283,9 @@ void RSkladnja::ZSklicem(const char* v) {
     // A clause set off by a dash, bracket or quotation mark before its
     // conjunction wants no comma there.
     if (std::strncmp(otrok, "(-VEZpv", 7) == 0) {
-      if (Zberi(otrok) > 0 && !MejaVrivka(Prva() - 1)) Napaka(124, 4, Prva(), 1, kVejicaPred);
+      if (Zberi(otrok) > 0 && !OdpiraVrivek(Prva() - 1)) Napaka(124, 4, Prva(), 1, kVejicaPred);
     } else if (std::strncmp(otrok, "(-VEZod", 7) == 0) {
-      if (Zberi(otrok) > 0 && !MejaVrivka(Prva() - 1)) Napaka(5, 4, Prva(), 1, kVejicaPred);
+      if (Zberi(otrok) > 0 && !OdpiraVrivek(Prva() - 1)) Napaka(5, 4, Prva(), 1, kVejicaPred);
     }
   }
 }

@@ -177,10 +177,17 @@ TEST(Skladnja, OtherPunctuationIsNoComma) {
        {2}},
       {"Pridi sem \" Janez .", "*(-POV:(-STAg---------------:(0PVD:(-GGL:[0])),(-ZVA:(-SFR:[3])),(-LOCkt:[4])))",
        ""},
-      // 107: a conjunction after a dash.
+      // One that opens the clause still wants its comma after it.
+      {"\" Janez pridi sem .", "*(-POV:(-STAg---------------:(-ZVA:(-SFR:[1])),(0PVD:(-GGL:[2])),(-LOCkt:[4])))",
+       "80@1/13 "},
+      // 107: a conjunction after a dash; after a closing bracket the comma
+      // is still missing.
       {"Prišel je - ampak odšel .", "*(-POV:(-STAg---------------:(0PVD:[0],[1]),(-VEZpv-![3]),(0PVD:[4])))", "",
        {},
        {2}},
+      {"Prišel je ( včeraj ) ampak odšel .",
+       "*(-POV:(-STAg---------------:(0PVD:[0],[1]),(-LOCzo:[2]),(-CLE:[3]),(-LOCzo:[4]),(-VEZpv-![5]),(0PVD:[6])))",
+       "107@5/5 "},
   };
   for (const Primer& p : primeri) EXPECT_EQ(Preveri(p), p.napake) << p.besedilo;
 }
