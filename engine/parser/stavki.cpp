@@ -213,6 +213,10 @@ class RRezalnik {
   int32_t MocLocila() const {
     const int32_t dolzina = std::clamp(a.DolzinaBesede(i), 0, meje::BESEDILO_LOCILA);
     const std::string_view besedilo(a.BesediloBesede(i), static_cast<size_t>(dolzina));
+    // A closing bracket right before more punctuation (or at the text's end)
+    // closes the bracketed clause instead: cut there, it would leave a part
+    // of punctuation alone, which no clause can be.
+    if (besedilo == ")" && (i + 1 >= n || !JeBesedniZeton(i + 1))) return REZ_NI;
     if (besedilo.find_first_of(",()") != std::string_view::npos || besedilo == ";") return REZ_NAVADEN;
     // The text's last token has nothing after it: the end counts as a space.
     const int64_t naslednji = ZacetekNaslednjega(i);

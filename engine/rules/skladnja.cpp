@@ -69,6 +69,10 @@ const char* RSkladnja::ObdelajVozlisce(const char* v) {
       return naprej;
     }
   }
+  // A bracket, dash or quotation mark where the parse could also have put a
+  // comma closes or opens a parenthetical: no comma rule judges it. The
+  // closing dots (100) are judged by the comma next to them.
+  if (Kategorija(v, "LOC") && !(Znak(v, 6) == 't' && Znak(v, 7) == ';') && !VejicaVozlisca(v)) return naprej;
   // 3. to 5. Vocatives, appositions, attributive clauses.
   if (Kategorija(v, "ZVA") || Kategorija(v, "PVP")) {
     Ogovor(v);
@@ -264,6 +268,14 @@ bool RSkladnja::JeEna(int32_t w, const char* const* seznam) const {
     if (Je(w, *seznam)) return true;
   return false;
 }
+
+bool RSkladnja::OdpiraVrivek(int32_t w) const {
+  static const char* const kOdpira[] = {"!-", "!&ndash;", "!&mdash;", "!(",       "![",
+                                        "!&quot;", "!\"",      "!&raquo;", "!&bdquo;", nullptr};
+  return Locilo(w) && JeEna(w, kOdpira);
+}
+
+bool RSkladnja::VejicaVozlisca(const char* v) { return Zberi(v) > 0 && Vejica(Prva()); }
 
 const char* RSkladnja::Oznaka(int32_t w) const { return besede::OznakaPrvega(p_.zbirka, analiza_, w); }
 

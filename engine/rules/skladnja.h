@@ -74,6 +74,16 @@ class RSkladnja {
   bool Locilo(int32_t w) const;
   // Word w reads as t (ignoring ASCII case; exactly when t begins with '!').
   bool Je(int32_t w, const char* t) const;
+  // Word w is a comma.
+  bool Vejica(int32_t w) const { return Je(w, "!,"); }
+  // Word w is a mark that opens a parenthetical or a quotation in place of
+  // a comma: a dash, an opening bracket or an opening (or undirected)
+  // quotation mark. After a closing one a comma may still be missing.
+  bool OdpiraVrivek(int32_t w) const;
+  // The punctuation node at v is a comma (its first word), not a bracket,
+  // dash, quotation mark, colon or semicolon that the parse put where a
+  // comma could stand; the comma rules judge comma nodes only.
+  bool VejicaVozlisca(const char* v);
   // Word w is one of the texts of the list (ended by null).
   bool JeEna(int32_t w, const char* const* seznam) const;
   // The tag of word w's first reading ("" without one).

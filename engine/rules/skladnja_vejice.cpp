@@ -16,7 +16,8 @@ constexpr int32_t kVejicaPred = 5;   // a comma in front of the word
 constexpr int32_t kVejicaZa = 13;    // a comma after the word
 constexpr int32_t kPremakni = 15;    // moves a comma
 
-const char* const kLocila[] = {"!,", "!;", "!-", nullptr};
+// The marks before a conjunction that stand for the comma there.
+const char* const kLocilaPred[] = {"!,", "!;", "!-", "!&ndash;", "!&mdash;", nullptr};
 
 }  // namespace
 
@@ -35,10 +36,14 @@ void RSkladnja::VejicaPoVezniku() {
   const int32_t n = Zberi(vez);
   if (n == 0) return;
   const int32_t f = Prva(), l = Zadnja();
+  // A dash, bracket or quotation mark that opens the inserted clause after
+  // the conjunction sets it off by itself: no comma is missing or
+  // superfluous there.
+  if (OdpiraVrivek(l + 1)) return;
   const int32_t prvaOdstavka =
       prviStavek >= 0 && prviStavek < analiza_->steviloStavkov ? analiza_->prvaBesedaStavka[prviStavek] : 0;
-  const bool pred = f > prvaOdstavka && JeEna(f - 1, kLocila);
-  const bool po = BesedaKosa(l + 1) && JeEna(l + 1, kLocila);
+  const bool pred = f > prvaOdstavka && JeEna(f - 1, kLocilaPred);
+  const bool po = BesedaKosa(l + 1) && (Vejica(l + 1) || Je(l + 1, "!;"));
   const bool vmes = f > prvaOdstavka && stavek_ > 0;
   if (!pred && po) {
     if (vmes) Napaka(111, 6, f, n + 1, kPremakni);
@@ -53,14 +58,16 @@ void RSkladnja::VejicaPoVezniku() {
 bool RSkladnja::VrivekPriredja(const char* v) {
   if (Znak(v, 20) != 'm') return false;
   const char* vez = Najdi(v, "(-VEZp");
-  if (vez && Zberi(vez) > 0) Napaka(131, 5, Prva(), 1, kVejicaPred);
+  if (vez && Zberi(vez) > 0 && !OdpiraVrivek(Prva() - 1)) Napaka(131, 5, Prva(), 1, kVejicaPred);
   return true;
 }
 
 bool RSkladnja::VrivekZaVeznikom(const char* v) {
   if (Znak(v, 20) != 'o') return false;
+  // Only a comma there is superfluous: a bracket or dash opens a
+  // parenthetical.
   const char* loc = Najdi(v, "(-LOCz");
-  if (loc && Zberi(loc) > 0) Napaka(132, 3, Prva(), 1, kOznaci);
+  if (loc && VejicaVozlisca(loc)) Napaka(132, 3, Prva(), 1, kOznaci);
   return true;
 }
 
@@ -70,11 +77,13 @@ void RSkladnja::Ogovor(const char* v) {
     return;
   if (Zberi(v) == 0) return;
   const int32_t f = Prva();
-  if (Je(f - 1, "!,")) return;
+  if (Vejica(f - 1)) return;
   if (v > a_ && v[-1] == ':') {
     Napaka(80, 7, Zadnja(), 1, kVejicaZa);
     return;
   }
+  // A dash, bracket or quotation mark before it sets it off already.
+  if (OdpiraVrivek(f - 1)) return;
   const char* const glej[] = {"glej", "gl.", nullptr};
   if (JeEna(f - 1, glej) || JeEna(f - 2, glej)) return;
   Napaka(80, 7, f, 1, kVejicaPred);
@@ -229,7 +238,7 @@ void RSkladnja::VNastevanju(const char* v) {
   const int32_t n = Zberi(v);
   for (int32_t i = 0; i < n; ++i) {
     const int32_t s = besede_[i];
-    if (!Locilo(s)) continue;
+    if (!Vejica(s)) continue;
     if (BesedaPovedi(s + 1) && BesedaPovedi(s + 2) && Je(s + 1, "pa") && Je(s + 2, "tudi")) return;
     Napaka(83, 6, s, 1, kOznaci);
     return;
@@ -239,7 +248,7 @@ void RSkladnja::VNastevanju(const char* v) {
 // 107: a comma before a conjunction.
 void RSkladnja::PredVeznikom(const char* v) {
   const int32_t n = Zberi(v);
-  if (n == 0) return;
+  if (n == 0 || OdpiraVrivek(Prva() - 1)) return;
   // A capital "Ali" inside a sentence after a capitalised word is a part of
   // the name ("Nusrat Fateh Ali Khan"), not the conjunction.
   const int32_t f = Prva();
@@ -256,7 +265,8 @@ void RSkladnja::PredVeznikom(const char* v) {
 void RSkladnja::Nedolocnik(const char* v) {
   if (!Zacne(v, 10, "(-LOCz") && Zberi(v) > 0) {
     const int32_t f = Prva();
-    if (f == p_.prvaBesedaStavka || (!Je(f - 1, "!,") && !Je(f - 1, "!;"))) Napaka(5, 5, f, 1, kVejicaPred);
+    if (f == p_.prvaBesedaStavka || (!Vejica(f - 1) && !Je(f - 1, "!;") && !OdpiraVrivek(f - 1)))
+      Napaka(5, 5, f, 1, kVejicaPred);
   }
   const char* za = v + Dolzina(v);
   while (za < konec_ && *za == ')') ++za;
@@ -301,10 +311,12 @@ void RSkladnja::ZSklicem(const char* v) {
     const char* otrok = osnova;
     for (int32_t i = 0; i < 28 && *otrok; ++i) ++otrok;
     if (otrok >= konecDela) return;
+    // A clause set off by a dash, bracket or quotation mark before its
+    // conjunction wants no comma there.
     if (std::strncmp(otrok, "(-VEZpv", 7) == 0) {
-      if (Zberi(otrok) > 0) Napaka(124, 4, Prva(), 1, kVejicaPred);
+      if (Zberi(otrok) > 0 && !OdpiraVrivek(Prva() - 1)) Napaka(124, 4, Prva(), 1, kVejicaPred);
     } else if (std::strncmp(otrok, "(-VEZod", 7) == 0) {
-      if (Zberi(otrok) > 0) Napaka(5, 4, Prva(), 1, kVejicaPred);
+      if (Zberi(otrok) > 0 && !OdpiraVrivek(Prva() - 1)) Napaka(5, 4, Prva(), 1, kVejicaPred);
     }
   }
 }

@@ -153,7 +153,10 @@ TEST(RazdeliNaStavke, Punctuation) {
   PreveriPrimere(KODA_SL, {
       {"comma", "Janez, Marko", "Janez , Marko", "0-1 1-3"},
       {"comma inside a multi-token reading", "Janez, Marko", "Janez/Somei*3 , Marko", "0-1 1-3"},
-      {"brackets and semicolon", "Janez (Marko); Ana", "Janez ( Marko ) ; Ana", "0-1 1-3 3-4 4-6"},
+      {"brackets and semicolon", "Janez (Marko); Ana", "Janez ( Marko ) ; Ana", "0-1 1-4 4-6"},
+      {"a closing bracket before a word cuts", "Janez (Marko) Ana", "Janez ( Marko ) Ana", "0-1 1-3 3-5"},
+      {"a closing bracket before punctuation or the end closes its clause", "Janez (Marko).",
+       "Janez ( Marko ) .", "0-1 1-5"},
       {"hyphen before a space", "dela - dela", "dela - dela", "0-1 1-3"},
       {"hyphen joined to the next token", "dela -dela", "dela - dela", "0-3"},
       {"en dash always cuts", "dela &ndash;dela", "dela &ndash; dela", "0-1 1-3"},

@@ -25,6 +25,7 @@ struct Primer {
   const char* analiza;  // the sentence's analysis; word indexes as Zetoni splits the text
   const char* napake;   // "code@word/kind" of the walk's findings
   std::vector<std::pair<int32_t, const char*>> oznake = {};  // words with another tag than a noun's
+  std::vector<int32_t> locila = {};  // further separators: the dash ("-"), which Zetoni takes for a word
 };
 
 // The findings of the walk's rules; the word-level families that run after
@@ -35,6 +36,7 @@ std::string Preveri(const Primer& p) {
   TestnaZbirka zbirka;
   std::vector<TestniZeton> zetoni = Zetoni(p.besedilo);
   for (const auto& [w, oznaka] : p.oznake) zetoni[static_cast<size_t>(w)].branja = {{1, oznaka}};
+  for (int32_t w : p.locila) zetoni[static_cast<size_t>(w)] = {zetoni[static_cast<size_t>(w)].besedilo, {}, true};
   auto analiza = Zgradi(zbirka, p.besedilo, {zetoni});
   if (!analiza) return "no tokens";
   analiza->analizaStavka[0] = analiza->DodajNiz(p.analiza);
@@ -120,6 +122,72 @@ TEST(Skladnja, CommaRules) {
        {{0, "Pkozei"}, {1, "Sozei"}}},
       {"Na primer , računamo povprečje .",
        "*(-POV:(-STAg---------------:(-PDOv:(-PZV:[0],[1])),(-LOCyv:[2]),(0PVD:[3]),(2PR4:[4]),(-LOCkt:[5])))", ""},
+  };
+  for (const Primer& p : primeri) EXPECT_EQ(Preveri(p), p.napake) << p.besedilo;
+}
+
+// A bracket, dash, quotation mark, colon or semicolon may stand in the parse
+// where a comma would (the same node letters): it sets a parenthetical off
+// by itself, and no comma rule takes it for a missing or a superfluous
+// comma. Each mark beside the comma that the rule judges.
+TEST(Skladnja, OtherPunctuationIsNoComma) {
+  const std::vector<Primer> primeri = {
+      // 74: the mark after an initial phrase.
+      {"V tem primeru - računamo povprečje .",
+       "*(-POV:(-STAg---------------:(-PDOv:(-PZV:[0],[1],[2])),(*LOCym:[3]),(0PVD:[4]),(2PR4:[5]),(-LOCkt:[6])))",
+       "",
+       {{0, "Dpem"}},
+       {3}},
+      {"V tem primeru ) računamo povprečje .",
+       "*(-POV:(-STAg---------------:(-PDOv:(-PZV:[0],[1],[2])),(*LOCyo:[3]),(0PVD:[4]),(2PR4:[5]),(-LOCkt:[6])))",
+       "",
+       {{0, "Dpem"}}},
+      // 82: before a comparison.
+      {"Je večji ( kot je Janez ) .", "*(-POV:(-STAg---------------:(0PVD:(-GGL:[0])),(-LOCto:[2]),(-VEZ:[3])))", ""},
+      {"Je večji ; kot je Janez .", "*(-POV:(-STAg---------------:(0PVD:(-GGL:[0])),(-LOCt:[2]),(-VEZ:[3])))", ""},
+      {"Večji : kot je .", "*(-POV:(-STAg---------------:(-PDO:[0]),(-LOCqv:[1]),(-VEZ:[2])))", ""},
+      // 83: the mark before the conjunction of an enumeration.
+      {"Jabolka , hruške - in slive .", "*(-POV:(-STAg---------------:(-SFR:[0]),(-VEZpvi;[3],[4]),(-SFR:[5])))", "",
+       {},
+       {3}},
+      // 113: a dash or bracket after a coordinating conjunction opens the
+      // inserted clause.
+      {"Prišel je in - ko je videl", "*(-POV:(-STAg---------------:(0PVD:[0],[1]),(-VEZpv-:[2]),(-PDOx:(-ODVd:(@0.1)))))",
+       "",
+       {},
+       {3}},
+      {"Prišel je in ( ko je videl", "*(-POV:(-STAg---------------:(0PVD:[0],[1]),(-VEZpv-:[2]),(-PDOx:(-ODVd:(@0.1)))))",
+       ""},
+      // 5: an infinitive clause in brackets or after a dash.
+      {"Prišel je ( brati knjigo ) .",
+       "*(-POV:(-STAg---------------:(0PVD:[0],[1]),(-LOCzo:[2]),(-IGP---a:(-NED:[3]),(-PR4:[4])),(-LOCko:[5])))", ""},
+      {"Prišel je - brati knjigo .",
+       "*(-POV:(-STAg---------------:(0PVD:[0],[1]),(-IGP---a:(-NED:[3]),(-PR4:[4])),(-LOCkt:[5])))",
+       "",
+       {},
+       {2}},
+      // 132: a dash that opens the clause after a conjunction is no comma.
+      {"Rekel je , da pride .", "*(-POV:(-STAg--------------o:(0PVD:[0],[1]),(-LOCzv:[2]),(-VEZodi:[3])))",
+       "132@2/2 "},
+      {"Rekel je - da pride .", "*(-POV:(-STAg--------------o:(0PVD:[0],[1]),(-LOCzm:[2]),(-VEZodi:[3])))", "", {}, {2}},
+      {"Rekel je ; da pride .", "*(-POV:(-STAg--------------o:(0PVD:[0],[1]),(-LOCzp:[2]),(-VEZodi:[3])))", ""},
+      // 80: a vocative after a dash or a quotation mark.
+      {"Pridi sem - Janez .", "*(-POV:(-STAg---------------:(0PVD:(-GGL:[0])),(-ZVA:(-SFR:[3])),(-LOCkt:[4])))", "",
+       {},
+       {2}},
+      {"Pridi sem \" Janez .", "*(-POV:(-STAg---------------:(0PVD:(-GGL:[0])),(-ZVA:(-SFR:[3])),(-LOCkt:[4])))",
+       ""},
+      // One that opens the clause still wants its comma after it.
+      {"\" Janez pridi sem .", "*(-POV:(-STAg---------------:(-ZVA:(-SFR:[1])),(0PVD:(-GGL:[2])),(-LOCkt:[4])))",
+       "80@1/13 "},
+      // 107: a conjunction after a dash; after a closing bracket the comma
+      // is still missing.
+      {"Prišel je - ampak odšel .", "*(-POV:(-STAg---------------:(0PVD:[0],[1]),(-VEZpv-![3]),(0PVD:[4])))", "",
+       {},
+       {2}},
+      {"Prišel je ( včeraj ) ampak odšel .",
+       "*(-POV:(-STAg---------------:(0PVD:[0],[1]),(-LOCzo:[2]),(-CLE:[3]),(-LOCzo:[4]),(-VEZpv-![5]),(0PVD:[6])))",
+       "107@5/5 "},
   };
   for (const Primer& p : primeri) EXPECT_EQ(Preveri(p), p.napake) << p.besedilo;
 }
