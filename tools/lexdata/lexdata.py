@@ -563,6 +563,12 @@ def unlettered_preposition(entry):
     return cls == "D" and text.split(" (")[0] in _VARIANT_PREPOSITIONS
 
 
+def preposition_text(entry):
+    """The preposition of a preposition entry ("pri (m)+D" -> "pri"), else None."""
+    text, _, cls = entry.rpartition("+")
+    return text.split(" (")[0] if cls == "D" else None
+
+
 def remodel(extension_list, entries):
     """Extension rows naming a lemma the source already has, but with a wrong
     paradigm, replace its imported table by the
@@ -672,6 +678,11 @@ def main():
         print(f"lexdata: {e}", file=sys.stderr)
         return 1
     owned = {row[1] for row in supplement}
+    # A preposition the supplement lists takes the cases the supplement gives
+    # it and no other: the source adds cases standard Slovenian does not use
+    # ("pri" with the dative, "mimo" with the accusative), and such a reading
+    # keeps the case after the preposition from being judged.
+    owned_prepositions = {preposition_text(e) for e in owned} - {None}
 
     imp = Importer(rules)
     entries = OrderedDict()  # entry text -> OrderedDict of (form, tag) -> (flags, gen)
@@ -681,6 +692,9 @@ def main():
             continue
         if unlettered_preposition(entry):
             imp.dropped["preposition without its variant letter"] += 1
+            continue
+        if preposition_text(entry) in owned_prepositions:
+            imp.dropped["preposition case the supplement does not give"] += 1
             continue
         lines = entries.setdefault(entry, OrderedDict())
         key = (form, tag)

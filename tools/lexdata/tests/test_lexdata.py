@@ -311,6 +311,15 @@ class Import(unittest.TestCase):
         self.assertIn(("pokrijem", "pokriti+G", "Gppspe--n-----d"), lines)
         self.assertIn("liti+G: imported forms replaced", report)
 
+    def test_a_preposition_the_supplement_lists_keeps_only_its_cases(self):
+        # The dumps give "v" with the locative; a supplement that gives it
+        # the accusative alone drops the imported locative.
+        lines, report = self.run_import(supplement="v\tv (t)+D\tDpet\n")
+        self.assertEqual([l[1] for l in lines if l[1].endswith("+D") and l[0] == "v"], ["v (t)+D"])
+        self.assertIn("preposition case the supplement does not give", report)
+        lines, _ = self.run_import()
+        self.assertIn("v (m)+D", [l[1] for l in lines if l[0] == "v"])
+
     def test_acronyms_names_and_letters(self):
         lines, report = self.run_import(
             acronyms="# acronym\tgender\tendings\nPDF\tm\tja,a\nPIN\tm\ta\nEU\tz\t-\n",
