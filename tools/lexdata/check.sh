@@ -22,8 +22,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 work="${1:?usage: check.sh WORK_FOLDER LEXC LEXCOV}"
 lexc="${2:?}"
 lexcov="${3:?}"
-FLOOR=97.8
-TREEBANK_FLOOR=96.4
+FLOOR=97.9
+TREEBANK_FLOOR=96.5
 TYPO_FLOORS=97,85
 lexconllu="${4:-}"
 

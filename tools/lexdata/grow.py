@@ -59,6 +59,12 @@ from collections import Counter, defaultdict
 _WORD = re.compile(r"[^\W\d_]+")
 
 
+
+def _ends_soft(word):
+    """True for a word ending in a soft consonant (Ptuj, Ptujem; Rim,
+    Rimom)."""
+    return word[-1:] in _SOFT
+
 def read_forms(path):
     """entry -> list of (form, tag, generated); the set of known forms."""
     entries = defaultdict(list)
@@ -157,6 +163,8 @@ _EXPLAINS = 4
 # A short lemma that ends this many longer attested words is likely a
 # piece of them (cijski of -acijski), not a word.
 _PIECE_OF = 5
+# Consonants after which a masculine noun's instrumental ends in -em.
+_SOFT = set("cčšžjćđ")
 # Capitalised words in -ov, -ev: possessive adjectives of names
 # (Vodnikov), not names.
 _POSSESSIVE = ("ov", "ev")
@@ -354,9 +362,12 @@ def propose(entries, known, seen, rules, least_share=_SHARE):
     # A paradigm attested more often explains the word better, and of two
     # attested as often the larger one (delati with its imperative before
     # a table without one; an adjective before a noun with the same forms).
+    # Of two tables the evidence tells apart by no form, the one whose model
+    # ends as the lemma does (Amsterdam like Rim, not Ptuj: the instrumental
+    # -om after a hard consonant, -em after a soft one).
     verbs = {w for w in seen if w.endswith("ti")} | {e.rsplit("+", 1)[0] for e in entries if e.endswith("+G")}
     candidates.sort(key=lambda c: (-c[1], -round(c[1] / c[0]), c[3][0] == "G" and c[3][1] != aspect_guess(c[2], verbs),
-                                   c[2], c[3]))
+                                   _ends_soft(c[2]) != _ends_soft(c[3][2]), c[2], c[3]))
     claimed = set()
     best = {}
     taken = set()

@@ -572,8 +572,11 @@ def preposition_text(entry):
 def remodel(extension_list, entries):
     """Extension rows naming a lemma the source already has, but with a wrong
     paradigm, replace its imported table by the
-    model's forms. A verb keeps its own aspect (letter 14). Returns the
-    replaced entries' new rows; the imported tables are removed."""
+    model's forms. A verb keeps its own aspect (letter 14). A name row whose
+    type field names a kind the imported entry has no reading of (the
+    surname Potočnik of an entry read only as a place) adds the model's
+    forms of that kind beside the imported readings, which stay. Returns
+    the replaced entries' new rows; the imported tables are removed."""
     made_all, replaced = [], []
     for row in extension_list:
         entry = f"{row[0]}+{row[1]}"
@@ -582,6 +585,11 @@ def remodel(extension_list, entries):
         made = inflect(row, entries)
         if made is None:
             continue
+        if row[1] == "S" and len(row) > 4 and row[4] in _NOUN_KINDS \
+                and all(tag[1:2] != row[4] for _, tag in entries[entry]):
+            kept = [[form, entry, tag] + ([f"fl={flags}"] if flags else []) + ([] if gen else ["gen=0"])
+                    for (form, tag), (flags, gen) in entries[entry].items()]
+            made = kept + made
         own = next(iter(entries[entry]))[1]
         if row[1] == "G" and len(own) > 14:
             for r in made:

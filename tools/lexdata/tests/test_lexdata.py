@@ -293,6 +293,25 @@ class Import(unittest.TestCase):
                          [("Podgorškov", "P", "-", "Drnovškov"), ("Majin", "P", "-", "Evin"),
                           ("Ilijev", "P", "-", "Matejev")])
 
+    def test_a_name_of_another_type_is_added_beside_the_imported_readings(self):
+        # Potočnik is imported only as a place: the surname row adds its own
+        # readings and the place readings stay. Kranj's row of the type it
+        # already has replaces its table, as a row without a type does.
+        def entries():
+            return {"Potočnik+S": {("Potočnik", "Snmei---e"): ("1", True), ("Potočnikem", "Snmeo---e"): ("1", True)},
+                    "Kranj+S": {("Kranj", "Snmei---e"): ("1", True), ("Kranjom", "Snmeo---e"): ("1", True)},
+                    "Šturm+S": {("Šturm", "Smmei---e"): ("1", True), ("Šturmom", "Smmeo---e"): ("1", True)},
+                    "Ptuj+S": {("Ptuj", "Snmei---e"): ("1", True), ("Ptujem", "Snmeo---e"): ("1", True)}}
+        table = entries()
+        rows = lexdata.remodel([("Potočnik", "S", "m", "Šturm", "m"), ("Kranj", "S", "m", "Ptuj", "n")], table)
+        self.assertEqual(sorted(r[0] + " " + r[2] for r in rows if r[1] == "Potočnik+S"),
+                         ["Potočnik Smmei---e", "Potočnik Snmei---e", "Potočnikem Snmeo---e", "Potočnikom Smmeo---e"])
+        self.assertEqual(sorted(r[0] for r in rows if r[1] == "Kranj+S"), ["Kranj", "Kranjem"])
+        self.assertNotIn("Potočnik+S", table)
+        table = entries()
+        rows = lexdata.remodel([("Potočnik", "S", "m", "Šturm")], table)
+        self.assertEqual(sorted(r[0] for r in rows), ["Potočnik", "Potočnikom"])
+
     def test_last_rows_come_after_every_other_reading(self):
         lines, _ = self.run_import(supplement="v\tv (m)+D\tDpem\n", last="v\tv (x)+R\tRm\n", letters="V\n")
         v = [l[1] for l in lines if l[0].lower() == "v"]
@@ -605,6 +624,20 @@ class Grow(unittest.TestCase):
                 (["odeta", "odete", "odeti", "odeto", "odet"], [])]:
             got = [r[:4] for r in grow.propose(entries, known, {w: 1 for w in evidence}, rules, 0.3)]
             self.assertEqual(got, rows, evidence)
+
+    def test_of_two_tables_alike_in_the_attested_forms_the_one_ending_alike(self):
+        # Rim and Ptuj differ only in the instrumental, which the evidence
+        # lacks: a hard final takes Rim's -om, a soft one Ptuj's -em.
+        def table(stem, instrumental):
+            return [(stem + e, t, True) for e, t in [("", "Snmei"), ("a", "Snmer"), ("u", "Snmed"), ("u", "Snmem"),
+                                                       (instrumental, "Snmeo")]]
+        entries = {"Rim+S": table("Rim", "om"), "Ptuj+S": table("Ptuj", "em")}
+        known = {f for lines in entries.values() for f, _, _ in lines}
+        rules = {("S", "m", "Rim"): 3, ("S", "m", "Ptuj"): 3}
+        for evidence, model in [(["Amsterdam", "Amsterdama", "Amsterdamu"], "Rim"),
+                                (["Dunaj", "Dunaja", "Dunaju"], "Ptuj")]:
+            got = [r[:4] for r in grow.propose(entries, known, {w: 1 for w in evidence}, rules)]
+            self.assertEqual(got, [(evidence[0], "S", "m", model)])
 
     def test_aspect_guess(self):
         verbs = {"računati"}
