@@ -598,6 +598,17 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
       for (int32_t k = 0; k < besede::SteviloBranj(p, wa - 1); ++k)
         dovoljeno = dovoljeno || besede::Oznaka(zbirka, besede::Branje(p, wa - 1, k))[0] == 'D';
     }
+    // So does a genitive noun that is the adjective's own complement before
+    // it ("z zaupanja vrednimi žigi", "s pomoči potrebnimi ljudmi"); as with
+    // the adverb, the analyser may have kept only the preposition's reading
+    // that fits the genitive, so any preposition there licenses.
+    bool rodilnik = false;
+    for (const Branje& x : A) rodilnik = rodilnik || (x.t[0] == 'S' && Sklon(x.t) == 'r');
+    if (!dovoljeno && wa > 0 && t[0] == 'P' && rodilnik) {
+      preveri(wa - 1, false);
+      for (int32_t k = 0; k < besede::SteviloBranj(p, wa - 1); ++k)
+        dovoljeno = dovoljeno || besede::Oznaka(zbirka, besede::Branje(p, wa - 1, k))[0] == 'D';
+    }
     // So do a number in digits ("na 20 odstotnem klancu"), an abbreviation
     // ("z npr. kmetijskimi skladi") and an l-participle used as an
     // adjective ("po uspeli režiji").

@@ -306,6 +306,9 @@ TEST_F(PraviliSL, CorrectProseOfTheFalseAlarms) {
       {"Veljavno samo znotraj ukaza Do...Loop kot skok iz zanke.", 7, ""},
       {"Veljavno samo znotraj ukaza Do...Loop kot skok iz zanke.", 34, ""},
       {"Če želite, lahko vnesete skupaj s številko tudi veljavno enoto za čas, npr. 2 s ali 500 ms.", 1, ""},
+      // A genitive complement between a preposition and its adjective.
+      {"Prejemniki dokumentov z zaupanja vrednimi časovnimi žigi lahko preverijo, kdaj so bili podpisani.", 79, ""},
+      {"Prišel je s pomoči potrebnimi ljudmi.", 79, ""},
       // Faults of the same shapes.
       {"Živim v ljubljani.", 9, "ljubljani"},
       {"Kupila sva nama nov avto.", 50, "nama"},
@@ -319,6 +322,7 @@ TEST_F(PraviliSL, CorrectProseOfTheFalseAlarms) {
       {"Vrsta kartice je lahko PCI(notranja), USB ali PCMCIA.", 34, "("},
       {"To je konec.Nova poved se začne tu.", 7, "."},
       {"Spr: Spremenljivka,ki jo želite preizkusiti.", 7, ","},
+      {"Prišel je zaupanja vrednimi prijatelji.", 79, "vrednimi"},
   });
 }
 
