@@ -553,6 +553,8 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
   // as "osa"): the case of the common noun is no case of the name.
   bool imeBrezBranj = besede::JeNapis(besedilo, p, wb) && !besede::SameVelike(besedilo, p, wb) && !B.empty();
   for (const Branje& x : B) imeBrezBranj = imeBrezBranj && x.t[0] == 'S' && x.t[1] == 'o';
+  bool rodilnikPred = false;  // the word before may be a genitive noun
+  for (const Branje& x : A) rodilnikPred = rodilnikPred || (x.t[0] == 'S' && Sklon(x.t) == 'r');
   for (const Branje& r : B) {
     const char* t = r.t;
     const char sklon = (t[0] == 'S' || t[0] == 'K') ? Z(t, 4) : (t[0] == 'P' || t[0] == 'Z') ? Z(t, 5) : 0;
@@ -589,22 +591,13 @@ int32_t PrPravopisnikSL::OznaciUjemanje(int32_t a, const char* besedilo, PrPodat
     };
     preveri(wa, false);
     if (wa > 0) preveri(wa - 1, true);
-    // An adverb in -o before an adjective passes the licence on from the
-    // word before it ("v uporabniško določenih mapah"); as the analyser may
-    // have kept only the preposition's reading that fits the adverb's
-    // adjective readings, any preposition there licenses.
-    if (!dovoljeno && wa > 0 && t[0] == 'P' && prislov(wa)) {
-      preveri(wa - 1, false);
-      for (int32_t k = 0; k < besede::SteviloBranj(p, wa - 1); ++k)
-        dovoljeno = dovoljeno || besede::Oznaka(zbirka, besede::Branje(p, wa - 1, k))[0] == 'D';
-    }
-    // So does a genitive noun that is the adjective's own complement before
-    // it ("z zaupanja vrednimi žigi", "s pomoči potrebnimi ljudmi"); as with
-    // the adverb, the analyser may have kept only the preposition's reading
-    // that fits the genitive, so any preposition there licenses.
-    bool rodilnik = false;
-    for (const Branje& x : A) rodilnik = rodilnik || (x.t[0] == 'S' && Sklon(x.t) == 'r');
-    if (!dovoljeno && wa > 0 && t[0] == 'P' && rodilnik) {
+    // An adverb in -o before an adjective ("v uporabniško določenih mapah")
+    // or a genitive noun that is the adjective's own complement ("z zaupanja
+    // vrednimi žigi", "s pomoči potrebnimi ljudmi") passes the licence on
+    // from the word before it; as the analyser may have kept only the
+    // preposition's reading that fits the word between, any preposition
+    // there licenses.
+    if (!dovoljeno && wa > 0 && t[0] == 'P' && (prislov(wa) || rodilnikPred)) {
       preveri(wa - 1, false);
       for (int32_t k = 0; k < besede::SteviloBranj(p, wa - 1); ++k)
         dovoljeno = dovoljeno || besede::Oznaka(zbirka, besede::Branje(p, wa - 1, k))[0] == 'D';
