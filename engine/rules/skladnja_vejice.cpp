@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/records/podatki_besedila.h"
+#include "engine/records/znaki_entitet.h"
 #include "engine/rules/besede.h"
 #include "engine/rules/pravopisnik1.h"
 #include "engine/rules/skladnja.h"
@@ -252,11 +253,7 @@ void RSkladnja::PredVeznikom(const char* v) {
   // A capital "Ali" inside a sentence after a capitalised word is a part of
   // the name ("Nusrat Fateh Ali Khan"), not the conjunction.
   const int32_t f = Prva();
-  auto velika = [&](int32_t w) {
-    const char* t = besede::Besedilo(besedilo_, analiza_, w);
-    const char c = t[0] == '&' ? t[1] : t[0];  // "&Scaron;" and the like
-    return c >= 'A' && c <= 'Z';
-  };
+  auto velika = [&](int32_t w) { return JeVelikaCrka(besede::Besedilo(besedilo_, analiza_, w)) != 0; };
   if (f > p_.prvaBesedaStavka && BesedaKosa(f - 1) && !Locilo(f - 1) && velika(f) && velika(f - 1)) return;
   Napaka(107, 4, f, n, kVejicaPred);
 }
