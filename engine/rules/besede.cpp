@@ -1,5 +1,6 @@
 #include "engine/rules/besede.h"
 
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
@@ -71,6 +72,31 @@ bool JeZKoli(const char* besedilo, const PrPodatkiBesedila* p, int32_t i) {
   const int32_t d = Dolzina(p, i);
   if (d > 4 && std::strncmp(Besedilo(besedilo, p, i) + d - 4, "koli", 4) == 0) return true;
   return !JeLocilo(p, i) && Je(besedilo, p, i + 1, "koli");
+}
+
+bool ZahtevaS(const char* w) {
+  static const char kCrke[] = "cfhkpqstCFHKPQST";
+  if (w == nullptr) return false;
+  if (w[0] && std::strchr(kCrke, w[0])) return true;
+  for (const char* e : {"&ccaron;", "&Ccaron;", "&scaron;", "&Scaron;"})
+    if (std::strncmp(w, e, std::strlen(e)) == 0) return true;
+  return false;
+}
+
+const char* VozlisceZaBesedo(const char* analiza, int32_t w) {
+  if (analiza == nullptr || w < 0) return nullptr;
+  const char* amp = std::strchr(analiza, '&');
+  const char* konec = amp ? amp : analiza + std::strlen(analiza);
+  char iskano[2][16];
+  std::snprintf(iskano[0], sizeof iskano[0], "[%d]", w);
+  std::snprintf(iskano[1], sizeof iskano[1], "[%d,", w);
+  for (const char* niz : iskano) {
+    const char* z = std::strstr(analiza, niz);
+    if (z == nullptr || z >= konec) continue;
+    const char* v = std::strchr(z, '(');
+    return v && v < konec ? v : nullptr;
+  }
+  return nullptr;
 }
 
 bool ImaObliko(const char* oblika) { return oblika && oblika[0] && std::strcmp(oblika, "*") != 0; }

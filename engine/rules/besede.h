@@ -97,5 +97,12 @@ inline char Znak(const char* t, int32_t n) {
 bool ImaObliko(const char* oblika);
 // A tag into a buffer of 20: padded with '-' to 19 letters, then a 0.
 void KopirajOznako(char* cilj, const char* oznaka);
+// A word before which the preposition "z" is written "s" (its first letter
+// is voiceless: c, f, h, k, p, q, s, t, "č", "š", either case).
+bool ZahtevaS(const char* beseda);
+// The parse node that follows word w (its absolute index written "[w]", or
+// "[w," in a group) in the first analysis of the text (before its '&');
+// null when there is none.
+const char* VozlisceZaBesedo(const char* analiza, int32_t w);
 
 }  // namespace besede

@@ -148,6 +148,14 @@ int32_t PrPravopisnik1::PreveriDatume(const char* besedilo, PrPodatkiBesedila* a
       if (b->VrniId(0) != 0 && (b->VrniId(0) & 0xFFFFFF) != 0 && opisi) {
         if (razred >= 2 && t[0] == 'D' && VodiPRE(analizaStavka, w)) blokiran = true;
         static const int32_t kOznake[] = {0, 2, 27, 28, 29, 30, 60};
+        // A verb's sense whose frame is advised against counts only where the
+        // clause uses that frame; there the parse read the verb in it, and
+        // the word's other readings give way with what marks they had.
+        const int32_t raba = !blokiran && razred > 0 ? RabaVStavku(b->idGesla, analizaStavka) : -1;
+        if (raba == 0) continue;
+        if (raba == 1)
+          for (int32_t q = 0; q < besede::SteviloBranj(p, w); ++q)
+            if (q != r) Oznaci(besede::IndeksBranja(p, w, q), -1);
         if (!blokiran && razred > 0) Oznaci(j, kOznake[razred]);
       } else {
         switch (zbirka->VrniDodatneZastaviceGesla(b->idGesla)) {

@@ -166,6 +166,19 @@ class PrPravopisnik1 : public PrPravopisnik {
   int32_t PredlagajZamenjavo(int32_t koda, int32_t beseda, int32_t branje, const char* besedilo,
                              PrPodatkiBesedila* analiza, PrNapakeBesedila* napake, int32_t stavek,
                              PrPodatkiBesedila* zetoni);
+  // A reading's entry as a sense of its verb whose frame the usage guides
+  // advise against (its valency record names another entry as its second
+  // value): 1 when the clause's analysis uses that frame (a member opened
+  // by the sense's preposition), 0 when it does not, -1 when the entry is
+  // no such sense.
+  int32_t RabaVStavku(int32_t idGesla, const char* analiza);
+  // The clause rebuilt from the places of the sense's record o that differ
+  // from the correct frame l; reports the sentence-usage twin of code and
+  // returns the words to move on by, 0 when nothing could be rebuilt, -1
+  // when the suggestion passes its limit.
+  int32_t PredlagajVezavo(int32_t koda, int32_t beseda, const T_VEZAVEGESLA& o, const T_VEZAVEGESLA& l,
+                          const char* besedilo, PrPodatkiBesedila* analiza, PrNapakeBesedila* napake, int32_t stavek,
+                          PrPodatkiBesedila* zetoni);
   void PreveriKoli(const char* besedilo, PrPodatkiBesedila* analiza, PrNapakeBesedila* napake);
   void JeTujOdstavek(const PrPodatkiBesedila* analiza, int32_t prvaBeseda, int32_t steviloBesed);
 

@@ -15,33 +15,26 @@ namespace {
 
 using besede::ImaObliko;
 using besede::KopirajOznako;
+using besede::VozlisceZaBesedo;
+using besede::ZahtevaS;
 
-// Letters before which the preposition "z" is written "s".
-bool ZahtevaS(const char* w) {
-  static const char kCrke[] = "cfhkpqstCFHKPQST";
-  if (w[0] && std::strchr(kCrke, w[0])) return true;
-  for (const char* e : {"&ccaron;", "&Ccaron;", "&scaron;", "&Scaron;"})
-    if (std::strncmp(w, e, std::strlen(e)) == 0) return true;
-  return false;
-}
-
-// The parse node that follows word w (its absolute index written "[w]", or
-// "[w," in a group) in the first analysis of the text; null when there is
-// none.
-const char* VozlisceZaBesedo(const char* analiza, int32_t w) {
-  if (analiza == nullptr || w < 0) return nullptr;
-  const char* amp = std::strchr(analiza, '&');
-  const char* konec = amp ? amp : analiza + std::strlen(analiza);
-  char iskano[2][16];
-  std::snprintf(iskano[0], sizeof iskano[0], "[%d]", w);
-  std::snprintf(iskano[1], sizeof iskano[1], "[%d,", w);
-  for (const char* niz : iskano) {
-    const char* z = std::strstr(analiza, niz);
-    if (z == nullptr || z >= konec) continue;
-    const char* v = std::strchr(z, '(');
-    return v && v < konec ? v : nullptr;
-  }
-  return nullptr;
+// The subject places (kind 1) of the two records match each other both ways:
+// the same digit, tag and word (the word of o's place by its lemma).
+bool EnakiOsebki(PrZbirka* zbirka, const T_VEZAVEGESLA& o, const T_VEZAVEGESLA& l) {
+  auto vsebuje = [&](const T_VEZAVEGESLA& a, const T_VEZAVEGESLA& b, bool aJeO) {
+    for (int32_t i = 0; i < a.steviloMest && i < 10; ++i) {
+      if (a.vrste[i] != 1) continue;
+      bool najdeno = false;
+      for (int32_t j = 0; j < b.steviloMest && j < 10 && !najdeno; ++j) {
+        if (b.vrste[j] != 1 || a.vloge[i] != b.vloge[j] || a.idOznake[i] != b.idOznake[j]) continue;
+        const int32_t beseda = aJeO ? a.idBesede[i] : b.idBesede[j], druga = aJeO ? b.idBesede[j] : a.idBesede[i];
+        najdeno = beseda == 0 ? druga == 0 : zbirka->VrniLemoGesla(static_cast<uint32_t>(beseda)) == druga;
+      }
+      if (!najdeno) return false;
+    }
+    return true;
+  };
+  return vsebuje(o, l, true) && vsebuje(l, o, false);
 }
 
 }  // namespace
@@ -199,6 +192,19 @@ int32_t PrPravopisnik1::PredlagajZamenjavo(int32_t koda, int32_t b, int32_t bran
       if (ustreza) lema = leme[k];
     }
     if (lema == 0) return brez();
+  }
+  // A sense whose frame is advised against, and the correct frame as a
+  // derived lemma: the same verb rebuilds the clause; another verb takes
+  // the word's place.
+  T_VEZAVEGESLA l = {};
+  if (analizaStavka[0] != 0 && analizaStavka[0] != '/' && zbirka->VrniVezaveGesla(r->idGesla, &o) >= 0 &&
+      zbirka->VrniVezaveLeme(lema, &l) >= 0 && l.drugaVrednost != 0 && l.steviloMest > 0 &&
+      ((l.zastavice & 0x1000) == 0 || besede::Znak(analizaStavka, 19) == 't')) {
+    if (EnakiOsebki(zbirka, o, l) && zbirka->VrniLemoGesla(static_cast<uint32_t>(o.drugaVrednost)) == l.drugaVrednost) {
+      const int32_t n = PredlagajVezavo(koda, b, o, l, besedilo, analiza, napake, stavek, zetoni);
+      return n != 0 ? n : brez();
+    }
+    lema = l.drugaVrednost;
   }
   if (lema == zbirka->VrniLemoGesla(static_cast<uint32_t>(r->idGesla))) return brez();
 

@@ -77,15 +77,19 @@ fi
 # person and thing roles relate to. The place names of data/sl/places.txt
 # name the preposition they take ("na Bledu", "v Ljubljani"), the
 # replaceable words of data/sl/replacements.txt the words to offer instead,
-# and the words of data/sl/wordflags.txt their extra flags.
+# and the words of data/sl/wordflags.txt their extra flags. The usages of
+# data/sl/usage.txt become sense entries of their verbs, with the correct
+# frames as derived lemmas (lemmas.tsv).
 if stale "$work/government.tsv" "$data/valency.txt" "$work/forms.tsv" "$work/units.tsv" "$tool/valency.py" ||
    stale "$work/forms_v.tsv" "$work/forms.tsv" "$data/nounclasses.txt" "$data/places.txt" "$data/replacements.txt" \
-     "$data/wordflags.txt" "$tool/valency.py" ||
+     "$data/wordflags.txt" "$data/usage.txt" "$tool/valency.py" ||
+   stale "$work/lemmas.tsv" "$data/usage.txt" "$tool/valency.py" ||
    stale "$work/special.tsv" "$data/nounclasses.txt"; then
   python3 "$tool/valency.py" --forms "$work/forms.tsv" --units "$work/units.tsv" -o "$work/government.tsv" \
       --senses "$work/senses.tsv" --forms-out "$work/forms_v.tsv" \
       --classes "$data/nounclasses.txt" --classes "$data/places.txt" --special "$work/special.tsv" \
-      --replacements "$data/replacements.txt" --word-flags "$data/wordflags.txt" "$data/valency.txt"
+      --replacements "$data/replacements.txt" --word-flags "$data/wordflags.txt" \
+      --usage "$data/usage.txt" --lemmas-out "$work/lemmas.tsv" "$data/valency.txt"
 fi
 
 if [ -z "$lexc" ]; then
@@ -100,10 +104,11 @@ if [ -z "$lexc" ]; then
   lexc="$work/build/tools/lexc/lexc"
 fi
 if stale "$work/PRSLSL.QDX" "$work/forms_v.tsv" "$work/units.tsv" "$work/government.tsv" "$work/senses.tsv" \
-     "$work/special.tsv" "$lexc"; then
+     "$work/special.tsv" "$work/lemmas.tsv" "$lexc"; then
   SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(stat -c %Y "$data/tags.tsv")}" \
     "$lexc" -o "$work/PRSLSL.QDX" "$work/forms_v.tsv" --units "$work/units.tsv" \
-      --government "$work/government.tsv" --descriptions "$work/senses.tsv" --special "$work/special.tsv"
+      --government "$work/government.tsv" --descriptions "$work/senses.tsv" --special "$work/special.tsv" \
+      --lemmas "$work/lemmas.tsv"
 fi
 # The phrase patterns (our own text) go beside the data file, where the
 # shared dictionary reads them.

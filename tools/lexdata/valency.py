@@ -34,6 +34,15 @@ get, first, a description whose text ends in the class bits the checker
 reads and whose lemmas are the replacements. --word-flags names the
 flagged words (data/sl/wordflags.txt): each listed entry's lines get its
 extra flags (bits 3-4 of fl=).
+
+--usage names the verb frames advised against in favour of another frame
+of the same verb (data/sl/usage.txt). Each becomes a sense entry of its own
+("seznaniti (o)+G") with every form of the verb, read after the verb's own
+readings; its record is the advised-against frame and its second value the
+verb's entry. Its readings name a description of the line's class whose one
+lemma is a derived lemma (written to --lemmas-out for lexc --lemmas): the
+correct frame, its places numbered as the advised-against frame's, so that
+the checker can rebuild the sentence place by place.
 """
 
 import argparse
@@ -90,6 +99,7 @@ REPLACEMENT_CLASSES = {"odsvetovana": 0x1, "vulgarna": 0x20, "pogovorna": 0x2, "
 # 3), not recommended (31) or a likely slip for another word (32).
 FLAG_CLASSES = {"sumljiva": 1, "nepriporocljiva": 2, "zatipkana": 3}
 
+_USAGE_SENSE = re.compile(r"^(\S+) \(([^()\s]+)\)$")
 _LINE = re.compile(r"^(\S+(?: \([^)]*\))?)(?:\s+(.*))?$")
 _PREP = re.compile(r"^([^\s+/]+)\+([a-z])$")
 
@@ -322,6 +332,74 @@ def read_word_flags(lines, entries, name="wordflags.txt", replaced=frozenset()):
     return flags, errors
 
 
+def read_usage(lines, entries, owners=frozenset(), name="usage.txt"):
+    """([(sense entry, class, verb entry, advised-against items, correct
+    items)], error messages) of the list of usages in a sentence. owners are
+    the entries that already have a record."""
+    rows, errors, seen = [], [], set()
+    for n, line in enumerate(lines, 1):
+        if not line.strip() or line.lstrip().startswith("#"):
+            continue
+        cols = [c.strip() for c in line.split("\t")]
+        where = f"valency: {name}:{n}: "
+        if len(cols) != 4 or not all(cols):
+            errors.append(where + "a line is VERB (SENSE) <TAB> CLASS <TAB> ITEMS <TAB> CORRECT ITEMS")
+            continue
+        m = _USAGE_SENSE.match(cols[0])
+        if not m:
+            errors.append(where + f"'{cols[0]}': write the verb and its sense, as 'seznaniti (o)'")
+            continue
+        sense, verb = cols[0] + "+G", m.group(1) + "+G"
+        if cols[1] not in REPLACEMENT_CLASSES:
+            errors.append(where + f"unknown class '{cols[1]}'")
+        elif verb not in entries:
+            errors.append(where + f"unknown verb entry '{verb}'")
+        elif sense in entries or sense in owners or sense in seen:
+            errors.append(where + f"'{sense}' is already an entry")
+        elif cols[2].split() == cols[3].split():
+            errors.append(where + "the two frames are the same")
+        else:
+            seen.add(sense)
+            rows.append((sense, cols[1], verb, cols[2].split(), cols[3].split()))
+    return rows, errors
+
+
+def _item_roles(slots):
+    """The role digit of each item of a record's slots (the subject and the
+    prepositions of a PRI item left out)."""
+    return [int(s.split("|")[0]) for s in slots[1:] if s.split("|")[1] != str(PREPOSITION)]
+
+
+def usage_records(rows, entries):
+    """(government rows of the sense entries, lexc lemma lines of the
+    derived lemmas, lexc description lines, {verb entry: [(sense entry,
+    description name)]}, error messages) of the list. The correct frame's
+    items take the place digits of the advised-against frame's items in
+    order, so both frames must have as many items."""
+    government, lemmas, descriptions, senses_of, errors = [], [], [], {}, []
+    for i, (sense, cls, verb, advised, correct) in enumerate(rows, 1):
+        lemma = verb[:-2]
+        try:
+            own = verb_record(lemma, advised, entries)
+            right = verb_record(lemma, correct, entries)
+        except Error as e:
+            errors.append(f"valency: usage '{sense}': {e}")
+            continue
+        old, new = _item_roles(own[3:]), _item_roles(right[3:])
+        if len(old) != len(new):
+            errors.append(f"valency: usage '{sense}': the frames have {len(old)} and {len(new)} items")
+            continue
+        digits = dict(zip(new, old))
+        slots = [right[3]] + ["|".join([str(digits[int(s.split("|")[0])])] + s.split("|")[1:]) for s in right[4:]]
+        description, derived = f"raba{i}", f"pravilnaRaba{i}"
+        government.append([sense, own[1], "e:" + verb] + own[3:])
+        lemmas.append("\t".join(["izpeljana", derived, lemma, "G", right[1], "l:" + verb] + slots))
+        descriptions.append(_description(description, f"{lemma}{{{REPLACEMENT_CLASSES[cls]:x}:0:0}}",
+                                         lemmas="l:" + derived))
+        senses_of.setdefault(verb, []).append((sense, description))
+    return government, lemmas, descriptions, senses_of, errors
+
+
 def with_extra_flags(cols, value):
     """A forms line's columns with the entry's extra flags set to value
     (bits 3-4 of fl=; bits 0-2 kept)."""
@@ -386,13 +464,16 @@ def senses(rows):
 
 
 def write_senses(names, descriptions, forms_in, forms_out, marks=None, classes=None, replacements=None,
-                 word_flags=None):
+                 word_flags=None, usage=None):
     """The sense descriptions (neutral but for their role marks), the class
     descriptions when classes are given, the replaceable words' descriptions,
     and forms.tsv with a verb's sense or a noun's class named on each of its
     readings, after a replaceable word's description (the checker reads a
     word's descriptions from the first), and a flagged word's extra flags on
-    each of its lines."""
+    each of its lines. usage is (description lines, {verb entry: [(sense
+    entry, description name)]}): each line of such a verb is followed by one
+    of each sense, naming only the sense's description."""
+    usage_lines, senses_of = usage or ([], {})
     marks = marks or {}
     word_flags = word_flags or {}
     first, replacement_lines = replacement_descriptions(replacements or [])
@@ -404,7 +485,7 @@ def write_senses(names, descriptions, forms_in, forms_out, marks=None, classes=N
                 f.write(line + "\n")
         for entry, name in names.items():
             f.write(_description(name, entry.split("+", 1)[0], related=relations(marks.get(entry, []))) + "\n")
-        for line in replacement_lines:
+        for line in replacement_lines + usage_lines:
             f.write(line + "\n")
     named = {e: ",".join(description_of(c) for c in cs) for e, cs in (classes or {}).items() if cs}
     named.update(names)
@@ -426,6 +507,9 @@ def write_senses(names, descriptions, forms_in, forms_out, marks=None, classes=N
             if reading and cols[1] in word_flags:
                 line = "\t".join(with_extra_flags(cols, word_flags[cols[1]])) + "\n"
             dst.write(line)
+            for sense, description in senses_of.get(cols[1], []) if reading else []:
+                rest = [c for c in cols[3:] if not c.startswith("d=")]
+                dst.write("\t".join(cols[:1] + [sense] + cols[2:3] + rest + ["d=" + description]) + "\n")
     os.replace(descriptions + ".tmp", descriptions)
     os.replace(forms_out + ".tmp", forms_out)
 
@@ -449,10 +533,14 @@ def main(argv=None):
     ap.add_argument("--special")
     ap.add_argument("--replacements")
     ap.add_argument("--word-flags")
+    ap.add_argument("--usage")
+    ap.add_argument("--lemmas-out")
     ap.add_argument("source")
     a = ap.parse_args(argv)
     if bool(a.classes) != bool(a.special) or (a.classes and not (a.senses and a.forms_out)):
         ap.error("--classes and --special go together, with --senses and --forms-out")
+    if a.usage and not (a.lemmas_out and a.senses and a.forms_out):
+        ap.error("--usage goes with --lemmas-out, --senses and --forms-out")
     entries = read_entries(a.forms)
     marks = {}
     with open(a.source, encoding="utf-8") as f:
@@ -475,6 +563,15 @@ def main(argv=None):
             word_flags, flag_errors = read_word_flags(f.read().splitlines(), entries, os.path.basename(a.word_flags),
                                                       {r[0] for r in replacements or []})
         errors += flag_errors
+    usage, usage_entries, lemma_lines = None, set(), []
+    if a.usage:
+        with open(a.usage, encoding="utf-8") as f:
+            usage_rows, usage_errors = read_usage(f.read().splitlines(), entries, {r[0] for r in rows},
+                                                  os.path.basename(a.usage))
+        government, lemma_lines, usage_descriptions, senses_of, record_errors = usage_records(usage_rows, entries)
+        errors += usage_errors + record_errors
+        rows += government
+        usage, usage_entries = (usage_descriptions, senses_of), {g[0] for g in government}
     for e in errors:
         print(e, file=sys.stderr)
     if errors:
@@ -487,7 +584,14 @@ def main(argv=None):
             f.write("\t".join(r) + "\n")
     os.replace(tmp, a.output)
     if a.senses and a.forms_out:
-        write_senses(senses(rows), a.senses, a.forms, a.forms_out, marks, classes, replacements, word_flags)
+        write_senses(senses(r for r in rows if r[0] not in usage_entries), a.senses,
+                     a.forms, a.forms_out, marks, classes, replacements, word_flags, usage)
+    if a.lemmas_out:
+        with open(a.lemmas_out + ".tmp", "w", encoding="utf-8") as f:
+            f.write("# Generated by tools/lexdata/valency.py: the correct frames of the usages in a sentence.\n")
+            for line in lemma_lines:
+                f.write(line + "\n")
+        os.replace(a.lemmas_out + ".tmp", a.lemmas_out)
     if a.special:
         write_special(a.special)
     verbs = sum(1 for r in rows if r[0].endswith("+G"))

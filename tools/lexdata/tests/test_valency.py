@@ -25,6 +25,13 @@ class AnyEntry:
         return True
 
 
+class NoSense:
+    """Every entry exists but the verb senses that the usages make."""
+
+    def __contains__(self, entry):
+        return not (entry.endswith(")+G") and " (" in entry)
+
+
 class Records(unittest.TestCase):
     def rows(self, *lines, starts=frozenset()):
         rows, errors = valency.convert(list(lines), ENTRIES, starts)
@@ -160,6 +167,48 @@ class Records(unittest.TestCase):
                          ["Hkrati", "hkrati+R", "Rn", "fl=17", "d=x"])
         self.assertEqual(valency.with_extra_flags(["hkrati", "hkrati+R", "Rn"], 3), ["hkrati", "hkrati+R", "Rn", "fl=24"])
 
+    def test_usages_in_a_sentence(self):
+        entries = {"seznaniti+G", "veseliti+G", "o (m)+D", "z (o)+D", "na (t)+D"}
+        rows, errors = valency.read_usage(["# head", "seznaniti (o)\todsvetovana\tPR4  PRI:o+m\tPR4  PRI:z+o",
+                                           "veseliti (na)\ttujka\tse PRI:na+t\tse PR2"], entries)
+        self.assertEqual(errors, [])
+        government, lemmas, descriptions, senses_of, errors = valency.usage_records(rows, entries)
+        self.assertEqual(errors, [])
+        # The sense entry's record is the advised-against frame, its second
+        # value the verb's own entry.
+        self.assertEqual(government, [
+            ["seznaniti (o)+G", "0x0", "e:seznaniti+G", "1|1|0x0|0|0", "2|5|0x0|0|0", "4|9|0x0|0|0",
+             "4|13|0x1|e:o (m)+D|0"],
+            ["veseliti (na)+G", "0x8", "e:veseliti+G", "1|1|0x0|0|0", "4|9|0x0|0|0", "4|13|0x1|e:na (t)+D|0"]])
+        # The correct frame is a derived lemma of the verb's lemma; its places
+        # take the digits of the advised-against frame's (the genitive object
+        # of "veseliti se" stands where the "na" phrase stood: 4, not 2).
+        self.assertEqual(lemmas, [
+            "izpeljana\tpravilnaRaba1\tseznaniti\tG\t0x0\tl:seznaniti+G\t1|1|0x0|0|0\t2|5|0x0|0|0\t4|9|0x0|0|0"
+            "\t4|13|0x1|e:z (o)+D|0",
+            "izpeljana\tpravilnaRaba2\tveseliti\tG\t0x8\tl:veseliti+G\t1|1|0x0|0|0\t4|3|0x0|0|0"])
+        self.assertEqual(descriptions, ["raba1\t0\t0\t-\t0\t0\t0\tl:pravilnaRaba1\t-\tseznaniti{1:0:0}",
+                                        "raba2\t0\t0\t-\t0\t0\t0\tl:pravilnaRaba2\t-\tveseliti{8000:0:0}"])
+        self.assertEqual(senses_of, {"seznaniti+G": [("seznaniti (o)+G", "raba1")],
+                                     "veseliti+G": [("veseliti (na)+G", "raba2")]})
+        for line, reason in [("seznaniti (o)\todsvetovana\tPR4", "a line is VERB (SENSE)"),
+                             ("seznaniti\todsvetovana\tPR4 PRI:o+m\tPR4 PRI:z+o", "write the verb and its sense"),
+                             ("seznaniti (o)\tlepa\tPR4 PRI:o+m\tPR4 PRI:z+o", "unknown class"),
+                             ("poznati (o)\todsvetovana\tPR4 PRI:o+m\tPR4 PRI:z+o", "unknown verb entry"),
+                             ("seznaniti (o)\todsvetovana\tPR4 PRI:o+m\tPR4  PRI:o+m", "the same")]:
+            _, errors = valency.read_usage([line], entries)
+            self.assertEqual(len(errors), 1, line)
+            self.assertIn(reason, errors[0], line)
+        _, errors = valency.read_usage(["seznaniti (o)\todsvetovana\tPR4 PRI:o+m\tPR4 PRI:z+o"], entries,
+                                       owners={"seznaniti (o)+G"})
+        self.assertIn("already an entry", errors[0])
+        for advised, correct, reason in [("PR4 PRI:o+m", "PR4", "2 and 1 items"),
+                                         ("PR4 PRI:o+m", "PR4 PRI:k+d", "unknown preposition entry")]:
+            rows, _ = valency.read_usage([f"seznaniti (o)\todsvetovana\t{advised}\t{correct}"], entries)
+            errors = valency.usage_records(rows, entries)[4]
+            self.assertEqual(len(errors), 1, correct)
+            self.assertIn(reason, errors[0], correct)
+
     def test_senses_classes_and_special_ids_written(self):
         with tempfile.TemporaryDirectory() as d:
             def path(name, text=None):
@@ -181,6 +230,8 @@ class Records(unittest.TestCase):
                     "--special", path("special.tsv"),
                     "--replacements", path("replacements.txt", "pismo+S\tstarinska\tdekle+S\n"),
                     "--word-flags", path("wordflags.txt", "dekle+S\tsumljiva\n"),
+                    "--usage", path("usage.txt", "pisati (o)\tpogovorna\tPR4\tPR3\n"),
+                    "--lemmas-out", path("lemmas.tsv"),
                     path("valency.txt", "pisati  PR4?@stvar\n")]
             with open(os.devnull, "w") as null:
                 err, sys.stderr = sys.stderr, null
@@ -195,14 +246,22 @@ class Records(unittest.TestCase):
                                                   "vMestu\t0\t0\t-\t0\t0\t0\t-\t-\tv (mestu)%j{0:0:0}",
                                                   "krajV\t0\t0\t-\t0\t0\t0\t-\t42|d:vMestu\tkrajV",
                                                   "smisel1\t0\t0\t-\t0\t0\t0\t-\t105|d:stvar\tpisati",
-                                                  "zamenjava1\t0\t0\t-\t0\t0\t0\tl:dekle+S\t-\tdekle{40:0:0}"])
-            # A replaceable word's description comes first on its readings.
+                                                  "zamenjava1\t0\t0\t-\t0\t0\t0\tl:dekle+S\t-\tdekle{40:0:0}",
+                                                  "raba1\t0\t0\t-\t0\t0\t0\tl:pravilnaRaba1\t-\tpisati{2:0:0}"])
+            # A replaceable word's description comes first on its readings;
+            # a usage's sense follows each reading of its verb with its own
+            # description only.
             self.assertEqual(read("forms_v.tsv"), ["pišem\tpisati+G\tGp\td=smisel1",
+                                                   "pišem\tpisati (o)+G\tGp\td=raba1",
                                                    "pismo\tpismo+S\tSos\td=zamenjava1,stvar",
                                                    "pismo\tpismo+S\tSot\td=zamenjava1,x,stvar",
                                                    "dekle\tdekle+S\tSos\tfl=8",
                                                    "Bledu\tBled+S\tSnmem\td=krajNa"])
             self.assertEqual(read("special.tsv"), ["10\td:oseba", "11\td:stvar"])
+            self.assertEqual(read("lemmas.tsv"), ["izpeljana\tpravilnaRaba1\tpisati\tG\t0x0\tl:pisati+G"
+                                                  "\t1|1|0x0|0|0\t2|4|0x0|0|0"])
+            self.assertIn("pisati (o)+G\t0x0\te:pisati+G\t1|1|0x0|0|0\t2|5|0x0|0|0", [
+                "\t".join(l) for l in [x.split("\t") for x in read("government.tsv")]])
 
     def test_a_verb_once(self):
         rows, errors = valency.convert(["# head", "pomagati  PR3?", "", "pomagati  PR4"], ENTRIES)
@@ -255,6 +314,13 @@ class OurList(unittest.TestCase):
             rows, errors = valency.read_replacements(f.read().splitlines(), AnyEntry())
         self.assertEqual(errors, [])
         self.assertTrue(any(entry == "tekom (r)+D" for entry, _, _ in rows))
+
+    def test_usages_are_well_formed(self):
+        with open(os.path.join(ROOT, "data", "sl", "usage.txt"), encoding="utf-8") as f:
+            rows, errors = valency.read_usage(f.read().splitlines(), NoSense())
+        self.assertEqual(errors, [])
+        self.assertTrue(rows)
+        self.assertEqual(valency.usage_records(rows, NoSense())[4], [])
 
     def test_flagged_words_are_well_formed(self):
         with open(os.path.join(ROOT, "data", "sl", "replacements.txt"), encoding="utf-8") as f:
