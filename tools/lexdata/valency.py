@@ -389,6 +389,14 @@ def usage_records(rows, entries):
         if len(old) != len(new):
             errors.append(f"valency: usage '{sense}': the frames have {len(old)} and {len(new)} items")
             continue
+        # The checker tells the frame by the member its preposition opens,
+        # and rebuilds members only: the reflexive stays as written.
+        if not any(s.split("|")[1] == str(PREPOSITION) for s in own[3:]):
+            errors.append(f"valency: usage '{sense}': the advised-against frame needs a preposition (PRI:p+c)")
+            continue
+        if int(own[1], 16) & (FRAME_SE | FRAME_SI) != int(right[1], 16) & (FRAME_SE | FRAME_SI):
+            errors.append(f"valency: usage '{sense}': the frames differ in the reflexive")
+            continue
         digits = dict(zip(new, old))
         slots = [right[3]] + ["|".join([str(digits[int(s.split("|")[0])])] + s.split("|")[1:]) for s in right[4:]]
         description, derived = f"raba{i}", f"pravilnaRaba{i}"

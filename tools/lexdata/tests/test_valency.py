@@ -203,7 +203,9 @@ class Records(unittest.TestCase):
                                        owners={"seznaniti (o)+G"})
         self.assertIn("already an entry", errors[0])
         for advised, correct, reason in [("PR4 PRI:o+m", "PR4", "2 and 1 items"),
-                                         ("PR4 PRI:o+m", "PR4 PRI:k+d", "unknown preposition entry")]:
+                                         ("PR4 PRI:o+m", "PR4 PRI:k+d", "unknown preposition entry"),
+                                         ("PR4 PR3", "PR4 PRI:z+o", "needs a preposition"),
+                                         ("se PRI:o+m", "PRI:z+o", "differ in the reflexive")]:
             rows, _ = valency.read_usage([f"seznaniti (o)\todsvetovana\t{advised}\t{correct}"], entries)
             errors = valency.usage_records(rows, entries)[4]
             self.assertEqual(len(errors), 1, correct)
@@ -223,14 +225,14 @@ class Records(unittest.TestCase):
                     return [l for l in f.read().splitlines() if not l.startswith("#")]
 
             forms = path("forms.tsv", "pišem\tpisati+G\tGp\npismo\tpismo+S\tSos\npismo\tpismo+S\tSot\td=x\n"
-                                      "dekle\tdekle+S\tSos\nBledu\tBled+S\tSnmem\n")
+                                      "dekle\tdekle+S\tSos\nBledu\tBled+S\tSnmem\nz\tz (o)+D\tDpeo\n")
             args = ["--forms", forms, "-o", path("government.tsv"), "--senses", path("senses.tsv"),
                     "--forms-out", path("forms_v.tsv"), "--classes", path("classes.txt", "[stvar]\npismo\n"),
                     "--classes", path("places.txt", "[na]\nBled\n"),
                     "--special", path("special.tsv"),
                     "--replacements", path("replacements.txt", "pismo+S\tstarinska\tdekle+S\n"),
                     "--word-flags", path("wordflags.txt", "dekle+S\tsumljiva\n"),
-                    "--usage", path("usage.txt", "pisati (o)\tpogovorna\tPR4\tPR3\n"),
+                    "--usage", path("usage.txt", "pisati (o)\tpogovorna\tPRI:z+o\tPR3\n"),
                     "--lemmas-out", path("lemmas.tsv"),
                     path("valency.txt", "pisati  PR4?@stvar\n")]
             with open(os.devnull, "w") as null:
@@ -256,12 +258,13 @@ class Records(unittest.TestCase):
                                                    "pismo\tpismo+S\tSos\td=zamenjava1,stvar",
                                                    "pismo\tpismo+S\tSot\td=zamenjava1,x,stvar",
                                                    "dekle\tdekle+S\tSos\tfl=8",
-                                                   "Bledu\tBled+S\tSnmem\td=krajNa"])
+                                                   "Bledu\tBled+S\tSnmem\td=krajNa",
+                                                   "z\tz (o)+D\tDpeo"])
             self.assertEqual(read("special.tsv"), ["10\td:oseba", "11\td:stvar"])
             self.assertEqual(read("lemmas.tsv"), ["izpeljana\tpravilnaRaba1\tpisati\tG\t0x0\tl:pisati+G"
-                                                  "\t1|1|0x0|0|0\t2|4|0x0|0|0"])
-            self.assertIn("pisati (o)+G\t0x0\te:pisati+G\t1|1|0x0|0|0\t2|5|0x0|0|0", [
-                "\t".join(l) for l in [x.split("\t") for x in read("government.tsv")]])
+                                                  "\t1|1|0x0|0|0\t4|4|0x0|0|0"])
+            self.assertIn("pisati (o)+G\t0x0\te:pisati+G\t1|1|0x0|0|0\t4|9|0x0|0|0\t4|13|0x1|e:z (o)+D|0",
+                          read("government.tsv"))
 
     def test_a_verb_once(self):
         rows, errors = valency.convert(["# head", "pomagati  PR3?", "", "pomagati  PR4"], ENTRIES)
