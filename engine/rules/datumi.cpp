@@ -151,7 +151,7 @@ int32_t PrPravopisnik1::PreveriDatume(const char* besedilo, PrPodatkiBesedila* a
         // A verb's sense whose frame is advised against counts only where the
         // clause uses that frame; there the parse read the verb in it, and
         // the word's other readings give way with what marks they had.
-        const int32_t raba = !blokiran && razred > 0 ? RabaVStavku(b->idGesla, analizaStavka) : -1;
+        const int32_t raba = !blokiran && razred > 0 ? RabaVStavku(b->idGesla, w, analizaStavka) : -1;
         if (raba == 0) continue;
         if (raba == 1)
           for (int32_t q = 0; q < besede::SteviloBranj(p, w); ++q)

@@ -168,10 +168,10 @@ class PrPravopisnik1 : public PrPravopisnik {
                              PrPodatkiBesedila* zetoni);
   // A reading's entry as a sense of its verb whose frame the usage guides
   // advise against (its valency record names another entry as its second
-  // value): 1 when the clause's analysis uses that frame (a member opened
-  // by the sense's preposition), 0 when it does not, -1 when the entry is
-  // no such sense.
-  int32_t RabaVStavku(int32_t idGesla, const char* analiza);
+  // value): 1 when the clause's analysis uses that frame (word beseda in its
+  // predicate, a member opened by the sense's preposition), 0 when it does
+  // not, -1 when the entry is no such sense.
+  int32_t RabaVStavku(int32_t idGesla, int32_t beseda, const char* analiza);
   // The clause rebuilt from the places of the sense's record o that differ
   // from the correct frame l; reports the sentence-usage twin of code and
   // returns the words to move on by, 0 when nothing could be rebuilt, -1

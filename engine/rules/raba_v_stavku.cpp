@@ -6,6 +6,7 @@
 // sense is marked only where the clause's parse uses its frame, and the
 // suggestion rebuilds the members whose place differs.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -44,38 +45,77 @@ Mesto MestoVloge(const T_VEZAVEGESLA& v, uint8_t vloga) {
   return m;
 }
 
-// The word index of the preposition that opens a prepositional phrase
-// which is a member of the clause in the analysis (before its first '&'):
-// "(=STA...:(-PDO-:(-PZV:(-PRE:{id;...}[w]", the member with any role
-// mark. -1 when there is none.
-int32_t PredlogClana(const char* analiza, int32_t idPredloga) {
-  if (analiza == nullptr || analiza[0] == '/' || idPredloga == 0) return -1;
+// Calls f(member, depth) for each member node of the clause in the analysis
+// (before its first '&'): the nodes right under its "STA" node; f returns
+// true to stop the walk.
+template <class F>
+void ZaVsakClan(const char* analiza, F f) {
+  if (analiza == nullptr || analiza[0] == '/') return;
   int32_t globina = 0, stavek = -1;
   for (const char* c = analiza; *c && *c != '&'; ++c) {
     if (*c == ')') {
-      if (globina == stavek) stavek = -1;
+      if (globina == stavek) return;
       --globina;
       continue;
     }
     if (*c != '(') continue;
     ++globina;
-    if (std::strncmp(c + 1, "=STA", 4) == 0 && stavek < 0) {
+    if (stavek < 0 && c[1] != 0 && std::strncmp(c + 2, "STA", 3) == 0)
       stavek = globina;
-      continue;
-    }
-    // The phrase node under a member of the clause, and its preposition.
-    if (stavek < 0 || globina != stavek + 2 || std::strncmp(c + 2, "PZV:(", 5) != 0 ||
-        std::strncmp(c + 8, "PRE:{", 5) != 0)
-      continue;
+    else if (stavek >= 0 && globina == stavek + 1 && f(c))
+      return;
+  }
+}
+
+// The end of the node that opens at c (its closing bracket), or of the text.
+const char* KonecVozlisca(const char* c) {
+  int32_t globina = 0;
+  for (; *c && *c != '&'; ++c) {
+    if (*c == '(') ++globina;
+    if (*c == ')' && --globina == 0) return c;
+  }
+  return c;
+}
+
+// The word index of the preposition that opens a prepositional phrase which
+// is a member of the clause ("(-PDO-:(-PZV:(-PRE:{id;...}[w]", any role
+// mark); -1 when there is none.
+int32_t PredlogClana(const char* analiza, int32_t idPredloga) {
+  int32_t beseda = -1;
+  if (idPredloga == 0) return beseda;
+  ZaVsakClan(analiza, [&](const char* c) {
+    const char* z = std::strchr(c + 1, '(');
+    if (z == nullptr || z > KonecVozlisca(c) || std::strncmp(z + 2, "PZV:(", 5) != 0 ||
+        std::strncmp(z + 8, "PRE:{", 5) != 0)
+      return false;
     char* konec = nullptr;
-    const long id = std::strtol(c + 13, &konec, 16);
-    if (konec == nullptr || id != idPredloga) continue;
+    const long id = std::strtol(z + 13, &konec, 16);
+    if (konec == nullptr || id != idPredloga || konec[0] != ';') return false;
     const char* oklepaj = std::strchr(konec, '[');
     const char* zaklepaj = std::strchr(konec, ')');
-    if (oklepaj == nullptr || (zaklepaj != nullptr && zaklepaj < oklepaj)) continue;
-    return static_cast<int32_t>(std::strtol(oklepaj + 1, nullptr, 10));
-  }
-  return -1;
+    if (oklepaj == nullptr || (zaklepaj != nullptr && zaklepaj < oklepaj)) return false;
+    beseda = static_cast<int32_t>(std::strtol(oklepaj + 1, nullptr, 10));
+    return true;
+  });
+  return beseda;
+}
+
+// Word w stands in the clause's predicate (a "PVD" member).
+bool VPovedku(const char* analiza, int32_t w) {
+  char iskano[2][16];
+  std::snprintf(iskano[0], sizeof iskano[0], "[%d]", w);
+  std::snprintf(iskano[1], sizeof iskano[1], "[%d,", w);
+  bool najden = false;
+  ZaVsakClan(analiza, [&](const char* c) {
+    if (c[1] == 0 || std::strncmp(c + 2, "PVD", 3) != 0) return false;
+    const char* konec = KonecVozlisca(c);
+    for (const char* niz : iskano) {
+      const char* z = std::strstr(c, niz);
+      najden = najden || (z != nullptr && z < konec);
+    }
+    return najden;
+  });
+  return najden;
 }
 
 // One rebuilt stretch of the clause: its first word, its word count and its
@@ -88,12 +128,12 @@ struct Kos {
 
 }  // namespace
 
-int32_t PrPravopisnik1::RabaVStavku(int32_t idGesla, const char* analiza) {
+int32_t PrPravopisnik1::RabaVStavku(int32_t idGesla, int32_t beseda, const char* analiza) {
   T_VEZAVEGESLA o = {};
   if (zbirka == nullptr || zbirka->VrniVezaveGesla(idGesla, &o) < 0 || o.drugaVrednost == 0 ||
       o.drugaVrednost == idGesla)
     return -1;
-  if (analiza == nullptr || analiza[0] != '*') return 0;
+  if (analiza == nullptr || analiza[0] != '*' || !VPovedku(analiza, beseda)) return 0;
   const int32_t n = std::clamp(o.steviloMest, 0, 10);
   for (int32_t k = 0; k < n; ++k)
     if (o.vrste[k] == kPredlog && PredlogClana(analiza, o.idBesede[k]) >= 0) return 1;

@@ -140,6 +140,12 @@ TEST(RabaVStavku, TheAdvisedAgainstFrameIsRebuilt) {
   EXPECT_EQ(Preveri(zbirka, "Veselim se na izlet .",
                     {{0, kVeselim}, {2, {{kNaT, "Dpet", kBrez}}}, {3, {{kIzlet, "Somet", kBrez}}}}, kNaIzlet),
             "71@2+2 L7=izleta ");
+  // A subordinate clause's own analysis: its clause node has a role mark.
+  std::string podredni = kNaIzlet;
+  podredni.replace(podredni.find("=STA"), 1, "-");
+  EXPECT_EQ(Preveri(zbirka, "Veselim se na izlet .",
+                    {{0, kVeselim}, {2, {{kNaT, "Dpet", kBrez}}}, {3, {{kIzlet, "Somet", kBrez}}}}, podredni),
+            "71@2+2 L7=izleta ");
   // One preposition for another: "o" with the locative becomes "z" with the
   // instrumental, written "s" before a voiceless letter.
   const Branja seznanil = {{kSeznaniti, "Gpdr-emt------d", kBrez}, {kSeznanitiO, "Gpdr-emt------d", kOpisSeznaniti}};
@@ -195,6 +201,10 @@ TEST(RabaVStavku, OtherUsesOfTheVerbStaySilent) {
        "*(-POV:(=STAg-n-ps-vt-------:(0PVD:(-GGL:{65;}[0]<1>)),(*PVD:(-GSEe:[1])),"
        "(4PR2:(-SFR:(-DSF:(-JED:(-SAMz:{7b;}[2]<1>)),(-PZV:(-PRE:{6e;0}[3]<1>),"
        "(-SFR:(-DSF:(-JED:(-SAMm:{78;}[4]<1>)))))))),(-LOCkt:[5])))"},
+      {"the verb outside the clause's predicate", "Rekel je veselim na izlet .",
+       {{2, kVeselim}, {3, {{kNaT, "Dpet", kBrez}}}, {4, {{kIzlet, "Somet", kBrez}}}},
+       "*(-POV:(=STAg-n-ps-vt-------:(0PVD:(-GGL:{1;}[0]<1>)),(*PVD:(-GPO:[1])),(-PDO-:(-PRSo:{65;}[2]<1>)),"
+       "(-PDO-:(-PZV:(-PRE:{6e;0}[3]<1>),(-SFR:(-DSF:(-JED:(-SAMm:{78;}[4]<1>)))))),(-LOCkt:[5])))"},
       {"no parse", "Veselim se na izlet .",
        {{0, kVeselim}, {2, {{kNaT, "Dpet", kBrez}}}, {3, {{kIzlet, "Somet", kBrez}}}}, ""},
       {"a fallback parse", "Veselim se na izlet .",
