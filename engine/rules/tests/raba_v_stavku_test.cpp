@@ -45,8 +45,9 @@ T_VEZAVEGESLA Vezave(int32_t zastavice, int32_t druga, const std::vector<Mesto>&
   return v;
 }
 
-// The lexicon the data build writes for "veseliti se na kaj" -> "veseliti
-// se česa" and "seznaniti koga o čem" -> "seznaniti koga s čim".
+// A lexicon laid out as the data build writes a usage: "seznaniti koga o
+// čem" for "seznaniti koga s čim", and for a frame that drops its
+// preposition, "veseliti se na kaj" for "veseliti se česa".
 class Zbirka : public TestnaZbirka {
  public:
   Zbirka() {
