@@ -3,8 +3,9 @@
 // kaj"). The sense is an entry whose valency record is that frame and names
 // the verb's entry as its second value; its description offers a derived
 // lemma with the correct frame, whose places carry the same digits. The
-// sense is marked only where the clause's parse uses its frame, and the
-// suggestion rebuilds the members whose place differs.
+// sense is marked only where the clause's parse uses its frame (the verb in
+// the predicate, the sense's preposition opening a member with the place's
+// digit), and the suggestion rebuilds the members whose place differs.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -78,12 +79,15 @@ const char* KonecVozlisca(const char* c) {
 }
 
 // The word index of the preposition that opens a prepositional phrase which
-// is a member of the clause ("(-PDO-:(-PZV:(-PRE:{id;...}[w]", any role
-// mark); -1 when there is none.
-int32_t PredlogClana(const char* analiza, int32_t idPredloga) {
+// is a member of the clause in the verb's frame, with the place digit
+// ("(4PDO-:(-PZV:(-PRE:{id;...}[w]"); -1 when there is none. A free
+// adverbial ("(-PDO-") is no place of the frame: "na" or "o" with a noun
+// is as often one of time or manner.
+int32_t PredlogClana(const char* analiza, int32_t idPredloga, uint8_t vloga) {
   int32_t beseda = -1;
-  if (idPredloga == 0) return beseda;
+  if (idPredloga == 0 || vloga == 0 || vloga > 9) return beseda;
   ZaVsakClan(analiza, [&](const char* c) {
+    if (c[1] != static_cast<char>('0' + vloga)) return false;
     const char* z = std::strchr(c + 1, '(');
     if (z == nullptr || z > KonecVozlisca(c) || std::strncmp(z + 2, "PZV:(", 5) != 0 ||
         std::strncmp(z + 8, "PRE:{", 5) != 0)
@@ -136,7 +140,7 @@ int32_t PrPravopisnik1::RabaVStavku(int32_t idGesla, int32_t beseda, const char*
   if (analiza == nullptr || analiza[0] != '*' || !VPovedku(analiza, beseda)) return 0;
   const int32_t n = std::clamp(o.steviloMest, 0, 10);
   for (int32_t k = 0; k < n; ++k)
-    if (o.vrste[k] == kPredlog && PredlogClana(analiza, o.idBesede[k]) >= 0) return 1;
+    if (o.vrste[k] == kPredlog && PredlogClana(analiza, o.idBesede[k], o.vloge[k]) >= 0) return 1;
   return 0;
 }
 
@@ -156,7 +160,7 @@ int32_t PrPravopisnik1::PredlagajVezavo(int32_t koda, int32_t b, const T_VEZAVEG
     if (staro == novo) continue;
     // Only a member opened by the sense's preposition is rebuilt: that is
     // how the clause shows the frame.
-    const int32_t p = PredlogClana(analizaStavka, staro.predlog);
+    const int32_t p = PredlogClana(analizaStavka, staro.predlog, vloga);
     if (p < 0 || !besede::Obstaja(analiza, p)) return 0;
     const char izSklona = besede::Znak(besede::OznakaPrvega(zbirka, analiza, p), 3);
     char vSklon = VrniSklonNapake(novo.vrsta, c20, nullptr, c19);

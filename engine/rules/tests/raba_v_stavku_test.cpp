@@ -132,7 +132,7 @@ std::string Preveri(Zbirka& zbirka, const std::string& besedilo, const std::map<
 const Branja kVeselim = {{kVeseliti, "Gppspe--n-----n", kBrez}, {kVeselitiNa, "Gppspe--n-----n", kOpisVeseliti}};
 const std::string kNaIzlet =
     "*(-POV:(=STAg-n-ps-vt-------:(0PVD:(-GGL:{65;}[0]<1>)),(*PVD:(-GSEe:[1])),"
-    "(-PDO-:(-PZV:(-PRE:{6e;0}[2]<1>),(-SFR:(-DSF:(-JED:(-SAMm:{78;}[3]<1>)))))),(-LOCkt:[4])))";
+    "(4PDO-:(-PZV:(-PRE:{6e;0}[2]<1>),(-SFR:(-DSF:(-JED:(-SAMm:{78;}[3]<1>)))))),(-LOCkt:[4])))";
 
 TEST(RabaVStavku, TheAdvisedAgainstFrameIsRebuilt) {
   Zbirka zbirka;
@@ -195,7 +195,7 @@ TEST(RabaVStavku, OtherUsesOfTheVerbStaySilent) {
       {"a place with another preposition", "Veselim se na izletu .",
        {{0, kVeselim}, {2, {{kNaM, "Dpem", kBrez}}}, {3, {{kIzlet, "Somem", kBrez}}}},
        "*(-POV:(=STAg-n-ps-vt-------:(0PVD:(-GGL:{65;}[0]<1>)),(*PVD:(-GSEe:[1])),"
-       "(-PDO-:(-PZV:(-PRE:{71;0}[2]<1>),(-SFR:(-DSF:(-JED:(-SAMm:{78;}[3]<1>)))))),(-LOCkt:[4])))"},
+       "(4PDO-:(-PZV:(-PRE:{71;0}[2]<1>),(-SFR:(-DSF:(-JED:(-SAMm:{78;}[3]<1>)))))),(-LOCkt:[4])))"},
       {"the preposition inside a noun phrase", "Veselim se voznje na izlet .",
        {{0, kVeselim}, {2, {{kVoznja, "Sozer", kBrez}}}, {3, {{kNaT, "Dpet", kBrez}}},
         {4, {{kIzlet, "Somet", kBrez}}}},
@@ -205,7 +205,11 @@ TEST(RabaVStavku, OtherUsesOfTheVerbStaySilent) {
       {"the verb outside the clause's predicate", "Rekel je veselim na izlet .",
        {{2, kVeselim}, {3, {{kNaT, "Dpet", kBrez}}}, {4, {{kIzlet, "Somet", kBrez}}}},
        "*(-POV:(=STAg-n-ps-vt-------:(0PVD:(-GGL:{1;}[0]<1>)),(*PVD:(-GPO:[1])),(-PDO-:(-PRSo:{65;}[2]<1>)),"
-       "(-PDO-:(-PZV:(-PRE:{6e;0}[3]<1>),(-SFR:(-DSF:(-JED:(-SAMm:{78;}[4]<1>)))))),(-LOCkt:[5])))"},
+       "(4PDO-:(-PZV:(-PRE:{6e;0}[3]<1>),(-SFR:(-DSF:(-JED:(-SAMm:{78;}[4]<1>)))))),(-LOCkt:[5])))"},
+      {"the phrase a free adverbial, not in the verb's frame", "Veselim se na izlet .",
+       {{0, kVeselim}, {2, {{kNaT, "Dpet", kBrez}}}, {3, {{kIzlet, "Somet", kBrez}}}},
+       "*(-POV:(=STAg-n-ps-vt-------:(0PVD:(-GGL:{64;}[0]<1>)),(*PVD:(-GSEe:[1])),"
+       "(-PDO-:(-PZV:(-PRE:{6e;0}[2]<1>),(-SFR:(-DSF:(-JED:(-SAMm:{78;}[3]<1>)))))),(-LOCkt:[4])))"},
       {"no parse", "Veselim se na izlet .",
        {{0, kVeselim}, {2, {{kNaT, "Dpet", kBrez}}}, {3, {{kIzlet, "Somet", kBrez}}}}, ""},
       {"a fallback parse", "Veselim se na izlet .",
