@@ -89,7 +89,7 @@ int32_t PredlogClana(const char* analiza, int32_t idPredloga, uint8_t vloga) {
   ZaVsakClan(analiza, [&](const char* c) {
     if (c[1] != static_cast<char>('0' + vloga)) return false;
     const char* z = std::strchr(c + 1, '(');
-    if (z == nullptr || z > KonecVozlisca(c) || std::strncmp(z + 2, "PZV:(", 5) != 0 ||
+    if (z == nullptr || z > KonecVozlisca(c) || z[1] == 0 || std::strncmp(z + 2, "PZV:(", 5) != 0 || z[7] == 0 ||
         std::strncmp(z + 8, "PRE:{", 5) != 0)
       return false;
     char* konec = nullptr;
@@ -175,6 +175,7 @@ int32_t PrPravopisnik1::PredlagajVezavo(int32_t koda, int32_t b, const T_VEZAVEG
       std::strcpy(novPredlog, oblika);
       vSklon = besede::Znak(zbirka->VrniOznako(static_cast<uint32_t>(idOznake)), 3);
     }
+    if (izSklona == 0 || vSklon == 0) return 0;
     RPredlog zveza;
     const int32_t besed =
         PredlagajSklon(zveza, besede::VozlisceZaBesedo(analizaStavka, p), izSklona, vSklon, besedilo, analiza, zetoni);
