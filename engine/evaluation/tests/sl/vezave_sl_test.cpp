@@ -172,6 +172,44 @@ TEST_F(VezaveSL, EveryListedVerbHasItsRecord) {
 // How many of the analyser's lemma patterns name an entry of the data file.
 // The figures are printed; the floors are what the data resolves today, so
 // a change of lemma spelling that loses patterns shows here.
+// A usage of data/sl/usage.txt: the verb's sense entry carries the
+// advised-against frame and names the verb's entry; its readings name a
+// description whose one lemma is the derived lemma with the correct frame,
+// numbered as the sense's, based on the verb's lemma.
+TEST_F(VezaveSL, UsagesHaveTheirSenseAndCorrectFrame) {
+  const int32_t glagol = Geslo("seznaniti+G"), smisel = Geslo("seznaniti (o)+G");
+  ASSERT_NE(glagol, 0);
+  ASSERT_NE(smisel, 0);
+  auto mesta = [&](const T_VEZAVEGESLA& v) {
+    std::vector<Mesto> m;
+    for (int32_t k = 0; k < v.steviloMest && k < 10; ++k)
+      m.push_back({v.vloge[k], v.vrste[k], v.zastaviceMest[k], Besedilo(v.idBesede[k])});
+    return m;
+  };
+  T_VEZAVEGESLA o{};
+  ASSERT_EQ(zbirka->VrniVezaveGesla(smisel, &o), 0);
+  EXPECT_EQ(o.drugaVrednost, glagol);
+  EXPECT_EQ(mesta(o), (std::vector<Mesto>{{1, 1, 0, "-"}, {2, 5, 0, "-"}, {4, 9, 0, "-"}, {4, 13, 0x1, "o (m)+D"}}));
+
+  TOznakaBesede branja[64];
+  const int32_t n = zbirka->NajdiBesedo("seznanil", branja, 64, 0, 0);
+  int32_t opis = 0;
+  bool svojePrej = false;
+  for (int32_t k = 0; k < n && opis == 0; ++k) {
+    svojePrej = svojePrej || branja[k].idGesla == glagol;
+    if (branja[k].idGesla == smisel) opis = branja[k].opisi[0];
+  }
+  ASSERT_NE(opis, 0) << "the sense's reading names its description";
+  EXPECT_TRUE(svojePrej) << "the verb's own reading comes first";
+  EXPECT_TRUE(std::string(zbirka->VrniBesediloOpisa(opis)).find("{1:0:0}") != std::string::npos);
+  int32_t leme[4] = {};
+  ASSERT_EQ(zbirka->VrniLemeOpisa(opis, leme, 4), 1);
+  T_VEZAVEGESLA l{};
+  ASSERT_EQ(zbirka->VrniVezaveLeme(leme[0], &l), 0);
+  EXPECT_EQ(l.drugaVrednost, zbirka->VrniLemoGesla(static_cast<uint32_t>(glagol)));
+  EXPECT_EQ(mesta(l), (std::vector<Mesto>{{1, 1, 0, "-"}, {2, 5, 0, "-"}, {4, 9, 0, "-"}, {4, 13, 0x1, "z (o)+D"}}));
+}
+
 TEST_F(VezaveSL, LemmaPatternsResolve) {
   auto razresi = [&](const char* vzorec) {
     int32_t id = 0, oznaka = -1;
