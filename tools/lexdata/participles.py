@@ -24,6 +24,9 @@ _IRREGULAR = {"hoteti", "iti"}
 # plural present of a main verb are these.
 _ASPECT = 14
 _THIRD_PLURAL = "Gppstm"
+# Verbs of both aspects that make the participle all the same (citirati:
+# citirajoč, žrtvovati: žrtvujoč).
+_BOTH_ASPECTS = ("irati", "ovati", "evati")
 
 
 # The consonant change before the -ati of an imperfective made from a verb in
@@ -75,8 +78,14 @@ def participle_rows(verb_forms, known_entries):
             continue
         if any(f"{pair}+G" in verb_forms for pair in imperfective_pairs(lemma)):
             continue
+        aspects = {tag[_ASPECT] for _, tag, _ in forms if len(tag) > _ASPECT}
+        if aspects == {"d", "n"} and not lemma.endswith(_BOTH_ASPECTS):
+            continue  # raziti, ločiti: the perfective reading makes none
         plurals = [form for form, tag, gen in forms
                    if gen and tag.startswith(_THIRD_PLURAL) and len(tag) > _ASPECT and tag[_ASPECT] == "n"]
+        # Of two presents (stojijo and stanejo of stati, kašljajo and
+        # kašljejo) the one in -ijo or -ajo is the participle's.
+        plurals = [form for form in plurals if form.endswith(("ijo", "ajo"))] or plurals
         for form in plurals:
             made = participle(lemma, form)
             if made and f"{made}+P" not in known_entries:

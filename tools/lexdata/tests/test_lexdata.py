@@ -516,9 +516,15 @@ class PresentParticiples(unittest.TestCase):
             "dostavljati+G": [plural("dostavljajo", "n")],
             "vladati+G": [plural("vladajo", "n")],
             "govoriti+G": [("govorijo", "Gppstm--n-----n", False)],
+            # Of two aspects only a verb in -irati or -ovati makes one.
+            "raziti+G": [plural("razijo", "n"), plural("razijo", "d")],
+            "citirati+G": [plural("citirajo", "n"), plural("citirajo", "d")],
+            # stoji and stane: the present in -ijo is the participle's.
+            "stati+G": [plural("stojijo", "n"), plural("stanejo", "n")],
         }
         rows = participles.participle_rows(verbs, {"vladajoč+P"})
-        self.assertEqual(sorted(rows), [("delajoč", "P", "-", "vladajoč"), ("dostavljajoč", "P", "-", "vladajoč")])
+        self.assertEqual(sorted(r[0] for r in rows), ["citirajoč", "delajoč", "dostavljajoč", "stoječ"])
+        self.assertEqual(rows[0][1:], ("P", "-", "vladajoč"))
 
 
 class Units(unittest.TestCase):
