@@ -2,23 +2,25 @@
 
 Slovenian makes an adjective in -č from the third person plural present of
 any imperfective verb (delajo: delajoč, kupujejo: kupujoč, pišejo: pišoč,
-govorijo: govoreč, gredo: gredoč). The morphology has the uninflected
+govorijo: govoreč, vedo: vedoč). The morphology has the uninflected
 adverb of many (prihajajoč) but the adjective of few (prihajajoči,
 prihajajočega), so each verb's adjective is made here, inflected like the
 imported vladajoč, unless the lexicon has that adjective already.
 
 Left out, since their participle does not follow from the present:
 perfective verbs (which make none), verbs in -či (pečejo: pekoč, tečejo:
-tekoč), verbs in -eti with the present in -ejo of their own stem
+tekoč), morati, verbs in -eti with the present in -ejo of their own stem
 (razumejo), and the listed verbs of an irregular participle (hočejo: hoteč).
 A verb in -iti whose imperfective the lexicon has (dostaviti: dostavljati,
-pustiti: puščati) counts as perfective whatever aspect its readings give.
+pustiti: puščati) counts as perfective whatever aspect its readings give,
+and so does a verb of both aspects but one in -irati, -ovati, -evati.
 """
 
 MODEL = "vladajoč"
 
-# Verbs whose participle is not made from the third person plural.
-_IRREGULAR = {"hoteti", "iti"}
+# Verbs whose participle is not made from the third person plural, or
+# which make none (the modal morati).
+_IRREGULAR = {"hoteti", "iti", "morati"}
 
 # Letter 14 of a verb's tag is its aspect; letters 0-5 of the third person
 # plural present of a main verb are these.

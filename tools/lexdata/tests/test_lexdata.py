@@ -499,6 +499,7 @@ class PresentParticiples(unittest.TestCase):
             # hoteč); a stem vowel before -ejo leaves the ending unclear.
             ("teči", "tečejo", None),
             ("hoteti", "hočejo", None),
+            ("morati", "morajo", None),
             ("iti", "grejo", None),
             ("umeti", "umejo", None),
             ("razumeti", "razumejo", None),
