@@ -42,6 +42,7 @@ from collections import OrderedDict, defaultdict
 
 import att
 from mend import mend
+from participles import participle_rows
 from units import build_units
 
 TAG_LENGTH = 19
@@ -660,6 +661,25 @@ def possessive_rows(extension_list, entries):
     return rows
 
 
+def present_participles(entries, extension, owned):
+    """The readings of the present participle adjectives of the imported
+    and extension verbs that the lexicon lacks (participles.py)."""
+    verb_forms = defaultdict(list)
+    for entry, lines in entries.items():
+        if entry.endswith("+G"):
+            verb_forms[entry].extend((form, tag, gen) for (form, tag), (_, gen) in lines.items())
+    for row in extension:
+        if row[1].endswith("+G"):
+            verb_forms[row[1]].append((row[0], row[2], "gen=0" not in row[3:]))
+    known = set(entries) | owned | {row[1] for row in extension}
+    made = []
+    rows = participle_rows(verb_forms, known)
+    for row in rows:
+        made.extend(inflect(row, entries) or [])
+    print(f"lexdata: present participles {len(rows)}", file=sys.stderr)
+    return made
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--morf", required=True, help="analyser, lt-print -H output")
@@ -731,6 +751,7 @@ def main():
             continue
         extension.extend(made)
     extension = [row for row in extension if row[1] not in imported and row[1] not in owned]
+    extension.extend(present_participles(entries, extension, owned))
     try:
         listed = {"acronyms": [r for path in args.acronyms for r in acronym_readings(path)],
                   "names": [r for path in args.names for r in name_readings(path)]}

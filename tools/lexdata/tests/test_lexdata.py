@@ -15,6 +15,7 @@ sys.path.insert(0, TOOL)
 import att  # noqa: E402
 import derive  # noqa: E402
 import lexdata  # noqa: E402
+import participles  # noqa: E402
 import grow  # noqa: E402
 import isonames  # noqa: E402
 import treebank  # noqa: E402
@@ -482,6 +483,49 @@ class Import(unittest.TestCase):
         self.assertFalse([l for l in lines if l[0] == "svoj" and l[2][3] == "z"])
         self.assertEqual(sum(1 for l in lines if l[0] == "hitrejšemu"), 2)
         self.assertFalse([l for l in lines if l[0] == "hitrejšga"])
+
+
+class PresentParticiples(unittest.TestCase):
+    def test_participle_from_the_third_person_plural(self):
+        cases = [
+            ("delati", "delajo", "delajoč"),
+            ("kupovati", "kupujejo", "kupujoč"),
+            ("piti", "pijejo", "pijoč"),
+            ("pisati", "pišejo", "pišoč"),
+            ("govoriti", "govorijo", "govoreč"),
+            ("stati", "stojijo", "stoječ"),
+            ("vedeti", "vedo", "vedoč"),
+            # Velar verbs and listed irregulars change their stem (tekoč,
+            # hoteč); a stem vowel before -ejo leaves the ending unclear.
+            ("teči", "tečejo", None),
+            ("hoteti", "hočejo", None),
+            ("morati", "morajo", None),
+            ("iti", "grejo", None),
+            ("umeti", "umejo", None),
+            ("razumeti", "razumejo", None),
+        ]
+        for infinitive, plural, made in cases:
+            self.assertEqual(participles.participle(infinitive, plural), made, infinitive)
+
+    def test_only_imperfectives_without_the_adjective_or_an_imperfective_pair(self):
+        plural = lambda form, aspect: (form, "Gppstm--n-----" + aspect, True)
+        verbs = {
+            "delati+G": [plural("delajo", "n")],
+            "narediti+G": [plural("naredijo", "d")],
+            # The source calls dostaviti imperfective; its pair says otherwise.
+            "dostaviti+G": [plural("dostavijo", "n")],
+            "dostavljati+G": [plural("dostavljajo", "n")],
+            "vladati+G": [plural("vladajo", "n")],
+            "govoriti+G": [("govorijo", "Gppstm--n-----n", False)],
+            # Of two aspects only a verb in -irati or -ovati makes one.
+            "raziti+G": [plural("razijo", "n"), plural("razijo", "d")],
+            "citirati+G": [plural("citirajo", "n"), plural("citirajo", "d")],
+            # stoji and stane: the present in -ijo is the participle's.
+            "stati+G": [plural("stojijo", "n"), plural("stanejo", "n")],
+        }
+        rows = participles.participle_rows(verbs, {"vladajoč+P"})
+        self.assertEqual(sorted(r[0] for r in rows), ["citirajoč", "delajoč", "dostavljajoč", "stoječ"])
+        self.assertEqual(rows[0][1:], ("P", "-", "vladajoč"))
 
 
 class Units(unittest.TestCase):
