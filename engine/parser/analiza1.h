@@ -945,6 +945,28 @@ class PrAnaliza1 : public PrAnaliza {
   int32_t KonecBesedila();
 };
 
+// The node and unit accessors the clause-sequence search asks at every
+// position it tries, inline for that reason.
+inline char PrAnaliza1::CrkaVozlisca(const T_VOZLISCE_ANALIZE& v, int32_t n) {
+  if (n < 1 || n > T_VOZLISCE_ANALIZE::DOLZINA_OPISA) return '-';
+  for (int32_t i = 0; i < n; ++i)
+    if (v.Opis[i] == 0) return '-';
+  return v.Opis[n - 1];
+}
+
+inline const T_VOZLISCE_ANALIZE* PrAnaliza1::VozlisceRazclenitve(int32_t f) const {
+  if (f < 0 || f >= steviloVozlisc || f >= vozlisca.kapaciteta || vozlisca.p == nullptr) return nullptr;
+  return &vozlisca[f];
+}
+
+inline int32_t PrAnaliza1::BesedEnote(int32_t p) const {
+  if (p < 0 || p >= meje::POLOZAJEV) return 1;
+  const int32_t u = poved.EnotaPolozaja[p];
+  if (u < 0 || u >= meje::POLOZAJEV) return 1;
+  const T_VOZLISCE_ANALIZE* v = VozlisceRazclenitve(poved.IzbranoVozlisce[u]);
+  return v && v->SteviloBesed > 1 ? v->SteviloBesed : 1;
+}
+
 // Tags the analyser's constructor looks up (the numeral tags of the
 // two-word rules), in the order of PrAnaliza1::oznakeStevnikov.
 enum : int32_t { OZNAKA_K_A = 0, OZNAKA_KV_A = 1, OZNAKA_KGMMIR = 2, OZNAKA_KVZEIR = 3, OZNAKA_KVZETR = 4 };

@@ -3,13 +3,29 @@
 // that stands for a group of equivalent entries, and loading an entry's unit
 // tables into the sentence (and putting them back).
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
+#include <cstring>
 
 #include "engine/parser/analiza1.h"
 #include "engine/parser/notacija.h"
 #include "engine/parser/tabela_clenov.h"
 
 using namespace tabela_clenov;
+
+namespace {
+
+// Writes `predpona` and the decimal n at r (as "%s%d" would, without the
+// formatting machinery: the search writes a reference for every equivalent
+// entry it meets); the caller leaves room for both. The bytes written.
+int32_t ZapisiSklic(char* r, const char* predpona, int32_t n) {
+  const size_t d = std::strlen(predpona);
+  std::memcpy(r, predpona, d);
+  char* konec = std::to_chars(r + d, r + d + 12, n).ptr;
+  *konec = 0;
+  return static_cast<int32_t>(konec - r);
+}
+
+}  // namespace
 
 int32_t PrAnaliza1::ZgradiSklicAlternativ(int32_t t, int32_t najvecSklicev, int32_t najvecKorakov,
                                           bool (*enakovreden)(const T_CLEN_ANALIZE&, const T_CLEN_ANALIZE&,
@@ -22,14 +38,14 @@ int32_t PrAnaliza1::ZgradiSklicAlternativ(int32_t t, int32_t najvecSklicev, int3
   cleni[0].OdprtihOklepajev = 0;
   char* r = &nizi[ZACETEK_SKLICA];
   constexpr int32_t rezerva = 16;  // room for one more reference and ")"
-  int32_t dolzina = std::snprintf(r, BAJTOV_SKLICA, "%s%d", notacija::kSklicAlternativ, t);
+  int32_t dolzina = ZapisiSklic(r, notacija::kSklicAlternativ, t);
   int32_t korakov = 0, sklicev = 0;
   const int64_t n = std::min<int64_t>(steviloClenov, cleni.kapaciteta);
   for (int32_t k = t + 1; k < n && cleni[k].Enota == u && korakov < najvecKorakov && sklicev < najvecSklicev; ++k) {
     ++korakov;
     if (!enakovreden(cleni[k], cleni[t], kontekst)) continue;
     if (dolzina > BAJTOV_SKLICA - rezerva) break;
-    dolzina += std::snprintf(r + dolzina, static_cast<size_t>(BAJTOV_SKLICA - dolzina), "#%d", k);
+    dolzina += ZapisiSklic(r + dolzina, "#", k);
     ++korakov;
     ++sklicev;
   }
