@@ -688,7 +688,8 @@ class PrAnaliza1 : public PrAnaliza {
   // entry 0: the later entries of t's unit that `enakovreden` accepts, at
   // most `najvecSklicev` of them, looking at most `najvecKorakov` steps
   // (each entry looked at is a step, each one written another). The number
-  // of entries written after t.
+  // of entries written after t. Only kept, joinable entries with t's end
+  // and class are offered to `enakovreden`: every equivalence asks that.
   int32_t ZgradiSklicAlternativ(int32_t t, int32_t najvecSklicev, int32_t najvecKorakov,
                                 bool (*enakovreden)(const T_CLEN_ANALIZE& k, const T_CLEN_ANALIZE& t,
                                                     const void* kontekst),

@@ -41,9 +41,14 @@ int32_t PrAnaliza1::ZgradiSklicAlternativ(int32_t t, int32_t najvecSklicev, int3
   int32_t dolzina = ZapisiSklic(r, notacija::kSklicAlternativ, t);
   int32_t korakov = 0, sklicev = 0;
   const int64_t n = std::min<int64_t>(steviloClenov, cleni.kapaciteta);
+  const int32_t konec = ct.Konec;
+  const uint8_t razred = ct.Razred;
   for (int32_t k = t + 1; k < n && cleni[k].Enota == u && korakov < najvecKorakov && sklicev < najvecSklicev; ++k) {
     ++korakov;
-    if (!enakovreden(cleni[k], cleni[t], kontekst)) continue;
+    const T_CLEN_ANALIZE& ck = cleni[k];
+    if (ck.Konec != konec || ck.Razred != razred || ck.Stopnja == STOPNJA_CLENA_UMAKNJEN ||
+        !(ck.Oznake & CLEN_ZDRUZLJIV) || !enakovreden(ck, cleni[t], kontekst))
+      continue;
     if (dolzina > BAJTOV_SKLICA - rezerva) break;
     dolzina += ZapisiSklic(r + dolzina, "#", k);
     ++korakov;
