@@ -64,13 +64,17 @@ PrAnaliza1::T_NALOZENE_ENOTE PrAnaliza1::NaloziEnoteClena(int32_t t, int32_t p) 
   // of entry t afterwards is copied first.
   const T_CLEN_ANALIZE& c = cleni[t];
   T_NALOZENE_ENOTE n{c.Zacetek, c.Konec, std::min(c.KonecRazpona, meje::POLOZAJEV), p, 0};
-  if (c.Zacetek >= 0 && n.razpon - c.Zacetek <= uporabljenoKopij - c.OdmikTabele) {
-    for (int32_t w = c.Zacetek; w < n.razpon; ++w) {
-      const int32_t i = c.OdmikTabele + (w - c.Zacetek);
-      poved.IzbranoVozlisce[w] = izbranaVozliscaKopij[i];
-      poved.ShranjenaEnotaPolozaja[w] = poved.EnotaPolozaja[w];
-      if (poved.EnotaPolozaja[w] != enoteKopij[i]) ++n.spremenjenih;
-      poved.EnotaPolozaja[w] = enoteKopij[i];
+  if (c.Zacetek >= 0 && n.razpon > c.Zacetek && n.razpon - c.Zacetek <= uporabljenoKopij - c.OdmikTabele) {
+    // Whole blocks: the search loads an entry's tables for every entry it
+    // tries, over spans of up to the whole sentence.
+    const int32_t z = c.Zacetek;
+    const size_t m = static_cast<size_t>(n.razpon - z);
+    const int32_t* enote = &enoteKopij[c.OdmikTabele];
+    std::memcpy(&poved.IzbranoVozlisce[z], &izbranaVozliscaKopij[c.OdmikTabele], m * sizeof(int32_t));
+    std::memcpy(&poved.ShranjenaEnotaPolozaja[z], &poved.EnotaPolozaja[z], m * sizeof(int32_t));
+    if (std::memcmp(&poved.EnotaPolozaja[z], enote, m * sizeof(int32_t)) != 0) {
+      for (size_t i = 0; i < m; ++i) n.spremenjenih += poved.EnotaPolozaja[z + i] != enote[i] ? 1 : 0;
+      std::memcpy(&poved.EnotaPolozaja[z], enote, m * sizeof(int32_t));
     }
   }
   const int32_t konec = poved.Konec;
@@ -84,5 +88,7 @@ bool PrAnaliza1::T_NALOZENE_ENOTE::Predaj(const PrAnaliza1& a, int32_t p) const 
 
 void PrAnaliza1::ObnoviEnoteClena(const T_NALOZENE_ENOTE& n) {
   if (n.spremenjenih == 0) return;
-  for (int32_t w = std::max(n.zacetek, 0); w < n.razpon; ++w) poved.EnotaPolozaja[w] = poved.ShranjenaEnotaPolozaja[w];
+  const int32_t z = std::max(n.zacetek, 0);
+  if (n.razpon > z)
+    std::memcpy(&poved.EnotaPolozaja[z], &poved.ShranjenaEnotaPolozaja[z], static_cast<size_t>(n.razpon - z) * sizeof(int32_t));
 }
