@@ -688,7 +688,8 @@ class PrAnaliza1 : public PrAnaliza {
   // entry 0: the later entries of t's unit that `enakovreden` accepts, at
   // most `najvecSklicev` of them, looking at most `najvecKorakov` steps
   // (each entry looked at is a step, each one written another). The number
-  // of entries written after t.
+  // of entries written after t. Only kept, joinable entries with t's end
+  // and class are offered to `enakovreden`: every equivalence asks that.
   int32_t ZgradiSklicAlternativ(int32_t t, int32_t najvecSklicev, int32_t najvecKorakov,
                                 bool (*enakovreden)(const T_CLEN_ANALIZE& k, const T_CLEN_ANALIZE& t,
                                                     const void* kontekst),
@@ -944,6 +945,28 @@ class PrAnaliza1 : public PrAnaliza {
   void PoveziPremiGovor();
   int32_t KonecBesedila();
 };
+
+// The node and unit accessors the clause-sequence search asks at every
+// position it tries, inline for that reason.
+inline char PrAnaliza1::CrkaVozlisca(const T_VOZLISCE_ANALIZE& v, int32_t n) {
+  if (n < 1 || n > T_VOZLISCE_ANALIZE::DOLZINA_OPISA) return '-';
+  for (int32_t i = 0; i < n; ++i)
+    if (v.Opis[i] == 0) return '-';
+  return v.Opis[n - 1];
+}
+
+inline const T_VOZLISCE_ANALIZE* PrAnaliza1::VozlisceRazclenitve(int32_t f) const {
+  if (f < 0 || f >= steviloVozlisc || f >= vozlisca.kapaciteta || vozlisca.p == nullptr) return nullptr;
+  return &vozlisca[f];
+}
+
+inline int32_t PrAnaliza1::BesedEnote(int32_t p) const {
+  if (p < 0 || p >= meje::POLOZAJEV) return 1;
+  const int32_t u = poved.EnotaPolozaja[p];
+  if (u < 0 || u >= meje::POLOZAJEV) return 1;
+  const T_VOZLISCE_ANALIZE* v = VozlisceRazclenitve(poved.IzbranoVozlisce[u]);
+  return v && v->SteviloBesed > 1 ? v->SteviloBesed : 1;
+}
 
 // Tags the analyser's constructor looks up (the numeral tags of the
 // two-word rules), in the order of PrAnaliza1::oznakeStevnikov.

@@ -110,13 +110,6 @@ bool VrataVrste(PrAnaliza1& a, const T_VOZLISCE_ANALIZE& v, const T_STANJE_ANALI
 
 }  // namespace
 
-char PrAnaliza1::CrkaVozlisca(const T_VOZLISCE_ANALIZE& v, int32_t n) {
-  if (n < 1 || n > T_VOZLISCE_ANALIZE::DOLZINA_OPISA) return '-';
-  for (int32_t i = 0; i < n; ++i)
-    if (v.Opis[i] == 0) return '-';
-  return v.Opis[n - 1];
-}
-
 bool PrAnaliza1::ZdruziSVozliscem(char* crke, const T_VOZLISCE_ANALIZE& v) {
   // The node's letters are copied so that the bytes after a short
   // descriptor's end read as unset.

@@ -38,8 +38,13 @@ constexpr char kPredmetniPredlog[] = "(+PZV";
 }  // namespace
 
 int32_t ROkvirStavka::DolzinaClana(int32_t p) const {
-  const int32_t n = DolzinaW();
-  return p >= 0 && p < n ? DolzinaVozlisca(o_->W + p, n - p) : 0;
+  // p must lie inside the work text; only the bytes up to p and the member
+  // itself are read, not the whole text, as the frame walk asks this of
+  // every member it passes.
+  constexpr int32_t kapaciteta = ocena_stavka::KAPACITETA_W;
+  const char* w = o_->W;
+  if (w == nullptr || p < 0 || p >= kapaciteta || std::memchr(w, 0, static_cast<size_t>(p) + 1) != nullptr) return 0;
+  return DolzinaVozliscaVBesedilu(w + p, kapaciteta - p);
 }
 
 void ROkvirStavka::Oznaci(int32_t p, char oznacevalec) {

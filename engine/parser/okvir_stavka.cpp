@@ -59,14 +59,37 @@ uint32_t SestnajstiskoNa(const char* t, int32_t n, int32_t i) {
   return PreberiSestnajstisko(t + i, t + n, nullptr);
 }
 
+namespace {
+
+// The bracket walk of the node at t (t[0] is "("): its length through the
+// matching ")", or -1 - i when the text ends first at i (a NUL or n).
+int32_t ZapriVozlisce(const char* t, int32_t n) {
+  int32_t globina = 0;
+  int32_t i = 0;
+  for (; i < n; ++i) {
+    // Letters and digits, the bulk of a node, sort above both brackets and
+    // the NUL: one test passes them.
+    const unsigned char c = static_cast<unsigned char>(t[i]);
+    if (c > ')') continue;
+    if (c == 0) break;
+    if (c == '(') ++globina;
+    if (c == ')' && --globina == 0) return i + 1;
+  }
+  return -1 - i;
+}
+
+}  // namespace
+
 int32_t DolzinaVozlisca(const char* t, int32_t n) {
   if (t == nullptr || n <= 0 || t[0] != '(') return 0;
-  int32_t globina = 0;
-  for (int32_t i = 0; i < n && t[i] != 0; ++i) {
-    if (t[i] == '(') ++globina;
-    if (t[i] == ')' && --globina == 0) return i + 1;
-  }
-  return n;
+  const int32_t d = ZapriVozlisce(t, n);
+  return d >= 0 ? d : n;
+}
+
+int32_t DolzinaVozliscaVBesedilu(const char* t, int32_t n) {
+  if (t == nullptr || n <= 0 || t[0] != '(') return 0;
+  const int32_t d = ZapriVozlisce(t, n);
+  return d >= 0 ? d : -1 - d;
 }
 
 bool Zamenjaj(char* t, int32_t kapaciteta, int32_t od, int32_t n, const char* s, int32_t m) {

@@ -111,6 +111,9 @@ uint32_t SestnajstiskoNa(const char* t, int32_t n, int32_t i);
 // Length of the node at t within the first n characters: through its
 // matching ")" or to n.
 int32_t DolzinaVozlisca(const char* t, int32_t n);
+// The same for a NUL-terminated text of at most n characters from t: an
+// unclosed node runs to the text's end, and nothing past the node is read.
+int32_t DolzinaVozliscaVBesedilu(const char* t, int32_t n);
 // Replaces n characters at `od` of the NUL-terminated text (capacity bytes
 // with the NUL) by m characters of s; false, and nothing changed, when the
 // range is outside the text or the result would not fit.

@@ -75,9 +75,10 @@ struct T_ENAKOVREDNOST {
 
 bool Enakovreden(const T_CLEN_ANALIZE& k, const T_CLEN_ANALIZE& t, const void* x) {
   const T_ENAKOVREDNOST& e = *static_cast<const T_ENAKOVREDNOST*>(x);
-  return k.Stopnja != STOPNJA_CLENA_UMAKNJEN && k.Konec <= e.konec && k.Konec == t.Konec &&
-         (k.Razred != 1 || e.razred1) && (k.Oznake & CLEN_ZDRUZLJIV) && k.Razred == t.Razred &&
-         IstoUjemanje(CrkeUjemanja(k), CrkeUjemanja(t));
+  // The fields that most often differ first: the alternatives scan asks
+  // this of every later entry of the unit.
+  return k.Konec == t.Konec && k.Razred == t.Razred && k.Stopnja != STOPNJA_CLENA_UMAKNJEN && k.Konec <= e.konec &&
+         (k.Razred != 1 || e.razred1) && (k.Oznake & CLEN_ZDRUZLJIV) && IstoUjemanje(CrkeUjemanja(k), CrkeUjemanja(t));
 }
 
 }  // namespace

@@ -3,13 +3,29 @@
 // that stands for a group of equivalent entries, and loading an entry's unit
 // tables into the sentence (and putting them back).
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
+#include <cstring>
 
 #include "engine/parser/analiza1.h"
 #include "engine/parser/notacija.h"
 #include "engine/parser/tabela_clenov.h"
 
 using namespace tabela_clenov;
+
+namespace {
+
+// Writes `predpona` and the decimal n at r (as "%s%d" would, without the
+// formatting machinery: the search writes a reference for every equivalent
+// entry it meets); the caller leaves room for both. The bytes written.
+int32_t ZapisiSklic(char* r, const char* predpona, int32_t n) {
+  const size_t d = std::strlen(predpona);
+  std::memcpy(r, predpona, d);
+  char* konec = std::to_chars(r + d, r + d + 12, n).ptr;
+  *konec = 0;
+  return static_cast<int32_t>(konec - r);
+}
+
+}  // namespace
 
 int32_t PrAnaliza1::ZgradiSklicAlternativ(int32_t t, int32_t najvecSklicev, int32_t najvecKorakov,
                                           bool (*enakovreden)(const T_CLEN_ANALIZE&, const T_CLEN_ANALIZE&,
@@ -22,14 +38,19 @@ int32_t PrAnaliza1::ZgradiSklicAlternativ(int32_t t, int32_t najvecSklicev, int3
   cleni[0].OdprtihOklepajev = 0;
   char* r = &nizi[ZACETEK_SKLICA];
   constexpr int32_t rezerva = 16;  // room for one more reference and ")"
-  int32_t dolzina = std::snprintf(r, BAJTOV_SKLICA, "%s%d", notacija::kSklicAlternativ, t);
+  int32_t dolzina = ZapisiSklic(r, notacija::kSklicAlternativ, t);
   int32_t korakov = 0, sklicev = 0;
   const int64_t n = std::min<int64_t>(steviloClenov, cleni.kapaciteta);
+  const int32_t konec = ct.Konec;
+  const uint8_t razred = ct.Razred;
   for (int32_t k = t + 1; k < n && cleni[k].Enota == u && korakov < najvecKorakov && sklicev < najvecSklicev; ++k) {
     ++korakov;
-    if (!enakovreden(cleni[k], cleni[t], kontekst)) continue;
+    const T_CLEN_ANALIZE& ck = cleni[k];
+    if (ck.Konec != konec || ck.Razred != razred || ck.Stopnja == STOPNJA_CLENA_UMAKNJEN ||
+        !(ck.Oznake & CLEN_ZDRUZLJIV) || !enakovreden(ck, cleni[t], kontekst))
+      continue;
     if (dolzina > BAJTOV_SKLICA - rezerva) break;
-    dolzina += std::snprintf(r + dolzina, static_cast<size_t>(BAJTOV_SKLICA - dolzina), "#%d", k);
+    dolzina += ZapisiSklic(r + dolzina, "#", k);
     ++korakov;
     ++sklicev;
   }
@@ -43,13 +64,17 @@ PrAnaliza1::T_NALOZENE_ENOTE PrAnaliza1::NaloziEnoteClena(int32_t t, int32_t p) 
   // of entry t afterwards is copied first.
   const T_CLEN_ANALIZE& c = cleni[t];
   T_NALOZENE_ENOTE n{c.Zacetek, c.Konec, std::min(c.KonecRazpona, meje::POLOZAJEV), p, 0};
-  if (c.Zacetek >= 0 && n.razpon - c.Zacetek <= uporabljenoKopij - c.OdmikTabele) {
-    for (int32_t w = c.Zacetek; w < n.razpon; ++w) {
-      const int32_t i = c.OdmikTabele + (w - c.Zacetek);
-      poved.IzbranoVozlisce[w] = izbranaVozliscaKopij[i];
-      poved.ShranjenaEnotaPolozaja[w] = poved.EnotaPolozaja[w];
-      if (poved.EnotaPolozaja[w] != enoteKopij[i]) ++n.spremenjenih;
-      poved.EnotaPolozaja[w] = enoteKopij[i];
+  if (c.Zacetek >= 0 && n.razpon > c.Zacetek && n.razpon - c.Zacetek <= uporabljenoKopij - c.OdmikTabele) {
+    // Whole blocks: the search loads an entry's tables for every entry it
+    // tries, over spans of up to the whole sentence.
+    const int32_t z = c.Zacetek;
+    const size_t m = static_cast<size_t>(n.razpon - z);
+    const int32_t* enote = &enoteKopij[c.OdmikTabele];
+    std::memcpy(&poved.IzbranoVozlisce[z], &izbranaVozliscaKopij[c.OdmikTabele], m * sizeof(int32_t));
+    std::memcpy(&poved.ShranjenaEnotaPolozaja[z], &poved.EnotaPolozaja[z], m * sizeof(int32_t));
+    if (std::memcmp(&poved.EnotaPolozaja[z], enote, m * sizeof(int32_t)) != 0) {
+      for (size_t i = 0; i < m; ++i) n.spremenjenih += poved.EnotaPolozaja[z + i] != enote[i] ? 1 : 0;
+      std::memcpy(&poved.EnotaPolozaja[z], enote, m * sizeof(int32_t));
     }
   }
   const int32_t konec = poved.Konec;
@@ -63,5 +88,7 @@ bool PrAnaliza1::T_NALOZENE_ENOTE::Predaj(const PrAnaliza1& a, int32_t p) const 
 
 void PrAnaliza1::ObnoviEnoteClena(const T_NALOZENE_ENOTE& n) {
   if (n.spremenjenih == 0) return;
-  for (int32_t w = std::max(n.zacetek, 0); w < n.razpon; ++w) poved.EnotaPolozaja[w] = poved.ShranjenaEnotaPolozaja[w];
+  const int32_t z = std::max(n.zacetek, 0);
+  if (n.razpon > z)
+    std::memcpy(&poved.EnotaPolozaja[z], &poved.ShranjenaEnotaPolozaja[z], static_cast<size_t>(n.razpon - z) * sizeof(int32_t));
 }

@@ -184,6 +184,25 @@ TEST(SprejmeVrsto, Table) {
         << "slot " << p.mesto << " member " << p.clan << " flags " << p.zastaviceClana;
 }
 
+// --- node lengths ---
+
+// Within a bound a node runs to its closing bracket or to the bound; in a
+// terminated text an unclosed node ends at the NUL, whatever the bound.
+TEST(DolzinaVozlisca, ClosedUnclosedAndNotANode) {
+  struct Primer {
+    const char* t;
+    int32_t n, vMeji, vBesedilu;
+  } const primeri[] = {
+      {"(-JED:(x),(y))rest", 50, 14, 14}, {"(a(b)c)", 7, 7, 7},   {"(a(b)c", 50, 50, 6},
+      {"(a(b", 3, 3, 3},                   {"x(a)", 50, 0, 0},    {"", 50, 0, 0},
+      {"(a)", 0, 0, 0},                    {"(ab)", 3, 3, 3},
+  };
+  for (const auto& p : primeri) {
+    EXPECT_EQ(okvir::DolzinaVozlisca(p.t, p.n), p.vMeji) << p.t << " within " << p.n;
+    EXPECT_EQ(okvir::DolzinaVozliscaVBesedilu(p.t, p.n), p.vBesedilu) << p.t << " within " << p.n;
+  }
+}
+
 // --- the pass ---
 
 TEST_F(OkvirStavka, SubjectAndObjectGetTheirRoles) {
