@@ -746,6 +746,14 @@ class PrAnaliza1 : public PrAnaliza {
   bool PopisBesedDovoliRazclenitev();
   void ZdruziStavekSPrejsnjim(int32_t k);
   void ZdruziPrimerjalneStavke();
+  // Whether the sentence of output paragraph o got a complete analysis (a
+  // sequence of parts, not "?").
+  bool PopolnaAnaliza(int32_t odstavek) const;
+  // Whether clause k holds a word with a live verb reading.
+  bool StavekZGlagolom(int32_t k) const;
+  // Joins the verbless clauses of a sentence without a complete analysis
+  // (razclenitev_povedi.cpp); stops where the output is full.
+  void ZdruziStavkeBrezGlagola();
   bool RazclenjujOdZadaj();
   bool ZgradiDeleZacetkaStavka(int32_t p, int32_t k);
   int32_t DodajPovezovalniDel(int32_t p, int32_t k);

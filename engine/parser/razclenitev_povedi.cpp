@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "base/core/kazalnik_napredka.h"
 #include "engine/parser/analiza1.h"
@@ -130,6 +131,122 @@ void PrAnaliza1::ZdruziPrimerjalneStavke() {
     } else {
       ++k;
     }
+  }
+}
+
+bool PrAnaliza1::PopolnaAnaliza(int32_t odstavek) const {
+  if (izhod == nullptr || odstavek < 0 || odstavek >= izhod->kapacitetaOdstavkov) return false;
+  const int32_t odmik = izhod->besediloOdstavka[odstavek];
+  const char* t = odmik > 0 ? izhod->VrniNiz(odmik) : nullptr;
+  return t != nullptr && *t != 0 && std::strcmp(t, "?") != 0;
+}
+
+// Whether the clause holds a word with a live verb reading.
+bool PrAnaliza1::StavekZGlagolom(int32_t k) const {
+  for (int32_t p = stavki[k].Zacetek; p < stavki[k].Konec; ++p) {
+    if (VrstaBesede(p) != BESEDA_BESEDA) continue;
+    for (int32_t r = 0, n = SteviloBranj(p); r < n; ++r) {
+      const TOznakaBesede& b = *Branje(p, r);
+      if (Zivo(b) && Oznaka(b)[0] == 'G') return true;
+    }
+  }
+  return false;
+}
+
+// One past the ")" that closes the node whose "(" is at t[p]; -1 when the
+// text ends first.
+static int32_t KonecVozlisca(const std::string& t, size_t p) {
+  int32_t globina = 0;
+  for (size_t i = p; i < t.size(); ++i) {
+    if (t[i] == notacija::ODPRI) {
+      ++globina;
+    } else if (t[i] == notacija::ZAPRI && --globina == 0) {
+      return static_cast<int32_t>(i + 1);
+    }
+  }
+  return -1;
+}
+
+// The clause's analysis as fallback items ("/(-STC:" members ")"), for a
+// join: none gives "", fallback items stay as they are, and a clause
+// analysis gives the members of its first alternative's clause node. False
+// when the analysis has no such form.
+static bool KosiZaZdruzitev(const PrAnaliza1& a, int32_t k, std::string* kosi) {
+  kosi->clear();
+  if (a.stavki[k].Analiza <= 0) return true;
+  if (a.izhod == nullptr) return false;
+  const char* niz = a.izhod->VrniNiz(a.stavki[k].Analiza);
+  if (niz == nullptr) return false;
+  const std::string t(niz);
+  if (t.empty() || t.rfind(notacija::kNadomestnaAnaliza, 0) == 0) {
+    *kosi = t;
+    return true;
+  }
+  // "*(-POV:(-ST..:members))": the clause node within the first alternative.
+  constexpr size_t kGlava = 7;  // "*(-POV:"
+  if (t.size() <= kGlava || t[0] != notacija::PRVA_ALTERNATIVA || t.compare(1, 6, "(-POV:") != 0 ||
+      t[kGlava] != notacija::ODPRI || t.compare(kGlava + 1, 3, "-ST") != 0)
+    return false;
+  const int32_t konec = KonecVozlisca(t, kGlava);
+  const size_t dvopicje = t.find(':', kGlava);
+  if (konec < 0 || dvopicje == std::string::npos || dvopicje + 1 >= static_cast<size_t>(konec)) return false;
+  const std::string clani = t.substr(dvopicje + 1, static_cast<size_t>(konec) - 1 - (dvopicje + 1));
+  if (!clani.empty()) *kosi = std::string(notacija::kNadomestnaAnaliza) + clani + notacija::ZAPRI;
+  return true;
+}
+
+// Whether some clause's analysis refers to the parts of other clauses by
+// number (joins would shift those numbers), or a clause continues a group
+// after other clauses.
+static bool SkliciMedStavki(const PrAnaliza1& a) {
+  for (int32_t k = 0; k < a.steviloStavkov; ++k) {
+    if (a.stavki[k].Zdruzitev == ZDRUZITEV_KASNEJE) return true;
+    if (a.stavki[k].Analiza <= 0 || a.izhod == nullptr) continue;
+    const char* t = a.izhod->VrniNiz(a.stavki[k].Analiza);
+    if (t != nullptr && std::strchr(t, notacija::SKLIC_DELA) != nullptr) return true;
+  }
+  return false;
+}
+
+// In a sentence left without a complete analysis, the cuts of the clause
+// splitter stand as its clauses; a piece without a verb (an aside between
+// commas or in brackets, an apposition, a list's member, a heading's part)
+// is no clause of its own and joins the clause before it (the first piece,
+// the clause after it). A cut at a sentence-internal full stop stays; the
+// two analyses join as fallback items, and a clause analysis that has no
+// such form keeps its clause apart.
+void PrAnaliza1::ZdruziStavkeBrezGlagola() {
+  if (SkliciMedStavki(*this)) return;
+  std::string prvi, drugi;
+  for (int32_t k = 0; k < steviloStavkov && steviloStavkov > 1;) {
+    const int32_t j = k == 0 ? 1 : k;  // the clause that joins the one before it
+    const bool pika = VrstaBesede(stavki[j].Zacetek - 1) == BESEDA_PIKA;
+    // The cross-clause step's readings and the clause disambiguation's are
+    // kept apart: only clauses whose readings came the same way join.
+    const bool enako = stavki[j - 1].NadomestnaAnaliza == stavki[j].NadomestnaAnaliza;
+    if (StavekZGlagolom(k) || pika || !enako || !KosiZaZdruzitev(*this, j - 1, &prvi) ||
+        !KosiZaZdruzitev(*this, j, &drugi)) {
+      ++k;
+      continue;
+    }
+    // The joined analysis must fit a clause's text, as every fallback does.
+    if (prvi.size() + drugi.size() >= static_cast<size_t>(meje::BESEDILO_STAVKA)) {
+      ++k;
+      continue;
+    }
+    int32_t odmik = 0;
+    if (!prvi.empty() || !drugi.empty()) {
+      odmik = izhod->DodajNiz((prvi + drugi).c_str());
+      if (odmik <= 0) return;  // the output is full: the clauses stay as they are
+    }
+    stavki[j - 1].Analiza = odmik;
+    const int32_t brez = stavki[j - 1].OznakaBranj, z = stavki[j].OznakaBranj;
+    stavki[j - 1].OznakaBranj = brez == BRANJA_MANJKAJO || z == BRANJA_MANJKAJO ? BRANJA_MANJKAJO
+                                : brez == BRANJA_BREZ_BESED && z == BRANJA_BREZ_BESED ? BRANJA_BREZ_BESED
+                                                                                        : BRANJA_VSA;
+    stavki[j - 1].OdstranjenaBranja += stavki[j].OdstranjenaBranja;
+    ZdruziStavekSPrejsnjim(j);
+    if (k > 0) --k;
   }
 }
 

@@ -88,6 +88,15 @@ the next word (at the sentence end, of the previous one), since a comma opens
 the clause it introduces. A clause start is a token whose clause differs from
 the previous token's; the sentence's first token is left out on both sides, as
 it always starts a clause.
+
+One convention of our notation holds for the clause starts: an infinitive
+that the treebank makes the head of a clause of its own as "xcomp" (after a
+modal, phase or control verb or an adjective: "moram izpostaviti", "so
+dolžni sprejeti") or "csubj" ("treba je narediti", "ni mogoče združiti"),
+without a subordinator of its own ("mark"), is a member of the clause that
+governs it in our notation (the verb's infinitive complement), so its words
+belong to that clause. The letter-for-letter figure, every infinitive its own
+clause, is printed beside it; --conventions-off takes it as the headline too.
 """
 
 import collections
@@ -186,11 +195,21 @@ def povedi(pot):
         yield poved
 
 
-def zlati_stavki(poved):
+def nedolocnik_v_stavku(poved, i, glava):
+    """Whether token i is an infinitive that gold heads as a clause of its own
+    (xcomp or csubj, no subordinator of its own) where our notation keeps it a
+    member of the clause that governs it."""
+    s = poved[i]
+    if s[3] != 'VERB' or relacija(s) not in ('xcomp', 'csubj') or 'VerbForm=Inf' not in s[5].split('|'):
+        return False
+    return not any(glava[k] == i and relacija(poved[k]) == 'mark' for k in range(len(poved)))
+
+
+def zlati_stavki(poved, dogovori=True):
     """The gold clause of every token (index of its clause head, -1 the root clause)."""
     n = len(poved)
     glava = [int(s[6]) - 1 if s[6].isdigit() else -1 for s in poved]
-    jedro = [s[3] == 'VERB' for s in poved]
+    jedro = [s[3] == 'VERB' and not (dogovori and nedolocnik_v_stavku(poved, i, glava)) for i, s in enumerate(poved)]
     for i, s in enumerate(poved):
         if s[7] == 'cop' and 0 <= glava[i] < n:
             jedro[glava[i]] = True
@@ -309,7 +328,8 @@ def izracunaj(pot):
                     u['complete'].dodaj(poved)
         else:
             f['predolgih'] += 1
-        zlati = zlati_stavki(zetoni)
+        zlati = zlati_stavki(zetoni, DOGOVORI)
+        crkovni = zlati_stavki(zetoni, False)
         nasi = []
         for s in zetoni:
             m = misc(s[9])
@@ -325,6 +345,7 @@ def izracunaj(pot):
             if not a:
                 zmede[(s[4], m.get('Reading', '_'))] += 1
         zacetki_zlati = {i for i in range(1, len(zetoni)) if zlati[i] != zlati[i - 1]}
+        zacetki_crkovni = {i for i in range(1, len(zetoni)) if crkovni[i] != crkovni[i - 1]}
         zacetki_nasi = set()
         prejsnji = None
         for i, c in enumerate(nasi):
@@ -336,11 +357,15 @@ def izracunaj(pot):
         f['tp'] += len(zacetki_zlati & zacetki_nasi)
         f['fp'] += len(zacetki_nasi - zacetki_zlati)
         f['fn'] += len(zacetki_zlati - zacetki_nasi)
+        f['tp_crkovno'] += len(zacetki_crkovni & zacetki_nasi)
+        f['fp_crkovno'] += len(zacetki_nasi - zacetki_crkovni)
+        f['fn_crkovno'] += len(zacetki_crkovni - zacetki_nasi)
     povedi_ = sum(stanja.values())
     d = lambda x: 100.0 * x / f['zetonov'] if f['zetonov'] else 0.0
-    tp, fp, fn = f['tp'], f['fp'], f['fn']
-    p = tp / (tp + fp) if tp + fp else 0.0
-    r = tp / (tp + fn) if tp + fn else 0.0
+    def prf(tp, fp, fn):
+        p = tp / (tp + fp) if tp + fp else 0.0
+        r = tp / (tp + fn) if tp + fn else 0.0
+        return (p, r, 2 * p * r / (p + r) if p + r else 0.0, tp + fn, tp + fp)
     return {
         'sentences': povedi_,
         'too_long': f['predolgih'],
@@ -354,7 +379,8 @@ def izracunaj(pot):
         'class_case': d(f['sklon']),
         'first_reading': d(f['vse']),
         'readings': f['branj'] / f['zetonov'] if f['zetonov'] else 0.0,
-        'clauses': (p, r, 2 * p * r / (p + r) if p + r else 0.0, tp + fn, tp + fp),
+        'clauses': prf(f['tp'], f['fp'], f['fn']),
+        'clauses_letter': prf(f['tp_crkovno'], f['fp_crkovno'], f['fn_crkovno']),
         'confusions': zmede,
     }
 
@@ -407,6 +433,9 @@ def main():
     p, r, f1, zlatih, nasih = x['clauses']
     print(f'clause starts: precision {p:.3f} recall {r:.3f} (gold {zlatih}, ours {nasih})')
     s_ciljem('  F1', f1, '', 0.9)
+    p, r, f1, zlatih, nasih = x['clauses_letter']
+    print(f'  letter for letter (infinitive clauses of their own): precision {p:.3f} recall {r:.3f} '
+          f'F1 {f1:.3f} (gold {zlatih})')
     print(f'word tokens {x["tokens"]}')
     print(f'{"class":44s} {x["class"]:7.2f} %')
     print(f'{"class and case":44s} {x["class_case"]:7.2f} %')

@@ -190,11 +190,13 @@ TEST(AnalizirajPoved, ThreeForeignWordsAmongManyGoodOnesPassTheCensusButAreNotPa
 
 // Parts over "a b , c d ." (clauses [0, 3) and [3, 6) after the cut at the
 // comma): the best sequence covers the sentence.
+// Two clauses, each with a verb, so that they stay apart when the parse
+// finds no sequence.
 class Zaporedje : public ::testing::Test {
  protected:
   Zaporedje()
-      : o("a b , c d .", {{{B("a", {{1, "Somei"}}), B("b", {{1, "Somei"}}), L(","), B("c", {{1, "Somei"}}),
-                           B("d", {{1, "Somei"}}), L(".")}}}),
+      : o("a b , c d .", {{{B("a", {{1, "Somei"}}), B("b", {{2, "Gppste"}}), L(","), B("c", {{1, "Somei"}}),
+                           B("d", {{2, "Gppste"}}), L(".")}}}),
         a(&o.z) {}
   std::string Razcleni() {
     EXPECT_EQ(a.Analiziraj(o.t.c_str(), o.vhod.get(), &o.izhod, UINT32_MAX, 0), 0);
@@ -344,6 +346,88 @@ TEST(AnalizirajPoved, AComparisonClauseWithoutAVerbJoinsTheClauseBefore) {
   a.poved.PrvoVozlisce[3] = 0;
   a.poved.PrvoVozlisce[4] = 1;
   a.ZdruziPrimerjalneStavke();
+  EXPECT_EQ(a.steviloStavkov, 2);
+}
+
+// The clauses of a sentence without a complete analysis: "mama kuha ,"
+// "teta ," "ki plese ." as the splitter cut them, with the analyses given.
+struct BrezGlagola {
+  Okolje o{"mama kuha , teta , ki plese .",
+           {{{B("mama", {{1, "Somei"}}), B("kuha", {{2, "Gppste"}}), L(","), B("teta", {{3, "Sozei"}}), L(","),
+              B("ki", {{4, "Vd"}}), B("plese", {{5, "Gppste"}}), L(".")}}}};
+  PrAnaliza1 a{&o.z};
+  BrezGlagola() {
+    a.vhod = o.vhod.get();
+    a.izhod = &o.izhod;
+    a.besedilo = o.t.c_str();
+    a.prvaBeseda = 0;
+    a.steviloBesed = 8;
+    o.izhod.Kopiraj(*o.vhod, 0);
+  }
+  void Stavki(const std::vector<std::string>& analize, std::vector<int32_t> nadomestne = {0, 0, 0}) {
+    const int32_t meje[] = {0, 3, 5, 8};
+    a.steviloStavkov = 3;
+    for (int32_t k = 0; k < 3; ++k) {
+      a.stavki[k] = {meje[k], meje[k + 1], 0, 0, 0, nadomestne[static_cast<size_t>(k)], 0, 0, 0, 0};
+      if (!analize[static_cast<size_t>(k)].empty())
+        a.stavki[k].Analiza = o.izhod.DodajNiz(analize[static_cast<size_t>(k)].c_str());
+    }
+  }
+  std::string Analiza(int32_t k) const { return a.stavki[k].Analiza > 0 ? o.izhod.VrniNiz(a.stavki[k].Analiza) : ""; }
+};
+
+TEST(AnalizirajPoved, AVerblessClauseOfAnUnparsedSentenceJoinsTheClauseBefore) {
+  BrezGlagola t;
+  // A fallback item and a clause analysis join as fallback items; the
+  // relative clause with its verb stays apart.
+  t.Stavki({"/(-STC:(-OSB:[0]))", "*(-POV:(-STC:(-PR4:[3]),(-LOC:[4])))&(-POV:(-STC:(-OSB:[3])))", ""});
+  t.a.ZdruziStavkeBrezGlagola();
+  ASSERT_EQ(t.a.steviloStavkov, 2);
+  EXPECT_EQ(t.a.stavki[0].Konec, 5);
+  EXPECT_EQ(t.a.stavki[1].Zacetek, 5);
+  EXPECT_EQ(t.Analiza(0), "/(-STC:(-OSB:[0]))/(-STC:(-PR4:[3]),(-LOC:[4]))");
+  EXPECT_EQ(t.Analiza(1), "");
+
+  // A verbless first clause joins the one after it.
+  t.a.steviloStavkov = 2;
+  t.a.stavki[0] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+  t.a.stavki[1] = {1, 8, 0, 0, 0, 0, 0, 0, 0, 0};
+  t.a.ZdruziStavkeBrezGlagola();
+  EXPECT_EQ(t.a.steviloStavkov, 1);
+}
+
+TEST(AnalizirajPoved, VerblessClausesStayWhereAJoinWouldLoseWhatTheParseWrote) {
+  const std::vector<std::vector<std::string>> analize = {
+      // A reference to another clause's part by number.
+      {"*(-POV:(-STA:(-OSB:[0]),(-ODV:(@2.0))))", "", ""},
+      // A clause analysis of another form.
+      {"", "*(-POV:(-PRI:[3]))", ""},
+  };
+  for (const auto& a : analize) {
+    BrezGlagola t;
+    t.Stavki(a);
+    t.a.ZdruziStavkeBrezGlagola();
+    EXPECT_EQ(t.a.steviloStavkov, 3) << a[0] << a[1];
+  }
+  // Readings the cross-clause step kept and readings left to the clause
+  // disambiguation do not mix in one clause.
+  BrezGlagola t;
+  t.Stavki({"", "", ""}, {0, 1, 0});
+  t.a.ZdruziStavkeBrezGlagola();
+  EXPECT_EQ(t.a.steviloStavkov, 3);
+  // Nor does a clause continue past a full stop inside the sentence.
+  Okolje o("mama kuha . teta .",
+           {{{B("mama", {{1, "Somei"}}), B("kuha", {{2, "Gppste"}}), {".", {}, BESEDA_PIKA}, B("teta", {{3, "Sozei"}}),
+              L(".")}}});
+  PrAnaliza1 a(&o.z);
+  a.vhod = o.vhod.get();
+  a.izhod = &o.izhod;
+  a.prvaBeseda = 0;
+  a.steviloBesed = 5;
+  a.steviloStavkov = 2;
+  a.stavki[0] = {0, 3, 0, 0, 0, 0, 0, 0, 0, 0};
+  a.stavki[1] = {3, 5, 0, 0, 0, 0, 0, 0, 0, 0};
+  a.ZdruziStavkeBrezGlagola();
   EXPECT_EQ(a.steviloStavkov, 2);
 }
 
