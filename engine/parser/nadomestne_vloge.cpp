@@ -28,13 +28,16 @@ bool Ujema(const T_ZVEZA& z, const T_POVEDEK& p) {
 std::vector<Vloga> Razporedi(const std::vector<T_ZVEZA>& zveze, const T_POVEDEK& povedek) {
   std::vector<Vloga> vloge(zveze.size(), Vloga::PO_SKLONU);
   if (povedek.polozaj < 0) return std::vector<Vloga>(zveze.size(), Vloga::BREZ);
-  const auto dvoumna = [&](std::size_t i) { return zveze[i].imenovalnik && zveze[i].tozilnik; };
+  const auto dvoumna = [&](std::size_t i) {
+    return zveze[i].imenovalnik && zveze[i].tozilnik && !zveze[i].primerjava;
+  };
   const bool poGlagolu = povedek.vez || povedek.se;
   // A phrase that can only be the nominative and agrees is the subject; of
   // a copula's two nominatives the first.
   int64_t osebek = -1;
   for (std::size_t i = 0; i < zveze.size() && osebek < 0; ++i)
-    if (zveze[i].imenovalnik && (!zveze[i].tozilnik || povedek.vez) && Ujema(zveze[i], povedek))
+    if (zveze[i].imenovalnik && !zveze[i].primerjava && (!zveze[i].tozilnik || povedek.vez) &&
+        Ujema(zveze[i], povedek))
       osebek = static_cast<int64_t>(i);
   if (osebek >= 0) vloge[static_cast<std::size_t>(osebek)] = Vloga::OSEBEK;
   // Otherwise the first agreeing phrase of both cases before the verb, or
@@ -49,6 +52,12 @@ std::vector<Vloga> Razporedi(const std::vector<T_ZVEZA>& zveze, const T_POVEDEK&
     if (osebek >= 0) vloge[static_cast<std::size_t>(osebek)] = Vloga::OSEBEK;
   }
   for (std::size_t i = 0; i < zveze.size(); ++i) {
+    if (zveze[i].primerjava) {
+      // "kot uvozniki", "kot krščanska družina": the comparison is no
+      // member of the clause; an accusative after "kot" keeps its case.
+      if (zveze[i].imenovalnik) vloge[i] = Vloga::BREZ;
+      continue;
+    }
     if (static_cast<int64_t>(i) == osebek || !zveze[i].imenovalnik) continue;
     if (povedek.vez) {
       // Beside the subject of a copula a nominative is the predicative.

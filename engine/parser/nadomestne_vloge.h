@@ -24,11 +24,12 @@ struct T_ZVEZA {
   char oseba = '-';         // 'p', 'd' first and second person; anything else the third
   bool imenovalnik = false; // a nominative reading of the whole phrase exists
   bool tozilnik = false;    // an accusative reading exists
+  bool primerjava = false;  // after a comparing "kot"/"kakor": no member of its own
 };
 
 // The predicate of the clause, from the words that read as verbs only.
 struct T_POVEDEK {
-  int32_t polozaj = -1;       // the first verb word; -1 none
+  int32_t polozaj = -1;       // the l-participle, else the first verb word; -1 none
   char oseba = '-';           // of the finite verb
   char stevilo = '-';
   char spolDeleznika = '-';   // of the l-participle
@@ -38,7 +39,7 @@ struct T_POVEDEK {
 };
 
 // BREZ: no role (a further nominative beside the subject, a phrase of a
-// clause without a verb).
+// clause without a verb, a phrase after a comparing "kot").
 enum class Vloga : uint8_t { PO_SKLONU, OSEBEK, PREDMET, POVEDKOVNIK, BREZ };
 
 // Whether the phrase may be the subject of the predicate.

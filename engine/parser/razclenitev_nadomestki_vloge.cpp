@@ -45,7 +45,10 @@ T_POVEDEK Povedek(const PrAnaliza1& a, int32_t od, int32_t do_) {
       p.oseba = oznaka::Crka(prvi, 4);
       p.stevilo = oznaka::Crka(prvi, 5);
     } else if (oblika == 'd' && oznaka::Crka(prvi, 3) == 'r' && !deleznik) {
+      // The participle places the predicate: a subject stands between it
+      // and its auxiliary ("je društvo razpolagalo", "bi hlače pripadale").
       deleznik = true;
+      p.polozaj = q;
       p.spolDeleznika = oznaka::Crka(prvi, 6);
       p.steviloDeleznika = oznaka::Crka(prvi, 5);
     } else if (oblika != 'g' && oblika != 'p' && oblika != 'd') {
@@ -57,6 +60,18 @@ T_POVEDEK Povedek(const PrAnaliza1& a, int32_t od, int32_t do_) {
   }
   p.vez = biti && !glavni;
   return p;
+}
+
+// The word before position q reads as a comparing "kot" or "kakor".
+bool PoPrimerjalnem(const PrAnaliza1& a, int32_t q) {
+  for (int32_t r = 0, n = q > 0 ? a.SteviloBranj(q - 1) : 0; r < n; ++r) {
+    const TOznakaBesede* b = a.Branje(q - 1, r);
+    if (b == nullptr || !PrAnaliza1::Zivo(*b)) continue;
+    const char* t = a.Oznaka(*b);
+    if (oznaka::Crka(t, 0) == 'V' && oznaka::Crka(t, 1) == 'd' && (oznaka::Crka(t, 5) == 'o' || oznaka::Crka(t, 5) == 'n'))
+      return true;
+  }
+  return false;
 }
 
 // The complete entry of unit kos's candidates that ends where e does, at
@@ -101,6 +116,7 @@ void PrAnaliza1::VlogeNadomestnihKosov(int32_t k, std::vector<T_NADOMESTNI_KOS>*
     z.oseba = c[3];
     const int32_t im = c[2] == 'i' ? kos.clen : Drugi(*this, kos, 'i');
     const int32_t to = c[2] == 't' ? kos.clen : Drugi(*this, kos, 't');
+    z.primerjava = PoPrimerjalnem(*this, e.Zacetek);
     z.imenovalnik = im >= 0;
     z.tozilnik = to >= 0;
     zveze.push_back(z);

@@ -9,7 +9,7 @@ namespace nadomestne_vloge {
 namespace {
 
 // A phrase at position p: letters "gender number person", cases "it"
-// (nominative, accusative or both).
+// (nominative, accusative or both), 'k' after a comparing "kot".
 T_ZVEZA Zveza(int32_t p, const char* crke, const char* skloni) {
   T_ZVEZA z;
   z.polozaj = p;
@@ -18,6 +18,7 @@ T_ZVEZA Zveza(int32_t p, const char* crke, const char* skloni) {
   z.oseba = crke[2];
   z.imenovalnik = std::string(skloni).find('i') != std::string::npos;
   z.tozilnik = std::string(skloni).find('t') != std::string::npos;
+  z.primerjava = std::string(skloni).find('k') != std::string::npos;
   return z;
 }
 
@@ -76,6 +77,8 @@ TEST(NadomestneVloge, OneSubjectPerClauseByAgreementAndOrder) {
        {Zveza(0, "ze-", "i")}, Povedek(2, "tm", "--"), "."},
       {"an accusative-only phrase keeps its case",
        {Zveza(0, "ze-", "t")}, Povedek(2, "te", "--"), "."},
+      {"'Nastopili so kot uvozniki': a nominative after a comparing 'kot' is no subject, and the next phrase may be",
+       {Zveza(3, "mm-", "ik"), Zveza(5, "mm-", "it")}, Povedek(0, "tm", "mm"), "-P"},
       {"without a verb no phrase gets a role",
        {Zveza(0, "me-", "it"), Zveza(2, "ze-", "i")}, T_POVEDEK{}, "--"},
       {"a personal pronoun of the first person agrees with the first person",
