@@ -36,8 +36,7 @@ std::vector<Vloga> Razporedi(const std::vector<T_ZVEZA>& zveze, const T_POVEDEK&
   // a copula's two nominatives the first.
   int64_t osebek = -1;
   for (std::size_t i = 0; i < zveze.size() && osebek < 0; ++i)
-    if (zveze[i].imenovalnik && !zveze[i].primerjava && (!zveze[i].tozilnik || povedek.vez) &&
-        Ujema(zveze[i], povedek))
+    if (zveze[i].imenovalnik && !zveze[i].primerjava && (!zveze[i].tozilnik || povedek.vez) && Ujema(zveze[i], povedek))
       osebek = static_cast<int64_t>(i);
   if (osebek >= 0) vloge[static_cast<std::size_t>(osebek)] = Vloga::OSEBEK;
   // Otherwise the first agreeing phrase of both cases before the verb, or

@@ -68,8 +68,8 @@ bool PoPrimerjalnem(const PrAnaliza1& a, int32_t q) {
     const TOznakaBesede* b = a.Branje(q - 1, r);
     if (b == nullptr || !PrAnaliza1::Zivo(*b)) continue;
     const char* t = a.Oznaka(*b);
-    if (oznaka::Crka(t, 0) == 'V' && oznaka::Crka(t, 1) == 'd' && (oznaka::Crka(t, 5) == 'o' || oznaka::Crka(t, 5) == 'n'))
-      return true;
+    const char c5 = oznaka::Crka(t, 5);
+    if (oznaka::Crka(t, 0) == 'V' && oznaka::Crka(t, 1) == 'd' && (c5 == 'o' || c5 == 'n')) return true;
   }
   return false;
 }

@@ -26,8 +26,13 @@ T_ZVEZA Zveza(int32_t p, const char* crke, const char* skloni) {
 // predicative, '-' none.
 std::string Crke(const std::vector<Vloga>& v) {
   std::string s;
-  for (Vloga x : v)
-    s += x == Vloga::OSEBEK ? 'O' : x == Vloga::PREDMET ? 'P' : x == Vloga::POVEDKOVNIK ? '1' : x == Vloga::BREZ ? '-' : '.';
+  for (Vloga x : v) {
+    s += x == Vloga::OSEBEK        ? 'O'
+         : x == Vloga::PREDMET     ? 'P'
+         : x == Vloga::POVEDKOVNIK ? '1'
+         : x == Vloga::BREZ        ? '-'
+                                   : '.';
+  }
   return s;
 }
 
