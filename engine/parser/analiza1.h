@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/lexicon/zbirka.h"
 #include "engine/parser/analiza.h"
@@ -770,7 +771,17 @@ class PrAnaliza1 : public PrAnaliza {
   void RazvrstiAlternative(T_NAJBOLJSE_ZAPOREDJE* najboljse);
   void NadomestniClen(int32_t k, int32_t q, const int32_t* kandidati, int32_t steviloKandidatov, int32_t* najboljsi,
                       int32_t* zadnjiStavek);
-  int32_t ZapisiNadomestniKos(int32_t c, struct RBesediloStavka* besedilo, char* kos, char* razsirjeno);
+  // One item of a clause's fallback: the chosen entry, the entries of its
+  // unit, and the wrapper its clause chose (null: by the entry's case).
+  struct T_NADOMESTNI_KOS {
+    int32_t clen;
+    const int32_t* kandidati;
+    int32_t steviloKandidatov;
+    const char* ovoj;
+  };
+  void VlogeNadomestnihKosov(int32_t k, std::vector<T_NADOMESTNI_KOS>* kosi);
+  int32_t ZapisiNadomestniKos(int32_t c, struct RBesediloStavka* besedilo, char* kos, char* razsirjeno,
+                              const char* vloga);
   // The text of part d in the parts' text pool ("" when it has none).
   const char* BesediloDela(int32_t d) const;
 

@@ -20,6 +20,22 @@ bool StopnjaOdprta(uint8_t s) { return (s >= 1 && s <= 4) || (s >= 7 && s <= 9);
 
 constexpr uint16_t CLEN_POPOLN = 0x2;
 
+// A finished noun phrase of one or two words enters the fallback in a case
+// that gives it a clause role: a subject or an object ("Uporabniki so ...").
+bool KratkaZveza(char sklon) { return sklon == 'i' || sklon == 't' || sklon == 'd' || sklon == 'r'; }
+
+// No word of [od, do_) reads as a verb, preposition, conjunction, particle,
+// adverb or interjection as well: such a short phrase ("kot", "biti") is
+// rather the other word.
+bool SamoImenska(const PrAnaliza1& a, int32_t od, int32_t do_) {
+  for (int32_t q = od; q < do_; ++q)
+    for (int32_t r = 0, n = a.SteviloBranj(q); r < n; ++r) {
+      const TOznakaBesede* b = a.Branje(q, r);
+      if (b != nullptr && PrAnaliza1::Zivo(*b) && std::strchr("GDVLRM", a.Oznaka(*b)[0]) != nullptr) return false;
+    }
+  return true;
+}
+
 }  // namespace
 
 int32_t PrAnaliza1::OhraniBranjaClena(int32_t clen) {
@@ -106,10 +122,12 @@ int32_t PrAnaliza1::NadomestneAnalize() {
     if (PrekiniRazclenitev()) return 0;
     RBesediloStavka besedilo{stavek, meje::BESEDILO_STAVKA};
     besedilo.b[0] = 0;
+    std::vector<T_NADOMESTNI_KOS> kosi;
     for (int32_t q = stavki[k].Zacetek; q < stavki[k].Konec;) {
       int32_t najboljsi = -1, zadnji = k;
-      NadomestniClen(k, q, poEnotah.data() + (q >= 0 && q < meje::POLOZAJEV ? prviEnote[q] : 0),
-                     q >= 0 && q < meje::POLOZAJEV ? prviEnote[q + 1] - prviEnote[q] : 0, &najboljsi, &zadnji);
+      const int32_t* kandidati = poEnotah.data() + (q >= 0 && q < meje::POLOZAJEV ? prviEnote[q] : 0);
+      const int32_t steviloKandidatov = q >= 0 && q < meje::POLOZAJEV ? prviEnote[q + 1] - prviEnote[q] : 0;
+      NadomestniClen(k, q, kandidati, steviloKandidatov, &najboljsi, &zadnji);
       if (najboljsi < 0) {
         ++q;
         continue;
@@ -118,9 +136,13 @@ int32_t PrAnaliza1::NadomestneAnalize() {
         stavki[m].Zdruzitev = ZDRUZITEV_NEPOSREDNO;
         stavki[m].Analiza = 0;
       }
-      const int32_t r = ZapisiNadomestniKos(najboljsi, &besedilo, kos, razsirjeno);
-      if (r < 0) return r;
+      kosi.push_back({najboljsi, kandidati, steviloKandidatov, nullptr});
       q = std::max(cleni[najboljsi].Konec, q + 1);
+    }
+    VlogeNadomestnihKosov(k, &kosi);
+    for (const T_NADOMESTNI_KOS& p : kosi) {
+      const int32_t r = ZapisiNadomestniKos(p.clen, &besedilo, kos, razsirjeno, p.ovoj);
+      if (r < 0) return r;
     }
     if (besedilo.n > 0) {
       const int32_t odmik = izhod->DodajNiz(besedilo.b);
@@ -158,7 +180,8 @@ void PrAnaliza1::NadomestniClen(int32_t k, int32_t q, const int32_t* kandidati, 
     };
     const bool vrsta = e.Stopnja == STOPNJA_OVITA_202 || (StopnjaOdprta(e.Stopnja) && (crka(17) || crka(21))) ||
                        (e.ZastaviceZakljucka == ZAKLJUCEK_LIST && e.Crke1[12] == 'b' && e.Crke1[15] != '-') ||
-                       (popoln && razpon >= 3);
+                       (popoln && (razpon >= 3 || (e.Stopnja == STOPNJA_CLENA_KONCAN && KratkaZveza(sklon) &&
+                                                   SamoImenska(*this, q, e.Konec))));
     if (!vrsta || Prepovedano(niz)) continue;
     int32_t zadnji = k;
     if (!UstrezaVerigi(*this, k, e.Konec, &zadnji)) continue;
@@ -171,7 +194,8 @@ void PrAnaliza1::NadomestniClen(int32_t k, int32_t q, const int32_t* kandidati, 
 
 // Appends the fallback item of constituent c to the clause text; 0, or -1
 // when references cannot be expanded or a word cannot be written.
-int32_t PrAnaliza1::ZapisiNadomestniKos(int32_t c, RBesediloStavka* cilj, char* kos, char* razsirjeno) {
+int32_t PrAnaliza1::ZapisiNadomestniKos(int32_t c, RBesediloStavka* cilj, char* kos, char* razsirjeno,
+                                        const char* vloga) {
   RBesediloStavka& besedilo = *cilj;
   const T_CLEN_ANALIZE& e = cleni[c];
   const char* niz = e.OdmikNiza > 0 && e.OdmikNiza < uporabljenoNizov ? &nizi[e.OdmikNiza] : "";
@@ -201,14 +225,19 @@ int32_t PrAnaliza1::ZapisiNadomestniKos(int32_t c, RBesediloStavka* cilj, char* 
   if (e.ZastaviceBesede & CLEN_POPOLN) {
     const char sklon = e.SteviloClanov != 0 ? e.CrkeClana[2] : e.Crke1[2];
     const bool p13 = VrniParameterJezika(13) != 0;
-    const char* ovoj = (sklon == 0 || sklon == '-' || sklon == 'i') ? "(-OSB:"
-                       : sklon == 'd'                                ? (p13 ? "(-PR3:" : "(-PRI:")
-                       : sklon == 'r'                                ? "(-PR2:"
-                                                                     : (p13 ? "(-PR4:" : "(-PRD:");
+    // The clause's own choice first; else by the case: a locative or an
+    // instrumental without a preposition is an adverbial, never an object.
+    const char* ovoj = vloga != nullptr                              ? vloga
+                       : (sklon == 0 || sklon == '-' || sklon == 'i') ? "(-OSB:"
+                       : sklon == 'd'                                 ? (p13 ? "(-PR3:" : "(-PRI:")
+                       : sklon == 'r'                                 ? "(-PR2:"
+                       : (sklon == 'm' || sklon == 'o')               ? "(-PDO-:"
+                                                                      : (p13 ? "(-PR4:" : "(-PRD:");
     // The entry's open-bracket count closes its own string whole; one more
-    // closes the wrapper.
+    // closes the wrapper. An empty wrapper leaves the phrase without a role.
+    const int32_t ovojev = ovoj[0] != 0 ? 1 : 0;
     ok = k.Dodaj(ovoj) && k.Dodaj(razsirjeno);
-    for (int32_t i = 0; ok && i < e.OdprtihOklepajev + 1; ++i) ok = k.Dodaj(')');
+    for (int32_t i = 0; ok && i < e.OdprtihOklepajev + ovojev; ++i) ok = k.Dodaj(')');
     if (!ok || Prepovedano(kos)) kos[0] = 0;
   } else if (e.Stopnja >= 1 && e.Stopnja <= 9) {
     ok = k.Dodaj(razsirjeno);
