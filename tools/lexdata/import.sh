@@ -7,7 +7,7 @@
 # its printer (lttoolbox-dev) when they are missing, prints the Slovenian
 # analyser and generator, maps them with tools/lexdata/lexdata.py through
 # data/sl/tags.tsv, adds our supplement, extension, induced lemmas, proper names (propernames.tsv,
-# personalnames.tsv, placenames.tsv), frequent common words (commonwords.tsv, commonforms.tsv),
+# personalnames.tsv, placenames.tsv, inhabitantnames.tsv), frequent common words (commonwords.tsv, commonforms.tsv),
 # acronyms (acronyms.tsv, publicacronyms.tsv), names,
 # letters and prefix adverbs (data/sl/), makes the multi-word units of the entries with
 # blanks (units.py) and the valency records (valency.py, data/sl/valency.txt), and compiles the result with lexc into
@@ -55,12 +55,12 @@ stale "$work/morf.att" "$morf" && lt-print -H "$morf" > "$work/morf.att.tmp" && 
 stale "$work/gen.att" "$gen" && lt-print -H "$gen" > "$work/gen.att.tmp" && mv "$work/gen.att.tmp" "$work/gen.att"
 
 inputs=("$work/morf.att" "$work/gen.att" "$data/tags.tsv" "$data/supplement.tsv" "$data/extension.tsv"
-        "$data/induced.tsv" "$data/propernames.tsv" "$data/personalnames.tsv" "$data/placenames.tsv" "$data/commonwords.tsv" "$data/commonforms.tsv" "$data/acronyms.tsv" "$data/publicacronyms.tsv" "$data/names.tsv" "$data/letters.txt" "$data/prefixes.tsv" "$tool/lexdata.py" "$tool/att.py" "$tool/mend.py" "$tool/participles.py"
+        "$data/induced.tsv" "$data/propernames.tsv" "$data/personalnames.tsv" "$data/placenames.tsv" "$data/inhabitantnames.tsv" "$data/commonwords.tsv" "$data/commonforms.tsv" "$data/acronyms.tsv" "$data/publicacronyms.tsv" "$data/names.tsv" "$data/letters.txt" "$data/prefixes.tsv" "$tool/lexdata.py" "$tool/att.py" "$tool/mend.py" "$tool/participles.py"
         "$tool/units.py")
 if stale "$work/forms.tsv" "${inputs[@]}" || stale "$work/units.tsv" "${inputs[@]}"; then
   python3 "$tool/lexdata.py" --morf "$work/morf.att" --gen "$work/gen.att" --tags "$data/tags.tsv" \
       --supplement "$data/supplement.tsv" --extension "$data/extension.tsv" --extension "$data/induced.tsv" \
-      --extension "$data/propernames.tsv" --extension "$data/personalnames.tsv" --extension "$data/placenames.tsv" \
+      --extension "$data/propernames.tsv" --extension "$data/personalnames.tsv" --extension "$data/placenames.tsv" --extension "$data/inhabitantnames.tsv" \
       --extension "$data/commonwords.tsv" \
       --acronyms "$data/acronyms.tsv" --acronyms "$data/publicacronyms.tsv" --names "$data/names.tsv" --letters "$data/letters.txt" -o "$work/forms.tsv" \
       --last "$data/prefixes.tsv" --last "$data/commonforms.tsv" --units "$work/units.tsv" \
