@@ -279,15 +279,20 @@ def read_classes(lines, entries, name="nounclasses.txt", classes=None):
     return classes, errors
 
 
+def _tab_rows(lines, name):
+    """(where, stripped columns) of each line of a tab-separated list that is
+    neither blank nor a comment; where names the file and line for errors."""
+    for n, line in enumerate(lines, 1):
+        if not line.strip() or line.lstrip().startswith("#"):
+            continue
+        yield f"valency: {name}:{n}: ", [c.strip() for c in line.split("\t")]
+
+
 def read_replacements(lines, entries, name="replacements.txt"):
     """([(entry, class, [replacement entries])], error messages) of the list
     of replaceable words."""
     rows, errors, seen = [], [], set()
-    for n, line in enumerate(lines, 1):
-        if not line.strip() or line.lstrip().startswith("#"):
-            continue
-        cols = [c.strip() for c in line.split("\t")]
-        where = f"valency: {name}:{n}: "
+    for where, cols in _tab_rows(lines, name):
         if len(cols) != 3 or not all(cols):
             errors.append(where + "a line is ENTRY <TAB> CLASS <TAB> REPLACEMENT[, ...]")
             continue
@@ -312,11 +317,7 @@ def read_word_flags(lines, entries, name="wordflags.txt", replaced=frozenset()):
     words. A replaceable word is not flagged: the checker reads the extra
     flags only of a word whose readings name no replacement."""
     flags, errors = {}, []
-    for n, line in enumerate(lines, 1):
-        if not line.strip() or line.lstrip().startswith("#"):
-            continue
-        cols = [c.strip() for c in line.split("\t")]
-        where = f"valency: {name}:{n}: "
+    for where, cols in _tab_rows(lines, name):
         if len(cols) != 2 or not all(cols):
             errors.append(where + "a line is ENTRY <TAB> CLASS")
         elif cols[1] not in FLAG_CLASSES:
@@ -337,11 +338,7 @@ def read_usage(lines, entries, owners=frozenset(), name="usage.txt"):
     items)], error messages) of the list of usages in a sentence. owners are
     the entries that already have a record."""
     rows, errors, seen = [], [], set()
-    for n, line in enumerate(lines, 1):
-        if not line.strip() or line.lstrip().startswith("#"):
-            continue
-        cols = [c.strip() for c in line.split("\t")]
-        where = f"valency: {name}:{n}: "
+    for where, cols in _tab_rows(lines, name):
         if len(cols) != 4 or not all(cols):
             errors.append(where + "a line is VERB (SENSE) <TAB> CLASS <TAB> ITEMS <TAB> CORRECT ITEMS")
             continue
