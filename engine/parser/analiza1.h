@@ -735,6 +735,9 @@ class PrAnaliza1 : public PrAnaliza {
   int32_t PrestejEnote(int32_t od, int32_t doPolozaja) const;
   // The stored string of an entry ("" when its offset is outside the pool).
   const char* NizClena(const T_CLEN_ANALIZE& c) const;
+  // A stored string that no fallback item may use: it refers to another
+  // entry ('@') or holds an "IGP" node.
+  static bool PrepovedanVNadomestku(const char* niz);
 
   // --- the per-sentence driver ---
   // @@ block: driver

@@ -30,6 +30,9 @@ enum : uint8_t {
   CLEN_ZASTAVICA_200 = 8,    // non-empty string and state flag 0x200
 };
 
+// A bit of an entry's ZastaviceBesede: the phrase is finished.
+constexpr uint16_t CLEN_POPOLN = 0x2;
+
 struct T_CLEN_ANALIZE {
   int32_t Zacetek;           // first word position
   int32_t Enota;             // unit of the start word
@@ -44,7 +47,7 @@ struct T_CLEN_ANALIZE {
   uint8_t Stopnja;
   uint8_t ZastavicaA;
   uint8_t ZastavicaB;
-  uint16_t ZastaviceBesede;  // 0x20: a coordinated group
+  uint16_t ZastaviceBesede;  // 0x2 (CLEN_POPOLN): a finished phrase; 0x20: a coordinated group
   char Crke1[20];            // gender, number, case, ...; 12 predicate-object letter; 13-15 leaf letters
   char CrkeClana[12];        // agreement letters of the current coordinated member
   uint8_t Oznaka;            // '*' or 0

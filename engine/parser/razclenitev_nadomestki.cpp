@@ -14,11 +14,7 @@
 
 namespace {
 
-bool Prepovedano(const char* t) { return std::strchr(t, '@') != nullptr || std::strstr(t, "IGP") != nullptr; }
-
 bool StopnjaOdprta(uint8_t s) { return (s >= 1 && s <= 4) || (s >= 7 && s <= 9); }
-
-constexpr uint16_t CLEN_POPOLN = 0x2;
 
 // A finished noun phrase of one or two words enters the fallback in a case
 // that gives it a clause role: a subject or an object ("Uporabniki so ...").
@@ -37,6 +33,10 @@ bool SamoImenska(const PrAnaliza1& a, int32_t od, int32_t do_) {
 }
 
 }  // namespace
+
+bool PrAnaliza1::PrepovedanVNadomestku(const char* t) {
+  return std::strchr(t, '@') != nullptr || std::strstr(t, "IGP") != nullptr;
+}
 
 int32_t PrAnaliza1::OhraniBranjaClena(int32_t clen) {
   const T_LTXNASTAVITVE* n = Nastavitve();
@@ -173,7 +173,7 @@ void PrAnaliza1::NadomestniClen(int32_t k, int32_t q, const int32_t* kandidati, 
       ++ocena;
     if (!(razpon > g || (razpon == g && (StopnjaOdprta(e.Stopnja) || ocena > najOcena)))) continue;
     if (e.Ocena < 0 || e.Razred != 0) continue;
-    const char* niz = e.OdmikNiza > 0 && e.OdmikNiza < uporabljenoNizov ? &nizi[e.OdmikNiza] : "";
+    const char* niz = NizClena(e);
     auto crka = [&](size_t i) {
       const char z = notacija::ZnakNiza(niz, i);
       return z != 0 && z != '-';
@@ -182,7 +182,7 @@ void PrAnaliza1::NadomestniClen(int32_t k, int32_t q, const int32_t* kandidati, 
                        (e.ZastaviceZakljucka == ZAKLJUCEK_LIST && e.Crke1[12] == 'b' && e.Crke1[15] != '-') ||
                        (popoln && (razpon >= 3 || (e.Stopnja == STOPNJA_CLENA_KONCAN && KratkaZveza(sklon) &&
                                                    SamoImenska(*this, q, e.Konec))));
-    if (!vrsta || Prepovedano(niz)) continue;
+    if (!vrsta || PrepovedanVNadomestku(niz)) continue;
     int32_t zadnji = k;
     if (!UstrezaVerigi(*this, k, e.Konec, &zadnji)) continue;
     *najboljsi = c;
@@ -198,7 +198,7 @@ int32_t PrAnaliza1::ZapisiNadomestniKos(int32_t c, RBesediloStavka* cilj, char* 
                                         const char* vloga) {
   RBesediloStavka& besedilo = *cilj;
   const T_CLEN_ANALIZE& e = cleni[c];
-  const char* niz = e.OdmikNiza > 0 && e.OdmikNiza < uporabljenoNizov ? &nizi[e.OdmikNiza] : "";
+  const char* niz = NizClena(e);
   constexpr char kZacetek[] = "/(-STC:";
   if (e.Stopnja == STOPNJA_OVITA_202) {
     const size_t n = strnlen(niz, meje::NIZ_STANJA);
@@ -211,7 +211,7 @@ int32_t PrAnaliza1::ZapisiNadomestniKos(int32_t c, RBesediloStavka* cilj, char* 
     const size_t prej = besedilo.n;
     // An expanded item that no longer fits is left out.
     if (!besedilo.Dodaj(kZacetek) || !besedilo.Dodaj(razsirjeno) || !besedilo.Dodaj(')') ||
-        Prepovedano(besedilo.b + prej)) {
+        PrepovedanVNadomestku(besedilo.b + prej)) {
       besedilo.Skrajsaj(prej);
       return 0;
     }
@@ -238,7 +238,7 @@ int32_t PrAnaliza1::ZapisiNadomestniKos(int32_t c, RBesediloStavka* cilj, char* 
     const int32_t ovojev = ovoj[0] != 0 ? 1 : 0;
     ok = k.Dodaj(ovoj) && k.Dodaj(razsirjeno);
     for (int32_t i = 0; ok && i < e.OdprtihOklepajev + ovojev; ++i) ok = k.Dodaj(')');
-    if (!ok || Prepovedano(kos)) kos[0] = 0;
+    if (!ok || PrepovedanVNadomestku(kos)) kos[0] = 0;
   } else if (e.Stopnja >= 1 && e.Stopnja <= 9) {
     ok = k.Dodaj(razsirjeno);
     if (!ok) kos[0] = 0;

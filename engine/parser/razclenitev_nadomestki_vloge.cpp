@@ -8,18 +8,13 @@
 #include "engine/parser/analiza1.h"
 #include "engine/parser/nadomestne_vloge.h"
 #include "engine/parser/oznaka.h"
+#include "engine/parser/tabela_clenov.h"
 
 namespace {
 
 using nadomestne_vloge::T_POVEDEK;
 using nadomestne_vloge::T_ZVEZA;
 using nadomestne_vloge::Vloga;
-
-constexpr uint16_t CLEN_POPOLN = 0x2;
-
-const char* Crke(const T_CLEN_ANALIZE& e) { return e.SteviloClanov != 0 ? e.CrkeClana : e.Crke1; }
-
-bool Prepovedano(const char* t) { return std::strchr(t, '@') != nullptr || std::strstr(t, "IGP") != nullptr; }
 
 // The predicate of positions [od, do_): the words whose first live reading
 // is a verb, and a reflexive "se". "biti" with no other verb, in any of its
@@ -83,10 +78,9 @@ int32_t Drugi(const PrAnaliza1& a, const PrAnaliza1::T_NADOMESTNI_KOS& kos, char
     const int32_t c = kos.kandidati[i];
     const T_CLEN_ANALIZE& d = a.cleni[c];
     if (d.Konec != e.Konec || d.Stopnja != e.Stopnja || (d.ZastaviceBesede & CLEN_POPOLN) == 0 || d.Ocena < 0 ||
-        d.Razred != 0 || Crke(d)[2] != sklon)
+        d.Razred != 0 || tabela_clenov::CrkeUjemanja(d)[2] != sklon)
       continue;
-    const char* niz = d.OdmikNiza > 0 && d.OdmikNiza < a.uporabljenoNizov ? &a.nizi[d.OdmikNiza] : "";
-    if (Prepovedano(niz)) continue;
+    if (PrAnaliza1::PrepovedanVNadomestku(a.NizClena(d))) continue;
     if (najboljsi < 0 || d.Ocena > a.cleni[najboljsi].Ocena) najboljsi = c;
   }
   return najboljsi;
@@ -107,7 +101,7 @@ void PrAnaliza1::VlogeNadomestnihKosov(int32_t k, std::vector<T_NADOMESTNI_KOS>*
     const T_CLEN_ANALIZE& e = cleni[kos.clen];
     konec = std::max(konec, e.Konec);
     if ((e.ZastaviceBesede & CLEN_POPOLN) == 0 || e.Stopnja != STOPNJA_CLENA_KONCAN) continue;
-    const char* c = Crke(e);
+    const char* c = tabela_clenov::CrkeUjemanja(e);
     if (c[2] != 'i' && c[2] != 't') continue;
     T_ZVEZA z;
     z.polozaj = e.Zacetek;

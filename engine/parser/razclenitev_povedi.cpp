@@ -33,9 +33,6 @@ constexpr const char* kZaimkiEN[] = {
 constexpr char kOsebekEN13[] = "(-PR4:(-ZBR:())),";
 constexpr char kOsebekEN[] = "(-PRD:(-SFR:(-DSF:(-JED:(-OSZ----:[])))))";
 
-// Flags of a chart entry's flag word the driver reads.
-constexpr uint16_t CLEN_POPOLN = 0x2;
-
 // An empty constituent state: the fields and the tail cleared, the string
 // empty (what lies past its length is never read).
 void PocistiStanje(T_STANJE_ANALIZE_S* s) {

@@ -83,20 +83,25 @@ bool ZahtevaS(const char* w) {
   return false;
 }
 
-const char* VozlisceZaBesedo(const char* analiza, int32_t w) {
-  if (analiza == nullptr || w < 0) return nullptr;
-  const char* amp = std::strchr(analiza, '&');
-  const char* konec = amp ? amp : analiza + std::strlen(analiza);
+const char* IndeksBesede(const char* od, const char* konec, int32_t w) {
+  if (od == nullptr || w < 0) return nullptr;
   char iskano[2][16];
   std::snprintf(iskano[0], sizeof iskano[0], "[%d]", w);
   std::snprintf(iskano[1], sizeof iskano[1], "[%d,", w);
   for (const char* niz : iskano) {
-    const char* z = std::strstr(analiza, niz);
-    if (z == nullptr || z >= konec) continue;
-    const char* v = std::strchr(z, '(');
-    return v && v < konec ? v : nullptr;
+    const char* z = std::strstr(od, niz);
+    if (z != nullptr && z < konec) return z;
   }
   return nullptr;
+}
+
+const char* VozlisceZaBesedo(const char* analiza, int32_t w) {
+  if (analiza == nullptr) return nullptr;
+  const char* amp = std::strchr(analiza, '&');
+  const char* konec = amp ? amp : analiza + std::strlen(analiza);
+  const char* z = IndeksBesede(analiza, konec, w);
+  const char* v = z ? std::strchr(z, '(') : nullptr;
+  return v && v < konec ? v : nullptr;
 }
 
 bool ImaObliko(const char* oblika) { return oblika && oblika[0] && std::strcmp(oblika, "*") != 0; }

@@ -100,6 +100,9 @@ void KopirajOznako(char* cilj, const char* oznaka);
 // A word before which the preposition "z" is written "s" (its first letter
 // is voiceless: c, f, h, k, p, q, s, t, "č", "š", either case).
 bool ZahtevaS(const char* beseda);
+// Where word w's index stands in an analysis before konec: "[w]", or "[w,"
+// in a group (the first form looked for first); null when it does not.
+const char* IndeksBesede(const char* od, const char* konec, int32_t w);
 // The parse node that follows word w (its absolute index written "[w]", or
 // "[w," in a group) in the first analysis of the text (before its '&');
 // null when there is none.

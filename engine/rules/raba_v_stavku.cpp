@@ -7,7 +7,6 @@
 // the predicate, the sense's preposition opening a member with the place's
 // digit), and the suggestion rebuilds the members whose place differs.
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -106,17 +105,10 @@ int32_t PredlogClana(const char* analiza, int32_t idPredloga, uint8_t vloga) {
 
 // Word w stands in the clause's predicate (a "PVD" member).
 bool VPovedku(const char* analiza, int32_t w) {
-  char iskano[2][16];
-  std::snprintf(iskano[0], sizeof iskano[0], "[%d]", w);
-  std::snprintf(iskano[1], sizeof iskano[1], "[%d,", w);
   bool najden = false;
   ZaVsakClan(analiza, [&](const char* c) {
     if (c[1] == 0 || std::strncmp(c + 2, "PVD", 3) != 0) return false;
-    const char* konec = KonecVozlisca(c);
-    for (const char* niz : iskano) {
-      const char* z = std::strstr(c, niz);
-      najden = najden || (z != nullptr && z < konec);
-    }
+    najden = besede::IndeksBesede(c, KonecVozlisca(c), w) != nullptr;
     return najden;
   });
   return najden;
