@@ -758,6 +758,9 @@ class PrAnaliza1 : public PrAnaliza {
   // Joins the verbless clauses of a sentence without a complete analysis
   // (razclenitev_povedi.cpp); stops where the output is full.
   void ZdruziStavkeBrezGlagola();
+  // Takes the subjects from the analyses of verbless clauses: those after
+  // the first, and all in a sentence without a verb.
+  void OsebkiBrezGlagola();
   bool RazclenjujOdZadaj();
   bool ZgradiDeleZacetkaStavka(int32_t p, int32_t k);
   int32_t DodajPovezovalniDel(int32_t p, int32_t k);

@@ -126,6 +126,7 @@ int32_t PrAnaliza1::AnalizirajBesedilo(const char* b, PrPodatkiBesedila* v, PrPo
       }
     }
     if (razcleni && !PopolnaAnaliza(o)) ZdruziStavkeBrezGlagola();
+    if (razcleni) OsebkiBrezGlagola();
     for (int32_t c = 0; c < steviloStavkov; ++c) {
       T_STAVEK_POVEDI& s = stavki[c];
       prvaBeseda = zacetekPovedi + s.Zacetek;

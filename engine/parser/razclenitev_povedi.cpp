@@ -192,6 +192,23 @@ static bool KosiZaZdruzitev(const PrAnaliza1& a, int32_t k, std::string* kosi) {
   return true;
 }
 
+// A clause's analysis without its subjects: every "(-OSB:" node (of any
+// prefix letter) gives way to what it holds.
+static std::string BrezOsebkov(std::string t) {
+  for (size_t p = t.find("OSB:"); p != std::string::npos; p = t.find("OSB:", p)) {
+    if (p < 2 || t[p - 2] != notacija::ODPRI) {
+      p += 4;
+      continue;
+    }
+    const int32_t konec = KonecVozlisca(t, p - 2);
+    if (konec < 0) break;
+    t.erase(static_cast<size_t>(konec) - 1, 1);
+    t.erase(p - 2, 6);
+    p -= 2;
+  }
+  return t;
+}
+
 // Whether some clause's analysis refers to the parts of other clauses by
 // number (joins would shift those numbers), or a clause continues a group
 // after other clauses.
@@ -211,7 +228,8 @@ static bool SkliciMedStavki(const PrAnaliza1& a) {
 // is no clause of its own and joins the clause before it (the first piece,
 // the clause after it). A cut at a sentence-internal full stop stays; the
 // two analyses join as fallback items, and a clause analysis that has no
-// such form keeps its clause apart.
+// such form keeps its clause apart. Such a piece after the first loses its
+// subjects (OsebkiBrezGlagola).
 void PrAnaliza1::ZdruziStavkeBrezGlagola() {
   if (SkliciMedStavki(*this)) return;
   std::string prvi, drugi;
@@ -231,6 +249,7 @@ void PrAnaliza1::ZdruziStavkeBrezGlagola() {
       ++k;
       continue;
     }
+    if (k > 0) drugi = BrezOsebkov(drugi);
     int32_t odmik = 0;
     if (!prvi.empty() || !drugi.empty()) {
       odmik = izhod->DodajNiz((prvi + drugi).c_str());
@@ -244,6 +263,29 @@ void PrAnaliza1::ZdruziStavkeBrezGlagola() {
     stavki[j - 1].OdstranjenaBranja += stavki[j].OdstranjenaBranja;
     ZdruziStavekSPrejsnjim(j);
     if (k > 0) --k;
+  }
+}
+
+// A clause without a verb has no predicate that a nominative could be the
+// subject of: a piece after the first (an apposition, a list's member, an
+// aside that stayed apart), whatever the form of its analysis, and every
+// clause of a sentence without any verb (a heading, a reference, a list)
+// lose their subjects. The first clause of a sentence with a verb keeps its
+// own, which is often the subject of the clause after an inserted clause.
+void PrAnaliza1::OsebkiBrezGlagola() {
+  if (izhod == nullptr) return;
+  bool glagol = false;
+  for (int32_t k = 0; k < steviloStavkov && !glagol; ++k) glagol = StavekZGlagolom(k);
+  for (int32_t k = 0; k < steviloStavkov; ++k) {
+    const bool prvi = k == 0 || VrstaBesede(stavki[k].Zacetek - 1) == BESEDA_PIKA;
+    if ((prvi && glagol) || stavki[k].Analiza <= 0 || StavekZGlagolom(k)) continue;
+    const char* t = izhod->VrniNiz(stavki[k].Analiza);
+    if (t == nullptr) continue;
+    const std::string brez = BrezOsebkov(t);
+    if (brez == t) continue;
+    const int32_t odmik = izhod->DodajNiz(brez.c_str());
+    if (odmik <= 0) return;  // the output is full: the analyses stay as they are
+    stavki[k].Analiza = odmik;
   }
 }
 

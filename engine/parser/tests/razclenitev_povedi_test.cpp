@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/parser/analiza1.h"
@@ -394,6 +395,52 @@ TEST(AnalizirajPoved, AVerblessClauseOfAnUnparsedSentenceJoinsTheClauseBefore) {
   t.a.stavki[1] = {1, 8, 0, 0, 0, 0, 0, 0, 0, 0};
   t.a.ZdruziStavkeBrezGlagola();
   EXPECT_EQ(t.a.steviloStavkov, 1);
+}
+
+TEST(AnalizirajPoved, AVerblessClauseHasNoSubject) {
+  // Joined to the clause before it: the apposition's subject node gives way
+  // to the phrase it held; the first clause keeps its own.
+  BrezGlagola t;
+  t.Stavki({"/(-STC:(-OSB:[0]))", "*(-POV:(-STC:(1OSB:(-SFR:[3])),(-LOC:[4])))", ""});
+  t.a.ZdruziStavkeBrezGlagola();
+  ASSERT_EQ(t.a.steviloStavkov, 2);
+  EXPECT_EQ(t.Analiza(0), "/(-STC:(-OSB:[0]))/(-STC:(-SFR:[3]),(-LOC:[4]))");
+
+  // Kept apart (its readings came another way), it loses them as well,
+  // whatever the form of its analysis; the clauses with a verb keep theirs.
+  const std::vector<std::pair<std::string, std::string>> apart = {
+      {"/(-STC:(-OSB:[3]))/(-STC:(-OSB:(-OSB:[3])))", "/(-STC:[3])/(-STC:[3])"},
+      {"*(-POV:(-STC:(1OSB:(-SFR:[3]))))&(-POV:(-STC:(-PR4:[3])))", "*(-POV:(-STC:(-SFR:[3])))&(-POV:(-STC:(-PR4:[3])))"},
+  };
+  for (const auto& [prej, potem] : apart) {
+    BrezGlagola u;
+    u.Stavki({"/(-STC:(-OSB:[0]))", prej, "/(-STC:(-OSB:[6]))"}, {0, 1, 0});
+    u.a.ZdruziStavkeBrezGlagola();
+    u.a.OsebkiBrezGlagola();
+    ASSERT_EQ(u.a.steviloStavkov, 3);
+    EXPECT_EQ(u.Analiza(0), "/(-STC:(-OSB:[0]))");
+    EXPECT_EQ(u.Analiza(1), potem);
+    EXPECT_EQ(u.Analiza(2), "/(-STC:(-OSB:[6]))");
+  }
+
+  // A sentence without any verb has no subject, its first clause included;
+  // the first clause of a sentence with a verb keeps its subject.
+  Okolje o("Janez , Metka .", {{{B("Janez", {{1, "Somei"}}), L(","), B("Metka", {{2, "Sozei"}}), L(".")}}});
+  PrAnaliza1 a(&o.z);
+  a.vhod = o.vhod.get();
+  a.izhod = &o.izhod;
+  a.prvaBeseda = 0;
+  a.steviloBesed = 4;
+  a.steviloStavkov = 2;
+  a.stavki[0] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+  a.stavki[1] = {1, 4, 0, 0, 0, 0, 0, 0, 0, 0};
+  a.stavki[0].Analiza = o.izhod.DodajNiz("*(-POV:(-STC:(-OSB:[0])))");
+  a.stavki[1].Analiza = o.izhod.DodajNiz("*(-POV:(-STC:(-LOC:[1]),(-OSB:[2])))");
+  a.OsebkiBrezGlagola();
+  EXPECT_STREQ(o.izhod.VrniNiz(a.stavki[0].Analiza), "*(-POV:(-STC:[0]))");
+  EXPECT_STREQ(o.izhod.VrniNiz(a.stavki[1].Analiza), "*(-POV:(-STC:(-LOC:[1]),[2]))");
+  t.a.OsebkiBrezGlagola();
+  EXPECT_EQ(t.Analiza(0), "/(-STC:(-OSB:[0]))/(-STC:(-SFR:[3]),(-LOC:[4]))");
 }
 
 TEST(AnalizirajPoved, VerblessClausesStayWhereAJoinWouldLoseWhatTheParseWrote) {
