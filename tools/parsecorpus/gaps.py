@@ -80,8 +80,8 @@ def cause(tokens):
     if i == 0:
         if tokens[0][3] == 'SCONJ' or low in SUBORDINATING - {'ali'}:
             return 'start: a subordinate clause before the main one'
-        piece = [tokens[0]] + piece_after(tokens, 0)
-        end = len(piece)
+        end = next((j for j in range(1, len(tokens)) if tokens[j][1] in PIECE_END), len(tokens))
+        piece = tokens[:end]
         after = tokens[end][1] if end < len(tokens) else ''
         after2 = tokens[end + 1][1] if end + 1 < len(tokens) else ''
         finite, infinitive, _ = verbs(piece)
