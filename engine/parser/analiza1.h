@@ -773,6 +773,9 @@ class PrAnaliza1 : public PrAnaliza {
   int32_t ZdruziPoSklicih();
   int32_t NadomestneAnalize();
   int64_t OcenaStika(int32_t q, int32_t p) const;
+  // The furthest position that chains of usable parts reach from the
+  // sentence start (see dosezenaBeseda); the sentence end when they cover it.
+  int32_t DosezeniPolozaj(const uint8_t* oznake) const;
   void UrediOznakeStikov(const T_NAJBOLJSE_ZAPOREDJE& najboljse);
   void RazvrstiAlternative(T_NAJBOLJSE_ZAPOREDJE* najboljse);
   void NadomestniClen(int32_t k, int32_t q, const int32_t* kandidati, int32_t steviloKandidatov, int32_t* najboljsi,
@@ -947,6 +950,12 @@ class PrAnaliza1 : public PrAnaliza {
   uint64_t (*ura)() = nullptr;
   int32_t povediCezProracun = 0;     // sentences whose parse ran out of time
   int64_t ocenaZaporedja = 0;        // score of the last sentence's best sequence (smallest: none)
+  // When the last sentence got no sequence of parts: the input word at the
+  // furthest position that a chain of usable parts reaches from its start
+  // (its first word when no part starts there), where the clause the search
+  // could not pass begins; -1 when a sequence was found, the search did not
+  // run to its end, or the chains reach the sentence end.
+  int32_t dosezenaBeseda = -1;
   int32_t clenovPovedi = 0;          // constituents the last sentence's chart held
   // The driver's work tables, kept from sentence to sentence: a mark per
   // part (also the cross-clause step's work text) and the fallback step's

@@ -299,6 +299,7 @@ int32_t PrAnaliza1::AnalizirajPoved() {
   uporabljenoBesedilDelov = 0;
   prekoracitev = 0;
   ocenaZaporedja = std::numeric_limits<int64_t>::min();
+  dosezenaBeseda = -1;
   clenovPovedi = 0;
   // Every candidate node comes from a multi-word pattern: without patterns
   // there is nothing to parse. Sentences longer than the work record are

@@ -334,6 +334,28 @@ int64_t PrAnaliza1::OcenaStika(int32_t q, int32_t p) const {
   return v;
 }
 
+// Positions are visited in order and every part of a reached position marks
+// its end, so each part is looked at once at most: linear in the parts.
+int32_t PrAnaliza1::DosezeniPolozaj(const uint8_t* oznake) const {
+  const int32_t zacetek = poved.Zacetek;
+  // The table of first parts holds the positions UvrstiDele filled.
+  const int32_t polozajev = std::min<int32_t>(meje::CELIC_TABELE, vhod ? vhod->steviloBesed : 0);
+  const int32_t konec = std::min<int32_t>(poved.Konec, polozajev);
+  if (zacetek < 0 || zacetek > konec) return zacetek;
+  std::vector<uint8_t> dosezen(static_cast<size_t>(konec - zacetek + 1), 0);
+  dosezen[0] = 1;
+  int32_t najdlje = zacetek;
+  for (int32_t p = zacetek; p < konec; ++p) {
+    if (dosezen[static_cast<size_t>(p - zacetek)] == 0) continue;
+    najdlje = p;
+    for (int32_t s = tabela[p]; s < steviloDelov && deli[s].Zacetek == p; ++s) {
+      if (oznake[s] != DEL_UPORABEN || deli[s].Konec <= p) continue;
+      dosezen[static_cast<size_t>(std::min(deli[s].Konec, konec) - zacetek)] = 1;
+    }
+  }
+  return dosezen[static_cast<size_t>(konec - zacetek)] != 0 ? konec : najdlje;
+}
+
 namespace {
 
 // Position of the first node of the text (passing over IGP and IGR nodes)
@@ -454,6 +476,7 @@ int32_t PrAnaliza1::ZdruziPoSklicih() {
     if (!prekinjeno) OznaciPodvojeneDele(oznake);
     if (!prekinjeno) NajdiNajboljseZaporedje(oznake, najboljse);
     if (prekinjeno) return -1;
+    if (najboljse->dolzina == 0) dosezenaBeseda = Beseda(DosezeniPolozaj(oznake));
     if (ZapisiNajboljseZaporedje(najboljse) != 0) return -1;
   }
   ocenaZaporedja = najboljse->ocena;

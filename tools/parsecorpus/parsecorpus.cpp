@@ -29,6 +29,10 @@
 //   # score = N            (only for a complete parse)
 //   # chart = C constituents, V nodes, P parts
 //   # parse_ms = T         (the analyser's time for the sentence)
+// and, for a sentence without a complete parse, "Reach=Yes" in the MISC
+// column of the token where the search for a sequence of parts got stuck:
+// the furthest token that a chain of the sentence's parts reaches from its
+// start (tools/parsecorpus/gaps.py counts these places by cause).
 //
 // At the end the process's peak resident size goes to stderr as
 // "peak_rss_kb = N".
@@ -126,6 +130,7 @@ class Razclenjevalnik {
         oznacevalnik_.Oznaci(&zetoni_, besedilo.c_str(), nullptr) < 0 ||
         !Analiziraj(besedilo))
       return dodatki;
+    dosezena_ = analizator_.dosezenaBeseda;
     analizator_.Ponastavi();
     std::vector<std::string> analize;
     for (int32_t s = 0; s < analiza_.steviloStavkov; ++s)
@@ -197,6 +202,7 @@ class Razclenjevalnik {
     const vloge::T_VLOGA_BESEDE& vloga = vloge_[static_cast<size_t>(w)];
     d += vloga.vloga.empty() ? std::string("|Role=_")
                              : "|Role=" + vloga.vloga + "|Member=" + std::to_string(vloga.clen);
+    if (w == dosezena_) d += "|Reach=Yes";
     if (vsa_ && analiza_.steviloOznakBesede[w] > 0) {
       d += "|All=";
       for (int32_t r = 0; r < analiza_.steviloOznakBesede[w]; ++r) {
@@ -216,6 +222,7 @@ class Razclenjevalnik {
   int32_t vrsta_;
   bool vsa_;
   double casMs_ = 0;
+  int32_t dosezena_ = -1;  // our word where the search for a sequence got stuck
   PrPodatkiBesedila zetoni_, analiza_;
   std::vector<vloge::T_VLOGA_BESEDE> vloge_;  // per our word of the sentence
 };

@@ -250,6 +250,32 @@ TEST_F(Zaporedje, AVerblessPartBeforeAnyOtherClauseIsExcluded) {
   }
 }
 
+TEST_F(Zaporedje, WithoutASequenceTheWordWhereTheSearchGotStuckIsKept) {
+  // "a b , c d .": the furthest word that a chain of usable parts reaches.
+  struct Primer {
+    const char* kaj;
+    std::vector<DelTesta> deli;
+    int32_t beseda;
+  };
+  const Primer primeri[] = {
+      {"the first clause only", {{0, 3, 10, "(-STAgxn:x)"}}, 3},
+      {"a part that starts where no chain arrives", {{3, 6, 10, "(-STAgxn:(-LOCzv:x))"}}, 0},
+      {"a verbless part that stands before another clause is excluded",
+       {{0, 3, 10, "(-STC:(-OSB:x))"}, {3, 5, 10, "(-STAgxn:(-LOCzv:x))"}}, 0},
+      {"the longest of two chains", {{0, 2, 10, "(-STAgxn:x)"}, {0, 3, 10, "(-STAgxn:y)"}, {3, 5, 10, "(-STAgxn:z)"}},
+       5},
+      {"a sequence is found", {{0, 3, 10, "(-STAgxn:x)"}, {3, 6, 10, "(-STAgxn:(-LOCzv:x))"}}, -1},
+  };
+  for (const Primer& p : primeri) {
+    SCOPED_TRACE(p.kaj);
+    SPodanimiDeli b(&o.z);
+    b.deliTesta = p.deli;
+    PrPodatkiBesedila izhod;
+    ASSERT_EQ(b.Analiziraj(o.t.c_str(), o.vhod.get(), &izhod, UINT32_MAX, 0), 0);
+    EXPECT_EQ(b.dosezenaBeseda, p.beseda);
+  }
+}
+
 TEST_F(Zaporedje, OfIdenticalPartsOnlyTheBetterOneIsUsed) {
   a.deliTesta = {{0, 6, 5, "(-STAgxn:y)"}, {0, 6, 8, "(-STAgxn:z)"}, {0, 6, 6, "(-STAgxn:w)"}};
   EXPECT_EQ(Razcleni(), "(1)");

@@ -101,6 +101,18 @@ const std::vector<Stavek> kStavki = {
     {"Otroci so brunkali na vrtu.", "Otroci=OSB brunkali=PVD na=PDO vrtu=PDO", ""},
     {"Janez je kupil nov trombuš.", "Janez=OSB kupil=PVD trombuš=PR4", ""},
     {"Trombuši so stali ob cesti.", "Trombuši=OSB stali=PVD", ""},
+    // Subordinating conjunctions of concession and time, after and before
+    // their main clause.
+    {"Janez je prišel, četudi je bil bolan.", "Janez=OSB prišel=PVD četudi=VEZ bil=PVD", ""},
+    {"Janez je odšel, predno je Metka prišla.", "odšel=PVD predno=VEZ Metka=OSB prišla=PVD", ""},
+    {"Kadar Janez pride, je Metka vesela.", "Kadar=VEZ Janez=OSB pride=PVD Metka=OSB", ""},
+    {"Odkar je prišel, je Janez vesel.", "Odkar=VEZ prišel=PVD Janez=OSB", ""},
+    // "oziroma" joins clauses, predicates that share the subject, and phrases.
+    {"Janez bo prišel, oziroma bo Metka prišla.", "Janez=OSB prišel=PVD oziroma=VEZ Metka=OSB prišla=PVD", ""},
+    {"Janez je prišel oziroma odšel.", "Janez=OSB prišel=PVD oziroma=VEZ odšel=PVD", ""},
+    {"Janez bo prišel, oz. bo Metka prišla.", "prišel=PVD oz.=VEZ Metka=OSB prišla=PVD", ""},
+    {"Knjigo je dal Marku oziroma Metki.", "Knjigo=PR4 dal=PVD Marku=PR3 Metki=PR3", ""},
+    {"Janez ni prišel, marveč je ostal doma.", "Janez=OSB prišel=PVD marveč=VEZ ostal=PVD", ""},
     // Not on yet.
     {"Kdo je prišel?", "Kdo=OSB prišel=PVD", "the question word as the subject: it enters as a phrase (PDO)"},
     {"Janez ima 5 knjig.", "Janez=OSB ima=PVD 5=PR4 knjig=PR4",
