@@ -765,6 +765,7 @@ class PrAnaliza1 : public PrAnaliza {
   bool ZgradiDeleZacetkaStavka(int32_t p, int32_t k);
   int32_t DodajPovezovalniDel(int32_t p, int32_t k);
   void UvrstiDele();
+  bool NaslovPredDvopicjem(int32_t s);
   void IzlociDopolnilneDele(uint8_t* oznake);
   bool PredOdnosnimStavkom(int32_t p) const;
   void OznaciPodvojeneDele(uint8_t* oznake);

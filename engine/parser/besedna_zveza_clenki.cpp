@@ -79,6 +79,12 @@ int32_t PrAnaliza1::VstaviCLN(int32_t f, T_STANJE_ANALIZE_S* s) {
 int32_t PrAnaliza1::VstaviCLE(int32_t f, T_STANJE_ANALIZE_S* s) {
   const T_VOZLISCE_ANALIZE& v = vozlisca[f];
   const char d16 = CrkaVozlisca(v, 16), d17 = CrkaVozlisca(v, 17), d18 = CrkaVozlisca(v, 18);
+  if (d16 == 'b' && s->Dolzina > 0 && !DelecSmeVstopiti(*s, d16)) {
+    // A quotation mark inside a phrase, where no particle may stand (after
+    // a preposition or a modifier: iz "zanesljivih" virov): passed over
+    // without a trace, so that the quoted words parse as if unquoted.
+    return 1;
+  }
   if (!DelecSmeVstopiti(*s, d16)) return 0;
   if (d16 == 'b') {
     // Marks the phrase as opened; nothing is written.

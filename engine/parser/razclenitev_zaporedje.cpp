@@ -168,8 +168,18 @@ bool PrAnaliza1::PredOdnosnimStavkom(int32_t p) const {
   return false;
 }
 
+// A verbless part that ends at a colon which another part follows: a
+// heading or a lead-in ("Recept: jajca stepemo ...", "Tragika te zenske: na
+// koncu ..."), which stands at the sentence start as a clause of its own.
+bool PrAnaliza1::NaslovPredDvopicjem(int32_t s) {
+  const T_DEL_POVEDI& d = deli[s];
+  // A part ends where the next one starts: the colon is its last word.
+  return d.Konec > d.Zacetek && d.Konec < poved.Konec && JeBeseda(d.Konec - 1, "!:");
+}
+
 // Complement clauses ("(-STC") that cannot stand where they are; one that a
-// relative clause with a continuation follows stays.
+// relative clause with a continuation follows stays, and so does a heading
+// before a colon at the sentence start.
 void PrAnaliza1::IzlociDopolnilneDele(uint8_t* oznake) {
   const int32_t zacetek = poved.Zacetek, konec = poved.Konec;
   for (int32_t s = 0; s < steviloDelov; ++s) {
@@ -190,9 +200,10 @@ void PrAnaliza1::IzlociDopolnilneDele(uint8_t* oznake) {
     }
     const bool celaPoved = d.Zacetek == zacetek && d.Konec == konec;
     const bool predOdnosnim = d.Konec != konec && PredOdnosnimStavkom(d.Konec);
+    const bool naslov = d.Zacetek == zacetek && NaslovPredDvopicjem(s);
     if (!(Vsebuje(t, "MED") || (Vsebuje(t, "ZVA") && d.Zacetek == zacetek))) {
       const bool pdo = notacija::ZnakNiza(t, 2) == 'P' && std::strncmp(t + 2, "PDOc", 4) == 0;
-      if (d.Konec != konec && !(pdo && d.Zacetek == zacetek) && !predOdnosnim) oznake[s] = DEL_IZLOCEN;
+      if (d.Konec != konec && !(pdo && d.Zacetek == zacetek) && !predOdnosnim && !naslov) oznake[s] = DEL_IZLOCEN;
     } else if (locZv) {
       if (notacija::ZnakNiza(t, 2) != 'P') continue;
       if (notacija::ZnakNiza(t, 3) == 'D' && notacija::ZnakNiza(t, 4) == 'O' && !celaPoved) oznake[s] = DEL_IZLOCEN;
@@ -273,7 +284,8 @@ void PrAnaliza1::NajdiNajboljseZaporedje(const uint8_t* oznake, T_NAJBOLJSE_ZAPO
       if (del.Konec < konec) {
         int64_t v = SestejOceni(SestejOceni(ocena[d - 1], del.Ocena), -100000000);
         if (notacija::ZnakNiza(t, 4) == 'A' && notacija::ZnakNiza(t, 7) == 'o') v = SestejOceni(v, -100000000);
-        if (kodaJezika == KODA_SL && notacija::ZnakNiza(t, 4) == 'C' && notacija::ZnakNiza(t, 8) != 'M' && !JeBeseda(del.Konec, "!-"))
+        if (kodaJezika == KODA_SL && notacija::ZnakNiza(t, 4) == 'C' && notacija::ZnakNiza(t, 8) != 'M' && !JeBeseda(del.Konec, "!-") &&
+            !(od == poved.Zacetek && NaslovPredDvopicjem(s)))
           v = SestejOceni(v, -400000000);
         v = SestejOceni(v, -10000000);
         if (d + 1 >= meje::NIVOJEV_ISKANJA) return;

@@ -97,6 +97,15 @@ without a subordinator of its own ("mark"), is a member of the clause that
 governs it in our notation (the verb's infinitive complement), so its words
 belong to that clause. The letter-for-letter figure, every infinitive its own
 clause, is printed beside it; --conventions-off takes it as the headline too.
+
+A second convention of our notation: a verbless heading or lead-in before a
+colon at the sentence start ("Recept: jajca stepemo ...", "Tragika te
+zenske: na koncu ...") is a sentence part of its own, the colon its last
+member, where the treebank attaches it to the clause after the colon. With
+the conventions, when no word before the sentence's first colon heads a
+clause and a word follows the colon, the words up to the colon are a gold
+clause of their own. The letter-for-letter figure leaves them as the
+treebank has them.
 """
 
 import collections
@@ -228,7 +237,24 @@ def zlati_stavki(poved, dogovori=True):
     for i in range(n):
         if poved[i][3] == 'PUNCT' and all(poved[k][3] == 'PUNCT' for k in range(i, n)) and i > 0:
             stavek[i] = stavek[i - 1]
+    if dogovori:
+        for i in range(naslov_pred_dvopicjem(poved, jedro)):
+            stavek[i] = NASLOV
     return stavek
+
+
+NASLOV = -2  # the gold clause of a heading before a colon (see the conventions)
+
+
+def naslov_pred_dvopicjem(poved, jedro):
+    """The number of tokens of a verbless heading that ends at the sentence's
+    first colon (the colon included), or 0 when there is none."""
+    dvopicje = next((i for i, s in enumerate(poved) if s[1] == ':'), None)
+    if dvopicje is None or dvopicje == 0:
+        return 0
+    if any(jedro[:dvopicje]) or all(s[3] == 'PUNCT' for s in poved[dvopicje + 1:]):
+        return 0
+    return dvopicje + 1
 
 
 NAJVEC_ZETONOV = 170  # the parse figures count sentences up to this length

@@ -401,6 +401,21 @@ TEST_F(BesednaZveza, ParticleFlags) {
   EXPECT_EQ(s->ZastaviceZakljucka, 0x11);
 }
 
+TEST_F(BesednaZveza, AQuotationMarkInsideAPhraseIsPassedOver) {
+  // After a preposition (iz "virov") the mark leaves the state as it
+  // found it, where a particle of another sort is refused.
+  const T_ZACETEK poPredlogu{.niz = "(-PZV:(-PRE:X)", .vrsta = 7, .f = 9, .odprtih = 1};
+  auto s = Stanje(poPredlogu);
+  EXPECT_EQ(Vstavi(Vozlisce(Opis("CLE", "16b"), 9), s.get()).r, 1);
+  EXPECT_EQ(std::string(s->Niz, s->DolzinaNiza()), "(-PZV:(-PRE:X)");
+  EXPECT_EQ(s->Vrsta, 7);
+  EXPECT_EQ(s->ZastaviceZakljucka, 9);
+  EXPECT_EQ(s->ZastaviceBesede, 0);
+  EXPECT_EQ(s->ZastavicaA, 0);
+  s = Stanje(poPredlogu);
+  EXPECT_EQ(Vstavi(Vozlisce(Opis("CLE", "16d"), 9), s.get()).r, 0);
+}
+
 // --- prepositions ---
 
 TEST_F(BesednaZveza, Pre) {

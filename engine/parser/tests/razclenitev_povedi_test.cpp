@@ -276,6 +276,21 @@ TEST_F(Zaporedje, WithoutASequenceTheWordWhereTheSearchGotStuckIsKept) {
   }
 }
 
+TEST(ZaporedjeDvopicja, AVerblessHeadingBeforeAColonOpensTheSentence) {
+  // "a b : c d .": the heading "a b :" is a part of its own in front of the
+  // clause after the colon, and it outranks a verb reading of the same words
+  // that scores less, as it would after a comma.
+  Okolje o("a b : c d .", {{{B("a", {{1, "Somei"}}), B("b", {{2, "Gppste"}}), L(":"), B("c", {{1, "Somei"}}),
+                             B("d", {{2, "Gppste"}}), L(".")}}});
+  SPodanimiDeli a(&o.z);
+  a.deliTesta = {{3, 6, 10, "(-STAgxn:x)"},
+                 {0, 3, 30, "(-STC:(-OSB:x),(-LOCkd:x))"},
+                 {0, 3, 20, "(-STAgxn:(-PDO-:x),(0PVD:x),(-LOCkd:x))"}};
+  ASSERT_EQ(a.Analiziraj(o.t.c_str(), o.vhod.get(), &o.izhod, UINT32_MAX, 0), 0);
+  EXPECT_EQ(o.AnalizaPovedi(), "(1,0)");
+  EXPECT_EQ(a.dolzinaZaporedja, 2);
+}
+
 TEST_F(Zaporedje, OfIdenticalPartsOnlyTheBetterOneIsUsed) {
   a.deliTesta = {{0, 6, 5, "(-STAgxn:y)"}, {0, 6, 8, "(-STAgxn:z)"}, {0, 6, 6, "(-STAgxn:w)"}};
   EXPECT_EQ(Razcleni(), "(1)");

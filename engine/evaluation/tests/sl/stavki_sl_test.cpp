@@ -113,6 +113,15 @@ const std::vector<Stavek> kStavki = {
     {"Janez bo prišel, oz. bo Metka prišla.", "prišel=PVD oz.=VEZ Metka=OSB prišla=PVD", ""},
     {"Knjigo je dal Marku oziroma Metki.", "Knjigo=PR4 dal=PVD Marku=PR3 Metki=PR3", ""},
     {"Janez ni prišel, marveč je ostal doma.", "Janez=OSB prišel=PVD marveč=VEZ ostal=PVD", ""},
+    // A verbless heading before a colon is a part of its own in front of
+    // the clause after the colon.
+    {"Tragika te ženske: zdravnik ji ni verjel.", "Tragika=OSB zdravnik=OSB ji=PR3 verjel=PVD", ""},
+    {"Zdrava pamet: zaščitite druge.", "pamet=OSB zaščitite=PVD", ""},
+    // Quotation marks and brackets inside a phrase, after a preposition or a
+    // modifier, are passed over: the marked words are members of the phrase.
+    {"Informacija je prišla iz zelo »zanesljivih« virov.", "Informacija=OSB prišla=PVD iz=PDO zanesljivih=PDO virov=PDO", ""},
+    {"Janez je prišel iz (lastnega) labirinta.", "Janez=OSB prišel=PVD iz=PDO lastnega=PDO labirinta=PDO", ""},
+    {"Posoda (v ozadju) je velika.", "Posoda=OSB v=OSB ozadju=OSB je=PVD", ""},
     // Not on yet.
     {"Kdo je prišel?", "Kdo=OSB prišel=PVD", "the question word as the subject: it enters as a phrase (PDO)"},
     {"Janez ima 5 knjig.", "Janez=OSB ima=PVD 5=PR4 knjig=PR4",
