@@ -23,7 +23,7 @@ work="${1:?usage: check.sh WORK_FOLDER LEXC LEXCOV}"
 lexc="${2:?}"
 lexcov="${3:?}"
 FLOOR=97.9
-TREEBANK_FLOOR=96.7
+TREEBANK_FLOOR=96.8
 TYPO_FLOORS=97,85
 lexconllu="${4:-}"
 
