@@ -691,6 +691,8 @@ class PrAnaliza1 : public PrAnaliza {
   // (each entry looked at is a step, each one written another). The number
   // of entries written after t. Only kept, joinable entries with t's end
   // and class are offered to `enakovreden`: every equivalence asks that.
+  // The later entries are those up to the first entry of another unit; with
+  // no step limit they come from the side index's chain of t's unit and end.
   int32_t ZgradiSklicAlternativ(int32_t t, int32_t najvecSklicev, int32_t najvecKorakov,
                                 bool (*enakovreden)(const T_CLEN_ANALIZE& k, const T_CLEN_ANALIZE& t,
                                                     const void* kontekst),
@@ -931,6 +933,7 @@ class PrAnaliza1 : public PrAnaliza {
   // @@ fields: multi-word patterns
   // @@ fields: constituent chart
   RKazaloClenov kazaloClenov;     // entries by unit and end
+  std::vector<int32_t> kandidatiSklica;  // ZgradiSklicAlternativ's entries of one key, kept between calls
   RZalogaStanjS zalogaStanj;      // heap copies of constituent states
   int32_t globinaRazsiritve = 0;  // nesting of NadaljujClen
   // @@ fields: driver

@@ -3,17 +3,19 @@
 #include <cstring>
 
 bool RKazaloClenov::Pripravi() {
-  if (glave_.p != nullptr) return kljuci_.Zagotovi() && prejsnji_.Zagotovi();
-  if (!glave_.Zagotovi()) return false;
-  std::memset(glave_.p, 0, sizeof(T_GLAVA) * KLJUCEV);
-  return kljuci_.Zagotovi() && prejsnji_.Zagotovi();
+  if (glave_.p == nullptr) {
+    if (!glave_.Zagotovi()) return false;
+    std::memset(glave_.p, 0, sizeof(T_GLAVA) * KLJUCEV);
+  }
+  return kljuci_.Zagotovi() && prejsnji_.Zagotovi() && enote_.Zagotovi() && nizi_.Zagotovi();
 }
 
 bool RKazaloClenov::Dodaj(int32_t clen, int32_t enota, int32_t konec) {
   if (clen != indeksirano_ || !Pripravi()) return false;
-  if (clen >= kljuci_.kapaciteta || clen >= prejsnji_.kapaciteta) {
+  if (clen >= kljuci_.kapaciteta || clen >= prejsnji_.kapaciteta || clen >= enote_.kapaciteta ||
+      clen >= nizi_.kapaciteta) {
     const int64_t n = clen + int64_t{tabela_clenov::RAST_CLENOV};
-    if (!kljuci_.Povecaj(n) || !prejsnji_.Povecaj(n)) return false;
+    if (!kljuci_.Povecaj(n) || !prejsnji_.Povecaj(n) || !enote_.Povecaj(n) || !nizi_.Povecaj(n)) return false;
   }
   int32_t k = -1, prej = 0;
   if (VeljavenKljuc(enota, konec)) {
@@ -24,6 +26,8 @@ bool RKazaloClenov::Dodaj(int32_t clen, int32_t enota, int32_t konec) {
   }
   kljuci_[clen] = k;
   prejsnji_[clen] = prej;
+  enote_[clen] = enota;
+  nizi_[clen] = clen > 1 && enote_[clen - 1] == enota ? nizi_[clen - 1] : clen;
   ++indeksirano_;
   return true;
 }
@@ -60,8 +64,12 @@ int32_t RKazaloClenov::Prejsnji(int32_t clen) const {
   return clen > 0 && clen < indeksirano_ ? prejsnji_[clen] : 0;
 }
 
+int32_t RKazaloClenov::ZacetekNiza(int32_t clen) const { return clen > 0 && clen < indeksirano_ ? nizi_[clen] : 0; }
+
 void RKazaloClenov::Pocisti() {
   while (indeksirano_ > 1) Odstrani();
   kljuci_.Skrci();
   prejsnji_.Skrci();
+  enote_.Skrci();
+  nizi_.Skrci();
 }

@@ -43,16 +43,37 @@ int32_t PrAnaliza1::ZgradiSklicAlternativ(int32_t t, int32_t najvecSklicev, int3
   const int64_t n = std::min<int64_t>(steviloClenov, cleni.kapaciteta);
   const int32_t konec = ct.Konec;
   const uint8_t razred = ct.Razred;
-  for (int32_t k = t + 1; k < n && cleni[k].Enota == u && korakov < najvecKorakov && sklicev < najvecSklicev; ++k) {
-    ++korakov;
+  // Whether entry k (a later entry of t's unit with t's end) goes into the
+  // reference; false when the reference is full.
+  bool poln = false;
+  auto ponudi = [&](int32_t k) {
     const T_CLEN_ANALIZE& ck = cleni[k];
     if (ck.Konec != konec || ck.Razred != razred || ck.Stopnja == STOPNJA_CLENA_UMAKNJEN ||
         !(ck.Oznake & CLEN_ZDRUZLJIV) || !enakovreden(ck, cleni[t], kontekst))
-      continue;
-    if (dolzina > BAJTOV_SKLICA - rezerva) break;
+      return;
+    if (dolzina > BAJTOV_SKLICA - rezerva) {
+      poln = true;
+      return;
+    }
     dolzina += ZapisiSklic(r + dolzina, "#", k);
     ++korakov;
     ++sklicev;
+  };
+  if (najvecKorakov == INT32_MAX && kazaloClenov.Uskladi(cleni.p, static_cast<int32_t>(n))) {
+    // Without a step limit only the entries with t's unit and end count,
+    // those of t's run: the chain of that key gives them, newest first.
+    const int32_t niz = kazaloClenov.ZacetekNiza(t);
+    kandidatiSklica.clear();
+    for (int32_t k = kazaloClenov.Zadnji(u, konec); k > t; k = kazaloClenov.Prejsnji(k))
+      if (kazaloClenov.ZacetekNiza(k) == niz) kandidatiSklica.push_back(k);
+    for (auto k = kandidatiSklica.rbegin(); k != kandidatiSklica.rend() && !poln && sklicev < najvecSklicev; ++k)
+      ponudi(*k);
+  } else {
+    for (int32_t k = t + 1; k < n && cleni[k].Enota == u && korakov < najvecKorakov && sklicev < najvecSklicev && !poln;
+         ++k) {
+      ++korakov;
+      ponudi(k);
+    }
   }
   r[dolzina++] = notacija::ZAPRI;
   r[dolzina] = 0;

@@ -14,7 +14,9 @@
 // (other fields, such as its stage, may; callers read them from the entry).
 // The index follows the table's count: entries dropped by lowering the count
 // leave the index at the next Uskladi, entries written by other code join
-// it then.
+// it then. It also knows the runs of consecutive entries with the same unit,
+// so that a walk over "the later entries of this unit" can follow the chain
+// of one key instead of reading every entry of the run.
 #pragma once
 
 #include <cstdint>
@@ -147,6 +149,11 @@ class RKazaloClenov {
   int32_t Stevilo(int32_t enota, int32_t konec) const;
   int32_t Zadnji(int32_t enota, int32_t konec) const;
   int32_t Prejsnji(int32_t clen) const;
+  // The first entry of the run of consecutive entries with the unit of
+  // indexed entry `clen` that holds it: two indexed entries lie in one run
+  // exactly when every entry between them has their unit. 0 for an entry
+  // outside the index.
+  int32_t ZacetekNiza(int32_t clen) const;
   // Drops every entry and gives back grown memory.
   void Pocisti();
   int32_t Indeksirano() const { return indeksirano_; }
@@ -168,5 +175,7 @@ class RKazaloClenov {
   RDelovnoPolje<T_GLAVA> glave_{KLJUCEV};
   RDelovnoPolje<int32_t> kljuci_{meje::CLENOV};    // per entry: its key, -1 none
   RDelovnoPolje<int32_t> prejsnji_{meje::CLENOV};  // per entry: the previous entry with its key
+  RDelovnoPolje<int32_t> enote_{meje::CLENOV};     // per entry: its unit
+  RDelovnoPolje<int32_t> nizi_{meje::CLENOV};      // per entry: the first entry of its run
   int32_t indeksirano_ = 1;                        // entries 1 to indeksirano_ - 1 are indexed
 };

@@ -716,4 +716,112 @@ TEST(NadaljujClen, ChartStepGroupsEquivalentEntries) {
   EXPECT_EQ(a.zveze[0].sklic, "(-#3)");
 }
 
+// --- the side index and the alternatives reference ---
+
+TEST(KazaloClenov, RunsOfOneUnitFollowTheTable) {
+  std::vector<T_CLEN_ANALIZE> cleni(8);
+  // Entries 1 to 6 with units 4 4 2 4 4 4 (the runs 1-2, 3 and 4-6).
+  const int32_t enote[] = {0, 4, 4, 2, 4, 4, 4};
+  for (int32_t i = 1; i < 7; ++i) {
+    cleni[i].Enota = enote[i];
+    cleni[i].Konec = 5;
+  }
+  RKazaloClenov k;
+  ASSERT_TRUE(k.Uskladi(cleni.data(), 7));
+  const int32_t zacetki[] = {0, 1, 1, 3, 4, 4, 4};
+  for (int32_t i = 0; i < 7; ++i) EXPECT_EQ(k.ZacetekNiza(i), zacetki[i]) << i;
+  EXPECT_EQ(k.ZacetekNiza(7), 0);
+  // Entries dropped and written again with another unit start new runs.
+  cleni[5].Enota = 2;
+  cleni[6].Enota = 2;
+  ASSERT_TRUE(k.Uskladi(cleni.data(), 5));
+  EXPECT_EQ(k.ZacetekNiza(5), 0);
+  ASSERT_TRUE(k.Uskladi(cleni.data(), 7));
+  EXPECT_EQ(k.ZacetekNiza(4), 4);
+  EXPECT_EQ(k.ZacetekNiza(5), 5);
+  EXPECT_EQ(k.ZacetekNiza(6), 5);
+  k.Pocisti();
+  EXPECT_EQ(k.ZacetekNiza(1), 0);
+}
+
+bool VsakEnakovreden(const T_CLEN_ANALIZE& k, const T_CLEN_ANALIZE& t, const void*) {
+  return tabela_clenov::IstoUjemanje(tabela_clenov::CrkeUjemanja(k), tabela_clenov::CrkeUjemanja(t));
+}
+
+// Without a step limit the reference is built from the chain of the entry's
+// key; with one, from a scan of the run. Both must name the same entries: the
+// later entries of the run with the same end, class and agreement, kept and
+// joinable, in table order, up to the cap.
+TEST(ZgradiSklicAlternativ, KeyChainAndScanNameTheSameEntries) {
+  testna::Zbirka z;
+  Tabela a(&z);
+  struct T_VNOS {
+    int32_t enota, konec;
+    uint8_t razred, stopnja, oznake;
+    const char* crke;
+  };
+  constexpr uint8_t Z = CLEN_ZDRUZLJIV, U = STOPNJA_CLENA_UMAKNJEN;
+  const std::vector<T_VNOS> vnosi = {
+      {1, 3, 0, 0, Z, "mer"},  // 1: the entry asked about
+      {1, 3, 0, 0, Z, "mer"},  // 2: equivalent
+      {1, 4, 0, 0, Z, "mer"},  // 3: another end
+      {1, 3, 2, 0, Z, "mer"},  // 4: another class
+      {1, 3, 0, U, Z, "mer"},  // 5: withdrawn
+      {1, 3, 0, 0, 0, "mer"},  // 6: not joinable
+      {1, 3, 0, 0, Z, "met"},  // 7: another case
+      {1, 3, 0, 0, Z, "mer"},  // 8: equivalent
+      {2, 3, 0, 0, Z, "mer"},  // 9: another unit ends the run
+      {1, 3, 0, 0, Z, "mer"},  // 10: equivalent, but in a later run
+  };
+  int32_t i = 1;
+  for (const T_VNOS& v : vnosi) {
+    T_CLEN_ANALIZE& c = a.cleni[i++];
+    c = T_CLEN_ANALIZE{};
+    c.Zacetek = c.Enota = v.enota;
+    c.Konec = c.KonecRazpona = v.konec;
+    c.Razred = v.razred;
+    c.Stopnja = v.stopnja;
+    c.Oznake = v.oznake;
+    std::memcpy(c.Crke1, v.crke, 3);
+  }
+  // Runs of 40 equivalent entries past the cap.
+  for (int32_t k = 0; k < 40; ++k) {
+    a.cleni[i] = a.cleni[10];
+    ++i;
+  }
+  a.steviloClenov = i;
+  struct T_PRIMER {
+    int32_t clen, najvec;
+    const char* sklic;
+  };
+  const std::string dolgi = [] {
+    std::string s = "(-#10";
+    for (int32_t k = 11; k < 11 + 30; ++k) s += "#" + std::to_string(k);
+    return s + ")";
+  }();
+  for (const T_PRIMER& p : {T_PRIMER{1, 30, "(-#1#2#8)"}, T_PRIMER{2, 30, "(-#2#8)"}, T_PRIMER{1, 1, "(-#1#2)"},
+                            T_PRIMER{8, 30, "(-#8)"}, T_PRIMER{7, 30, "(-#7)"}, T_PRIMER{10, 30, dolgi.c_str()}}) {
+    EXPECT_EQ(a.ZgradiSklicAlternativ(p.clen, p.najvec, INT32_MAX, VsakEnakovreden, nullptr),
+              a.ZgradiSklicAlternativ(p.clen, p.najvec, 1 << 20, VsakEnakovreden, nullptr));
+    const std::string poPregledu = a.Niz(0);
+    a.ZgradiSklicAlternativ(p.clen, p.najvec, INT32_MAX, VsakEnakovreden, nullptr);
+    EXPECT_EQ(a.Niz(0), p.sklic) << p.clen;
+    EXPECT_EQ(poPregledu, p.sklic) << p.clen;
+  }
+  // An entry added after the index was read joins the reference; entries
+  // dropped from the table leave it, and one written again with another
+  // unit ends the run.
+  a.cleni[i] = a.cleni[10];
+  a.steviloClenov = i + 1;
+  a.ZgradiSklicAlternativ(45, 30, INT32_MAX, VsakEnakovreden, nullptr);
+  EXPECT_NE(a.Niz(0).find("#" + std::to_string(i) + ")"), std::string::npos);
+  a.steviloClenov = 12;
+  a.ZgradiSklicAlternativ(10, 30, INT32_MAX, VsakEnakovreden, nullptr);
+  EXPECT_EQ(a.Niz(0), "(-#10#11)");
+  a.cleni[12].Enota = a.cleni[12].Zacetek = 2;
+  a.steviloClenov = 14;
+  a.ZgradiSklicAlternativ(10, 30, INT32_MAX, VsakEnakovreden, nullptr);
+  EXPECT_EQ(a.Niz(0), "(-#10#11)");
+}
+
 }  // namespace
