@@ -877,6 +877,11 @@ class PrAnaliza1 : public PrAnaliza {
   int32_t uporabljenoPovzetkov = 0;
   int32_t prviClenEnote[meje::POLOZAJEV] = {};
   int32_t dodanihClenov = 0;
+  // Entries below this index belong to the chart a temporary pass (the
+  // fronted preposition) gives back when it ends: the pass may not replace
+  // them as clause-label rivals, since their strings and unit tables would
+  // then lie past the marks it restores.
+  int32_t prviZamenljiviClen = 1;
 
   // Ranked results and parts (filled by the parse). The result area holds
   // REZULTATOV entries; the one at index steviloRezultatov is the scratch

@@ -72,12 +72,13 @@ int32_t PrAnaliza1::DodajClen(int32_t s, int32_t e, T_STANJE_ANALIZE_S* S, int32
   if (kazaloClenov.Stevilo(enota, e) >= istih) return 1;
 
   // Clause-label rivals: past the cap the new entry replaces the lowest
-  // scored rival (the later one on equal scores) when it scores higher.
+  // scored rival (the later one on equal scores) when it scores higher;
+  // entries a temporary pass will give back are no rivals.
   int32_t cilj = steviloClenov;
   if (dolzina >= 6 && (ZacneZ(niz, "(-STAr") || ZacneZ(niz, "(-STAl"))) {
     int32_t rivalov = 0, najslabsi = 0;
     for (int32_t i = kazaloClenov.Zadnji(enota, e); i > 0; i = kazaloClenov.Prejsnji(i)) {
-      if (std::strncmp(NizClena(cleni[i]), niz, 6) != 0) continue;
+      if (i < prviZamenljiviClen || std::strncmp(NizClena(cleni[i]), niz, 6) != 0) continue;
       ++rivalov;
       if (najslabsi == 0 || cleni[i].Ocena < cleni[najslabsi].Ocena) najslabsi = i;
     }

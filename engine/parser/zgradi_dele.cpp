@@ -158,13 +158,14 @@ void PrAnaliza1::PremakniPredlogNaprej(int32_t nacin, T_STANJE_ANALIZE* kandidat
     poved.EnotaPolozaja[s] = q;
 
     const int32_t clenov = steviloClenov, nizov = uporabljenoNizov, kopij = uporabljenoKopij,
-                  povzetkov = uporabljenoPovzetkov, oznaka = prviClenEnote[q];
+                  povzetkov = uporabljenoPovzetkov, oznaka = prviClenEnote[q], zamenljivi = prviZamenljiviClen;
     RStanjeS stanje(zalogaStanj);
     if (stanje) {
       std::memset(static_cast<void*>(stanje.get()), 0, offsetof(T_STANJE_ANALIZE_S, Niz));
       stanje->Niz[0] = 0;
       stanje->Rep[0] = 0;
       prviClenEnote[q] = steviloClenov;
+      prviZamenljiviClen = steviloClenov;
       dodanihClenov = 0;
       NadaljujClen(s, s, stanje.get(), 1, -1);
       const uint8_t zastavice = kandidat->Zastavice2;
@@ -181,6 +182,7 @@ void PrAnaliza1::PremakniPredlogNaprej(int32_t nacin, T_STANJE_ANALIZE* kandidat
     uporabljenoKopij = kopij;
     uporabljenoPovzetkov = povzetkov;
     prviClenEnote[q] = oznaka;
+    prviZamenljiviClen = zamenljivi;
     std::copy(prvaVozlisca, prvaVozlisca + (q - s + 1), poved.PrvoVozlisce + s);
     for (int32_t p = z; p < konec; ++p) poved.EnotaPolozaja[p] = p;
     return;

@@ -280,6 +280,31 @@ TEST(DodajClen, ClauseLabelRivalsKeepTheBestTwentyOne) {
   EXPECT_EQ(a.cleni[5].Ocena, 5);
 }
 
+TEST(DodajClen, ATemporaryPassNeverReplacesTheEntriesItGivesBack) {
+  // The fronted preposition's pass adds entries past the chart's end and
+  // then lowers the marks again: a rival it replaced below that end would
+  // keep a string and unit tables the next entries overwrite.
+  testna::Zbirka z;
+  Tabela a(&z);
+  for (int32_t i = 0; i < 22; ++i) {
+    Stanje s = NovoStanje("(-STAl-x:" + std::to_string(i));
+    s->Ocena = 5;
+    ASSERT_EQ(a.DodajClen(0, 3, s.get(), 0, -1, -1, 0, 0), 0);
+  }
+  const int32_t clenov = a.steviloClenov, nizov = a.uporabljenoNizov, kopij = a.uporabljenoKopij;
+  a.prviZamenljiviClen = clenov;
+  Stanje boljse = NovoStanje("(-STAl-y:boljse");
+  boljse->Ocena = 6;
+  EXPECT_EQ(a.DodajClen(0, 3, boljse.get(), 0, -1, -1, 0, 0), 0);
+  EXPECT_EQ(a.steviloClenov, clenov + 1);
+  EXPECT_EQ(a.Niz(clenov), "(-STAl-y:boljse");
+  a.steviloClenov = clenov;
+  a.uporabljenoNizov = nizov;
+  a.uporabljenoKopij = kopij;
+  a.prviZamenljiviClen = 1;
+  for (int32_t c = 1; c < clenov; ++c) EXPECT_EQ(a.Niz(c), "(-STAl-x:" + std::to_string(c - 1)) << c;
+}
+
 TEST(DodajClen, FirstOfItsKindMarks) {
   testna::Zbirka z;
   Tabela a(&z);
