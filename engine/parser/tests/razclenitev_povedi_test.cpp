@@ -438,6 +438,18 @@ TEST(AnalizirajPoved, AVerblessClauseOfAnUnparsedSentenceJoinsTheClauseBefore) {
   EXPECT_EQ(t.a.steviloStavkov, 1);
 }
 
+// The parser over the whole sentence of o, cut into two clauses at the
+// word meja.
+void DvaStavka(PrAnaliza1* a, Okolje* o, int32_t meja, int32_t besed) {
+  a->vhod = o->vhod.get();
+  a->izhod = &o->izhod;
+  a->prvaBeseda = 0;
+  a->steviloBesed = besed;
+  a->steviloStavkov = 2;
+  a->stavki[0] = {0, meja, 0, 0, 0, 0, 0, 0, 0, 0};
+  a->stavki[1] = {meja, besed, 0, 0, 0, 0, 0, 0, 0, 0};
+}
+
 TEST(AnalizirajPoved, AVerblessClauseHasNoSubject) {
   // Joined to the clause before it: the apposition's subject node gives way
   // to the phrase it held; the first clause keeps its own.
@@ -468,13 +480,7 @@ TEST(AnalizirajPoved, AVerblessClauseHasNoSubject) {
   // the first clause of a sentence with a verb keeps its subject.
   Okolje o("Janez , Metka .", {{{B("Janez", {{1, "Somei"}}), L(","), B("Metka", {{2, "Sozei"}}), L(".")}}});
   PrAnaliza1 a(&o.z);
-  a.vhod = o.vhod.get();
-  a.izhod = &o.izhod;
-  a.prvaBeseda = 0;
-  a.steviloBesed = 4;
-  a.steviloStavkov = 2;
-  a.stavki[0] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
-  a.stavki[1] = {1, 4, 0, 0, 0, 0, 0, 0, 0, 0};
+  DvaStavka(&a, &o, 1, 4);
   a.stavki[0].Analiza = o.izhod.DodajNiz("*(-POV:(-STC:(-OSB:[0])))");
   a.stavki[1].Analiza = o.izhod.DodajNiz("*(-POV:(-STC:(-LOC:[1]),(-OSB:[2])))");
   a.OsebkiBrezGlagola();
@@ -508,13 +514,7 @@ TEST(AnalizirajPoved, VerblessClausesStayWhereAJoinWouldLoseWhatTheParseWrote) {
            {{{B("mama", {{1, "Somei"}}), B("kuha", {{2, "Gppste"}}), {".", {}, BESEDA_PIKA}, B("teta", {{3, "Sozei"}}),
               L(".")}}});
   PrAnaliza1 a(&o.z);
-  a.vhod = o.vhod.get();
-  a.izhod = &o.izhod;
-  a.prvaBeseda = 0;
-  a.steviloBesed = 5;
-  a.steviloStavkov = 2;
-  a.stavki[0] = {0, 3, 0, 0, 0, 0, 0, 0, 0, 0};
-  a.stavki[1] = {3, 5, 0, 0, 0, 0, 0, 0, 0, 0};
+  DvaStavka(&a, &o, 3, 5);
   a.ZdruziStavkeBrezGlagola();
   EXPECT_EQ(a.steviloStavkov, 2);
 }
