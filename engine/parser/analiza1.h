@@ -369,6 +369,10 @@ class PrAnaliza1 : public PrAnaliza {
     int32_t VlogeZveze(bool drugi);
     int32_t DrugiPredmetZveze();
     int32_t VlogaOsebka();
+    // A modifier phrase of one pronoun that may stand for a noun as the
+    // subject: an interrogative, indefinite or quantifying pronoun
+    // ("kdo", "nihce", "vse") with a nominative reading.
+    bool ZaimenskiOsebek() const;
     int32_t VlogaPovedkovnika();
     int32_t VlogaZvalnika();
     int32_t VlogaRodilnika(bool drugi);

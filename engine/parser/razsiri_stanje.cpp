@@ -212,8 +212,7 @@ int32_t PrAnaliza1::RazsiriStanje(int32_t polozaj, T_STANJE_ANALIZE* kandidat, i
     }
     const uint8_t z = c.ZastaviceZakljucka;
     if (z == ZAKLJUCEK_LIST || (z & ZAKLJUCEK_OVOJ) == 0 || (z & ZAKLJUCEK_RAZRED_8) != 0) return 0;
-    povedkovi = (c.ZastavicaB & 0x2) != 0;
-    if (povedkovi && c.Crke1[12] != 'k') return 0;
+    povedkovi = (c.ZastavicaB & 0x2) != 0 && c.Crke1[12] == 'k';
     if (!povedkovi && SamoLocilo(e)) return 0;
   }
 
@@ -227,6 +226,12 @@ int32_t PrAnaliza1::RazsiriStanje(int32_t polozaj, T_STANJE_ANALIZE* kandidat, i
   int32_t izid = R::NAPREJ;
   if (stopnja == 0) {
     if (povedkovi) return r.PovedkoviPredmet() == R::NAPAKA ? -1 : 0;
+    // Any other predicate-object group enters only as the subject, and only
+    // when it is a lone pronoun written as a modifier phrase.
+    if (c.ZastavicaB & 0x2) {
+      if (!r.ZaimenskiOsebek()) return 0;
+      return r.VlogaOsebka() == R::NAPAKA ? -1 : 0;
+    }
     izid = r.StavcneVloge();
     if (izid != R::NAPREJ) return izid == R::NAPAKA ? -1 : 0;
     // The noun-phrase roles take complete noun-like groups only.

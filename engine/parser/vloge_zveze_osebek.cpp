@@ -10,6 +10,7 @@
 #include "engine/parser/analiza1.h"
 #include "engine/parser/avtomat_stavka.h"
 #include "engine/parser/notacija.h"
+#include "engine/parser/oznaka.h"
 #include "engine/parser/skupine.h"
 
 namespace {
@@ -118,7 +119,28 @@ bool Priredje(const char* besedilo) {
   return vez != nullptr && (skupina == nullptr || vez <= skupina);
 }
 
+// Pronouns that stand for a noun on their own in the nominative:
+// interrogative ("kdo", "kaj"), indefinite and negative ("nekaj", "nihce",
+// "nic") and the quantifying "ves" ("vsi", "vse").
+bool SamostalniskiZaimek(const char* t) {
+  const char vrsta = oznaka::Crka(t, 1);
+  if (oznaka::Crka(t, 0) != 'Z' || oznaka::Crka(t, 5) != 'i') return false;
+  // "ves" in every gender; the others only without one ("kdo", "nic"):
+  // a pronoun of a gender ("kateri", "kak", "noben") modifies a noun.
+  return vrsta == 'c' || ((vrsta == 'v' || vrsta == 'n') && oznaka::Crka(t, 3) == '-');
+}
+
 }  // namespace
+
+bool R::ZaimenskiOsebek() const {
+  if (a->kodaJezika != KODA_SL || c->SteviloClanov != 0 || !Zacne(besedilo, "(-PRF:(-PRSo:")) return false;
+  if (std::count(besedilo, besedilo + std::strlen(besedilo), notacija::ODPRI_BESEDE) != 1) return false;
+  for (int32_t b = 0, n = a->SteviloBranj(c->Enota); b < n; ++b) {
+    const TOznakaBesede* branje = a->Branje(c->Enota, b);
+    if (PrAnaliza1::Zivo(*branje) && SamostalniskiZaimek(a->Oznaka(*branje))) return true;
+  }
+  return false;
+}
 
 int32_t R::VlogaOsebka() {
   const T_STANJE_ANALIZE& k = *kandidat;
@@ -150,6 +172,10 @@ int32_t R::VlogaOsebka() {
   // The predicate agrees with the plain letters; an override number or case
   // makes the subject neuter for it.
   OsebekZaPovedek(s, d);
+  // A pronoun standing for a noun is of the third person ("kaj vidis" has
+  // no subject "kaj").
+  const bool tretjaOseba = (d[3] == '-' || d[3] == 0) && ZaimenskiOsebek();
+  if (tretjaOseba) d[3] = 't';
 
   // A disjunctive coordination: the predicate may agree with either
   // conjunct.
@@ -176,6 +202,7 @@ int32_t R::VlogaOsebka() {
   if (ujema) {
     // The subject's own letters take the override.
     OsebekSPrepisom(d);
+    if (tretjaOseba) d[3] = 't';
     ujema = PrAnaliza1::ZdruziLastnosti(s.Opis2, d, 12);
   }
   if (ujema) {

@@ -122,8 +122,14 @@ const std::vector<Stavek> kStavki = {
     {"Informacija je prišla iz zelo »zanesljivih« virov.", "Informacija=OSB prišla=PVD iz=PDO zanesljivih=PDO virov=PDO", ""},
     {"Janez je prišel iz (lastnega) labirinta.", "Janez=OSB prišel=PVD iz=PDO lastnega=PDO labirinta=PDO", ""},
     {"Posoda (v ozadju) je velika.", "Posoda=OSB v=OSB ozadju=OSB je=PVD", ""},
+    // A pronoun that stands for a noun is the subject in the nominative, of
+    // the third person: "kaj" before a verb of the second person is not.
+    {"Kdo je prišel?", "Kdo=OSB prišel=PVD", ""},
+    {"Nihče ni prišel.", "Nihče=OSB prišel=PVD", ""},
+    {"Vse je bilo v redu.", "Vse=OSB bilo=PVD v=PDO redu=PDO", ""},
+    {"Vsi so prišli.", "Vsi=OSB prišli=PVD", ""},
+    {"Kaj ste videli?", "Kaj=PDO videli=PVD", ""},
     // Not on yet.
-    {"Kdo je prišel?", "Kdo=OSB prišel=PVD", "the question word as the subject: it enters as a phrase (PDO)"},
     {"Janez ima 5 knjig.", "Janez=OSB ima=PVD 5=PR4 knjig=PR4",
      "a number in figures with its noun is read as an amount, an adverbial (PDO)"},
     {"Janez misli na Metko.", "Janez=OSB misli=PVD na=PDO Metko=PDO",
