@@ -15,6 +15,22 @@ char Oseba(char c) {
   return m == 'p' || m == 'd' ? m : 't';
 }
 
+// The demonstrative pronoun that a copula takes as its subject beside a
+// further nominative: the neuter singular whatever the verb's agreement,
+// another gender only where it agrees; -1 when there is none.
+int64_t KazalniOsebek(const std::vector<T_ZVEZA>& zveze, const T_POVEDEK& povedek) {
+  if (!povedek.vez) return -1;
+  const auto imenovalnik = [&](std::size_t i) { return zveze[i].imenovalnik && !zveze[i].primerjava; };
+  for (std::size_t i = 0; i < zveze.size(); ++i) {
+    if (!zveze[i].kazalni || !imenovalnik(i)) continue;
+    const bool srednji = zveze[i].spol == 's' && zveze[i].stevilo == 'e';
+    if (!srednji && !Ujema(zveze[i], povedek)) continue;
+    for (std::size_t j = 0; j < zveze.size(); ++j)
+      if (j != i && !zveze[j].kazalni && imenovalnik(j)) return static_cast<int64_t>(i);
+  }
+  return -1;
+}
+
 }  // namespace
 
 bool Ujema(const T_ZVEZA& z, const T_POVEDEK& p) {
@@ -32,9 +48,10 @@ std::vector<Vloga> Razporedi(const std::vector<T_ZVEZA>& zveze, const T_POVEDEK&
     return zveze[i].imenovalnik && zveze[i].tozilnik && !zveze[i].primerjava;
   };
   const bool poGlagolu = povedek.vez || povedek.se;
-  // A phrase that can only be the nominative and agrees is the subject; of
-  // a copula's two nominatives the first.
-  int64_t osebek = -1;
+  // A demonstrative beside a noun phrase of a copula is the subject;
+  // otherwise a phrase that can only be the nominative and agrees, of a
+  // copula's two nominatives the first.
+  int64_t osebek = KazalniOsebek(zveze, povedek);
   for (std::size_t i = 0; i < zveze.size() && osebek < 0; ++i)
     if (zveze[i].imenovalnik && !zveze[i].primerjava && (!zveze[i].tozilnik || povedek.vez) && Ujema(zveze[i], povedek))
       osebek = static_cast<int64_t>(i);

@@ -8,7 +8,9 @@
 // and number) and the l-participle (gender and number), before the verb
 // first; after the verb only where the verb takes no accusative of its own
 // (a copula, a "se" verb). With a copula a further nominative is the
-// predicative.
+// predicative, and a demonstrative pronoun beside a noun phrase is the
+// subject ("To je moj brat", "To so bili časi": the copula agrees with the
+// predicative noun, the neuter "to" stays the subject).
 #pragma once
 
 #include <cstdint>
@@ -25,6 +27,7 @@ struct T_ZVEZA {
   bool imenovalnik = false; // a nominative reading of the whole phrase exists
   bool tozilnik = false;    // an accusative reading exists
   bool primerjava = false;  // after a comparing "kot"/"kakor": no member of its own
+  bool kazalni = false;     // a one-word demonstrative pronoun ("to", "tisto", "ta")
 };
 
 // The predicate of the clause, from the words that read as verbs only.

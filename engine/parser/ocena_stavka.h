@@ -136,6 +136,7 @@ bool PreveriVrstniRed(PrAnaliza1& a, T_OCENA_STAVKA& o);     // member order aro
 void PremakniClenke(char* W);                                 // particles into '!'-marked nodes
 bool DodajOsebek(PrAnaliza1& a, T_OCENA_STAVKA& o);          // the elided subject and subject letters
 void KaznujVrstniRed(PrAnaliza1& a, T_OCENA_STAVKA& o);      // order penalties
+void KazalniOsebek(PrAnaliza1& a, T_OCENA_STAVKA& o);        // "to je X": the demonstrative the subject
 bool OznaciRezultat(PrAnaliza1& a, T_OCENA_STAVKA& o);       // the result label
 bool ZavrniBrezOkvirja(PrAnaliza1& a, T_OCENA_STAVKA& o);    // refusals of the road without a frame
 bool VlogeBrezOkvirja(PrAnaliza1& a, T_OCENA_STAVKA& o);     // role digits without a frame

@@ -69,6 +69,18 @@ bool PoPrimerjalnem(const PrAnaliza1& a, int32_t q) {
   return false;
 }
 
+// The one word at position q reads as a demonstrative pronoun in the
+// nominative ("to", "tisto", "ta").
+bool Kazalni(const PrAnaliza1& a, int32_t q) {
+  for (int32_t r = 0, n = a.SteviloBranj(q); r < n; ++r) {
+    const TOznakaBesede* b = a.Branje(q, r);
+    if (b == nullptr || !PrAnaliza1::Zivo(*b)) continue;
+    const char* t = a.Oznaka(*b);
+    if (oznaka::Crka(t, 0) == 'Z' && oznaka::Crka(t, 1) == 'k' && oznaka::Crka(t, 5) == 'i') return true;
+  }
+  return false;
+}
+
 // The complete entry of unit kos's candidates that ends where e does, at
 // e's stage, in the given case; -1 when there is none.
 int32_t Drugi(const PrAnaliza1& a, const PrAnaliza1::T_NADOMESTNI_KOS& kos, char sklon) {
@@ -111,6 +123,7 @@ void PrAnaliza1::VlogeNadomestnihKosov(int32_t k, std::vector<T_NADOMESTNI_KOS>*
     const int32_t im = c[2] == 'i' ? kos.clen : Drugi(*this, kos, 'i');
     const int32_t to = c[2] == 't' ? kos.clen : Drugi(*this, kos, 't');
     z.primerjava = PoPrimerjalnem(*this, e.Zacetek);
+    z.kazalni = e.Konec == e.Zacetek + 1 && Kazalni(*this, e.Zacetek);
     z.imenovalnik = im >= 0;
     z.tozilnik = to >= 0;
     zveze.push_back(z);

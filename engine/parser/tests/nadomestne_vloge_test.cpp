@@ -92,5 +92,38 @@ TEST(NadomestneVloge, OneSubjectPerClauseByAgreementAndOrder) {
   for (const Primer& p : primeri) EXPECT_EQ(Crke(Razporedi(p.zveze, p.povedek)), p.vloge) << p.opis;
 }
 
+// A demonstrative pronoun phrase: letters as Zveza, marked demonstrative.
+T_ZVEZA Kazalni(int32_t p, const char* crke, const char* skloni) {
+  T_ZVEZA z = Zveza(p, crke, skloni);
+  z.kazalni = true;
+  return z;
+}
+
+TEST(NadomestneVloge, DemonstrativeBesideANounIsTheCopulasSubject) {
+  struct Primer {
+    const char* opis;
+    std::vector<T_ZVEZA> zveze;
+    T_POVEDEK povedek;
+    const char* vloge;
+  };
+  const Primer primeri[] = {
+      {"'To je moj brat': the neuter 'to' is the subject, the noun the predicative",
+       {Kazalni(0, "se-", "it"), Zveza(2, "me-", "i")}, Povedek(1, "te", "--", true), "O1"},
+      {"'To so bili časi': the copula agrees with the predicative, 'to' stays the subject",
+       {Kazalni(0, "se-", "it"), Zveza(3, "mm-", "i")}, Povedek(2, "tm", "mm", true), "O1"},
+      {"'Moj brat je to': after the copula as well",
+       {Zveza(0, "me-", "i"), Kazalni(3, "se-", "it")}, Povedek(2, "te", "--", true), "1O"},
+      {"'Ta je moj brat': an agreeing masculine 'ta'",
+       {Kazalni(0, "me-", "i"), Zveza(2, "me-", "i")}, Povedek(1, "te", "--", true), "O1"},
+      {"a feminine 'ta' that does not agree with the plural copula is no subject",
+       {Kazalni(0, "ze-", "i"), Zveza(2, "mm-", "i")}, Povedek(1, "tm", "--", true), "1O"},
+      {"'To je res': without a further nominative the ordinary choice",
+       {Kazalni(0, "se-", "it")}, Povedek(1, "te", "--", true), "O"},
+      {"'To so naredili delavci': not with a main verb",
+       {Kazalni(0, "se-", "it"), Zveza(3, "mm-", "i")}, Povedek(2, "tm", "mm"), "PO"},
+  };
+  for (const Primer& p : primeri) EXPECT_EQ(Crke(Razporedi(p.zveze, p.povedek)), p.vloge) << p.opis;
+}
+
 }  // namespace
 }  // namespace nadomestne_vloge

@@ -43,6 +43,16 @@ const std::vector<Stavek> kStavki = {
     // The predicative after a copula, and a prepositional complement.
     {"Luanda je prestolnica Angole.", "Luanda=OSB je=PVD prestolnica=PR1 Angole=PR1", ""},
     {"Janez je postal predsednik.", "Janez=OSB postal=PVD predsednik=PR1", ""},
+    // "to je X": the demonstrative before the noun is the subject, the noun
+    // the predicative, also where the copula agrees with the noun alone; a
+    // main verb and a pronoun after the noun keep the noun as the subject.
+    {"To je moj brat.", "To=OSB je=PVD brat=PR1", ""},
+    {"To so bili časi.", "To=OSB bili=PVD časi=PR1", ""},
+    {"Tisto je bila hiša.", "Tisto=OSB bila=PVD hiša=PR1", ""},
+    {"Ta je bila hiša.", "Ta=OSB bila=PVD hiša=PR1", ""},
+    {"Je to tvoj brat?", "Je=PVD to=OSB brat=PR1", ""},
+    {"Moj brat je to.", "brat=OSB je=PVD to=PR1", ""},
+    {"To so naredili delavci.", "To=PR4 naredili=PVD delavci=OSB", ""},
     {"Janez je šel v šolo.", "Janez=OSB šel=PVD v=PDO šolo=PDO", ""},
     // The full reflexive pronoun after a preposition.
     {"Janez je to obdržal pri sebi.", "Janez=OSB to=PR4 obdržal=PVD pri=PDO sebi=PDO", ""},
