@@ -4,6 +4,7 @@
 // The lexicon folder comes from TAVRIN_SL_LEXICON; without it the tests skip.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ class PraviliSL : public ::testing::Test {
     vzpostavljeno = true;
     if (LTXOdpriPravopisnik(&pravopisnik, &JEZIKOVNIPAR_SLSL) < 0) pravopisnik = nullptr;
     if (pravopisnik) LTXNastaviNacin(pravopisnik, 1);
+    // A sentence's parse gets far more time than any of these sentences
+    // needs, so that a loaded or instrumented build checks the same parses
+    // as a fast one (the parse's own step bounds still hold).
+    if (pravopisnik) LTXNastaviMejeObjekta(pravopisnik, UINT64_MAX, 0, 0, 60000);
   }
   static void TearDownTestSuite() {
     if (pravopisnik) LTXSprostiModul(pravopisnik);
