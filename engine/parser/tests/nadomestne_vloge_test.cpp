@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -48,13 +49,20 @@ T_POVEDEK Povedek(int32_t p, const char* osebaStevilo, const char* deleznik, boo
   return v;
 }
 
+// One clause's phrases and verb, and the roles they must get.
+struct Primer {
+  const char* opis;
+  std::vector<T_ZVEZA> zveze;
+  T_POVEDEK povedek;
+  const char* vloge;
+};
+
+template <std::size_t N>
+void Preveri(const Primer (&primeri)[N]) {
+  for (const Primer& p : primeri) EXPECT_EQ(Crke(Razporedi(p.zveze, p.povedek)), p.vloge) << p.opis;
+}
+
 TEST(NadomestneVloge, OneSubjectPerClauseByAgreementAndOrder) {
-  struct Primer {
-    const char* opis;
-    std::vector<T_ZVEZA> zveze;
-    T_POVEDEK povedek;
-    const char* vloge;
-  };
   const Primer primeri[] = {
       {"'Oddelek je pripravil posvet': the agreeing phrase before the verb is the subject, the one after it the object",
        {Zveza(0, "me-", "it"), Zveza(5, "me-", "it")}, Povedek(2, "te", "me"), "OP"},
@@ -89,7 +97,7 @@ TEST(NadomestneVloge, OneSubjectPerClauseByAgreementAndOrder) {
       {"a personal pronoun of the first person agrees with the first person",
        {Zveza(0, "-eP", "it")}, Povedek(1, "pe", "--"), "O"},
   };
-  for (const Primer& p : primeri) EXPECT_EQ(Crke(Razporedi(p.zveze, p.povedek)), p.vloge) << p.opis;
+  Preveri(primeri);
 }
 
 // A demonstrative pronoun phrase: letters as Zveza, marked demonstrative.
@@ -100,12 +108,6 @@ T_ZVEZA Kazalni(int32_t p, const char* crke, const char* skloni) {
 }
 
 TEST(NadomestneVloge, DemonstrativeBesideANounIsTheCopulasSubject) {
-  struct Primer {
-    const char* opis;
-    std::vector<T_ZVEZA> zveze;
-    T_POVEDEK povedek;
-    const char* vloge;
-  };
   const Primer primeri[] = {
       {"'To je moj brat': the neuter 'to' is the subject, the noun the predicative",
        {Kazalni(0, "se-", "it"), Zveza(2, "me-", "i")}, Povedek(1, "te", "--", true), "O1"},
@@ -122,7 +124,7 @@ TEST(NadomestneVloge, DemonstrativeBesideANounIsTheCopulasSubject) {
       {"'To so naredili delavci': not with a main verb",
        {Kazalni(0, "se-", "it"), Zveza(3, "mm-", "i")}, Povedek(2, "tm", "mm"), "PO"},
   };
-  for (const Primer& p : primeri) EXPECT_EQ(Crke(Razporedi(p.zveze, p.povedek)), p.vloge) << p.opis;
+  Preveri(primeri);
 }
 
 }  // namespace
