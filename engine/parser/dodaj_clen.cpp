@@ -17,7 +17,7 @@ bool JeV(int32_t v, std::initializer_list<int32_t> vrednosti) {
   return std::find(vrednosti.begin(), vrednosti.end(), v) != vrednosti.end();
 }
 
-bool ZacneZ(const char* niz, const char* predpona) { return std::strncmp(niz, predpona, std::strlen(predpona)) == 0; }
+using notacija::ZacneZ;
 
 // Strings that may not be grouped into alternatives: a clause label with a
 // PLO ... STA chain, and the openings below.

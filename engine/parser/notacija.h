@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/parser/meje.h"
 
@@ -103,8 +104,6 @@ constexpr char GPR[] = "GPR", PDO[] = "PDO", PVP[] = "PVP", GOV[] = "GOV", ZBR[]
 constexpr char DST[] = "DST", POV[] = "POV", STA[] = "STA", STC[] = "STC";
 }  // namespace kat
 
-// Whether the node at t (its "(") has the category: bounded by the text's
-// NUL, so a short text is simply not that node.
 // Character i of a NUL-terminated text, 0 past its end (the text is not
 // read beyond its NUL).
 inline char ZnakNiza(const char* t, size_t i) {
@@ -113,6 +112,11 @@ inline char ZnakNiza(const char* t, size_t i) {
   return t[i];
 }
 
+// Whether the text t begins with the literal p (never read past t's NUL).
+inline bool ZacneZ(const char* t, const char* p) { return std::strncmp(t, p, std::strlen(p)) == 0; }
+
+// Whether the node at t (its "(") has the category: bounded by the text's
+// NUL, so a short text is simply not that node.
 bool JeKategorija(const char* t, const char* kategorija);
 // Categories whose first brace group is a value group, not an id group.
 bool ImaVrednost(const char* kategorija);

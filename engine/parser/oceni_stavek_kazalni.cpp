@@ -39,8 +39,6 @@ std::string_view Vsebina(const PrAnaliza1& a, const RClen& m) {
   return std::string_view(t);
 }
 
-bool Zacne(std::string_view t, const char* lit) { return t.substr(0, std::strlen(lit)) == lit; }
-
 // Every word of the predicate member reads as a form of "biti" (an
 // auxiliary verb).
 bool SamoBiti(const PrAnaliza1& a, std::string_view t) {
@@ -65,7 +63,7 @@ bool SamoBiti(const PrAnaliza1& a, std::string_view t) {
 // predicate's.
 bool KazalniPovedkovnik(PrAnaliza1& a, std::string_view t, const char* opis) {
   constexpr char kGlava[] = "(-SFR:(-DSF:(-JED:(-SAZk";
-  if (!Zacne(t, kGlava)) return false;
+  if (!t.starts_with(kGlava)) return false;
   int32_t p = -1, besed = 0;
   if (!ZaBesede(t, [&](int32_t q) { return p = q, ++besed == 1; }) || besed != 1) return false;
   const size_t i = sizeof kGlava - 1;
@@ -101,8 +99,8 @@ void KazalniOsebek(PrAnaliza1& a, T_OCENA_STAVKA& o) {
   // The subject a noun phrase of its own: no elided or inserted subject, no
   // pronoun.
   const std::string_view s = Vsebina(a, osebek);
-  if (!Zacne(s, "(-SFR:(-DSF:") || Zacne(s, "(-SFR:(-DSF:(-JED:(-NOZ") || Zacne(s, "(-SFR:(-DSF:(-JED:(-SAZ") ||
-      Zacne(s, "(-SFR:(-DSF:(-JED:(-OSZ"))
+  if (!s.starts_with("(-SFR:(-DSF:") || s.starts_with("(-SFR:(-DSF:(-JED:(-NOZ") ||
+      s.starts_with("(-SFR:(-DSF:(-JED:(-SAZ") || s.starts_with("(-SFR:(-DSF:(-JED:(-OSZ"))
     return;
   if (!KazalniPovedkovnik(a, Vsebina(a, povedkovnik), o.kandidat->Opis1)) return;
   // The role letters travel with their marker.

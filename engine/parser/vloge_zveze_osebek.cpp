@@ -22,7 +22,7 @@ bool Zaimek(char oseba) { return oseba == 'P' || oseba == 'D'; }
 char Crka(char c) { return c != 0 ? c : '-'; }
 
 // The text begins with t, or is a reference to a stored constituent.
-bool Zacne(const char* besedilo, const char* t) { return std::strncmp(besedilo, t, std::strlen(t)) == 0; }
+using notacija::ZacneZ;
 bool JeSklic(const char* besedilo) {
   return besedilo[0] == notacija::ODPRI && besedilo[1] != 0 && besedilo[2] == notacija::SKLIC_CLENA;
 }
@@ -133,7 +133,7 @@ bool SamostalniskiZaimek(const char* t) {
 }  // namespace
 
 bool R::ZaimenskiOsebek() const {
-  if (a->kodaJezika != KODA_SL || c->SteviloClanov != 0 || !Zacne(besedilo, "(-PRF:(-PRSo:")) return false;
+  if (a->kodaJezika != KODA_SL || c->SteviloClanov != 0 || !ZacneZ(besedilo, "(-PRF:(-PRSo:")) return false;
   if (std::count(besedilo, besedilo + std::strlen(besedilo), notacija::ODPRI_BESEDE) != 1) return false;
   for (int32_t b = 0, n = a->SteviloBranj(c->Enota); b < n; ++b) {
     const TOznakaBesede* branje = a->Branje(c->Enota, b);
@@ -165,7 +165,7 @@ int32_t R::VlogaOsebka() {
   std::memcpy(d, Opis(), sizeof d);
   if (Zaimek(d[3])) {
     s.Ocena -= 20000000;
-    if ((Zacne(besedilo, "(-SFR") || JeSklic(besedilo)) && NeCloveska(besedilo)) return KONEC;
+    if ((ZacneZ(besedilo, "(-SFR") || JeSklic(besedilo)) && NeCloveska(besedilo)) return KONEC;
   }
   ++s.SteviloDelov;
   s.Osebek = VrstaOsebka();
@@ -209,7 +209,7 @@ int32_t R::VlogaOsebka() {
     if (Zaimek(d[3])) {
       // A pronoun subject is written as the head of a noun phrase of its
       // own, followed by the group it stands for.
-      if (Zacne(besedilo, "(-SFR") && NeCloveska(besedilo)) return KONEC;
+      if (ZacneZ(besedilo, "(-SFR") && NeCloveska(besedilo)) return KONEC;
       char glava[64];
       std::snprintf(glava, sizeof glava, "(-OSB:(-SFR:(-DSF:(-JED:(-OSZn%c%c%c:[])),(-LOCwv:[]),", Crka(d[1]),
                     Crka(d[0]), static_cast<char>(std::tolower(static_cast<unsigned char>(d[3]))));

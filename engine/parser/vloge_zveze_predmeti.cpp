@@ -5,6 +5,7 @@
 
 #include "engine/parser/analiza1.h"
 #include "engine/parser/avtomat_stavka.h"
+#include "engine/parser/notacija.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ using R = PrAnaliza1::T_RAZSIRITEV_STANJA;
 constexpr uint16_t BESEDA_PRVA = 0x1000;
 
 bool Nedoloceno(char c) { return c == 0 || c == '-'; }
-bool Zacne(const char* besedilo, const char* t) { return std::strncmp(besedilo, t, std::strlen(t)) == 0; }
+using notacija::ZacneZ;
 
 // Texts that the vocative leaves to the predicative and object roles of the
 // other list.
@@ -134,12 +135,12 @@ int32_t R::VlogaZvalnika() {
     if (izid == NAPREJ) izid = VlogaPRD();
     return izid == NAPAKA ? NAPAKA : KONEC;
   }
-  if (Zacne(t, "(-SFR:(-DSF:(-CLE") || k.Pricakovanje == 17) return KONEC;
+  if (ZacneZ(t, "(-SFR:(-DSF:(-CLE") || k.Pricakovanje == 17) return KONEC;
 
   T_STANJE_ANALIZE& s = *Kopiraj();
   KorakCrk();
   if (c->Crke1[10] == 'x' || c->Crke1[10] == 'n') s.Ocena -= 100000000;
-  if (Zacne(t, "(-SFR") && NeCloveska(t)) s.Ocena -= 100000000;
+  if (ZacneZ(t, "(-SFR") && NeCloveska(t)) s.Ocena -= 100000000;
   if (!a->KorakZaporedja(&s)) return NAPREJ;
   if (Nedoloceno(SklonZveze())) s.Ocena -= 10000000;
   if (Stevilo() == 'd') s.Ocena -= 100000000;

@@ -50,7 +50,6 @@ constexpr uint8_t DELEZNIK_P = 100;
 constexpr char kOsebekDopolnila[] = "(-SVPo:(-SFR:(-DSF:(-JED:(-OSZ-";
 
 bool Vsebuje(const char* t, const char* iskano) { return std::strstr(t, iskano) != nullptr; }
-bool Zacne(const char* t, const char* zacetek) { return std::strncmp(t, zacetek, std::strlen(zacetek)) == 0; }
 int32_t Pojavitev(const char* t, const char* iskano) {
   int32_t n = 0;
   for (const char* p = std::strstr(t, iskano); p; p = std::strstr(p + 1, iskano)) ++n;
@@ -243,7 +242,7 @@ int32_t PrAnaliza1::DolociVrstoStavkaSplosno(T_STANJE_ANALIZE* k) {
   }
   // R7: one member that is an insertion, no subject.
   if (Clenov(*k, 1) && k->SteviloVstavkov == 1 && k->Osebek == 0 && k->Veznik == 0 && !podrejen) {
-    if (Zacne(niz, "(-PDOy") || Zacne(niz, "(0PDO") || k->KodaClena != 0) return 0;
+    if (ZacneZ(niz, "(-PDOy") || ZacneZ(niz, "(0PDO") || k->KodaClena != 0) return 0;
     if (Vsebuje(niz, "(-ODV") && !Vsebuje(niz, ",(-ODV") && !Vsebuje(niz, "(-ODVr")) return 0;
     return PredajDopolnilo(*this, k, niz, [&](const char* delo, int64_t s) {
       brezPovedka(delo, &s);
@@ -259,7 +258,7 @@ int32_t PrAnaliza1::DolociVrstoStavkaSplosno(T_STANJE_ANALIZE* k) {
   // R9: one member of a clause whose flags are exactly 1.
   if (Clenov(*k, 1) && k->Zastavice == 1 && k->Veznik == 0 && !podrejen && k->Opis2[2] != 'r') {
     return PredajDopolnilo(*this, k, niz, [&](const char* delo, int64_t s) {
-      Dodaj(&s, Zacne(delo, "(-STC:(-POD:(-PFR:(-DPF:(-STVga:") ? 50000000 : -1000000);
+      Dodaj(&s, ZacneZ(delo, "(-STC:(-POD:(-PFR:(-DPF:(-STVga:") ? 50000000 : -1000000);
       brezPovedka(delo, &s);
       return s;
     });

@@ -83,9 +83,7 @@ void T_GRADNJA_ZVEZE::Izvedi() {
 
 bool T_GRADNJA_ZVEZE::Vsebuje(const char* niz, const char* iskano) { return std::strstr(niz, iskano) != nullptr; }
 
-bool T_GRADNJA_ZVEZE::ZacneZ(const char* niz, const char* predpona) {
-  return std::strncmp(niz, predpona, std::strlen(predpona)) == 0;
-}
+bool T_GRADNJA_ZVEZE::ZacneZ(const char* niz, const char* predpona) { return notacija::ZacneZ(niz, predpona); }
 
 bool T_GRADNJA_ZVEZE::JeNa(const char* niz, size_t polozaj, const char* t) {
   for (size_t i = 0; i < polozaj; ++i)
