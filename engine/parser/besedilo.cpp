@@ -1,11 +1,14 @@
 // The analysis of one text: the sentence loop that prunes, splits, parses,
 // disambiguates and writes every clause, the output sentences cut at
 // sentence-internal full stops, and the direct-speech links at the end.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/core/kazalnik_napredka.h"
 #include "engine/parser/analiza1.h"
+#include "engine/parser/notacija.h"
 #include "engine/records/vozlisca.h"
 
 namespace {
@@ -44,24 +47,6 @@ struct T_MEDPOMNILNIK {
     return true;
   }
 };
-
-// Appends a copy of the referent node: marker '-', every word group that
-// names words becomes "[/]" (its words belong to the other sentence).
-bool DodajReferent(T_MEDPOMNILNIK& m, const char* r, int32_t n) {
-  for (int32_t i = 0; i < n; ++i) {
-    if (i == 1) {
-      if (!m.Dodaj("-", 1, 2)) return false;
-    } else if (r[i] == '[') {
-      int32_t j = i + 1;
-      while (j < n && r[j] != ']') ++j;
-      if (!m.Dodaj(j > i + 1 ? "[/]" : "[]", j > i + 1 ? 3 : 2, 2)) return false;
-      i = j;
-    } else if (!m.Dodaj(r + i, 1, 2)) {
-      return false;
-    }
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -245,8 +230,10 @@ void PrAnaliza1::PoveziPremiGovor() {
           continue;
         }
         const int32_t dolzina = VrniDolzinoVozlisca(c, 0);
+        const int32_t dolzinaReferenta = std::max(VrniDolzinoVozlisca(referent, 0), 0);
+        const std::string kopija = notacija::KopijaTujegaVozlisca(referent, static_cast<size_t>(dolzinaReferenta));
         if (!buf.Dodaj(c, dolzina, 8) || !buf.Dodaj(",(-ORI:", 7, 2) ||
-            !DodajReferent(buf, referent, VrniDolzinoVozlisca(referent, 0)) || !buf.Dodaj(")", 1, 2))
+            !buf.Dodaj(kopija.data(), static_cast<int32_t>(kopija.size()), 2) || !buf.Dodaj(")", 1, 2))
           return;
         spremenjen = true;
         c += dolzina;

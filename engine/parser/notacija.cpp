@@ -268,4 +268,21 @@ int32_t PreberiSklicDela(const char* t, int32_t dolzina, int32_t steviloDelov, T
   return p + 1;
 }
 
+std::string KopijaTujegaVozlisca(const char* t, size_t n) {
+  std::string z;
+  z.reserve(n);
+  for (size_t i = 0; i < n && t[i] != 0;) {
+    if (t[i] == '[') {
+      size_t j = i + 1;
+      while (j < n && t[j] != 0 && t[j] != ']') ++j;
+      z += j > i + 1 ? kTujeBesede : kPrazneBesede;
+      i = j < n && t[j] == ']' ? j + 1 : j;
+      continue;
+    }
+    z += i == 1 ? NAVADNO : t[i];
+    ++i;
+  }
+  return z;
+}
+
 }  // namespace notacija

@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "engine/parser/meje.h"
 
@@ -166,6 +167,10 @@ constexpr char kPovezovalniDelI[] = "(-STAdio-------------:)";
 constexpr char kPovezovalniDelN[] = "(-STAdnn-------------:)";
 constexpr char kPrazneBesede[] = "[]";
 constexpr char kTujeBesede[] = "[/]";
+// A copy of the node t (n characters, never past its NUL) that stands for
+// words of another clause: marker '-', every word group with content
+// becomes "[/]", an empty one stays "[]".
+std::string KopijaTujegaVozlisca(const char* t, size_t n);
 constexpr char PRVA_ALTERNATIVA = '*';   // before the first "(-POV:" item of a group
 constexpr char NADALJNJA_ALTERNATIVA = '&';
 // Characters of the noun-phrase and prepositional-phrase wrappers, which a

@@ -29,25 +29,6 @@ constexpr int32_t POSEBNI_SVOJILNI[] = {66, 65, 67};
 // Whether node t holds a node that begins with s.
 bool Ima(const char* t, const char* s) { return NajdiVozlisce(t, s, nullptr, nullptr, nullptr, 0) != 0; }
 
-// The copy of a node for a referent: every word group with content becomes
-// "[/]" (its words belong to another clause), the marker becomes '-'.
-std::string KopijaNanosnika(const char* d, size_t n) {
-  std::string z;
-  z.reserve(n);
-  for (size_t i = 0; i < n && d[i] != 0;) {
-    if (d[i] == '[') {
-      size_t j = i + 1;
-      while (j < n && d[j] != 0 && d[j] != ']') ++j;
-      z += j > i + 1 ? notacija::kTujeBesede : notacija::kPrazneBesede;
-      i = j < n && d[j] == ']' ? j + 1 : j;
-      continue;
-    }
-    z += i == 1 ? notacija::NAVADNO : d[i];
-    ++i;
-  }
-  return z;
-}
-
 // The text's length with each word group's content counted as one
 // character.
 size_t DolzinaVsebine(const std::string& t) { return static_cast<size_t>(VrniDolzinoVozlisca(t.c_str(), 1)); }
@@ -133,7 +114,7 @@ void PrAnaliza1::VstaviOdnosniNanosnik(T_NIZ_SKLICEV* niz, char* t, int32_t q) {
   if (p == nullptr) return;
   char* za = KonecVozlisca(p);
   if (za[0] == ',' && NizNa(za + 1, 2, notacija::kat::ORI)) return;
-  const std::string z = kZacetekNanosnika + KopijaNanosnika(antecedent.c_str(), antecedent.size()) + ")";
+  const std::string z = kZacetekNanosnika + notacija::KopijaTujegaVozlisca(antecedent.c_str(), antecedent.size()) + ")";
   niz->Vstavi(za, z.data(), z.size());
 }
 
@@ -207,7 +188,7 @@ int32_t PrAnaliza1::ZaimenskiNanosnik(T_NIZ_SKLICEV* niz, char* t, char* n, char
     if (const char* j = std::strstr(opis, "(-JED"); j != nullptr && strnlen(j, NAJDALJSA_GLAVA) < NAJDALJSA_GLAVA) {
       if (const char* s = std::strchr(j, ';'); s != nullptr && Ima(t, std::string(j, s + 1).c_str())) continue;
     }
-    const std::string z = kPoskusniNanosnik + KopijaNanosnika(opis, std::strlen(opis)) + ")";
+    const std::string z = kPoskusniNanosnik + notacija::KopijaTujegaVozlisca(opis, std::strlen(opis)) + ")";
     if (std::strlen(t) + DolzinaVsebine(opis) + DOLZINA_NANOSNIKA >= static_cast<size_t>(NIZ_KONTEKSTA)) return -1;
     char* za = KonecVozlisca(t + odmikP);
     if (!niz->Vstavi(za, z.data(), z.size())) return -1;
@@ -296,7 +277,7 @@ int32_t PrAnaliza1::SvojilniNanosnik(T_NIZ_SKLICEV* niz, char* t, char* q, char 
 
   if (Ima(q, "PRP")) return 0;
   if (std::strlen(t) + DolzinaVsebine(nanosnik) + DOLZINA_NANOSNIKA >= static_cast<size_t>(NIZ_KONTEKSTA)) return -1;
-  const std::string z = kZacetekNanosnika + KopijaNanosnika(nanosnik.c_str(), nanosnik.size()) + ")";
+  const std::string z = kZacetekNanosnika + notacija::KopijaTujegaVozlisca(nanosnik.c_str(), nanosnik.size()) + ")";
   niz->Vstavi(KonecVozlisca(q + 13), z.data(), z.size());
   return 0;
 }
