@@ -139,6 +139,15 @@ const std::vector<Stavek> kStavki = {
     {"Vse je bilo v redu.", "Vse=OSB bilo=PVD v=PDO redu=PDO", ""},
     {"Vsi so prišli.", "Vsi=OSB prišli=PVD", ""},
     {"Kaj ste videli?", "Kaj=PDO videli=PVD", ""},
+    // "kar", "kdo" and "kaj" in a case other than the nominative, alone or
+    // after a preposition, open the clause after a comma as a member of it,
+    // and a question as well.
+    {"Janez je prišel, česar ni nihče pričakoval.", "Janez=OSB prišel=PVD česar=PR2 nihče=OSB pričakoval=PVD", ""},
+    {"Zdravnik uporablja zdravila, pri čemer upošteva navodila.",
+     "zdravila=PR4 pri=PDO čemer=PDO upošteva=PVD navodila=PR4", ""},
+    {"Ne vem, komu Janez pomaga.", "vem=PVD komu=PR3 Janez=OSB pomaga=PVD", ""},
+    {"Vprašal me je, za kaj gre.", "Vprašal=PVD me=PR4 za=PDO kaj=PDO gre=PVD", ""},
+    {"O čem govori Janez?", "O=PDO čem=PDO govori=PVD Janez=OSB", ""},
     // Not on yet.
     {"Janez ima 5 knjig.", "Janez=OSB ima=PVD 5=PR4 knjig=PR4",
      "a number in figures with its noun is read as an amount, an adverbial (PDO)"},
