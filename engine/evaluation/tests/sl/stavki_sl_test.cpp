@@ -133,12 +133,13 @@ const std::vector<Stavek> kStavki = {
     {"Janez je prišel iz (lastnega) labirinta.", "Janez=OSB prišel=PVD iz=PDO lastnega=PDO labirinta=PDO", ""},
     {"Posoda (v ozadju) je velika.", "Posoda=OSB v=OSB ozadju=OSB je=PVD", ""},
     // A pronoun that stands for a noun is the subject in the nominative, of
-    // the third person: "kaj" before a verb of the second person is not.
+    // the third person: "kaj" before a verb of the second person is not (it
+    // heads the accusative object).
     {"Kdo je prišel?", "Kdo=OSB prišel=PVD", ""},
     {"Nihče ni prišel.", "Nihče=OSB prišel=PVD", ""},
     {"Vse je bilo v redu.", "Vse=OSB bilo=PVD v=PDO redu=PDO", ""},
     {"Vsi so prišli.", "Vsi=OSB prišli=PVD", ""},
-    {"Kaj ste videli?", "Kaj=PDO videli=PVD", ""},
+    {"Kaj ste videli?", "Kaj=PR4 videli=PVD", ""},
     // "kar", "kdo" and "kaj" in a case other than the nominative, alone or
     // after a preposition, open the clause after a comma as a member of it,
     // and a question as well.
