@@ -149,6 +149,11 @@ const std::vector<Stavek> kStavki = {
     {"Ne vem, komu Janez pomaga.", "vem=PVD komu=PR3 Janez=OSB pomaga=PVD", ""},
     {"Vprašal me je, za kaj gre.", "Vprašal=PVD me=PR4 za=PDO kaj=PDO gre=PVD", ""},
     {"O čem govori Janez?", "O=PDO čem=PDO govori=PVD Janez=OSB", ""},
+    // "koliko", "toliko", "mnogo" with a noun in the genitive are an amount,
+    // and "koliko" opens an indirect question after a comma.
+    {"Ne vem, koliko ljudi je prišlo.", "vem=PVD koliko=OSB ljudi=OSB prišlo=PVD", ""},
+    {"Prišlo je mnogo ljudi.", "Prišlo=PVD mnogo=OSB ljudi=OSB", ""},
+    {"Janez ima toliko denarja.", "Janez=OSB ima=PVD toliko=PR4 denarja=PR4", ""},
     // Not on yet.
     {"Janez ima 5 knjig.", "Janez=OSB ima=PVD 5=PR4 knjig=PR4",
      "a number in figures with its noun is read as an amount, an adverbial (PDO)"},
