@@ -133,12 +133,27 @@ const std::vector<Stavek> kStavki = {
     {"Janez je prišel iz (lastnega) labirinta.", "Janez=OSB prišel=PVD iz=PDO lastnega=PDO labirinta=PDO", ""},
     {"Posoda (v ozadju) je velika.", "Posoda=OSB v=OSB ozadju=OSB je=PVD", ""},
     // A pronoun that stands for a noun is the subject in the nominative, of
-    // the third person: "kaj" before a verb of the second person is not.
+    // the third person: "kaj" before a verb of the second person is not (it
+    // heads the accusative object).
     {"Kdo je prišel?", "Kdo=OSB prišel=PVD", ""},
     {"Nihče ni prišel.", "Nihče=OSB prišel=PVD", ""},
     {"Vse je bilo v redu.", "Vse=OSB bilo=PVD v=PDO redu=PDO", ""},
     {"Vsi so prišli.", "Vsi=OSB prišli=PVD", ""},
-    {"Kaj ste videli?", "Kaj=PDO videli=PVD", ""},
+    {"Kaj ste videli?", "Kaj=PR4 videli=PVD", ""},
+    // "kar", "kdo" and "kaj" in a case other than the nominative, alone or
+    // after a preposition, open the clause after a comma as a member of it,
+    // and a question as well.
+    {"Janez je prišel, česar ni nihče pričakoval.", "Janez=OSB prišel=PVD česar=PR2 nihče=OSB pričakoval=PVD", ""},
+    {"Zdravnik uporablja zdravila, pri čemer upošteva navodila.",
+     "zdravila=PR4 pri=PDO čemer=PDO upošteva=PVD navodila=PR4", ""},
+    {"Ne vem, komu Janez pomaga.", "vem=PVD komu=PR3 Janez=OSB pomaga=PVD", ""},
+    {"Vprašal me je, za kaj gre.", "Vprašal=PVD me=PR4 za=PDO kaj=PDO gre=PVD", ""},
+    {"O čem govori Janez?", "O=PDO čem=PDO govori=PVD Janez=OSB", ""},
+    // "koliko", "toliko", "mnogo" with a noun in the genitive are an amount,
+    // and "koliko" opens an indirect question after a comma.
+    {"Ne vem, koliko ljudi je prišlo.", "vem=PVD koliko=OSB ljudi=OSB prišlo=PVD", ""},
+    {"Prišlo je mnogo ljudi.", "Prišlo=PVD mnogo=OSB ljudi=OSB", ""},
+    {"Janez ima toliko denarja.", "Janez=OSB ima=PVD toliko=PR4 denarja=PR4", ""},
     // Not on yet.
     {"Janez ima 5 knjig.", "Janez=OSB ima=PVD 5=PR4 knjig=PR4",
      "a number in figures with its noun is read as an amount, an adverbial (PDO)"},
