@@ -16,6 +16,17 @@ bool Ima(const T_STANJE_ANALIZE& k, const char* lit) { return strstr(k.Niz, lit)
 bool Bit08Dovoljeno(const T_STANJE_ANALIZE& k) { return (k.Dovoljeno & 0x08) != 0; }
 int32_t Zastavice(const T_VEZAVEGESLA* f) { return f ? f->zastavice : 0; }
 
+// Whether a member of the clause is a prepositional phrase: a "PDO" wrapper
+// whose first constituent is a "PZV" group, any markers ("(-PDO-:(-PZV:").
+bool ImaPredloznoZvezo(const char* t) {
+  if (t == nullptr) return false;
+  for (const char* p = t; (p = std::strstr(p, "PDO")) != nullptr; p += 3) {
+    if (p - t < 2 || p[-2] != '(' || p[3] == 0 || p[4] != ':' || p[5] != '(' || p[6] == 0) continue;
+    if (std::strncmp(p + 7, "PZV:", 4) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool VstopnaPravila(PrAnaliza1& a, T_OCENA_STAVKA& o) {
@@ -110,6 +121,7 @@ bool PreveriSkladnost(T_OCENA_STAVKA& o) {
   if ((k.Lastnosti & 0x8) && Bit08Dovoljeno(k)) return false;
   for (const uint32_t b : {1u, 2u, 4u})
     if ((k.ObveznaDopolnila & b) && !(k.Lastnosti & b)) return false;
+  if ((k.ObveznaDopolnila & DOPOLNILO_PREDLOZNI) && !ImaPredloznoZvezo(k.Niz)) return false;
   return !(o.Atribut(0) == 'v' && o.Atribut(3) == 'b' && o.Atribut(7) == 't');
 }
 

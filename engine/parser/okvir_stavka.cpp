@@ -420,14 +420,28 @@ bool ROkvirStavka::PreveriProtiOznaki() {
   return true;
 }
 
+// Whether a slot of a prepositional object's preposition (kind 13, the
+// object's role) took a member: the member that names one of the object's
+// prepositions is the prepositional object itself.
+bool ROkvirStavka::PredlogPredmetaZaseden(const T_VEZAVEGESLA& okv, uint8_t vloga) const {
+  for (int32_t j = 0; j < StMest(); ++j) {
+    const T_MESTO m = Mesto(okv, j);
+    if (m.vrsta == PREDLOZNA && m.vloga == vloga && prehod.uporabe[j] != 0) return true;
+  }
+  return false;
+}
+
 // What the pass left. Each slot taken at most once; an obligatory slot
-// left empty becomes an elided object where it may, else refuses.
+// left empty becomes an elided object where it may, else refuses; an
+// obligatory prepositional object is filled by the member that took the
+// slot of its preposition.
 bool ROkvirStavka::PreveriPrehod() {
   const T_VEZAVEGESLA& okv = Okvir();
   for (int32_t i = 0; i < StMest(); ++i) {
     if (prehod.uporabe[i] > 1) return false;
     const T_MESTO m = Mesto(okv, i);
     if ((m.zastavice & (MESTO_NEOBVEZNO | MESTO_NEOBVEZNO2)) != 0 || prehod.uporabe[i] != 0) continue;
+    if (m.vrsta == PRI && PredlogPredmetaZaseden(okv, m.vloga)) continue;
     const bool v = Atribut(4) == 'v';
     if (m.vloga != 0 && Med<int32_t>(m.vrsta, 5, 8, 28, 29, 30, 31, 39) && (v || o_->WIma("PDOk:") || o_->WIma("PDO?:"))) {
       char skupina[sizeof notacija::kIzpuscenPredmet4];

@@ -156,6 +156,7 @@ class ROkvirStavka {
   bool PreveriProtiOznaki(); // frame flags against the label
   // --- after a pass ---
   bool PreveriPrehod();      // use counts, elided objects, repeated roles
+  bool PredlogPredmetaZaseden(const T_VEZAVEGESLA& okv, uint8_t vloga) const;  // kind 13 of the role used
   bool LociDrugiStavek();    // the split and the next frame
 
   // --- one pass (okvir_clani*.cpp) ---

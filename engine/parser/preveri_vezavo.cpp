@@ -74,8 +74,10 @@ struct T_PREGLED_MEST {
 int32_t SteviloMest(const T_VEZAVEGESLA& v) { return std::clamp(v.steviloMest, 0, 10); }
 
 // The slot scan: rewrites kinds of the frame's copy, fills the candidate's
-// obligatory classes and expected forms; false refuses the node.
-bool PreglejMesta(T_VEZAVEGESLA* okvir, T_STANJE_ANALIZE* s, bool param13, T_PREGLED_MEST* p) {
+// obligatory classes and expected forms; false refuses the node. With
+// `predlozni` (Slovenian) an obligatory prepositional object is a class of
+// its own, which a prepositional-phrase member meets, not a dative.
+bool PreglejMesta(T_VEZAVEGESLA* okvir, T_STANJE_ANALIZE* s, bool param13, bool predlozni, T_PREGLED_MEST* p) {
   uint32_t m = 0xD37F;
   if ((okvir->zastavice & OKVIR_BREZ_VEZNIKA) == 0) m |= 0x80;
   const int32_t n = SteviloMest(*okvir);
@@ -103,7 +105,7 @@ bool PreglejMesta(T_VEZAVEGESLA* okvir, T_STANJE_ANALIZE* s, bool param13, T_PRE
     }
     if (k == 4 || k == 9) {
       m &= ~0x4u;
-      if (obvezno) s->ObveznaDopolnila |= 0x4;
+      if (obvezno) s->ObveznaDopolnila |= k == 9 && predlozni ? DOPOLNILO_PREDLOZNI : DOPOLNILO_DAJALNIK;
     }
     if (VrstaMed(k, {5, 8, 28, 29, 30, 31, 34, 35, 39})) {
       if (f & MESTO_RAHLO) {
@@ -312,7 +314,7 @@ int32_t PrAnaliza1::PreveriVezavo(int32_t branje, T_STANJE_ANALIZE* kandidat, in
   if (v->Zastavice & VOZLISCE_ZAPORA) s.Lastnosti |= 0x200;
 
   T_PREGLED_MEST p;
-  if (!PreglejMesta(okvir, &s, VrniParameterJezika(13) != 0, &p)) return 1;
+  if (!PreglejMesta(okvir, &s, VrniParameterJezika(13) != 0, kodaJezika == KODA_SL, &p)) return 1;
   const uint16_t m = static_cast<uint16_t>(p.maska);
   if (OdprtaZahteva(s.Zahteva1) && OdprtaZahteva(s.Zahteva2) && !p.glagolsko) {
     s.Dovoljeno = s.DovoljenoPrej != 0 ? static_cast<uint16_t>(s.DovoljenoPrej & m) : m;

@@ -10,6 +10,15 @@
 #include "engine/lexicon/zbirka.h"
 #include "engine/parser/meje.h"
 
+// Bits of T_STANJE_ANALIZE::ObveznaDopolnila. The first four are met by the
+// feature bit of the same value in Lastnosti; a Slovenian prepositional object
+// comes as a prepositional-phrase member and is met by one in the string.
+constexpr uint8_t DOPOLNILO_POVEDKOVNIK = 0x1;
+constexpr uint8_t DOPOLNILO_RODILNIK = 0x2;
+constexpr uint8_t DOPOLNILO_DAJALNIK = 0x4;
+constexpr uint8_t DOPOLNILO_PREDMET = 0x8;
+constexpr uint8_t DOPOLNILO_PREDLOZNI = 0x10;
+
 struct T_STANJE_ANALIZE {
   int64_t Ocena;               // score of the candidate
   uint8_t Polozaj;             // position flags (0x41 after a particle, 0x04, 0x10, 0x80)
@@ -46,7 +55,7 @@ struct T_STANJE_ANALIZE {
   uint8_t ImaOkvir3;
   uint8_t NacinUjemanja;       // agreement with a coordinated subject
   uint8_t StanjeAvtomata;      // clause automaton state
-  uint8_t ObveznaDopolnila;    // obligatory complement classes
+  uint8_t ObveznaDopolnila;    // obligatory complement classes (DOPOLNILO_* below)
   uint8_t ZahtevaGlagola;      // verb requirement marker
   uint8_t ShranjenNacin;
   uint8_t ShranjenoDolocilo;

@@ -149,6 +149,27 @@ TEST_F(OceniStavek, EntryRulesRefuseOrRelabel) {
   }
 }
 
+// An obligatory prepositional object is met by a prepositional-phrase
+// member, whatever its markers, and by nothing else (a phrase inside
+// another member does not count).
+TEST_F(OceniStavek, ObligatoryPrepositionalObjectNeedsAPrepositionalMember) {
+  struct Primer {
+    const char* clen;
+    int32_t rezultat;
+  } const primeri[] = {
+      {"", 0},
+      {",(-PDO-:(-PZV:(-PRE:{1f}[2]),(-SFR:[3])))", 1},
+      {",(+PDO-:(+PZV:(*PRE:{1f}[2]),(4SFR:[3])))", 1},
+      {",(-PR4:(-SFR:[2],(-PFR:(-DPF:(-PRE:{1f}[3]),(-SFR:[4])))))", 0},
+  };
+  for (const Primer& p : primeri) {
+    SCOPED_TRACE(p.clen);
+    SetUp();
+    k.ObveznaDopolnila = DOPOLNILO_PREDLOZNI;
+    EXPECT_EQ(Oceni(std::string(kPovedek) + p.clen), p.rezultat);
+  }
+}
+
 TEST_F(OceniStavek, CoordinatedSubjectSetsAttribute14) {
   struct Primer {
     char a14;

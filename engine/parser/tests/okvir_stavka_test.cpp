@@ -510,6 +510,24 @@ TEST_F(OkvirStavka, EmptyObligatorySlotBecomesElidedObject) {
   EXPECT_FALSE(Preveri());
 }
 
+// An obligatory prepositional object (kind 9) and the optional slot of its
+// preposition (kind 13, the same role): a member with that preposition
+// takes the preposition's slot and so fills the object; a member with
+// another preposition leaves the object empty and the candidate refused.
+TEST_F(OkvirStavka, PrepositionOfTheObjectFillsTheObligatoryObject) {
+  struct Primer {
+    const char* predlog;
+    bool sprejet;
+  } const primeri[] = {{"1f", true}, {"2e", false}};
+  for (const auto& p : primeri) {
+    SCOPED_TRACE(p.predlog);
+    SetUp();
+    okvirji[0] = Okvir({{1, 1, NEOBV}, {4, 9}, {4, 13, NEOBV, 0x1f}});
+    Besedilo(std::string("(-PDO-:(-PZV:(-PRE:{") + p.predlog + "}[3]),(-#12)))");
+    EXPECT_EQ(Preveri(), p.sprejet);
+  }
+}
+
 TEST_F(OkvirStavka, ElidedObjectThatDoesNotFitRefuses) {
   okvirji[0] = Okvir({{2, 8}});
   oznaka[5 + 4] = 'v';

@@ -250,6 +250,8 @@ TEST_F(PreveriVezavo, SlotsLeaveTheMaskAndTheObligatoryClasses) {
       {"genitive", {{1}, {3}}, 0xD3FD, 0x2},
       {"dative", {{1}, {4}}, 0xD3FB, 0x4},
       {"dative 9, optional", {{1}, {9, 0x1}}, 0xD3FB, 0},
+      {"prepositional object, a class of its own", {{1}, {9}}, 0xD3FB, 0x10},
+      {"dative and prepositional object", {{1}, {4}, {9}}, 0xD3FB, 0x14},
       {"direct object", {{1}, {5}}, 0xD1F7, 0x8},
       {"two objects", {{1}, {5}, {5}}, 0xD0F7, 0x8},
       {"object of kind 31 keeps 0x200", {{1}, {31}}, 0xD3F7, 0x8},

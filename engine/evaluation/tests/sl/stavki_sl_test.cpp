@@ -154,6 +154,16 @@ const std::vector<Stavek> kStavki = {
     {"Ne vem, koliko ljudi je prišlo.", "vem=PVD koliko=OSB ljudi=OSB prišlo=PVD", ""},
     {"Prišlo je mnogo ljudi.", "Prišlo=PVD mnogo=OSB ljudi=OSB", ""},
     {"Janez ima toliko denarja.", "Janez=OSB ima=PVD toliko=PR4 denarja=PR4", ""},
+    // A verb whose prepositional object is obligatory ("ukvarjati se s
+    // čim", "temeljiti na čem"): the phrase with its preposition is that
+    // object, after the verb or before it, also inside a relative clause
+    // that interrupts its main clause.
+    {"Janez se ukvarja s športom.", "Janez=OSB ukvarja=PVD s=PDO športom=PDO", ""},
+    {"S športom se ukvarja Janez.", "S=PDO športom=PDO ukvarja=PVD Janez=OSB", ""},
+    {"To temelji na dejstvih.", "To=OSB temelji=PVD na=PDO dejstvih=PDO", ""},
+    {"Janez je seznanil Metko z dejstvi.", "Janez=OSB seznanil=PVD Metko=PR4 z=PDO dejstvi=PDO", ""},
+    {"Razlaga, ki se sklicuje na dejavnik, je prekratka.",
+     "Razlaga=OSB ki=VEZ sklicuje=PVD na=PDO dejavnik=PDO je=PVD prekratka=PDO", ""},
     // Not on yet.
     {"Janez ima 5 knjig.", "Janez=OSB ima=PVD 5=PR4 knjig=PR4",
      "a number in figures with its noun is read as an amount, an adverbial (PDO)"},
