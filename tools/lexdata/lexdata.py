@@ -28,7 +28,9 @@ Normalisation of the imported analyses:
   (dodaate) go;
 - a few known mis-tags are dropped (ker as coordinating, v with the
   genitive, med as a noun);
-- preposition-pronoun contractions come from the supplement instead.
+- preposition-pronoun contractions come from the supplement instead;
+- an adjective compared in -ejši gets the comparative and superlative
+  adverbs in -eje its adverb lacks (adverbs.py).
 Forms that only the analyser knows, and elative pre- forms, are accepted in
 look-up but never generated (gen=0). Entries the supplement defines replace
 the imported entries of the same text.
@@ -41,6 +43,7 @@ import sys
 from collections import OrderedDict, defaultdict
 
 import att
+from adverbs import comparative_adverb_rows
 from mend import mend
 from participles import participle_rows
 from units import build_units
@@ -752,6 +755,12 @@ def main():
         extension.extend(made)
     extension = [row for row in extension if row[1] not in imported and row[1] not in owned]
     extension.extend(present_participles(entries, extension, owned))
+    source_rows = [(form, entry, tag, gen)
+                   for entry, lines in entries.items() for (form, tag), (_, gen) in lines.items()]
+    adverbs = comparative_adverb_rows(
+        source_rows, source_rows + [(row[0], row[1], row[2], "gen=0" not in row[3:]) for row in extension])
+    print(f"lexdata: comparative adverbs in -eje {len(adverbs)}", file=sys.stderr)
+    extension.extend(adverbs)
     try:
         listed = {"acronyms": [r for path in args.acronyms for r in acronym_readings(path)],
                   "names": [r for path in args.names for r in name_readings(path)]}
