@@ -506,9 +506,27 @@ def foreign_paradigm(raw, touched):
     return out
 
 
+def labial_present(raw, touched):
+    """A verb in -pati, -bati, -mati, -vati with an -em present softens the
+    labial with an l before the j (kopati: kopljem, kaplje; dremati:
+    dremljem). The source writes the second present of kopati and its
+    prefixed verbs without it (kopem, kope): such present forms get their
+    lj."""
+    out = []
+    for surface, key, cls, tags, gen in raw:
+        lemma = key[0]
+        if _verb_lemma(key, cls) and "pres" in tags and lemma.endswith(("pati", "bati", "mati", "vati")):
+            stem = lemma[:-3]
+            if surface.startswith(stem + "e"):
+                touched["present without the l of a softened labial"].add(lemma)
+                surface = stem + "lj" + surface[len(stem):]
+        out.append((surface, key, cls, tags, gen))
+    return out
+
+
 _RULES = (split_aspects, infinitives, foreign_paradigm, dual_accusative, oblique_cases, locative_eh,
           feminine_locative, no_feminine, split_genders, plural_neuter, i_present, wrong_present, present_from,
-          present_vowel, second_plural, neuter_genitive, masculine_accusative)
+          present_vowel, labial_present, second_plural, neuter_genitive, masculine_accusative)
 
 
 def mend(raw, touched):

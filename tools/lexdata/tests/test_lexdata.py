@@ -140,6 +140,9 @@ FAULTY = [
         ("grebtem", "grebsti<vblex><imperf><tv><pres><p1><sg>"),
         ("grebtel", "grebsti<vblex><imperf><tv><past><m><sg>"),
         ("tepem", "tepsti<vblex><imperf><tv><pres><p1><sg>"),
+        ("kopam", "kopati<vblex><imperf><tv><pres><p1><sg>"),
+        ("kopem", "kopati<vblex><imperf><tv><pres><p1><sg>"),
+        ("kopejo", "kopati<vblex><imperf><tv><pres><p3><pl>"),
         ("izženem", "izgnati<vblex><perf><tv><pres><p1><sg>"),
         ("peć", "peči<vblex><imperf><tv><supn>"),
         ("moči", "moči<vblex><imperf><tv><inf>"),
@@ -397,7 +400,7 @@ class Import(unittest.TestCase):
                 self.assertIn(".txt:1:", report)
 
     def test_faulty_paradigms_are_mended(self):
-        analyser_only = ("smejim", "zarastem")
+        analyser_only = ("smejim", "zarastem", "kopem", "kopejo")
         lines, report = self.run_import(morf=FAULTY, gen=[[(a, s) for s, a in FAULTY[1] if s not in analyser_only]],
                                         extension="našteti\tG\td\tšteti\npognati\tG\t-\tizgnati\n")
         cases = [
@@ -443,6 +446,10 @@ class Import(unittest.TestCase):
             ("grebem", "grebsti+G", "Gppspe--n-----n"),
             ("grebel", "grebsti+G", "Gpdr-emt------n"),
             ("tepem", "tepsti+G", "Gppspe--n-----n"),
+            # kopati's second present softens its p (kopljem, kopljejo).
+            ("kopam", "kopati+G", "Gppspe--n-----n"),
+            ("kopljem", "kopati+G", "Gppspe--n-----n", "gen=0"),
+            ("kopljejo", "kopati+G", "Gppstm--n-----n", "gen=0"),
             # Misspelt infinitives and supines follow the lemma.
             ("izgnati", "izgnati+G", "Gpn-----------d"),
             ("peč", "peči+G", "Gpm-----------n"),
@@ -487,7 +494,7 @@ class Import(unittest.TestCase):
         for case in cases:
             self.assertIn(case, lines)
         junk = {"drugač", "presojenen", "stolpa", "konceh", "ležam", "ležljem", "smejim", "oddem", "zarasem", "pim",
-                "piš", "izti", "peć", "presžem", "presgel", "grebtem", "grebtel"}
+                "piš", "izti", "peć", "presžem", "presgel", "grebtem", "grebtel", "kopem", "kopejo"}
         self.assertFalse([l for l in lines if l[0] in junk])
         self.assertFalse([l for l in lines if l[0] == "ležaj" and l[1] != "ležaj+S"])
         self.assertFalse([l for l in lines if l[1] == "pilot+S" and l[0].startswith("pilotk")])
