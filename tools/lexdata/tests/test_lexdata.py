@@ -21,6 +21,7 @@ import grow  # noqa: E402
 import isonames  # noqa: E402
 import treebank  # noqa: E402
 import units  # noqa: E402
+import verbalnouns  # noqa: E402
 
 
 def dump(sections):
@@ -536,6 +537,19 @@ class ComparativeAdverbs(unittest.TestCase):
             ["točneje", "točno+R", "Rnp"], ["najtočneje", "točno+R", "Rns"],
             ["obširneje", "obširno+R", "Rnp"], ["najobširneje", "obširno+R", "Rns"],
             ["svežeje", "sveže+R", "Rnp"], ["najsvežeje", "sveže+R", "Rns"]]))
+
+
+class VerbalNouns(unittest.TestCase):
+    def test_nouns_in_anje_of_imperfective_verbs_in_ati(self):
+        verbs = {"delati+G": "Gpn-----------n", "kupovati+G": "Gpn-----------v",
+                 "citirati+G": "Gpn-----------v", "pisati+G": "Gpn-----------n",
+                 # perfective, of both aspects in another ending, not in -ati
+                 "dokazati+G": "Gpn-----------d", "obljubati+G": "Gpn-----------v",
+                 "nositi+G": "Gpn-----------n", "biti (bijem)+G": "Gpn-----------n"}
+        known = {"pisanje"}
+        self.assertEqual(verbalnouns.verbal_noun_rows(verbs, known),
+                         [("citiranje", "S", "s", "pisanje"), ("delanje", "S", "s", "pisanje"),
+                          ("kupovanje", "S", "s", "pisanje")])
 
 
 class PresentParticiples(unittest.TestCase):
