@@ -25,8 +25,8 @@ work="${1:?usage: check.sh WORK_FOLDER LEXC LEXCOV}"
 lexc="${2:?}"
 lexcov="${3:?}"
 FLOOR=97.9
-TREEBANK_FLOOR=97.0
-TYPO_FLOORS=97,85
+TREEBANK_FLOOR=97.2
+TYPO_FLOORS=98,86
 TYPO_SEED=1
 lexconllu="${4:-}"
 
