@@ -16,12 +16,17 @@
 //    sentence is checked as the web service checks a paragraph, with the
 //    most frequent matched words;
 //  - a synthetic typo measure: in N known lower-case words of four letters
-//    or more (drawn with a fixed seed), one typo each (a letter dropped,
-//    doubled, swapped with its neighbour, a neighbouring key, a caron
-//    dropped, in turn, a fifth each; a word with no place for the kind in
-//    turn is passed over); a typo that makes a word the lexicon accepts is
-//    drawn again (no spelling checker can see it). The share the checker
-//    flags as misspelt, and the share whose suggestion is the original word.
+//    or more, one typo each (a letter dropped, doubled, swapped with its
+//    neighbour, a neighbouring key, a caron dropped, a fifth each); a typo
+//    that makes a word the lexicon accepts is drawn again (no spelling
+//    checker can see it). The share the checker flags as misspelt, and the
+//    share whose suggestion is the original word. The draw is fixed by the
+//    seed and the treebank alone, so that figures of two lexicons compare:
+//    the lower-case words of four letters or more are put in an order the
+//    seed gives, the word at place i gets the kind i mod 5 and its typo from
+//    a generator seeded by the seed and i, and each kind takes its first
+//    N/5 words; a word the lexicon does not know, or without a place for
+//    its kind, is passed over, and only it depends on the lexicon.
 // With --top it lists the T most frequent unknown tokens and matched words.
 // Exit code 1 when the file or the lexicon cannot be read, a check fails, or
 // the lenient share of known tokens is under the floor, or the typos flagged
@@ -190,7 +195,8 @@ int main(int argc, char** argv) {
   std::map<std::string, Stevci> poSkupinah;
   Stevci vse;
   std::map<std::string, uint64_t> neznane;
-  std::vector<Beseda> znane;  // known lower-case words, for the typos
+  std::vector<Beseda> kandidati;  // lower-case words, for the typos
+  std::vector<bool> znana;        // by candidate: the lexicon knows it
   for (size_t p = 0; p < povedi.size(); ++p) {
     const lexcov::ZlataPoved& poved = povedi[p];
     bool prva = true;
@@ -220,9 +226,11 @@ int main(int argc, char** argv) {
         c->lemInOznak += lemaInOznaka;
       }
       if (!blago) ++neznane[z.oblika];
-      if (strogo && najden != std::string::npos && lexcov::VrniZapis(z.oblika) == lexcov::Zapis::MALE &&
-          Utf8VU16(z.oblika).size() >= 4)
-        znane.push_back({p, k, najden});
+      if (najden != std::string::npos && lexcov::VrniZapis(z.oblika) == lexcov::Zapis::MALE &&
+          Utf8VU16(z.oblika).size() >= 4) {
+        kandidati.push_back({p, k, najden});
+        znana.push_back(strogo);
+      }
       prva = false;
     }
   }
@@ -275,21 +283,29 @@ int main(int argc, char** argv) {
     std::printf("\n");
   }
 
-  // Synthetic typos in known words, each in its sentence.
+  // Synthetic typos in known words, each in its sentence, in the fixed
+  // draw: the order comes from the seed alone, each word's kind from its
+  // place, its typo from a generator of its own.
+  std::vector<size_t> red(kandidati.size());
+  for (size_t i = 0; i < red.size(); ++i) red[i] = i;
   std::mt19937 nakljucno(seme);
-  for (size_t i = znane.size(); i > 1; --i) std::swap(znane[i - 1], znane[nakljucno() % i]);
+  for (size_t i = red.size(); i > 1; --i) std::swap(red[i - 1], red[nakljucno() % i]);
   uint64_t narejenih = 0, oznacenih = 0, popravljenih = 0;
   std::map<int, std::pair<uint64_t, uint64_t>> poVrstah;  // kind -> (made, first suggestion right)
-  for (size_t i = 0; i < znane.size() && narejenih < tipkarskih; ++i) {
-    const Beseda& b = znane[i];
+  const auto delez = [&](int vrsta) {
+    return tipkarskih / lexcov::STEVILO_TIPKARSKIH + (uint32_t(vrsta) < tipkarskih % lexcov::STEVILO_TIPKARSKIH);
+  };
+  for (size_t i = 0; i < red.size() && narejenih < tipkarskih; ++i) {
+    const int vrsta = int(i % lexcov::STEVILO_TIPKARSKIH);
+    if (!znana[red[i]] || poVrstah[vrsta].first >= delez(vrsta)) continue;
+    const Beseda& b = kandidati[red[i]];
     const lexcov::ZlataPoved& poved = povedi[b.poved];
     const std::string& izvirna = poved.zetoni[b.zeton].oblika;
-    // The kinds in turn, so that each is a fifth of the typos; a word
-    // without a place for the kind in turn is passed over.
-    const int vrsta = int(narejenih % lexcov::STEVILO_TIPKARSKIH);
+    std::seed_seq zrno{seme, uint32_t(i), uint32_t(uint64_t(i) >> 32)};
+    std::mt19937 mesta(zrno);
     std::string tipkarska;
     for (int poskus = 0; poskus < 8 && tipkarska.empty(); ++poskus) {
-      tipkarska = lexcov::NarediTipkarsko(izvirna, static_cast<lexcov::Tipkarska>(vrsta), nakljucno());
+      tipkarska = lexcov::NarediTipkarsko(izvirna, static_cast<lexcov::Tipkarska>(vrsta), mesta());
       if (!tipkarska.empty() && leksikon.Sprejeta(tipkarska, false, false)) tipkarska.clear();
     }
     if (tipkarska.empty()) continue;
@@ -309,8 +325,8 @@ int main(int argc, char** argv) {
     ++poVrstah[vrsta].first;
     poVrstah[vrsta].second += popravljena;
   }
-  std::printf("typos %llu: flagged %.2f %%, first suggestion the original %.2f %%\n",
-              static_cast<unsigned long long>(narejenih), Delez(oznacenih, narejenih),
+  std::printf("typos %llu (a fixed draw, seed %u): flagged %.2f %%, first suggestion the original %.2f %%\n",
+              static_cast<unsigned long long>(narejenih), seme, Delez(oznacenih, narejenih),
               Delez(popravljenih, narejenih));
   static const char* const IMENA[] = {"dropped", "doubled", "swapped", "neighbour key", "caron dropped"};
   for (const auto& [vrsta, n] : poVrstah)

@@ -4,7 +4,9 @@
 # - lenient token coverage of each measuring corpus at least FLOOR percent;
 # - on the treebank of edited prose, known tokens (lenient) at least
 #   TREEBANK_FLOOR percent and the synthetic typos flagged and corrected at
-#   least TYPO_FLOORS percent (lexconllu);
+#   least TYPO_FLOORS percent (lexconllu; the typos are a fixed draw of
+#   TYPO_SEED over the treebank's words, so that two lexicons' figures
+#   compare);
 # - none of data/sl/misspellings.txt accepted;
 # - every word of data/sl/words.tsv read and generated as listed;
 # - every lemma pattern of data/sl/patterns.txt names a reading.
@@ -23,8 +25,9 @@ work="${1:?usage: check.sh WORK_FOLDER LEXC LEXCOV}"
 lexc="${2:?}"
 lexcov="${3:?}"
 FLOOR=97.9
-TREEBANK_FLOOR=97.0
-TYPO_FLOORS=97,85
+TREEBANK_FLOOR=97.2
+TYPO_FLOORS=98,86
+TYPO_SEED=1
 lexconllu="${4:-}"
 
 start=$(date +%s%N)
@@ -44,7 +47,8 @@ fi
 
 treebank="${TAVRIN_TREEBANK:-/work/shared/data/ud-ssj/sl_ssj-ud-dev.conllu}"
 if [ -n "$lexconllu" ] && [ -f "$treebank" ]; then
-  "$lexconllu" --top 20 --floor "$TREEBANK_FLOOR" --typo-floors "$TYPO_FLOORS" "$work" "$treebank"
+  echo "typos: a fixed draw (seed $TYPO_SEED), the same words and typos for every lexicon that knows them"
+  "$lexconllu" --top 20 --floor "$TREEBANK_FLOOR" --typo-floors "$TYPO_FLOORS" --seed "$TYPO_SEED" "$work" "$treebank"
 else
   echo "check: no treebank $treebank or no lexconllu; treebank not measured"
 fi

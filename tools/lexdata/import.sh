@@ -55,7 +55,7 @@ stale "$work/morf.att" "$morf" && lt-print -H "$morf" > "$work/morf.att.tmp" && 
 stale "$work/gen.att" "$gen" && lt-print -H "$gen" > "$work/gen.att.tmp" && mv "$work/gen.att.tmp" "$work/gen.att"
 
 inputs=("$work/morf.att" "$work/gen.att" "$data/tags.tsv" "$data/supplement.tsv" "$data/extension.tsv"
-        "$data/induced.tsv" "$data/propernames.tsv" "$data/personalnames.tsv" "$data/placenames.tsv" "$data/inhabitantnames.tsv" "$data/commonwords.tsv" "$data/commonforms.tsv" "$data/acronyms.tsv" "$data/publicacronyms.tsv" "$data/names.tsv" "$data/letters.txt" "$data/prefixes.tsv" "$tool/lexdata.py" "$tool/att.py" "$tool/mend.py" "$tool/participles.py"
+        "$data/induced.tsv" "$data/propernames.tsv" "$data/personalnames.tsv" "$data/placenames.tsv" "$data/inhabitantnames.tsv" "$data/commonwords.tsv" "$data/commonforms.tsv" "$data/acronyms.tsv" "$data/publicacronyms.tsv" "$data/names.tsv" "$data/letters.txt" "$data/prefixes.tsv" "$tool/lexdata.py" "$tool/att.py" "$tool/mend.py" "$tool/participles.py" "$tool/adverbs.py" "$tool/verbalnouns.py"
         "$tool/units.py")
 if stale "$work/forms.tsv" "${inputs[@]}" || stale "$work/units.tsv" "${inputs[@]}"; then
   python3 "$tool/lexdata.py" --morf "$work/morf.att" --gen "$work/gen.att" --tags "$data/tags.tsv" \

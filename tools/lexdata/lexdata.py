@@ -28,7 +28,10 @@ Normalisation of the imported analyses:
   (dodaate) go;
 - a few known mis-tags are dropped (ker as coordinating, v with the
   genitive, med as a noun);
-- preposition-pronoun contractions come from the supplement instead.
+- preposition-pronoun contractions come from the supplement instead;
+- an adjective compared in -ejši gets the comparative and superlative
+  adverbs in -eje its adverb lacks (adverbs.py), and an imperfective verb
+  in -ati its verbal noun in -anje (verbalnouns.py).
 Forms that only the analyser knows, and elative pre- forms, are accepted in
 look-up but never generated (gen=0). Entries the supplement defines replace
 the imported entries of the same text.
@@ -41,9 +44,11 @@ import sys
 from collections import OrderedDict, defaultdict
 
 import att
+from adverbs import comparative_adverb_rows
 from mend import mend
 from participles import participle_rows
 from units import build_units
+from verbalnouns import verbal_noun_rows
 
 TAG_LENGTH = 19
 
@@ -680,6 +685,29 @@ def present_participles(entries, extension, owned):
     return made
 
 
+def verbal_nouns(entries, extension, listed):
+    """The readings of the verbal nouns in -anje that the lexicon lacks
+    (verbalnouns.py); `listed` are the rows of our forms lists."""
+    verbs = {}
+    for entry, lines in entries.items():
+        if entry.endswith("+G"):
+            for form, tag in lines:
+                if tag.startswith("Gpn"):
+                    verbs.setdefault(entry, tag)
+    for row in extension:
+        if row[1].endswith("+G") and row[2].startswith("Gpn"):
+            verbs.setdefault(row[1], row[2])
+    known = {form for lines in entries.values() for form, _ in lines} | {e.rsplit("+", 1)[0] for e in entries}
+    known |= {row[0] for row in extension} | {row[1].rsplit("+", 1)[0] for row in extension}
+    known |= {row[0] for row in listed}
+    made = []
+    rows = verbal_noun_rows(verbs, known)
+    for row in rows:
+        made.extend(inflect(row, entries) or [])
+    print(f"lexdata: verbal nouns in -anje {len(rows)}", file=sys.stderr)
+    return made
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--morf", required=True, help="analyser, lt-print -H output")
@@ -752,6 +780,13 @@ def main():
         extension.extend(made)
     extension = [row for row in extension if row[1] not in imported and row[1] not in owned]
     extension.extend(present_participles(entries, extension, owned))
+    source_rows = [(form, entry, tag, gen)
+                   for entry, lines in entries.items() for (form, tag), (_, gen) in lines.items()]
+    adverbs = comparative_adverb_rows(
+        source_rows, source_rows + [(row[0], row[1], row[2], "gen=0" not in row[3:]) for row in extension])
+    print(f"lexdata: comparative adverbs in -eje {len(adverbs)}", file=sys.stderr)
+    extension.extend(adverbs)
+    extension.extend(verbal_nouns(entries, extension, supplement + last))
     try:
         listed = {"acronyms": [r for path in args.acronyms for r in acronym_readings(path)],
                   "names": [r for path in args.names for r in name_readings(path)]}

@@ -471,9 +471,62 @@ def masculine_accusative(raw, touched):
     return out
 
 
-_RULES = (split_aspects, infinitives, dual_accusative, oblique_cases, locative_eh, feminine_locative, no_feminine,
-          split_genders, plural_neuter, i_present, wrong_present, present_from, present_vowel, second_plural,
-          neuter_genitive, masculine_accusative)
+def _respelt_stem(lemma, surface):
+    """The form a verb in -eči or -bsti, -psti has on its own stem where the
+    source built it on another verb's paradigm, or None when it is right.
+    Only vreči (vržem, vrgel, vrzi) and žeči (žgem, žgal) drop the e of -eči
+    before the consonant of their present and past: a verb in -seči built
+    like vreči (presžem, presgel) gets the e of seči back
+    (presežem, presegel). A verb in -bsti, -psti keeps its b or p before
+    the ending (tepsti: tepem); one built like plesti (grebtem, grebtel)
+    loses the t (grebem, grebel)."""
+    if lemma.endswith("eči") and not lemma.endswith(("vreči", "žeči")):
+        stem = lemma[:-3]
+        if surface.startswith(stem) and surface[len(stem):len(stem) + 1] in ("ž", "g", "z"):
+            return stem + "e" + surface[len(stem):]
+    elif lemma[-4:-3] in ("b", "p") and lemma.endswith("sti"):
+        stem = lemma[:-3]
+        if surface.startswith(stem + "t"):
+            return stem + surface[len(stem) + 1:]
+    return None
+
+
+def foreign_paradigm(raw, touched):
+    """The forms of a verb in -eči or -bsti, -psti that the source built on
+    another verb's paradigm (_respelt_stem), its passive participle
+    included, are respelt on the verb's own stem."""
+    out = []
+    for surface, key, cls, tags, gen in raw:
+        if cls in ("vblex", "pp") and key[1] in ("", "pp"):
+            right = _respelt_stem(key[0], surface)
+            if right is not None:
+                touched["verb on another verb's paradigm"].add(key[0])
+                surface = right
+        out.append((surface, key, cls, tags, gen))
+    return out
+
+
+def labial_present(raw, touched):
+    """A verb in -pati, -bati, -mati, -vati with an -em present softens the
+    labial with an l before the j (kopati: kopljem, kaplje; dremati:
+    dremljem). The source writes the second present of kopati and its
+    prefixed verbs without it (kopem, kope): such present forms get their
+    lj."""
+    out = []
+    for surface, key, cls, tags, gen in raw:
+        lemma = key[0]
+        if _verb_lemma(key, cls) and "pres" in tags and lemma.endswith(("pati", "bati", "mati", "vati")):
+            stem = lemma[:-3]
+            if surface.startswith(stem + "e"):
+                touched["present without the l of a softened labial"].add(lemma)
+                surface = stem + "lj" + surface[len(stem):]
+        out.append((surface, key, cls, tags, gen))
+    return out
+
+
+_RULES = (split_aspects, infinitives, foreign_paradigm, dual_accusative, oblique_cases, locative_eh,
+          feminine_locative, no_feminine, split_genders, plural_neuter, i_present, wrong_present, present_from,
+          present_vowel, labial_present, second_plural, neuter_genitive, masculine_accusative)
 
 
 def mend(raw, touched):

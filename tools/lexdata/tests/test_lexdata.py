@@ -12,6 +12,7 @@ TOOL = os.path.dirname(HERE)
 ROOT = os.path.dirname(os.path.dirname(TOOL))
 sys.path.insert(0, TOOL)
 
+import adverbs  # noqa: E402
 import att  # noqa: E402
 import derive  # noqa: E402
 import lexdata  # noqa: E402
@@ -20,6 +21,7 @@ import grow  # noqa: E402
 import isonames  # noqa: E402
 import treebank  # noqa: E402
 import units  # noqa: E402
+import verbalnouns  # noqa: E402
 
 
 def dump(sections):
@@ -129,6 +131,19 @@ FAULTY = [
         ("popijem", "popiti<vblex><perf><tv><pres><p1><sg>"),
         ("popijejo", "popiti<vblex><perf><tv><pres><p3><pl>"),
         ("izti", "izgnati<vblex><perf><tv><inf>"),
+        ("preseči", "preseči<vblex><perf><tv><inf>"),
+        ("presžem", "preseči<vblex><perf><tv><pres><p1><sg>"),
+        ("presgel", "preseči<vblex><perf><tv><past><m><sg>"),
+        ("vreči", "vreči<vblex><perf><tv><inf>"),
+        ("vržem", "vreči<vblex><perf><tv><pres><p1><sg>"),
+        ("vrgel", "vreči<vblex><perf><tv><past><m><sg>"),
+        ("grebsti", "grebsti<vblex><imperf><tv><inf>"),
+        ("grebtem", "grebsti<vblex><imperf><tv><pres><p1><sg>"),
+        ("grebtel", "grebsti<vblex><imperf><tv><past><m><sg>"),
+        ("tepem", "tepsti<vblex><imperf><tv><pres><p1><sg>"),
+        ("kopam", "kopati<vblex><imperf><tv><pres><p1><sg>"),
+        ("kopem", "kopati<vblex><imperf><tv><pres><p1><sg>"),
+        ("kopejo", "kopati<vblex><imperf><tv><pres><p3><pl>"),
         ("izženem", "izgnati<vblex><perf><tv><pres><p1><sg>"),
         ("peć", "peči<vblex><imperf><tv><supn>"),
         ("moči", "moči<vblex><imperf><tv><inf>"),
@@ -386,7 +401,7 @@ class Import(unittest.TestCase):
                 self.assertIn(".txt:1:", report)
 
     def test_faulty_paradigms_are_mended(self):
-        analyser_only = ("smejim", "zarastem")
+        analyser_only = ("smejim", "zarastem", "kopem", "kopejo")
         lines, report = self.run_import(morf=FAULTY, gen=[[(a, s) for s, a in FAULTY[1] if s not in analyser_only]],
                                         extension="našteti\tG\td\tšteti\npognati\tG\t-\tizgnati\n")
         cases = [
@@ -423,6 +438,19 @@ class Import(unittest.TestCase):
             ("morem", "moči+G", "Gppspe--n-----n"),
             ("močim", "močiti+G", "Gppspe--n-----d"),
             ("močiti", "močiti+G", "Gpn-----------d"),
+            # A verb built on another verb's paradigm gets its own stem back
+            # (presžem, grebtem); vreči and tepsti are right as they are.
+            ("presežem", "preseči+G", "Gppspe--n-----d"),
+            ("presegel", "preseči+G", "Gpdr-emt------d"),
+            ("vržem", "vreči+G", "Gppspe--n-----d"),
+            ("vrgel", "vreči+G", "Gpdr-emt------d"),
+            ("grebem", "grebsti+G", "Gppspe--n-----n"),
+            ("grebel", "grebsti+G", "Gpdr-emt------n"),
+            ("tepem", "tepsti+G", "Gppspe--n-----n"),
+            # kopati's second present softens its p (kopljem, kopljejo).
+            ("kopam", "kopati+G", "Gppspe--n-----n"),
+            ("kopljem", "kopati+G", "Gppspe--n-----n", "gen=0"),
+            ("kopljejo", "kopati+G", "Gppstm--n-----n", "gen=0"),
             # Misspelt infinitives and supines follow the lemma.
             ("izgnati", "izgnati+G", "Gpn-----------d"),
             ("peč", "peči+G", "Gpm-----------n"),
@@ -467,7 +495,7 @@ class Import(unittest.TestCase):
         for case in cases:
             self.assertIn(case, lines)
         junk = {"drugač", "presojenen", "stolpa", "konceh", "ležam", "ležljem", "smejim", "oddem", "zarasem", "pim",
-                "piš", "izti", "peć"}
+                "piš", "izti", "peć", "presžem", "presgel", "grebtem", "grebtel", "kopem", "kopejo"}
         self.assertFalse([l for l in lines if l[0] in junk])
         self.assertFalse([l for l in lines if l[0] == "ležaj" and l[1] != "ležaj+S"])
         self.assertFalse([l for l in lines if l[1] == "pilot+S" and l[0].startswith("pilotk")])
@@ -483,6 +511,45 @@ class Import(unittest.TestCase):
         self.assertFalse([l for l in lines if l[0] == "svoj" and l[2][3] == "z"])
         self.assertEqual(sum(1 for l in lines if l[0] == "hitrejšemu"), 2)
         self.assertFalse([l for l in lines if l[0] == "hitrejšga"])
+
+
+class ComparativeAdverbs(unittest.TestCase):
+    @staticmethod
+    def adjective(lemma, neuter, comparative, superlative):
+        entry = f"{lemma}+P"
+        return [(lemma, entry, "Pkomein", True), (neuter, entry, "Pkosei", True),
+                (comparative, entry, "Pkpmein", True), (superlative, entry, "Pksmein", True)]
+
+    def test_adverbs_in_eje_of_adjectives_compared_in_ejsi(self):
+        imported = (self.adjective("točen", "točno", "točnejši", "najtočnejši")
+                    + self.adjective("obširen", "obširno", "obširnejši", "najobširnejši")
+                    + self.adjective("svež", "sveže", "svežejši", "najsvežejši")
+                    # a comparison whose superlative is the comparative again
+                    + self.adjective("krizen", "krizno", "kriznejši", "kriznejši")
+                    # relational adjectives of purpose; adjectives in -ši
+                    + self.adjective("omejevalen", "omejevalno", "omejevalnejši", "najomejevalnejši")
+                    + self.adjective("lep", "lepo", "lepši", "najlepši")
+                    + self.adjective("hiter", "hitro", "hitrejši", "najhitrejši"))
+        adverbs_in = [("točno", "točno+R", "Rno", True), ("hitro", "hitro+R", "Rno", True),
+                      ("hitreje", "hitro+R", "Rnp", True), ("najhitreje", "hitro+R", "Rns", True)]
+        made = adverbs.comparative_adverb_rows(imported, imported + adverbs_in)
+        self.assertEqual(sorted(made), sorted([
+            ["točneje", "točno+R", "Rnp"], ["najtočneje", "točno+R", "Rns"],
+            ["obširneje", "obširno+R", "Rnp"], ["najobširneje", "obširno+R", "Rns"],
+            ["svežeje", "sveže+R", "Rnp"], ["najsvežeje", "sveže+R", "Rns"]]))
+
+
+class VerbalNouns(unittest.TestCase):
+    def test_nouns_in_anje_of_imperfective_verbs_in_ati(self):
+        verbs = {"delati+G": "Gpn-----------n", "kupovati+G": "Gpn-----------v",
+                 "citirati+G": "Gpn-----------v", "pisati+G": "Gpn-----------n",
+                 # perfective, of both aspects in another ending, not in -ati
+                 "dokazati+G": "Gpn-----------d", "obljubati+G": "Gpn-----------v",
+                 "nositi+G": "Gpn-----------n", "biti (bijem)+G": "Gpn-----------n"}
+        known = {"pisanje"}
+        self.assertEqual(verbalnouns.verbal_noun_rows(verbs, known),
+                         [("citiranje", "S", "s", "pisanje"), ("delanje", "S", "s", "pisanje"),
+                          ("kupovanje", "S", "s", "pisanje")])
 
 
 class PresentParticiples(unittest.TestCase):
