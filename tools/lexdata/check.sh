@@ -23,7 +23,7 @@ work="${1:?usage: check.sh WORK_FOLDER LEXC LEXCOV}"
 lexc="${2:?}"
 lexcov="${3:?}"
 FLOOR=97.9
-TREEBANK_FLOOR=97.0
+TREEBANK_FLOOR=97.3
 TYPO_FLOORS=97,85
 lexconllu="${4:-}"
 
