@@ -386,6 +386,18 @@ _ASPECT = 14  # a verb tag's aspect letter: d perfective, n imperfective
 _NOUN_KINDS = ("o", "i", "m", "n")  # a noun tag's type letter: common, first name, surname, place
 
 
+_VOWELS = set("aeiou")
+
+
+def _fleeting(old_stem, new_stem, suffix, form):
+    """True when `form` of a model drops the vowel that ends the model's
+    stem before the final consonant both lemmas share (Koper: Kopra, its stem
+    Kope before r), and the new lemma has a vowel there too, another one
+    (Zadar: Zada): a vowel shared would be part of the common suffix."""
+    return (bool(suffix) and old_stem[-1:] in _VOWELS and new_stem[-1:] in _VOWELS
+            and not form.startswith(old_stem) and form.startswith(old_stem[:-1] + suffix))
+
+
 def inflect(row, entries):
     """The forms of an extension lemma, copied from its model's table.
 
@@ -417,6 +429,15 @@ def inflect(row, entries):
     made = []
     own_flags = _flags(lemma)  # a name's forms are written with its capital, a common word's in small letters
     for (form, tag), (flags, gen) in lines.items():
+        attrs = ([f"fl={own_flags}"] if own_flags else []) + ([] if gen else ["gen=0"])
+        if kind and len(tag) > 1:
+            tag = tag[0] + kind + tag[2:]
+        if _fleeting(old_stem, new_stem, model[len(old_stem):], form):
+            # The model's fleeting vowel falls (Koper, Kopra): the new
+            # lemma's vowel in the same place falls too, whichever vowel it
+            # is (Zadar, Zadra; Karlovac, Karlovca like Gradec, Gradca).
+            made.append([new_stem[:-1] + form[len(old_stem) - 1:], f"{lemma}+{cls}", tag] + attrs)
+            continue
         # Superlatives and elatives put naj- or pre- before the stem.
         if old_stem:
             prefix = next((p for p in ("", "naj", "pre") if form.startswith(p + old_stem)), None)
@@ -428,11 +449,8 @@ def inflect(row, entries):
                            and not form.startswith(model[:3])), "")
         if prefix is None:
             continue
-        attrs = ([f"fl={own_flags}"] if own_flags else []) + ([] if gen else ["gen=0"])
         if aspect and len(tag) > _ASPECT:
             tag = tag[:_ASPECT] + aspect + tag[_ASPECT + 1:]
-        if kind and len(tag) > 1:
-            tag = tag[0] + kind + tag[2:]
         made.append([prefix + new_stem + form[len(prefix) + len(old_stem):], f"{lemma}+{cls}", tag] + attrs)
     if len(made) < len(lines):
         print(f"lexdata: extension lemma {lemma}: model {model} gives {len(made)} of its {len(lines)} forms",

@@ -769,6 +769,25 @@ class DeriveTest(unittest.TestCase):
                            (("iznajti", "G", "d", "najti"), {"iznajti", "iznašel"})]:
             self.assertEqual({r[0] for r in lexdata.inflect(row, entries)}, forms, row[0])
 
+    def test_the_fleeting_vowel_of_the_model_falls_whichever_vowel_the_lemma_has(self):
+        # Koper, Kopra: Zadar, Zadra (a for e) and the name's type kept; a
+        # model whose forms keep their vowel gives the same vowel (Oskar,
+        # Oskarja: Werner, Wernerja), and a vowel the lemma lacks is not
+        # taken out (Rupel of Pavel keeps its l after the fallen e).
+        koper = {("Koper", "Snmei"): ("", True), ("Kopra", "Snmer"): ("", True),
+                 ("Koprom", "Snmeo"): ("", True)}
+        entries = {"Koper+S": koper,
+                   "Oskar+S": {("Oskar", "Simei"): ("", True), ("Oskarja", "Simer"): ("", True)},
+                   "Pavel+S": {("Pavel", "Simei"): ("", True), ("Pavla", "Simer"): ("", True)}}
+        for row, forms in [(("Zadar", "S", "m", "Koper"), {"Zadar", "Zadra", "Zadrom"}),
+                           (("Werner", "S", "m", "Oskar"), {"Werner", "Wernerja"}),
+                           (("Rupel", "S", "m", "Pavel", "m"), {"Rupel", "Rupla"}),
+                           (("Kassel", "S", "m", "Pavel", "n"), {"Kassel", "Kassla"})]:
+            made = lexdata.inflect(row, entries)
+            self.assertEqual({r[0] for r in made}, forms, row[0])
+            if len(row) > 4:
+                self.assertTrue(all(r[2][1] == row[4] for r in made), row[0])
+
     def test_formations_need_their_lemma_and_forms_in_the_evidence(self):
         tags = [("", "Gpn-----------d"), ("im", "Gppspe--n-----d"), ("i", "Gppste--n-----d"),
                 ("imo", "Gppspm--n-----d"), ("il", "Gpdr-emt------d"), ("ila", "Gpdr-ezt------d")]
