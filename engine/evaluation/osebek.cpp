@@ -43,6 +43,11 @@ int32_t PrAnalizaOcenjevalnik::PreveriUjemanjeOsebka(char* niz, const T_STANJE_A
   const char G = kandidat ? kandidat->Opis1[0] : 0;
   const char N = kandidat ? kandidat->Opis1[3] : 0;
   const char oznaka9 = oznaka && strnlen(oznaka, 10) == 10 ? oznaka[9] : 0;
+  // Only the pronoun nodes are changed or refuse the clause: a clause
+  // without one needs none of the subject, predicate and apposition
+  // extents below.
+  const int64_t prviZaimek = t.Najdi("(-OSZ");
+  if (prviZaimek < 0) return 0;
 
   // The subject, whether it blocks an elided one, and its own pronoun.
   const int64_t osb = t.Najdi("OSB:(");
@@ -64,7 +69,7 @@ int32_t PrAnalizaOcenjevalnik::PreveriUjemanjeOsebka(char* niz, const T_STANJE_A
   const int64_t plo = t.Najdi("PLO");
   const Obseg pristavek = ObsegVozlisca(t, plo >= 2 ? plo - 2 : -1);
 
-  for (int64_t i = t.Najdi("(-OSZ"); i >= 0; i = t.Najdi("(-OSZ", i + 1)) {
+  for (int64_t i = prviZaimek; i >= 0; i = t.Najdi("(-OSZ", i + 1)) {
     char* a = niz + i + 5;  // a[0] is a1 ... a[4] is a5 (0 past the end)
     const char a1 = t[i + 5], a2 = t[i + 6], a3 = t[i + 7], a4 = t[i + 8], a5 = t[i + 9];
     const bool vOsebku = osebek.Vsebuje(i), vPovedku = povedek.Vsebuje(i), vPristavku = pristavek.Vsebuje(i);

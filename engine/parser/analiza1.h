@@ -38,6 +38,7 @@
 #include "engine/parser/stavek_povedi.h"
 #include "engine/parser/tabela_clenov.h"
 #include "engine/parser/vozlisce_analize.h"
+#include "engine/parser/zaloga_kandidatov.h"
 #include "engine/records/kontekst.h"
 #include "engine/records/podatki_besedila.h"
 
@@ -944,6 +945,7 @@ class PrAnaliza1 : public PrAnaliza {
   RKazaloClenov kazaloClenov;     // entries by unit and end
   std::vector<int32_t> kandidatiSklica;  // ZgradiSklicAlternativ's entries of one key, kept between calls
   RZalogaStanjS zalogaStanj;      // heap copies of constituent states
+  RZalogaKandidatov zalogaKandidatov;  // copies of clause candidates of the state extension
   int32_t globinaRazsiritve = 0;  // nesting of NadaljujClen
   // @@ fields: driver
   // Sentence parts: records, the two reading arrays (chosen node and unit

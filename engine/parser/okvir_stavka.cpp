@@ -44,8 +44,12 @@ bool ImaVrsto(const T_VEZAVEGESLA& f, int32_t v) {
 
 bool JeNa(const char* t, int32_t n, int32_t i, const char* s) {
   if (t == nullptr || i < 0) return false;
-  const int32_t m = static_cast<int32_t>(std::strlen(s));
-  return i <= n - m && std::memcmp(t + i, s, static_cast<size_t>(m)) == 0;
+  // Letter by letter: the member classification asks this of every member
+  // with many short literals, most of which differ in their first letters.
+  if (s[0] == 0) return i <= n;
+  for (int32_t j = 0; s[j] != 0; ++j)
+    if (i + j >= n || t[i + j] != s[j]) return false;
+  return true;
 }
 
 bool Vsebuje(const char* t, int32_t n, const char* s) {

@@ -216,11 +216,11 @@ int32_t PrAnaliza1::RazsiriStanje(int32_t polozaj, T_STANJE_ANALIZE* kandidat, i
     if (!povedkovi && SamoLocilo(e)) return 0;
   }
 
-  RKazalec<T_STANJE_ANALIZE> kopija(true);
-  if (kopija.kazalec == nullptr) return 0;
+  RKandidat kopija(zalogaKandidatov);
+  if (kopija.get() == nullptr) return 0;
   const bool imaVozlisce = vozlisca.p != nullptr && vozlisce >= 0 && vozlisce < steviloVozlisc &&
                            vozlisce < vozlisca.kapaciteta;
-  T_RAZSIRITEV_STANJA r{this,   kandidat, kopija.kazalec, &c, besedilo, polozaj, clen, vozlisce, stavek,
+  T_RAZSIRITEV_STANJA r{this,   kandidat, kopija.get(), &c, besedilo, polozaj, clen, vozlisce, stavek,
                         imaVozlisce ? vozlisca[vozlisce].Enota : -1};
 
   int32_t izid = R::NAPREJ;

@@ -117,6 +117,12 @@ bool JeKategorija(const char* t, const char* kategorija, size_t dolzina) {
 int32_t PosebnaLemaBesedila(PrAnaliza1& a, const char* t, int32_t globina) {
   for (int32_t p = 0; t[p] != 0;) {
     const char* v = t + p;
+    // Only a reference, a node or an id list can decide: the letters
+    // between them are passed in one step.
+    if (v[0] != '#' && v[0] != '(' && v[0] != '{') {
+      p += static_cast<int32_t>(std::strcspn(v, "#({"));
+      continue;
+    }
     if (v[0] == '#' && JeStevka(v[1])) {
       const char* za;
       const int32_t r = PosebnaLemaClena(a, CitajStevilo(v + 1, &za), globina);

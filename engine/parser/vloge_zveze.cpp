@@ -31,11 +31,11 @@ int32_t PrAnaliza1::VlogeSamostalniskeZveze(int32_t polozaj, T_STANJE_ANALIZE* k
   if (kandidat == nullptr) return 0;
   const char* besedilo = BesediloPodanegaClena(clen);
   if (besedilo == nullptr) return -1;
-  RKazalec<T_STANJE_ANALIZE> kopija(true);
-  if (kopija.kazalec == nullptr) return 0;
+  RKandidat kopija(zalogaKandidatov);
+  if (kopija.get() == nullptr) return 0;
   const bool imaVozlisce = vozlisca.p != nullptr && vozlisce >= 0 && vozlisce < steviloVozlisc &&
                            vozlisce < vozlisca.kapaciteta;
-  T_RAZSIRITEV_STANJA r{this,   kandidat, kopija.kazalec, &cleni[clen], besedilo, polozaj, clen, vozlisce, stavek,
+  T_RAZSIRITEV_STANJA r{this,   kandidat, kopija.get(), &cleni[clen], besedilo, polozaj, clen, vozlisce, stavek,
                         imaVozlisce ? vozlisca[vozlisce].Enota : -1};
   return r.VlogeZveze(samoPoDrugemPredmetu != 0) == R::NAPAKA ? -1 : 0;
 }

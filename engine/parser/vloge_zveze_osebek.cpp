@@ -134,7 +134,9 @@ bool SamostalniskiZaimek(const char* t) {
 
 bool R::ZaimenskiOsebek() const {
   if (a->kodaJezika != KODA_SL || c->SteviloClanov != 0 || !ZacneZ(besedilo, "(-PRF:(-PRSo:")) return false;
-  if (std::count(besedilo, besedilo + std::strlen(besedilo), notacija::ODPRI_BESEDE) != 1) return false;
+  // One word group: the search for a second one stops at it.
+  const char* skupina = std::strchr(besedilo, notacija::ODPRI_BESEDE);
+  if (skupina == nullptr || std::strchr(skupina + 1, notacija::ODPRI_BESEDE) != nullptr) return false;
   for (int32_t b = 0, n = a->SteviloBranj(c->Enota); b < n; ++b) {
     const TOznakaBesede* branje = a->Branje(c->Enota, b);
     if (PrAnaliza1::Zivo(*branje) && SamostalniskiZaimek(a->Oznaka(*branje))) return true;

@@ -62,6 +62,19 @@ int32_t Isci(const char* t, const char* kategorija, const char* const preskoci[3
 
 int32_t VrniDolzinoVozlisca(const char* t, int32_t skupineKotEna) {
   if (t == nullptr || t[0] == 0) return 0;
+  if (!skupineKotEna) {
+    // The plain bracket walk, which the clause evaluation asks of every
+    // member it passes: letters and digits, the bulk of a node, sort above
+    // both brackets and the NUL, so one test passes them.
+    int32_t globina = 1;
+    for (int32_t p = 1;; ++p) {
+      const unsigned char c = static_cast<unsigned char>(t[p]);
+      if (c > ')') continue;
+      if (c == 0) return p;
+      if (c == '(') ++globina;
+      if (c == ')' && --globina == 0) return p + 1;
+    }
+  }
   int32_t globina = 1;
   int32_t dolzina = 1;
   for (int32_t p = 1; t[p] != 0;) {
