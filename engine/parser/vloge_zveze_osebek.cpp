@@ -130,16 +130,22 @@ bool SamostalniskiZaimek(const char* t) {
   return vrsta == 'c' || ((vrsta == 'v' || vrsta == 'n') && oznaka::Crka(t, 3) == '-');
 }
 
+// The answer of R::ZaimenskiOsebek, worked out from the constituent.
+bool ZaimekZaSamostalnik(const PrAnaliza1& a, const T_CLEN_ANALIZE& c, const char* besedilo) {
+  if (a.kodaJezika != KODA_SL || c.SteviloClanov != 0 || !Zacne(besedilo, "(-PRF:(-PRSo:")) return false;
+  if (std::count(besedilo, besedilo + std::strlen(besedilo), notacija::ODPRI_BESEDE) != 1) return false;
+  for (int32_t b = 0, n = a.SteviloBranj(c.Enota); b < n; ++b) {
+    const TOznakaBesede* branje = a.Branje(c.Enota, b);
+    if (PrAnaliza1::Zivo(*branje) && SamostalniskiZaimek(a.Oznaka(*branje))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool R::ZaimenskiOsebek() const {
-  if (a->kodaJezika != KODA_SL || c->SteviloClanov != 0 || !Zacne(besedilo, "(-PRF:(-PRSo:")) return false;
-  if (std::count(besedilo, besedilo + std::strlen(besedilo), notacija::ODPRI_BESEDE) != 1) return false;
-  for (int32_t b = 0, n = a->SteviloBranj(c->Enota); b < n; ++b) {
-    const TOznakaBesede* branje = a->Branje(c->Enota, b);
-    if (PrAnaliza1::Zivo(*branje) && SamostalniskiZaimek(a->Oznaka(*branje))) return true;
-  }
-  return false;
+  if (zaimenski < 0) zaimenski = ZaimekZaSamostalnik(*a, *c, besedilo) ? 1 : 0;
+  return zaimenski != 0;
 }
 
 int32_t R::VlogaOsebka() {

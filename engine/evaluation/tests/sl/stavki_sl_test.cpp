@@ -139,6 +139,13 @@ const std::vector<Stavek> kStavki = {
     {"Vse je bilo v redu.", "Vse=OSB bilo=PVD v=PDO redu=PDO", ""},
     {"Vsi so prišli.", "Vsi=OSB prišli=PVD", ""},
     {"Kaj ste videli?", "Kaj=PDO videli=PVD", ""},
+    // A noun is the subject of a first- or second-person predicate only as
+    // a plural naming "we" or "you"; otherwise the accusative or genitive
+    // reading of the same form wins.
+    {"Živali cepimo trikrat.", "Živali=PR4 cepimo=PVD", ""},
+    {"Darilo vam izročim jutri.", "Darilo=PR4 vam=PR3 izročim=PVD", ""},
+    {"Segrejemo žlico olja.", "Segrejemo=PVD žlico=PR4 olja=PR4", ""},
+    {"Novinarji smo skeptični.", "Novinarji=OSB smo=PVD", ""},
     // Not on yet.
     {"Janez ima 5 knjig.", "Janez=OSB ima=PVD 5=PR4 knjig=PR4",
      "a number in figures with its noun is read as an amount, an adverbial (PDO)"},
