@@ -139,12 +139,13 @@ const std::vector<Stavek> kStavki = {
     {"Vse je bilo v redu.", "Vse=OSB bilo=PVD v=PDO redu=PDO", ""},
     {"Vsi so prišli.", "Vsi=OSB prišli=PVD", ""},
     {"Kaj ste videli?", "Kaj=PDO videli=PVD", ""},
-    // A noun is the subject of a first- or second-person predicate only as
-    // a plural naming "we" or "you"; otherwise the accusative or genitive
-    // reading of the same form wins.
+    // A noun or a demonstrative is the subject of a first- or second-person
+    // predicate only as a masculine plural naming "we" or "you"; otherwise
+    // the accusative or genitive reading of the same form wins.
     {"Živali cepimo trikrat.", "Živali=PR4 cepimo=PVD", ""},
     {"Darilo vam izročim jutri.", "Darilo=PR4 vam=PR3 izročim=PVD", ""},
     {"Segrejemo žlico olja.", "Segrejemo=PVD žlico=PR4 olja=PR4", ""},
+    {"Ta pogoj postavljamo vsem.", "Ta=PR4 pogoj=PR4 postavljamo=PVD", ""},
     {"Novinarji smo skeptični.", "Novinarji=OSB smo=PVD", ""},
     // Not on yet.
     {"Janez ima 5 knjig.", "Janez=OSB ima=PVD 5=PR4 knjig=PR4",
