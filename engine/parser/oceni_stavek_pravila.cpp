@@ -15,6 +15,11 @@ bool JeVeznikOdvisnika(uint8_t v) { return v != 0 && strchr("ropdlkx", v) != nul
 bool Ima(const T_STANJE_ANALIZE& k, const char* lit) { return strstr(k.Niz, lit) != nullptr; }
 bool Bit08Dovoljeno(const T_STANJE_ANALIZE& k) { return (k.Dovoljeno & 0x08) != 0; }
 int32_t Zastavice(const T_VEZAVEGESLA* f) { return f ? f->zastavice : 0; }
+// The subject member is a lone pronoun written as a modifier phrase ("ta").
+bool ZaimekZaOsebek(const T_STANJE_ANALIZE& k) {
+  const char* osb = strstr(k.Niz, "OSB:(");
+  return osb != nullptr && strncmp(osb + 5, "-PRF:(-PRSo:", 12) == 0;
+}
 
 }  // namespace
 
@@ -59,11 +64,10 @@ bool VstopnaPravila(PrAnaliza1& a, T_OCENA_STAVKA& o) {
   // nominative only. Any other such subject is far more often an object or
   // a genitive attribute that the nominative reading of the same form took
   // ("Zivali cepimo", "izvir vode imamo", "darilo izrocim"), so the candidate
-  // pays and the other reading wins where there is one. The same holds for
-  // a pronoun that stands alone ("Ta pogoj postavljamo", "Takse opore
-  // vtaknemo"), but for the masculine plural ("vsi", "sami").
+  // pays and the other reading wins where there is one. A pronoun standing
+  // alone as the subject ("ta", "vse") is left to the pronoun rules.
   if (a.kodaJezika == 0 && k.Osebek == 1 && (k.Opis1[3] == 'p' || k.Opis1[3] == 'd') &&
-      !(k.Opis2[0] == 'm' && k.Opis2[1] == 'm'))
+      !(k.Opis2[0] == 'm' && k.Opis2[1] == 'm') && !ZaimekZaOsebek(k))
     o.popravek = SestejOceni(o.popravek, -1000000);
   return true;
 }

@@ -139,9 +139,9 @@ const std::vector<Stavek> kStavki = {
     {"Vse je bilo v redu.", "Vse=OSB bilo=PVD v=PDO redu=PDO", ""},
     {"Vsi so prišli.", "Vsi=OSB prišli=PVD", ""},
     {"Kaj ste videli?", "Kaj=PDO videli=PVD", ""},
-    // A noun or a demonstrative is the subject of a first- or second-person
-    // predicate only as a masculine plural naming "we" or "you"; otherwise
-    // the accusative or genitive reading of the same form wins.
+    // A noun is the subject of a first- or second-person predicate only as
+    // a masculine plural naming "we" or "you"; otherwise the accusative or
+    // genitive reading of the same form wins.
     {"Živali cepimo trikrat.", "Živali=PR4 cepimo=PVD", ""},
     {"Darilo vam izročim jutri.", "Darilo=PR4 vam=PR3 izročim=PVD", ""},
     {"Segrejemo žlico olja.", "Segrejemo=PVD žlico=PR4 olja=PR4", ""},
