@@ -325,6 +325,7 @@ class PrAnaliza1 : public PrAnaliza {
     const char* besedilo;        // the constituent's stored text
     int32_t polozaj, clen, vozlisce, stavek;
     int32_t prvaBeseda;          // the first word of the chart node, -1 without one
+    mutable int8_t zaimenski = -1;  // ZaimenskiOsebek's answer once asked, -1 before
 
     bool Param(int32_t koda) const { return a->VrniParameterJezika(koda) != 0; }
     T_STANJE_ANALIZE* Kopiraj() { *kopija = *kandidat; return kopija; }
@@ -372,7 +373,9 @@ class PrAnaliza1 : public PrAnaliza {
     int32_t VlogaOsebka();
     // A modifier phrase of one pronoun that may stand for a noun as the
     // subject: an interrogative, indefinite or quantifying pronoun
-    // ("kdo", "nihce", "vse") with a nominative reading.
+    // ("kdo", "nihce", "vse") with a nominative reading. Worked out once per
+    // constituent: the extension asks before it hands the group to the
+    // subject role, which asks again.
     bool ZaimenskiOsebek() const;
     int32_t VlogaPovedkovnika();
     int32_t VlogaZvalnika();

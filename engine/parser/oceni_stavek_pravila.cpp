@@ -15,6 +15,11 @@ bool JeVeznikOdvisnika(uint8_t v) { return v != 0 && strchr("ropdlkx", v) != nul
 bool Ima(const T_STANJE_ANALIZE& k, const char* lit) { return strstr(k.Niz, lit) != nullptr; }
 bool Bit08Dovoljeno(const T_STANJE_ANALIZE& k) { return (k.Dovoljeno & 0x08) != 0; }
 int32_t Zastavice(const T_VEZAVEGESLA* f) { return f ? f->zastavice : 0; }
+// The subject member is a lone pronoun written as a modifier phrase ("ta").
+bool ZaimekZaOsebek(const T_STANJE_ANALIZE& k) {
+  const char* osb = strstr(k.Niz, "OSB:(");
+  return osb != nullptr && strncmp(osb + 5, "-PRF:(-PRSo:", 12) == 0;
+}
 
 // Whether a member of the clause is a prepositional phrase: a "PDO" wrapper
 // whose first constituent is a "PZV" group, any markers ("(-PDO-:(-PZV:").
@@ -64,6 +69,17 @@ bool VstopnaPravila(PrAnaliza1& a, T_OCENA_STAVKA& o) {
   // E7, E8.
   if ((k.Lastnosti & 0x1000) && (k.Glagol == 0 || (k.Glagol & 0x10))) return false;
   if (k.Opis1[3] == 'P' || k.Opis1[3] == 'D') return false;
+  // E9: a noun subject of a first- or second-person predicate. It names
+  // "we" or "you" in the plural, nearly always with the masculine plural
+  // ("Novinarji smo ...", "Delodajalci zelimo ..."), whose form is a
+  // nominative only. Any other such subject is far more often an object or
+  // a genitive attribute that the nominative reading of the same form took
+  // ("Zivali cepimo", "izvir vode imamo", "darilo izrocim"), so the candidate
+  // pays and the other reading wins where there is one. A pronoun standing
+  // alone as the subject ("ta", "vse") is left to the pronoun rules.
+  if (a.kodaJezika == 0 && k.Osebek == 1 && (k.Opis1[3] == 'p' || k.Opis1[3] == 'd') &&
+      !(k.Opis2[0] == 'm' && k.Opis2[1] == 'm') && !ZaimekZaOsebek(k))
+    o.popravek = SestejOceni(o.popravek, -1000000);
   return true;
 }
 

@@ -130,18 +130,24 @@ bool SamostalniskiZaimek(const char* t) {
   return vrsta == 'c' || ((vrsta == 'v' || vrsta == 'n') && oznaka::Crka(t, 3) == '-');
 }
 
-}  // namespace
-
-bool R::ZaimenskiOsebek() const {
-  if (a->kodaJezika != KODA_SL || c->SteviloClanov != 0 || !ZacneZ(besedilo, "(-PRF:(-PRSo:")) return false;
+// The answer of R::ZaimenskiOsebek, worked out from the constituent.
+bool ZaimekZaSamostalnik(const PrAnaliza1& a, const T_CLEN_ANALIZE& c, const char* besedilo) {
+  if (a.kodaJezika != KODA_SL || c.SteviloClanov != 0 || !ZacneZ(besedilo, "(-PRF:(-PRSo:")) return false;
   // One word group: the search for a second one stops at it.
   const char* skupina = std::strchr(besedilo, notacija::ODPRI_BESEDE);
   if (skupina == nullptr || std::strchr(skupina + 1, notacija::ODPRI_BESEDE) != nullptr) return false;
-  for (int32_t b = 0, n = a->SteviloBranj(c->Enota); b < n; ++b) {
-    const TOznakaBesede* branje = a->Branje(c->Enota, b);
-    if (PrAnaliza1::Zivo(*branje) && SamostalniskiZaimek(a->Oznaka(*branje))) return true;
+  for (int32_t b = 0, n = a.SteviloBranj(c.Enota); b < n; ++b) {
+    const TOznakaBesede* branje = a.Branje(c.Enota, b);
+    if (PrAnaliza1::Zivo(*branje) && SamostalniskiZaimek(a.Oznaka(*branje))) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool R::ZaimenskiOsebek() const {
+  if (zaimenski < 0) zaimenski = ZaimekZaSamostalnik(*a, *c, besedilo) ? 1 : 0;
+  return zaimenski != 0;
 }
 
 int32_t R::VlogaOsebka() {

@@ -196,6 +196,34 @@ TEST_F(OceniStavek, CoordinatedSubjectSetsAttribute14) {
   }
 }
 
+// A subject of the third person beside a predicate of the first or second
+// costs the candidate, unless it is a masculine plural ("Novinarji smo").
+TEST_F(OceniStavek, ThirdPersonSubjectOfAFirstOrSecondPersonPredicatePays) {
+  struct Primer {
+    const char* ime;
+    char oseba, spol, stevilo;  // the predicate's person, the subject's gender and number
+    uint8_t osebek;
+    int64_t ocena;
+  };
+  const Primer primeri[] = {
+      {"'Zivali cepimo'", 'p', 'z', 'm', 1, -1000000},
+      {"'Darilo izrocis'", 'd', 's', 'e', 1, -1000000},
+      {"'Novinarji smo'", 'p', 'm', 'm', 1, 0},
+      {"third person", 't', 'z', 'm', 1, 0},
+      {"a personal pronoun subject", 'p', 'z', 'm', 4, 0},
+  };
+  for (const Primer& p : primeri) {
+    SCOPED_TRACE(p.ime);
+    SetUp();
+    k.Opis1[3] = p.oseba;
+    k.Opis2[0] = p.spol;
+    k.Opis2[1] = p.stevilo;
+    k.Osebek = p.osebek;
+    ASSERT_EQ(Oceni(kPovedek), 1);
+    EXPECT_EQ(ocenjevalnik.predano.back().ocena, p.ocena);
+  }
+}
+
 // The road without a frame: role digits by member kind and mode.
 TEST_F(OceniStavek, RoleDigitsWithoutFrame) {
   struct Primer {

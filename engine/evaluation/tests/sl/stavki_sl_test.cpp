@@ -164,6 +164,14 @@ const std::vector<Stavek> kStavki = {
     {"Janez je seznanil Metko z dejstvi.", "Janez=OSB seznanil=PVD Metko=PR4 z=PDO dejstvi=PDO", ""},
     {"Razlaga, ki se sklicuje na dejavnik, je prekratka.",
      "Razlaga=OSB ki=VEZ sklicuje=PVD na=PDO dejavnik=PDO je=PVD prekratka=PDO", ""},
+    // A noun is the subject of a first- or second-person predicate only as
+    // a masculine plural naming "we" or "you"; otherwise the accusative or
+    // genitive reading of the same form wins.
+    {"Živali cepimo trikrat.", "Živali=PR4 cepimo=PVD", ""},
+    {"Darilo vam izročim jutri.", "Darilo=PR4 vam=PR3 izročim=PVD", ""},
+    {"Segrejemo žlico olja.", "Segrejemo=PVD žlico=PR4 olja=PR4", ""},
+    {"Ta pogoj postavljamo vsem.", "Ta=PR4 pogoj=PR4 postavljamo=PVD", ""},
+    {"Novinarji smo skeptični.", "Novinarji=OSB smo=PVD", ""},
     // Not on yet.
     {"Janez ima 5 knjig.", "Janez=OSB ima=PVD 5=PR4 knjig=PR4",
      "a number in figures with its noun is read as an amount, an adverbial (PDO)"},
