@@ -123,6 +123,11 @@ const std::vector<Stavek> kStavki = {
     {"Janez bo prišel, oz. bo Metka prišla.", "prišel=PVD oz.=VEZ Metka=OSB prišla=PVD", ""},
     {"Knjigo je dal Marku oziroma Metki.", "Knjigo=PR4 dal=PVD Marku=PR3 Metki=PR3", ""},
     {"Janez ni prišel, marveč je ostal doma.", "Janez=OSB prišel=PVD marveč=VEZ ostal=PVD", ""},
+    // A verb of saying after the quotation it reports takes it as what it
+    // says; "dodati" still takes a plain object.
+    {"»Pridem jutri,« je dodal Janez.", "dodal=PVD Janez=OSB", ""},
+    {"»Pridem jutri,« sporoča Janez.", "sporoča=PVD Janez=OSB", ""},
+    {"Janez je dodal sol.", "Janez=OSB dodal=PVD sol=PR4", ""},
     // A verbless heading before a colon is a part of its own in front of
     // the clause after the colon.
     {"Tragika te ženske: zdravnik ji ni verjel.", "Tragika=OSB zdravnik=OSB ji=PR3 verjel=PVD", ""},
@@ -188,6 +193,20 @@ class StavkiSL : public ::testing::Test, public testna::RCelotnaAnaliza<PrAnaliz
 TEST_F(StavkiSL, GetTheirClauseStructureAndRoles) {
   for (const Stavek& s : kStavki)
     if (*s.caka == 0) Preveri(s);
+}
+
+// A verb of saying before a colon takes the quotation after it as what it
+// says (an empty speech member marks its place), whatever other slots the
+// verb has.
+TEST_F(StavkiSL, VerbOfSayingTakesTheQuotationAfterItsColon) {
+  for (const char* besedilo : {"Janez poudarja: »Pridem jutri.«", "Janez meni: »Pridem jutri.«"}) {
+    SCOPED_TRACE(besedilo);
+    Analiziraj(besedilo);
+    ASSERT_GT(izhod->steviloStavkov, 0);
+    ASSERT_GT(izhod->analizaStavka[0], 0);
+    EXPECT_NE(std::string(izhod->VrniNiz(izhod->analizaStavka[0])).find("GOV:(-ZBR:())"), std::string::npos)
+        << izhod->VrniNiz(izhod->analizaStavka[0]);
+  }
 }
 
 TEST_F(StavkiSL, DISABLED_PendingSentences) {
