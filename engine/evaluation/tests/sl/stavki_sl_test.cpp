@@ -123,6 +123,13 @@ const std::vector<Stavek> kStavki = {
     {"Janez bo prišel, oz. bo Metka prišla.", "prišel=PVD oz.=VEZ Metka=OSB prišla=PVD", ""},
     {"Knjigo je dal Marku oziroma Metki.", "Knjigo=PR4 dal=PVD Marku=PR3 Metki=PR3", ""},
     {"Janez ni prišel, marveč je ostal doma.", "Janez=OSB prišel=PVD marveč=VEZ ostal=PVD", ""},
+    // An infinitive after "in" without a verb of its own shares the verb
+    // that governs the infinitive before it; a noun after it that could be
+    // a nominative is its object, not a subject.
+    {"Država mora slediti smernicam in omogočiti regulacijo.",
+     "Država=OSB mora=PVD slediti=PVD smernicam=PR3 in=VEZ omogočiti=PVD regulacijo=PR4", ""},
+    {"Vlada namerava poenostaviti postopek in skrajšati čas.", "Vlada=OSB postopek=PR4 skrajšati=PVD čas=PR4", ""},
+    {"Moram delati in počivati.", "Moram=PVD delati=PVD in=VEZ počivati=PVD", ""},
     // A verb of saying after the quotation it reports takes it as what it
     // says; "dodati" still takes a plain object.
     {"»Pridem jutri,« je dodal Janez.", "dodal=PVD Janez=OSB", ""},
