@@ -135,6 +135,13 @@ const std::vector<Stavek> kStavki = {
     {"»Pridem jutri,« je dodal Janez.", "dodal=PVD Janez=OSB", ""},
     {"»Pridem jutri,« sporoča Janez.", "sporoča=PVD Janez=OSB", ""},
     {"Janez je dodal sol.", "Janez=OSB dodal=PVD sol=PR4", ""},
+    // A verbless piece that contrasts with the clause before: negated after
+    // "in" or a comma ("ne", "ne pa"), or opened by "pač pa".
+    {"Ministrstvo dodeljuje številke operaterjem in ne lokalnim skupnostim.",
+     "dodeljuje=PVD operaterjem=PR3 in=VEZ skupnostim=PR3", ""},
+    {"Ministrstvo dodeljuje številke operaterjem, ne pa lokalnim skupnostim.", "operaterjem=PR3 skupnostim=PR3", ""},
+    {"Ministrstvo ne dodeljuje številk skupnostim, pač pa operaterjem.", "pač=VEZ pa=VEZ operaterjem=PR3", ""},
+    {"Janez je kupil hišo, ne pa avta.", "Janez=OSB hišo=PR4 ne=PVD pa=PVD", ""},
     // A verbless heading before a colon is a part of its own in front of
     // the clause after the colon.
     {"Tragika te ženske: zdravnik ji ni verjel.", "Tragika=OSB zdravnik=OSB ji=PR3 verjel=PVD", ""},
