@@ -42,6 +42,9 @@ constexpr uint8_t POVRATNI_01 = 0x01;
 constexpr uint8_t POVRATNA_POT = 0x80;
 constexpr uint32_t L8 = 0x8;  // feature bit of Lastnosti
 constexpr uint8_t VRSTA_GLAGOLA_3 = 3;
+// The predicate head of a coordinated infinitive (the participle kind "n",
+// which no Slovenian participle pattern has).
+constexpr uint8_t DELEZNIK_NEDOLOCNIK = 5;
 
 bool OsebekMed04(const T_STANJE_ANALIZE& k) { return k.Osebek == 0 || k.Osebek == 4; }
 bool OsebekMed14(const T_STANJE_ANALIZE& k) { return k.Osebek == 1 || k.Osebek == 4; }
@@ -111,6 +114,17 @@ int32_t PrAnalizaSL::DolociVrstoStavka(T_STANJE_ANALIZE* k) {
       o.Atribut(ATRIBUT_5, 'r');
       if (OsebekMed14(*k)) o.Atribut(ATRIBUT_3, '-');
     }
+    o.PoZastavicah3(*k);
+    o.OznaciLastnost10000(*k);
+    return OceniStavek(k, o.t, 0);
+  }
+  // An infinitive after a coordinating conjunction without a verb of its
+  // own: the verb that governs the infinitive before it governs this one
+  // too ("mora slediti smernicam in omogociti regulacijo"), so the clause
+  // is the coordinated predicate, as a participle alone is (C).
+  if (k->Deleznik == DELEZNIK_NEDOLOCNIK && k->Nacin == 0 && k->VrstaGlagola == 0 && k->Dolocilo == 0 &&
+      k->Glagol == 0 && k->Vprasalnica == 0) {
+    T_OZNAKA_STAVKA o(kStaNbppVt);
     o.PoZastavicah3(*k);
     o.OznaciLastnost10000(*k);
     return OceniStavek(k, o.t, 0);

@@ -475,6 +475,9 @@ class PrAnaliza1 : public PrAnaliza {
   // Rules by category (engine/parser/stavcni_clen_*.cpp): 1 entered, 0 refused.
   int32_t StavcniGDE(int32_t vozlisce, T_STANJE_ANALIZE* s);
   int32_t StavcniGND(int32_t vozlisce, T_STANJE_ANALIZE* s);  // GND and GNP
+  // A finite verb or a participle from position od to the next comma,
+  // semicolon or colon (stavcni_clen_deleznik.cpp).
+  bool GlagolDoVejice(int32_t od);
   int32_t StavcniGNL(int32_t vozlisce, T_STANJE_ANALIZE* s);
   int32_t StavcniGPR(int32_t vozlisce, T_STANJE_ANALIZE* s);
   int32_t StavcniGDB(int32_t vozlisce, T_STANJE_ANALIZE* s);

@@ -2,6 +2,7 @@
 // candidate: participles (GDE), complement verb forms (GND, GNP, GNL), the
 // verb of an inner valency (GPR), determiners of a verb (GDB), reflexive
 // particles (GSE), verb particles (GPT, GDX) and negation (GNE).
+#include <algorithm>
 #include <cstring>
 
 #include "engine/parser/analiza1.h"
@@ -56,6 +57,18 @@ uint16_t DovoljenoBrezVezave(const T_STANJE_ANALIZE& s) {
 void ZastaviceVozlisca(const T_VOZLISCE_ANALIZE& v, T_STANJE_ANALIZE* s) {
   s->Zastavice3 |= (v.Zastavice & 0x1) ? 0x08 : 0x04;
   if (v.Zastavice & 0x2) s->Lastnosti |= 0x200;
+}
+
+// An infinitive in a clause that a coordinating conjunction opens and that
+// has no verb of its own ("mora slediti smernicam in omogociti regulacijo",
+// "zeli ostati in delati"): the verb that governs the first infinitive
+// governs it too, so it heads its clause as the predicate, as a participle
+// coordinated to the one before does ("je prisel in odsel").
+bool PriredniNedolocnik(const T_STANJE_ANALIZE& s, char oblika, bool gnp) {
+  constexpr char kPriredniVeznik[] = "(-VEZp";
+  constexpr size_t n = sizeof kPriredniVeznik - 1;
+  return oblika == 'n' && !gnp && s.Glagol == 0 && s.Pomoznik == 0 && s.Deleznik == 0 && s.ImaOkvir1 == 0 &&
+         s.Dopolnilo1 == 0 && s.Niz != nullptr && s.Dolzina >= n && std::strncmp(s.Niz, kPriredniVeznik, n) == 0;
 }
 
 }  // namespace
@@ -123,6 +136,26 @@ int32_t PrAnaliza1::StavcniGDE(int32_t vozlisce, T_STANJE_ANALIZE* s) {
   return KoncajStavcniClen(vozlisce, s, 1, "))");
 }
 
+// Whether a finite verb or a participle of the clause follows, from
+// position `od` to the next comma, semicolon or colon: an infinitive in
+// front of its own verb ("in brati moram") is that verb's complement.
+bool PrAnaliza1::GlagolDoVejice(int32_t od) {
+  if (vozlisca.p == nullptr) return false;
+  const int32_t vseh = static_cast<int32_t>(std::min<int64_t>(steviloVozlisc, vozlisca.kapaciteta));
+  const int32_t konec = std::min(poved.Konec, meje::POLOZAJEV);
+  for (int32_t p = std::max(od, 0); p < konec; ++p) {
+    if (JeBeseda(p, "!,") || JeBeseda(p, "!;") || JeBeseda(p, "!:")) return false;
+    const int32_t zadnje = std::min(poved.PrvoVozlisce[p + 1], vseh);
+    for (int32_t i = std::max(poved.PrvoVozlisce[p], 0); i < zadnje; ++i) {
+      const char* k = vozlisca[i].Opis;
+      if (k[0] == 'G' && ((k[1] == 'O' && k[2] == 'S') || (k[1] == 'P' && k[2] == 'O') ||
+                          (k[1] == 'D' && k[2] == 'E') || (k[1] == 'V' && k[2] == 'E')))
+        return true;
+    }
+  }
+  return false;
+}
+
 int32_t PrAnaliza1::StavcniGND(int32_t vozlisce, T_STANJE_ANALIZE* s) {
   const T_VOZLISCE_ANALIZE* n = VozlisceRazclenitve(vozlisce);
   if (n == nullptr || s == nullptr) return 0;
@@ -133,6 +166,13 @@ int32_t PrAnaliza1::StavcniGND(int32_t vozlisce, T_STANJE_ANALIZE* s) {
   uint8_t& najdeno = drugo ? s->Dopolnilo2 : s->Dopolnilo1;
   uint8_t& zahteva = drugo ? s->Zahteva2 : s->Zahteva1;
   const bool param2 = VrniParameterJezika(2) != 0;
+  if (kodaJezika == KODA_SL && PriredniNedolocnik(*s, l1, gnp) && !GlagolDoVejice(v.Enota + v.SteviloBesed)) {
+    const int32_t izid = StavcniGDE(vozlisce, s);
+    // An infinitive has no subject of its own: a noun after it that reads
+    // as a nominative is its object ("in skrajsati cas").
+    if (izid != 0) s->Lastnosti |= 0x400;
+    return izid;
+  }
 
   if (!JeOdprt(*s) || s->Dopolnilo2 != 0 || BlokirajocePricakovanje(s->Pricakovanje)) return 0;
   if ((s->ImaOkvir1 || s->Deleznik || s->Glagol || s->Pomoznik) && static_cast<uint8_t>(l1) != zahteva) return 0;

@@ -53,6 +53,18 @@ bool ZacneOdstavekGovora(const PrAnaliza1& a, int32_t p) {
   return t->prvaBesedaStavka[stavek] == static_cast<int64_t>(a.prvaBeseda) + p;
 }
 
+// The predicate's frame has a slot for what is said (a verb of saying):
+// the quotation after its colon is what it says, whatever other slots the
+// verb has.
+bool ImaMestoGovora(const T_STANJE_ANALIZE& s) {
+  constexpr uint8_t VRSTA_GOVOR = 28;
+  if (s.ImaOkvir1 == 0 || s.Okvir1 == nullptr) return false;
+  const int32_t n = s.Okvir1->steviloMest < 0 ? 0 : s.Okvir1->steviloMest > 10 ? 10 : s.Okvir1->steviloMest;
+  for (int32_t i = 0; i < n; ++i)
+    if (s.Okvir1->vrste[i] == VRSTA_GOVOR) return true;
+  return false;
+}
+
 }  // namespace
 
 int32_t PrAnaliza1::StavcniLOC(int32_t vozlisce, T_STANJE_ANALIZE* s) {
@@ -234,7 +246,8 @@ int32_t PrAnaliza1::StavcniLOC(int32_t vozlisce, T_STANJE_ANALIZE* s) {
 
   // A quotation that follows a comma of a verb of saying stays outside the
   // clause: its place is marked by an empty quoted part.
-  if (l1 == 'k' && ((l8 == 'd' && sl) || (l8 == 'v' && kodaJezika == KODA_EN)) && !(s->Dovoljeno & 0x4) &&
+  const bool govor = !(s->Dovoljeno & 0x4) || (sl && ImaMestoGovora(*s));
+  if (l1 == 'k' && ((l8 == 'd' && sl) || (l8 == 'v' && kodaJezika == KODA_EN)) && govor &&
       !(s->Lastnosti & 0x20) && ZacneOdstavekGovora(*this, potem)) {
     if (DodajLocilo(s) != 0 || !DodajBesedilo(s, notacija::kGovorZunaj)) return 0;
     s->Lastnosti |= (s->Lastnosti & 0x8) ? 0x20 : 0x8;

@@ -36,6 +36,7 @@ enum : int32_t { ATRIBUT_1 = 1, ATRIBUT_VRSTE = 6, ATRIBUT_8 = 8 };
 
 // Feature bits of the candidate (Lastnosti) that typing reads.
 enum : uint32_t {
+  L4 = 0x4,  // a dative member
   L8 = 0x8,
   L40 = 0x40,  // with it no common rule applies
   L1000 = 0x1000,
@@ -229,6 +230,23 @@ int32_t PrAnaliza1::DolociVrstoStavkaSplosno(T_STANJE_ANALIZE* k) {
       Dodaj(&s, -1000000);
       brezPovedka(delo, &s);
       if (Vsebuje(delo, "(-VPRr")) Dodaj(&s, -1000000000);
+      return s;
+    });
+  }
+  // R5b: Slovenian, a piece without a verb with one dative member, negated
+  // after a comma or a coordinating conjunction, or opened by an
+  // adversative one: a contrast to the clause before ("in ne lokalnim
+  // skupnostim", ", ne pa skupnostim", ", pac pa operaterjem"). The
+  // accusative one takes R5; a genitive there is as often a time or an
+  // amount ("in ne vec vsakih sest mesecev") as an object.
+  const char* poVejici = Zacne(niz, "(-LOCzv") ? std::strchr(niz, ZAPRI) : nullptr;
+  const bool protivni = Zacne(niz, "(-VEZpp") || (poVejici != nullptr && Zacne(poVejici + 1, ",(-VEZpp"));
+  const bool kontrast = (l10000 && (Zacne(niz, "(-LOCzv") || Zacne(niz, "(-VEZp"))) || protivni;
+  if (kodaJezika == KODA_SL && Clenov(*k, 1) && kontrast && (k->Lastnosti & L4) && k->Osebek == 0 &&
+      k->Deleznik == 0 && k->Veznik == 0 && !podrejen) {
+    return PredajDopolnilo(*this, k, niz, [&](const char* delo, int64_t s) {
+      Dodaj(&s, -1000000);
+      brezPovedka(delo, &s);
       return s;
     });
   }

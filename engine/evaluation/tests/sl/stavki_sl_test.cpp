@@ -123,6 +123,25 @@ const std::vector<Stavek> kStavki = {
     {"Janez bo prišel, oz. bo Metka prišla.", "prišel=PVD oz.=VEZ Metka=OSB prišla=PVD", ""},
     {"Knjigo je dal Marku oziroma Metki.", "Knjigo=PR4 dal=PVD Marku=PR3 Metki=PR3", ""},
     {"Janez ni prišel, marveč je ostal doma.", "Janez=OSB prišel=PVD marveč=VEZ ostal=PVD", ""},
+    // An infinitive after "in" without a verb of its own shares the verb
+    // that governs the infinitive before it; a noun after it that could be
+    // a nominative is its object, not a subject.
+    {"Država mora slediti smernicam in omogočiti regulacijo.",
+     "Država=OSB mora=PVD slediti=PVD smernicam=PR3 in=VEZ omogočiti=PVD regulacijo=PR4", ""},
+    {"Vlada namerava poenostaviti postopek in skrajšati čas.", "Vlada=OSB postopek=PR4 skrajšati=PVD čas=PR4", ""},
+    {"Moram delati in počivati.", "Moram=PVD delati=PVD in=VEZ počivati=PVD", ""},
+    // A verb of saying after the quotation it reports takes it as what it
+    // says; "dodati" still takes a plain object.
+    {"»Pridem jutri,« je dodal Janez.", "dodal=PVD Janez=OSB", ""},
+    {"»Pridem jutri,« sporoča Janez.", "sporoča=PVD Janez=OSB", ""},
+    {"Janez je dodal sol.", "Janez=OSB dodal=PVD sol=PR4", ""},
+    // A verbless piece that contrasts with the clause before: negated after
+    // "in" or a comma ("ne", "ne pa"), or opened by "pač pa".
+    {"Ministrstvo dodeljuje številke operaterjem in ne lokalnim skupnostim.",
+     "dodeljuje=PVD operaterjem=PR3 in=VEZ skupnostim=PR3", ""},
+    {"Ministrstvo dodeljuje številke operaterjem, ne pa lokalnim skupnostim.", "operaterjem=PR3 skupnostim=PR3", ""},
+    {"Ministrstvo ne dodeljuje številk skupnostim, pač pa operaterjem.", "pač=VEZ pa=VEZ operaterjem=PR3", ""},
+    {"Janez je kupil hišo, ne pa avta.", "Janez=OSB hišo=PR4 ne=PVD pa=PVD", ""},
     // A verbless heading before a colon is a part of its own in front of
     // the clause after the colon.
     {"Tragika te ženske: zdravnik ji ni verjel.", "Tragika=OSB zdravnik=OSB ji=PR3 verjel=PVD", ""},
@@ -221,6 +240,20 @@ class StavkiSL : public ::testing::Test, public testna::RCelotnaAnaliza<PrAnaliz
 TEST_F(StavkiSL, GetTheirClauseStructureAndRoles) {
   for (const Stavek& s : kStavki)
     if (*s.caka == 0) Preveri(s);
+}
+
+// A verb of saying before a colon takes the quotation after it as what it
+// says (an empty speech member marks its place), whatever other slots the
+// verb has.
+TEST_F(StavkiSL, VerbOfSayingTakesTheQuotationAfterItsColon) {
+  for (const char* besedilo : {"Janez poudarja: »Pridem jutri.«", "Janez meni: »Pridem jutri.«"}) {
+    SCOPED_TRACE(besedilo);
+    Analiziraj(besedilo);
+    ASSERT_GT(izhod->steviloStavkov, 0);
+    ASSERT_GT(izhod->analizaStavka[0], 0);
+    EXPECT_NE(std::string(izhod->VrniNiz(izhod->analizaStavka[0])).find("GOV:(-ZBR:())"), std::string::npos)
+        << izhod->VrniNiz(izhod->analizaStavka[0]);
+  }
 }
 
 TEST_F(StavkiSL, DISABLED_PendingSentences) {
