@@ -239,9 +239,9 @@ int32_t PrAnaliza1::DolociVrstoStavkaSplosno(T_STANJE_ANALIZE* k) {
   // skupnostim", ", ne pa skupnostim", ", pac pa operaterjem"). The
   // accusative one takes R5; a genitive there is as often a time or an
   // amount ("in ne vec vsakih sest mesecev") as an object.
-  const char* poVejici = Zacne(niz, "(-LOCzv") ? std::strchr(niz, ZAPRI) : nullptr;
-  const bool protivni = Zacne(niz, "(-VEZpp") || (poVejici != nullptr && Zacne(poVejici + 1, ",(-VEZpp"));
-  const bool kontrast = (l10000 && (Zacne(niz, "(-LOCzv") || Zacne(niz, "(-VEZp"))) || protivni;
+  const char* poVejici = ZacneZ(niz, "(-LOCzv") ? std::strchr(niz, ZAPRI) : nullptr;
+  const bool protivni = ZacneZ(niz, "(-VEZpp") || (poVejici != nullptr && ZacneZ(poVejici + 1, ",(-VEZpp"));
+  const bool kontrast = (l10000 && (ZacneZ(niz, "(-LOCzv") || ZacneZ(niz, "(-VEZp"))) || protivni;
   if (kodaJezika == KODA_SL && Clenov(*k, 1) && kontrast && (k->Lastnosti & L4) && k->Osebek == 0 &&
       k->Deleznik == 0 && k->Veznik == 0 && !podrejen) {
     return PredajDopolnilo(*this, k, niz, [&](const char* delo, int64_t s) {
