@@ -684,6 +684,16 @@ def possessive_rows(extension_list, entries):
     return rows
 
 
+def inflect_rows(rows, entries, what):
+    """The readings of the lemma rows a formation made, each inflected on its
+    model; says on stderr how many lemmas the formation gave."""
+    made = []
+    for row in rows:
+        made.extend(inflect(row, entries) or [])
+    print(f"lexdata: {what} {len(rows)}", file=sys.stderr)
+    return made
+
+
 def present_participles(entries, extension, owned):
     """The readings of the present participle adjectives of the imported
     and extension verbs that the lexicon lacks (participles.py)."""
@@ -695,12 +705,7 @@ def present_participles(entries, extension, owned):
         if row[1].endswith("+G"):
             verb_forms[row[1]].append((row[0], row[2], "gen=0" not in row[3:]))
     known = set(entries) | owned | {row[1] for row in extension}
-    made = []
-    rows = participle_rows(verb_forms, known)
-    for row in rows:
-        made.extend(inflect(row, entries) or [])
-    print(f"lexdata: present participles {len(rows)}", file=sys.stderr)
-    return made
+    return inflect_rows(participle_rows(verb_forms, known), entries, "present participles")
 
 
 def verbal_nouns(entries, extension, listed):
@@ -718,12 +723,7 @@ def verbal_nouns(entries, extension, listed):
     known = {form for lines in entries.values() for form, _ in lines} | {e.rsplit("+", 1)[0] for e in entries}
     known |= {row[0] for row in extension} | {row[1].rsplit("+", 1)[0] for row in extension}
     known |= {row[0] for row in listed}
-    made = []
-    rows = verbal_noun_rows(verbs, known)
-    for row in rows:
-        made.extend(inflect(row, entries) or [])
-    print(f"lexdata: verbal nouns in -anje {len(rows)}", file=sys.stderr)
-    return made
+    return inflect_rows(verbal_noun_rows(verbs, known), entries, "verbal nouns in -anje")
 
 
 def main():
