@@ -154,6 +154,11 @@ const std::vector<Stavek> kStavki = {
     {"Ne vem, koliko ljudi je prišlo.", "vem=PVD koliko=OSB ljudi=OSB prišlo=PVD", ""},
     {"Prišlo je mnogo ljudi.", "Prišlo=PVD mnogo=OSB ljudi=OSB", ""},
     {"Janez ima toliko denarja.", "Janez=OSB ima=PVD toliko=PR4 denarja=PR4", ""},
+    // A predicative adverb or adjective with an infinitive, on its own and
+    // as the clause after a comma.
+    {"Treba je vedeti.", "je=PVD vedeti=PVD", ""},
+    {"Janez je prišel, ker je bilo mogoče priti.", "Janez=OSB prišel=PVD ker=VEZ bilo=PVD priti=PVD", ""},
+    {"Tujce je treba spoštovati.", "Tujce=PR4 je=PVD spoštovati=PVD", ""},
     // Not on yet.
     {"Janez ima 5 knjig.", "Janez=OSB ima=PVD 5=PR4 knjig=PR4",
      "a number in figures with its noun is read as an amount, an adverbial (PDO)"},
