@@ -135,6 +135,9 @@ class RSkladnja {
   void SpolOsebka(const char* v);         // 120
   // 105: the relative "kateri" for "ki"; true when the node is one.
   bool Kateri(const char* v);
+  // Word f, a relative pronoun, has a genitive reading that possesses the
+  // noun after it ("katere vrednost") and agrees with the antecedent.
+  bool RodilnikSvojine(int32_t f);
   void OdvecniSvojilni();                 // 96: after the walk
 
   // The clause rules one by one; each true when the label is its own.
@@ -174,6 +177,16 @@ class RSkladnja {
   bool ImaGlagol(const char* v);
   // The sentence has a negated verb: a negated form or "ne" before a verb.
   bool ZanikanGlagol() const;
+  // The clause head at pvd ("(0PVD:(-GGL:{id}...") is an entry of "biti".
+  bool GlagolBiti(const char* pvd);
+  // The node that encloses the node at v in the analysis; null at the top.
+  const char* Nadrejeno(const char* v) const;
+  // The head predicate ("(0PVD") among the direct members of the clause at
+  // v; null without one.
+  const char* GlavniPovedek(const char* v) const;
+  // The object group at v belongs to an infinitive clause that is a member
+  // of a clause headed by "biti": the infinitive is the copula's subject.
+  bool PredmetNedolocnikaKopule(const char* v);
   // predlog_ differs (ignoring case) from the words of the node at v.
   bool DrugacenOdBesed(const char* v);
   // The error with predlog_ as its suggestion (kind 1), or with none

@@ -105,15 +105,46 @@ void RSkladnja::NapakaSPredlogom(int32_t koda, int32_t raven, int32_t prva, int3
   else Napaka(koda, raven, prva, stevilo, kPredlog, predlog_.Besedilo());
 }
 
+bool RSkladnja::GlagolBiti(const char* pvd) {
+  if (pvd == nullptr || !Zacne(pvd, 0, "(0PVD:(-GGL") || p_.zbirka == nullptr) return false;
+  const int32_t biti = IdPosebnegaVzorca("biti+G*");
+  T_VEZAVEGESLA vezave = {};
+  const int32_t id = Id(Od(pvd, 13));
+  return biti != 0 && id != 0 && p_.zbirka->VrniVezaveGesla(id, &vezave) >= 0 && vezave.drugaVrednost == biti;
+}
+
+const char* RSkladnja::Nadrejeno(const char* v) const {
+  if (v == nullptr || v <= a_ || v >= konec_) return nullptr;
+  int32_t globina = 0;
+  for (const char* p = v - 1; p >= a_; --p) {
+    if (*p == ')') ++globina;
+    else if (*p == '(' && globina-- == 0) return p;
+  }
+  return nullptr;
+}
+
+const char* RSkladnja::GlavniPovedek(const char* v) const {
+  const int32_t n = Dolzina(v);
+  int32_t globina = 0;
+  for (int32_t i = 1; i < n && v + i < konec_; ++i) {
+    if (v[i] == ')') --globina;
+    else if (v[i] == '(' && globina++ == 0 && Kategorija(v + i, "PVD") && Znak(v + i, 1) == '0') return v + i;
+  }
+  return nullptr;
+}
+
+bool RSkladnja::PredmetNedolocnikaKopule(const char* v) {
+  const char* nedolocnik = Nadrejeno(v);
+  if (nedolocnik == nullptr || !Kategorija(nedolocnik, "DST")) return false;
+  const char* stavek = Nadrejeno(nedolocnik);
+  return stavek != nullptr && GlagolBiti(GlavniPovedek(stavek));
+}
+
 // --- 133: "bo" with a superfluous l-participle of "biti".
 void RSkladnja::PrihodnjikDeleznik() {
   if (Znak(a_, 11) != 'A' || CrkaOznake(4) != 'p' || CrkaOznake(6) != 'r') return;
   const char* pvd = Najdi(a_, "(0PVD:(-GGL");
-  const int32_t biti = IdPosebnegaVzorca("biti+G*");
-  if (pvd == nullptr || biti == 0 || p_.zbirka == nullptr) return;
-  T_VEZAVEGESLA vezave = {};
-  const int32_t id = Id(Od(pvd, 13));
-  if (id == 0 || p_.zbirka->VrniVezaveGesla(id, &vezave) < 0 || vezave.drugaVrednost != biti) return;
+  if (!GlagolBiti(pvd)) return;
   if (Zberi(pvd) == 0) return;
   const char* t = Oznaka(Prva());
   if (Znak(t, 0) == 'G' && Znak(t, 2) == 'd' && Znak(t, 3) == 'r') Napaka(133, 7, Prva(), 1, kOznaci);
@@ -273,9 +304,12 @@ void RSkladnja::TrpnikPredmet(const char* v) {
   else NapakaSPredlogom(koda, 7, Prva(), n);
 }
 
-// 4: a negated verb takes the genitive, not the accusative.
+// 4: a negated verb takes the genitive, not the accusative. The object of
+// an infinitive that is the subject of a negated "biti" ("dobiti podpis ni
+// lahko", "knjigo ni mogoce dobiti") is not under the negation: only
+// "biti" is negated, and the infinitive keeps its accusative.
 void RSkladnja::ZanikanjeTozilnik(const char* v) {
-  if (ImaGlagol(v) || !ZanikanGlagol()) return;
+  if (ImaGlagol(v) || !ZanikanGlagol() || PredmetNedolocnikaKopule(v)) return;
   predlog_.Pocisti();
   if (p_.PredlagajSklon(predlog_, v, 't', 'r', besedilo_, analiza_, analiza_) < 1) return;
   // The words already in the genitive need nothing, however many.
@@ -284,6 +318,29 @@ void RSkladnja::ZanikanjeTozilnik(const char* v) {
   if (n == 0) return;
   OznaciBranja(Prva(), n, 4, false);
   NapakaSPredlogom(4, 7, Prva(), n);
+}
+
+// A genitive of the relative pronoun at f before the noun it possesses
+// ("celico, katere vrednost", "avtor, katerega prvo delo"): "whose", which
+// "ki" cannot say. With an antecedent noun before the comma the genitive
+// must agree with it in gender and number.
+bool RSkladnja::RodilnikSvojine(int32_t f) {
+  if (!BesedaPovedi(f + 1)) return false;
+  const char* naslednja = Oznaka(f + 1);
+  const bool samostalnik =
+      naslednja[0] == 'S' || (naslednja[0] == 'P' && BesedaPovedi(f + 2) && Oznaka(f + 2)[0] == 'S');
+  if (!samostalnik) return false;
+  char rod = 0, stevilo = 0;
+  if (f >= 2 && Vejica(f - 1)) {
+    const char* t = Oznaka(f - 2);
+    if (t[0] == 'S') rod = Znak(t, 2), stevilo = Znak(t, 3);
+  }
+  for (int32_t r = 0; r < besede::SteviloBranj(analiza_, f); ++r) {
+    const char* o = besede::Oznaka(p_.zbirka, besede::Branje(analiza_, f, r));
+    if (o[0] != 'Z' || Znak(o, 5) != 'r') continue;
+    if ((rod == 0 || Znak(o, 3) == rod) && (stevilo == 0 || Znak(o, 4) == stevilo)) return true;
+  }
+  return false;
 }
 
 // 105: "kateri" that opens a relative clause where "ki" belongs; in an
@@ -299,6 +356,7 @@ bool RSkladnja::Kateri(const char* v) {
   // "katere od teh" picks out of a set: a question word, no stand-in for
   // "ki".
   if (Je(f + 1, "od")) return true;
+  if (RodilnikSvojine(f)) return true;
   if (p_.prvaBesedaStavka > 0) {
     const char* const vprasanje[] = {"vpra&scaron;anje", "vpra&scaron;anja",   "vpra&scaron;anju",
                                      "vpra&scaron;anj",  "vpra&scaron;anjih", "vpra&scaron;anjem", nullptr};

@@ -191,6 +191,11 @@ const std::vector<Stavek> kStavki = {
     {"Segrejemo žlico olja.", "Segrejemo=PVD žlico=PR4 olja=PR4", ""},
     {"Ta pogoj postavljamo vsem.", "Ta=PR4 pogoj=PR4 postavljamo=PVD", ""},
     {"Novinarji smo skeptični.", "Novinarji=OSB smo=PVD", ""},
+    // A predicative adverb or adjective with an infinitive, on its own and
+    // as the clause after a comma.
+    {"Treba je vedeti.", "je=PVD vedeti=PVD", ""},
+    {"Janez je prišel, ker je bilo mogoče priti.", "Janez=OSB prišel=PVD ker=VEZ bilo=PVD priti=PVD", ""},
+    {"Tujce je treba spoštovati.", "Tujce=PR4 je=PVD spoštovati=PVD", ""},
     // Not on yet.
     {"Janez ima 5 knjig.", "Janez=OSB ima=PVD 5=PR4 knjig=PR4",
      "a number in figures with its noun is read as an amount, an adverbial (PDO)"},

@@ -331,4 +331,28 @@ TEST_F(PraviliSL, CorrectProseOfTheFalseAlarms) {
   });
 }
 
+// An infinitive that is the subject of a negated "biti" keeps its
+// accusative object: only "biti" is negated. An infinitive under another
+// negated verb, and a negated verb's own object, still take the genitive.
+TEST_F(PraviliSL, GenitiveOfNegationNotOnTheObjectOfAnInfinitiveSubject) {
+  Preveri({
+      {"Seveda pa dobiti podpis ni lahka stvar.", 4, ""},
+      {"Knjigo ni mogoče dobiti.", 4, ""},
+      {"Ni mogoče dobiti knjigo.", 4, ""},
+      {"Podpis ni bilo lahko dobiti.", 4, ""},
+      {"Nisem hotel kupiti knjigo.", 4, "knjigo"},
+      {"Nimam knjigo.", 4, "knjigo"},
+  });
+}
+
+// A genitive relative pronoun before the noun it possesses ("whose") is no
+// "kateri" where "ki" belongs; the other cases still are.
+TEST_F(PraviliSL, RelativePronounInTheGenitiveOfPossession) {
+  Preveri({
+      {"Vrednost napake ali sklic na celico, katere vrednost je potrebno obdelati.", 105, ""},
+      {"Izberite celico, katero ste kliknili.", 105, "katero ste"},
+      {"Odprite delovni list, kateremu pripada obrazec.", 105, "kateremu"},
+  });
+}
+
 }  // namespace
