@@ -26,8 +26,12 @@ function(tavrin_module target)
       # takes long over (three times the compile time at -O1): the test
       # programs compile at -O0, the code under test keeps its level.
       target_compile_options(${target}_tests PRIVATE -O0)
+      # The tests that read data/sl find it through TAVRIN_SOURCE_DIR: a
+      # compiler cache may hand the compiler relative paths, so __FILE__ does
+      # not always name the source tree.
       gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST
-                           PROPERTIES ENVIRONMENT "TAVRIN_TEST=1")
+                           PROPERTIES ENVIRONMENT "TAVRIN_TEST=1"
+                           ENVIRONMENT_MODIFICATION "TAVRIN_SOURCE_DIR=set:${PROJECT_SOURCE_DIR}")
     endif()
   endif()
 endfunction()

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "engine/parser/analiza1.h"
+#include "engine/parser/notacija.h"
 #include "engine/parser/ocena_stavka.h"
 
 namespace ocena_stavka {
@@ -18,7 +19,7 @@ int32_t Zastavice(const T_VEZAVEGESLA* f) { return f ? f->zastavice : 0; }
 // The subject member is a lone pronoun written as a modifier phrase ("ta").
 bool ZaimekZaOsebek(const T_STANJE_ANALIZE& k) {
   const char* osb = strstr(k.Niz, "OSB:(");
-  return osb != nullptr && strncmp(osb + 5, "-PRF:(-PRSo:", 12) == 0;
+  return osb != nullptr && notacija::ZacneZ(osb + 5, "-PRF:(-PRSo:");
 }
 
 // Whether a member of the clause is a prepositional phrase: a "PDO" wrapper

@@ -68,7 +68,7 @@ bool PriredniNedolocnik(const T_STANJE_ANALIZE& s, char oblika, bool gnp) {
   constexpr char kPriredniVeznik[] = "(-VEZp";
   constexpr size_t n = sizeof kPriredniVeznik - 1;
   return oblika == 'n' && !gnp && s.Glagol == 0 && s.Pomoznik == 0 && s.Deleznik == 0 && s.ImaOkvir1 == 0 &&
-         s.Dopolnilo1 == 0 && s.Niz != nullptr && s.Dolzina >= n && std::strncmp(s.Niz, kPriredniVeznik, n) == 0;
+         s.Dopolnilo1 == 0 && s.Niz != nullptr && s.Dolzina >= n && notacija::ZacneZ(s.Niz, kPriredniVeznik);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/parser/analiza1.h"
 #include "engine/parser/avtomat_stavka.h"
 #include "engine/parser/notacija.h"
+#include "engine/parser/okvir_stavka.h"
 #include "engine/records/vozlisca.h"
 #include "engine/records/znaki_entitet.h"
 
@@ -57,12 +58,7 @@ bool ZacneOdstavekGovora(const PrAnaliza1& a, int32_t p) {
 // the quotation after its colon is what it says, whatever other slots the
 // verb has.
 bool ImaMestoGovora(const T_STANJE_ANALIZE& s) {
-  constexpr uint8_t VRSTA_GOVOR = 28;
-  if (s.ImaOkvir1 == 0 || s.Okvir1 == nullptr) return false;
-  const int32_t n = s.Okvir1->steviloMest < 0 ? 0 : s.Okvir1->steviloMest > 10 ? 10 : s.Okvir1->steviloMest;
-  for (int32_t i = 0; i < n; ++i)
-    if (s.Okvir1->vrste[i] == VRSTA_GOVOR) return true;
-  return false;
+  return s.ImaOkvir1 != 0 && s.Okvir1 != nullptr && okvir::ImaVrsto(*s.Okvir1, okvir::GOVOR);
 }
 
 }  // namespace

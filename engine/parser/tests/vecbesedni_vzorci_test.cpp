@@ -17,6 +17,7 @@
 #include "engine/lexicon/uporabniski_slovar.h"
 #include "engine/parser/analiza1.h"
 #include "platform/event_log.h"
+#include "tests/support/podatki_sl.h"
 #include "tests/support/testna_analiza.h"
 #include "tests/support/zacasna_mapa.h"
 
@@ -306,9 +307,7 @@ TEST(VecbesedniVzorci, MalformedPatternsAndLongTokensAreNeverMatched) {
 
 // --- the Slovenian phrase list ---
 
-std::filesystem::path Seznam() {
-  return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "data" / "sl" / "phrases.txt";
-}
+std::filesystem::path Seznam() { return PodatkiSl("phrases.txt"); }
 
 // Captures what the dictionary readers report.
 struct Porocila {

@@ -22,6 +22,7 @@
 #include "engine/segmenter/rezalniki_jezikov.h"
 #include "engine/tagger/oznacevalniki_jezikov.h"
 #include "tests/support/besedilo_utf8.h"
+#include "tests/support/podatki_sl.h"
 #include "tests/support/realni_leksikon.h"
 
 namespace testna {
@@ -32,9 +33,7 @@ inline std::string PreberiDatoteko(const std::filesystem::path& pot) {
 }
 
 // data/sl/phrases.txt of the source tree.
-inline std::filesystem::path SeznamVzorcev() {
-  return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / ".." / "data" / "sl" / "phrases.txt";
-}
+inline std::filesystem::path SeznamVzorcev() { return PodatkiSl("phrases.txt"); }
 
 template <class A>
 class RCelotnaAnaliza {

@@ -21,6 +21,7 @@
 #include "engine/lexicon/uporabniski_slovar.h"
 #include "engine/lexicon/zbirke_parov.h"
 #include "tests/support/besedilo_utf8.h"
+#include "tests/support/podatki_sl.h"
 #include "tests/support/realni_leksikon.h"
 
 namespace {
@@ -29,9 +30,7 @@ namespace {
 constexpr int kTabelaRazresenih = 49;
 constexpr int kUtezenihRazresenih = 138;
 
-std::filesystem::path Seznam() {
-  return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / ".." / "data" / "sl" / "valency.txt";
-}
+std::filesystem::path Seznam() { return PodatkiSl("valency.txt"); }
 
 // One slot as role|kind|flags|word, the word as its entry text ("-" none).
 struct Mesto {
