@@ -769,8 +769,9 @@ class PrAnaliza1 : public PrAnaliza {
   // Whether clause k holds a word with a live verb reading.
   bool StavekZGlagolom(int32_t k) const;
   // Joins the verbless clauses of a sentence without a complete analysis
-  // (razclenitev_povedi.cpp); stops where the output is full.
-  void ZdruziStavkeBrezGlagola();
+  // (razclenitev_povedi.cpp); stops where the output is full. `razdvoumi`:
+  // whether the clause disambiguation runs on the clauses after the parse.
+  void ZdruziStavkeBrezGlagola(bool razdvoumi);
   // Takes the subjects from the analyses of verbless clauses: those after
   // the first, and all in a sentence without a verb.
   void OsebkiBrezGlagola();

@@ -110,7 +110,7 @@ int32_t PrAnaliza1::AnalizirajBesedilo(const char* b, PrPodatkiBesedila* v, PrPo
         ++j;
       }
     }
-    if (razcleni && !PopolnaAnaliza(o)) ZdruziStavkeBrezGlagola();
+    if (razcleni && !PopolnaAnaliza(o)) ZdruziStavkeBrezGlagola(razdvoumi);
     if (razcleni) OsebkiBrezGlagola();
     for (int32_t c = 0; c < steviloStavkov; ++c) {
       T_STAVEK_POVEDI& s = stavki[c];

@@ -222,24 +222,73 @@ static bool SkliciMedStavki(const PrAnaliza1& a) {
   return false;
 }
 
+// Clause c's readings are chosen now as the clause disambiguation would
+// choose them later (when `razdvoumi`), and those left are marked kept, as
+// the cross-clause step marks the readings of its clauses: the clause then
+// writes its readings that step's way, so it can join a clause whose
+// readings that step chose.
+static void BranjaKotNadomestna(PrAnaliza1* a, int32_t c, bool razdvoumi) {
+  T_STAVEK_POVEDI& s = a->stavki[c];
+  const int32_t prva = a->prvaBeseda, besed = a->steviloBesed, odstranjenih = a->odstranjenaBranja;
+  a->prvaBeseda = prva + s.Zacetek;
+  a->steviloBesed = s.Konec - s.Zacetek;
+  a->odstranjenaBranja = 0;
+  if (razdvoumi && s.OznakaBranj != BRANJA_BREZ_BESED) a->RazdvoumiOznakeStavka(c);
+  for (int32_t p = 0; p < a->steviloBesed; ++p)
+    for (int32_t r = 0, n = a->SteviloBranj(p); r < n; ++r) {
+      TOznakaBesede& b = *a->Branje(p, r);
+      if (PrAnaliza1::Zivo(b)) b.idOznake |= BRANJE_OHRANJENO;
+    }
+  s.NadomestnaAnaliza = 1;
+  a->prvaBeseda = prva;
+  a->steviloBesed = besed;
+  a->odstranjenaBranja = odstranjenih;
+}
+
+// Whether clause k opens as a dependent clause or an aside: after its cut's
+// punctuation, a bracket, or a first word (or the word after a preposition:
+// "pod katerimi") that reads as a subordinating conjunction or a relative
+// pronoun.
+static bool OdpiraOdvisniStavek(PrAnaliza1& a, int32_t k) {
+  const int32_t konec = a.stavki[k].Konec;
+  int32_t p = a.stavki[k].Zacetek;
+  for (; p < konec && a.VrstaBesede(p) != BESEDA_BESEDA; ++p)
+    if (a.JeBeseda(p, "(")) return true;
+  const auto bere = [&a](int32_t q, const char* zacetek) {
+    for (int32_t r = 0, n = a.SteviloBranj(q); r < n; ++r) {
+      const TOznakaBesede& b = *a.Branje(q, r);
+      if (PrAnaliza1::Zivo(b) && notacija::ZacneZ(a.Oznaka(b), zacetek)) return true;
+    }
+    return false;
+  };
+  if (p < konec && bere(p, "D")) ++p;
+  return p < konec && (bere(p, "Vd") || bere(p, "Zz"));
+}
+
+// Whether the first clause, verbless, stays apart from the clause after it:
+// it is the start of a main clause that a dependent clause or an aside
+// interrupts ("Vsebina poročila, ki je namenjeno ..., ni ..."), or a heading
+// before a colon that a clause with a verb follows.
+static bool PrviKosOstaneSam(PrAnaliza1& a) {
+  if (OdpiraOdvisniStavek(a, 1)) return true;
+  return a.JeBeseda(a.stavki[0].Konec - 1, ":") && a.StavekZGlagolom(1);
+}
+
 // In a sentence left without a complete analysis, the cuts of the clause
 // splitter stand as its clauses; a piece without a verb (an aside between
 // commas or in brackets, an apposition, a list's member, a heading's part)
 // is no clause of its own and joins the clause before it (the first piece,
-// the clause after it). A cut at a sentence-internal full stop stays; the
+// the clause after it, unless PrviKosOstaneSam). A cut at a sentence-internal full stop stays; the
 // two analyses join as fallback items, and a clause analysis that has no
 // such form keeps its clause apart. Such a piece after the first loses its
 // subjects (OsebkiBrezGlagola).
-void PrAnaliza1::ZdruziStavkeBrezGlagola() {
+void PrAnaliza1::ZdruziStavkeBrezGlagola(bool razdvoumi) {
   if (SkliciMedStavki(*this)) return;
   std::string prvi, drugi;
   for (int32_t k = 0; k < steviloStavkov && steviloStavkov > 1;) {
     const int32_t j = k == 0 ? 1 : k;  // the clause that joins the one before it
     const bool pika = VrstaBesede(stavki[j].Zacetek - 1) == BESEDA_PIKA;
-    // The cross-clause step's readings and the clause disambiguation's are
-    // kept apart: only clauses whose readings came the same way join.
-    const bool enako = stavki[j - 1].NadomestnaAnaliza == stavki[j].NadomestnaAnaliza;
-    if (StavekZGlagolom(k) || pika || !enako || !KosiZaZdruzitev(*this, j - 1, &prvi) ||
+    if (StavekZGlagolom(k) || pika || (k == 0 && PrviKosOstaneSam(*this)) || !KosiZaZdruzitev(*this, j - 1, &prvi) ||
         !KosiZaZdruzitev(*this, j, &drugi)) {
       ++k;
       continue;
@@ -250,6 +299,11 @@ void PrAnaliza1::ZdruziStavkeBrezGlagola() {
       continue;
     }
     if (k > 0) drugi = BrezOsebkov(drugi);
+    // A joined clause writes every word's readings one way: where the
+    // cross-clause step chose one side's readings, the other side's are
+    // chosen now and marked as that step marks them.
+    if (stavki[j - 1].NadomestnaAnaliza != stavki[j].NadomestnaAnaliza)
+      BranjaKotNadomestna(this, stavki[j - 1].NadomestnaAnaliza == 0 ? j - 1 : j, razdvoumi);
     int32_t odmik = 0;
     if (!prvi.empty() || !drugi.empty()) {
       odmik = izhod->DodajNiz((prvi + drugi).c_str());

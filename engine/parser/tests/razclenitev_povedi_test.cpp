@@ -423,7 +423,7 @@ TEST(AnalizirajPoved, AVerblessClauseOfAnUnparsedSentenceJoinsTheClauseBefore) {
   // A fallback item and a clause analysis join as fallback items; the
   // relative clause with its verb stays apart.
   t.Stavki({"/(-STC:(-OSB:[0]))", "*(-POV:(-STC:(-PR4:[3]),(-LOC:[4])))&(-POV:(-STC:(-OSB:[3])))", ""});
-  t.a.ZdruziStavkeBrezGlagola();
+  t.a.ZdruziStavkeBrezGlagola(true);
   ASSERT_EQ(t.a.steviloStavkov, 2);
   EXPECT_EQ(t.a.stavki[0].Konec, 5);
   EXPECT_EQ(t.a.stavki[1].Zacetek, 5);
@@ -434,7 +434,7 @@ TEST(AnalizirajPoved, AVerblessClauseOfAnUnparsedSentenceJoinsTheClauseBefore) {
   t.a.steviloStavkov = 2;
   t.a.stavki[0] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
   t.a.stavki[1] = {1, 8, 0, 0, 0, 0, 0, 0, 0, 0};
-  t.a.ZdruziStavkeBrezGlagola();
+  t.a.ZdruziStavkeBrezGlagola(true);
   EXPECT_EQ(t.a.steviloStavkov, 1);
 }
 
@@ -455,12 +455,12 @@ TEST(AnalizirajPoved, AVerblessClauseHasNoSubject) {
   // to the phrase it held; the first clause keeps its own.
   BrezGlagola t;
   t.Stavki({"/(-STC:(-OSB:[0]))", "*(-POV:(-STC:(1OSB:(-SFR:[3])),(-LOC:[4])))", ""});
-  t.a.ZdruziStavkeBrezGlagola();
+  t.a.ZdruziStavkeBrezGlagola(true);
   ASSERT_EQ(t.a.steviloStavkov, 2);
   EXPECT_EQ(t.Analiza(0), "/(-STC:(-OSB:[0]))/(-STC:(-SFR:[3]),(-LOC:[4]))");
 
-  // Kept apart (its readings came another way), it loses them as well,
-  // whatever the form of its analysis; the clauses with a verb keep theirs.
+  // Left apart (no join made here), it loses them as well, whatever the
+  // form of its analysis; the clauses with a verb keep theirs.
   const std::vector<std::pair<std::string, std::string>> apart = {
       {"/(-STC:(-OSB:[3]))/(-STC:(-OSB:(-OSB:[3])))", "/(-STC:[3])/(-STC:[3])"},
       {"*(-POV:(-STC:(1OSB:(-SFR:[3]))))&(-POV:(-STC:(-PR4:[3])))", "*(-POV:(-STC:(-SFR:[3])))&(-POV:(-STC:(-PR4:[3])))"},
@@ -468,7 +468,6 @@ TEST(AnalizirajPoved, AVerblessClauseHasNoSubject) {
   for (const auto& [prej, potem] : apart) {
     BrezGlagola u;
     u.Stavki({"/(-STC:(-OSB:[0]))", prej, "/(-STC:(-OSB:[6]))"}, {0, 1, 0});
-    u.a.ZdruziStavkeBrezGlagola();
     u.a.OsebkiBrezGlagola();
     ASSERT_EQ(u.a.steviloStavkov, 3);
     EXPECT_EQ(u.Analiza(0), "/(-STC:(-OSB:[0]))");
@@ -500,23 +499,36 @@ TEST(AnalizirajPoved, VerblessClausesStayWhereAJoinWouldLoseWhatTheParseWrote) {
   for (const auto& a : analize) {
     BrezGlagola t;
     t.Stavki(a);
-    t.a.ZdruziStavkeBrezGlagola();
+    t.a.ZdruziStavkeBrezGlagola(true);
     EXPECT_EQ(t.a.steviloStavkov, 3) << a[0] << a[1];
   }
-  // Readings the cross-clause step kept and readings left to the clause
-  // disambiguation do not mix in one clause.
-  BrezGlagola t;
-  t.Stavki({"", "", ""}, {0, 1, 0});
-  t.a.ZdruziStavkeBrezGlagola();
-  EXPECT_EQ(t.a.steviloStavkov, 3);
-  // Nor does a clause continue past a full stop inside the sentence.
+  // A clause continues past no full stop inside the sentence.
   Okolje o("mama kuha . teta .",
            {{{B("mama", {{1, "Somei"}}), B("kuha", {{2, "Gppste"}}), {".", {}, BESEDA_PIKA}, B("teta", {{3, "Sozei"}}),
               L(".")}}});
   PrAnaliza1 a(&o.z);
   DvaStavka(&a, &o, 3, 5);
-  a.ZdruziStavkeBrezGlagola();
+  a.ZdruziStavkeBrezGlagola(true);
   EXPECT_EQ(a.steviloStavkov, 2);
+}
+
+TEST(AnalizirajPoved, AVerblessClauseJoinsAClauseWhoseReadingsCameTheOtherWay) {
+  // "teta ," got its readings from the cross-clause step, "mama kuha ,"
+  // leaves them to the clause disambiguation: the latter's live readings are
+  // marked kept at the join, a removed one is not, and the joined clause
+  // writes its readings the cross-clause step's way. The clause after, not
+  // joined, is left as it was.
+  BrezGlagola t;
+  t.Stavki({"", "", ""}, {0, 1, 0});
+  t.a.Branje(0, 0)->idOznake |= BRANJE_ODSTRANJENO;
+  t.a.ZdruziStavkeBrezGlagola(false);
+  ASSERT_EQ(t.a.steviloStavkov, 2);
+  EXPECT_EQ(t.a.stavki[0].Konec, 5);
+  EXPECT_EQ(t.a.stavki[0].NadomestnaAnaliza, 1);
+  EXPECT_EQ(t.a.stavki[1].NadomestnaAnaliza, 0);
+  EXPECT_EQ(t.a.Branje(0, 0)->idOznake & BRANJE_OHRANJENO, 0u);
+  EXPECT_NE(t.a.Branje(1, 0)->idOznake & BRANJE_OHRANJENO, 0u);
+  EXPECT_EQ(t.a.Branje(5, 0)->idOznake & BRANJE_OHRANJENO, 0u);
 }
 
 // A clock that moves on by 100 ms at every reading.

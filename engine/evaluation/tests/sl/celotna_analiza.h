@@ -55,6 +55,9 @@ class RCelotnaAnaliza {
     oznacevalnik = std::make_unique<PrOznacevalnikSL>(zbirka.get());
     analizator = std::make_unique<A>(zbirka.get());
     ASSERT_EQ(analizator->VrniStanje(), 0);
+    // Every sentence is parsed to its end however loaded the machine (the
+    // sanitizer build is slow): the time budget has tests of its own.
+    analizator->casPovediMs = 0;
   }
 
   // Runs one sentence (UTF-8) through the whole analysis.
