@@ -179,10 +179,11 @@ static bool KosiZaZdruzitev(const PrAnaliza1& a, int32_t k, std::string* kosi) {
     *kosi = t;
     return true;
   }
-  // "*(-POV:(-ST..:members))": the clause node within the first alternative.
+  // "*(-POV:(-ST..:members))": the clause node within the first alternative,
+  // its label of any prefix ("(=STA" a candidate with a mode or form).
   constexpr size_t kGlava = 7;  // "*(-POV:"
-  if (t.size() <= kGlava || t[0] != notacija::PRVA_ALTERNATIVA || t.compare(1, 6, "(-POV:") != 0 ||
-      t[kGlava] != notacija::ODPRI || t.compare(kGlava + 1, 3, "-ST") != 0)
+  if (t.size() <= kGlava + 3 || t[0] != notacija::PRVA_ALTERNATIVA || t.compare(1, 6, "(-POV:") != 0 ||
+      t[kGlava] != notacija::ODPRI || t.compare(kGlava + 2, 2, "ST") != 0)
     return false;
   const int32_t konec = KonecVozlisca(t, kGlava);
   const size_t dvopicje = t.find(':', kGlava);

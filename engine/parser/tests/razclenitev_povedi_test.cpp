@@ -430,6 +430,13 @@ TEST(AnalizirajPoved, AVerblessClauseOfAnUnparsedSentenceJoinsTheClauseBefore) {
   EXPECT_EQ(t.Analiza(0), "/(-STC:(-OSB:[0]))/(-STC:(-PR4:[3]),(-LOC:[4]))");
   EXPECT_EQ(t.Analiza(1), "");
 
+  // So does a clause analysis whose clause node is a candidate's ("=STA").
+  BrezGlagola u;
+  u.Stavki({"*(-POV:(=STAg:(-OSB:[0]),(0PVD:[1])))", "/(-STC:(-OSB:[3]))", ""});
+  u.a.ZdruziStavkeBrezGlagola(true);
+  ASSERT_EQ(u.a.steviloStavkov, 2);
+  EXPECT_EQ(u.Analiza(0), "/(-STC:(-OSB:[0]),(0PVD:[1]))/(-STC:[3])");
+
   // A verbless first clause joins the one after it.
   t.a.steviloStavkov = 2;
   t.a.stavki[0] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
