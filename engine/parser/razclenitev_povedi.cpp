@@ -8,6 +8,7 @@
 // time budget. A sentence whose budget runs out keeps what the chart found:
 // its clauses get the fallback analyses of the largest constituents, and the
 // text goes on as if the sentence had not been parsed further.
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -210,17 +211,42 @@ static std::string BrezOsebkov(std::string t) {
   return t;
 }
 
-// Whether some clause's analysis refers to the parts of other clauses by
-// number (joins would shift those numbers), or a clause continues a group
-// after other clauses.
-static bool SkliciMedStavki(const PrAnaliza1& a) {
-  for (int32_t k = 0; k < a.steviloStavkov; ++k) {
+// Whether a clause continues a group after other clauses: its clauses are
+// not joined.
+static bool SkupinaSeNadaljuje(const PrAnaliza1& a) {
+  for (int32_t k = 0; k < a.steviloStavkov; ++k)
     if (a.stavki[k].Zdruzitev == ZDRUZITEV_KASNEJE) return true;
-    if (a.stavki[k].Analiza <= 0 || a.izhod == nullptr) continue;
-    const char* t = a.izhod->VrniNiz(a.stavki[k].Analiza);
-    if (t != nullptr && std::strchr(t, notacija::SKLIC_DELA) != nullptr) return true;
-  }
   return false;
+}
+
+// The analysis of clause k, "" without one.
+static const char* AnalizaStavka(const PrAnaliza1& a, int32_t k) {
+  const char* t = a.stavki[k].Analiza > 0 && a.izhod != nullptr ? a.izhod->VrniNiz(a.stavki[k].Analiza) : nullptr;
+  return t != nullptr ? t : "";
+}
+
+constexpr char kSklicDela[] = {notacija::ODPRI, notacija::SKLIC_DELA, 0};
+
+// The highest output clause that an analysis of the sentence refers to by
+// number ("(@c.i,c.i)"), -1 when none. A join shifts the output clauses
+// from the joined one on, so the clauses a reference names stay before it.
+static int64_t NajvisjiSklicaniStavek(const PrAnaliza1& a) {
+  int64_t najvisji = -1;
+  for (int32_t k = 0; k < a.steviloStavkov; ++k) {
+    for (const char* p = std::strstr(AnalizaStavka(a, k), kSklicDela); p != nullptr; p = std::strstr(p + 2, kSklicDela)) {
+      for (const char* q = p + 2;;) {
+        int64_t c = 0;
+        for (; *q >= '0' && *q <= '9'; ++q) c = std::min<int64_t>(c * 10 + (*q - '0'), INT32_MAX);
+        najvisji = std::max(najvisji, c);
+        if (*q == notacija::LOCILO_DELA_IZHODA)
+          for (++q; *q >= '0' && *q <= '9'; ++q) {
+          }
+        if (*q != notacija::LOCILO_SOROJENCEV) break;
+        ++q;
+      }
+    }
+  }
+  return najvisji;
 }
 
 // Clause c's readings are chosen now as the clause disambiguation would
@@ -284,13 +310,20 @@ static bool PrviKosOstaneSam(PrAnaliza1& a) {
 // such form keeps its clause apart. Such a piece after the first loses its
 // subjects (OsebkiBrezGlagola).
 void PrAnaliza1::ZdruziStavkeBrezGlagola(bool razdvoumi) {
-  if (SkliciMedStavki(*this)) return;
+  if (SkupinaSeNadaljuje(*this)) return;
+  const int64_t sklican = NajvisjiSklicaniStavek(*this);
+  const int64_t prviIzhodni = izhod != nullptr ? izhod->steviloStavkov : 0;  // the output entry of clause 0
   std::string prvi, drugi;
   for (int32_t k = 0; k < steviloStavkov && steviloStavkov > 1;) {
     const int32_t j = k == 0 ? 1 : k;  // the clause that joins the one before it
     const bool pika = VrstaBesede(stavki[j].Zacetek - 1) == BESEDA_PIKA;
-    if (StavekZGlagolom(k) || pika || (k == 0 && PrviKosOstaneSam(*this)) || !KosiZaZdruzitev(*this, j - 1, &prvi) ||
-        !KosiZaZdruzitev(*this, j, &drugi)) {
+    // Clauses that refer to others' parts, or that a reference names or
+    // follows, keep their numbers.
+    const bool sklici = sklican >= prviIzhodni + j - 1 ||
+                        std::strstr(AnalizaStavka(*this, j - 1), kSklicDela) != nullptr ||
+                        std::strstr(AnalizaStavka(*this, j), kSklicDela) != nullptr;
+    if (StavekZGlagolom(k) || pika || sklici || (k == 0 && PrviKosOstaneSam(*this)) ||
+        !KosiZaZdruzitev(*this, j - 1, &prvi) || !KosiZaZdruzitev(*this, j, &drugi)) {
       ++k;
       continue;
     }

@@ -519,6 +519,32 @@ TEST(AnalizirajPoved, VerblessClausesStayWhereAJoinWouldLoseWhatTheParseWrote) {
   EXPECT_EQ(a.steviloStavkov, 2);
 }
 
+TEST(AnalizirajPoved, AReferenceToAnEarlierClauseLeavesTheJoinsAfterIt) {
+  // "ki plese ," refers to a part of "mama kuha ,": "teta ." still joins
+  // "oce bere ,", after both; with the reference naming "oce bere ," it
+  // does not, as the join would rewrite that clause.
+  for (const auto& [sklic, stavkov] : std::vector<std::pair<std::string, int32_t>>{{"@0.0", 3}, {"@2.0", 4}}) {
+    Okolje o("mama kuha , ki plese , oce bere , teta .",
+             {{{B("mama", {{1, "Somei"}}), B("kuha", {{2, "Gppste"}}), L(","), B("ki", {{4, "Vd"}}),
+                B("plese", {{5, "Gppste"}}), L(","), B("oce", {{6, "Somei"}}), B("bere", {{7, "Gppste"}}), L(","),
+                B("teta", {{3, "Sozei"}}), L(".")}}});
+    PrAnaliza1 a(&o.z);
+    a.vhod = o.vhod.get();
+    a.izhod = &o.izhod;
+    a.prvaBeseda = 0;
+    a.steviloBesed = 11;
+    o.izhod.Kopiraj(*o.vhod, 0);
+    o.izhod.steviloStavkov = 0;  // no output clause written before this sentence's
+    a.steviloStavkov = 4;
+    const int32_t meje[] = {0, 3, 6, 9, 11};
+    for (int32_t k = 0; k < 4; ++k) a.stavki[k] = {meje[k], meje[k + 1], 0, 0, 0, 0, 0, 0, 0, 0};
+    a.stavki[1].Analiza = o.izhod.DodajNiz(("*(-POV:(-STA:(-ODV:(" + sklic + ")),(0PVD:[4])))").c_str());
+    a.stavki[3].Analiza = o.izhod.DodajNiz("/(-STC:(-OSB:[9]))");
+    a.ZdruziStavkeBrezGlagola(false);
+    EXPECT_EQ(a.steviloStavkov, stavkov) << sklic;
+  }
+}
+
 TEST(AnalizirajPoved, AVerblessClauseJoinsAClauseWhoseReadingsCameTheOtherWay) {
   // "teta ," got its readings from the cross-clause step, "mama kuha ,"
   // leaves them to the clause disambiguation: the latter's live readings are
