@@ -289,12 +289,14 @@ class Import(unittest.TestCase):
 
     def test_listed_persons_take_their_models_possessive(self):
         # A surname or first name gets the possessive adjective its model
-        # has, on its own stem; a place name and a common noun get none.
+        # has, on its own stem; a surname declined like Slovenec, which has
+        # none, gets -čev on its genitive's stem; a place name and a common
+        # noun get none.
         entries = {"Drnovšek+S": {("Drnovšek", "Smmei---e"): ("1", True)},
                    "Drnovškov+P": {("Drnovškov", "Psomein"): ("1", True)},
                    "Eva+S": {("Eva", "Sizei---e"): ("1", True)},
                    "Evin+P": {("Evin", "Psomein"): ("1", True)},
-                   "Slovenec+S": {("Slovenec", "Somei---e"): ("", True)},
+                   "Slovenec+S": {("Slovenec", "Somei---e"): ("", True), ("Slovenca", "Somer---e"): ("", True)},
                    "Ptuj+S": {("Ptuj", "Snmei---e"): ("1", True)},
                    "Ptujov+P": {("Ptujov", "Psomein"): ("1", True)},
                    "živina+S": {("živin", "Sozmr---m"): ("", True)},
@@ -307,7 +309,7 @@ class Import(unittest.TestCase):
                 ("Ilija", "S", "m", "Luka")]  # -ev after j, unlike Lukov
         self.assertEqual(lexdata.possessive_rows(rows, entries),
                          [("Podgorškov", "P", "-", "Drnovškov"), ("Majin", "P", "-", "Evin"),
-                          ("Ilijev", "P", "-", "Matejev")])
+                          ("Koroščev", "P", "-", "Matejev"), ("Ilijev", "P", "-", "Matejev")])
 
     def test_a_name_of_another_type_is_added_beside_the_imported_readings(self):
         # Potočnik is imported only as a place: the surname row adds its own
