@@ -795,10 +795,24 @@ class DeriveTest(unittest.TestCase):
                 ("imo", "Gppspm--n-----d"), ("il", "Gpdr-emt------d"), ("ila", "Gpdr-ezt------d")]
         entries = {"lomiti+G": [("lom" + e + ("iti" if not e else ""), t, True) for e, t in tags]}
         known = {f for f, _, _ in entries["lomiti+G"]}
-        rows = derive.propose(entries, known, {"zlomiti": 1, "zlomim": 1, "zlomil": 1, "zlomila": 1})
-        self.assertEqual([r[:4] for r in rows], [("zlomiti", "G", "d", "lomiti")])
-        self.assertEqual(derive.propose(entries, known, {"zlomim": 1, "zlomil": 1, "zlomila": 1}), [])
-        self.assertEqual(derive.propose(entries, known, {"zlomiti": 1, "zlomil": 1}), [])
+        for seen, proposed in [({"zlomiti", "zlomim", "zlomil", "zlomila"}, True),
+                               ({"zlomiti", "zlomil"}, True),
+                               ({"zlomim", "zlomil", "zlomila"}, False),  # no infinitive: four forms
+                               ({"zlomiti"}, False)]:
+            rows = derive.propose(entries, known, {w: 1 for w in seen})
+            self.assertEqual([r[:4] for r in rows], [("zlomiti", "G", "d", "lomiti")] if proposed else [], seen)
+        # Two forms only with the infinitive or the past participle among
+        # them; a prefixed lookalike of gniti conjugates otherwise.
+        entries["lomiti+G"] += [("lomita", "Gppsdd--n-----d", True), ("lomimo", "Gppspm--n-----d", True)]
+        self.assertEqual(derive.propose(entries, known, {"zlomim": 1, "zlomi": 1, "zlomimo": 1, "zlomita": 1}), [])
+        gniti = {"gniti+G": [("gn" + e, t, True) for e, t in tags]}
+        gniti["gniti+G"][0] = ("gniti", "Gpn-----------d", True)
+        self.assertEqual(derive.propose(gniti, {f for f, _, _ in gniti["gniti+G"]}, {"ogniti": 1, "ognil": 1}), [])
+        self.assertEqual(len(derive.propose(entries, known, {"zlomiti": 1, "zlomil": 1})), 1)
+        # A base of our lists lends its model; one our lists give no model stays out.
+        for listed, rows in [({"lomiti": "topiti"}, [("zlomiti", "G", "d", "topiti")]), ({"lomiti"}, [])]:
+            got = derive.propose(entries, known, {"zlomiti": 1, "zlomil": 1}, listed)
+            self.assertEqual([r[:4] for r in got], rows, listed)
 
     def test_adjectives_by_their_endings_and_possessives(self):
         adjective = {"forenzičnega", "forenzična", "forenzičnih", "forenzično"}
