@@ -66,7 +66,8 @@ A candidate is proposed when the evidence has its lemma (but for
 adjectives, possessives, participles and compounds; a verb in -irati or a
 prefixed verb without its infinitive needs two forms more) and at least
 MIN distinct forms of it that the lexicon does not know yet, and it is no
-lemma already.
+lemma already. A prefixed verb and the imperfective of one need the
+infinitive or a past participle among those forms.
 
 Output, most attested first: lemma, class, gender or aspect, model lemma,
 attested new forms, the attested forms; the first four fields are a row
@@ -84,8 +85,8 @@ import grow  # noqa: E402
 
 
 # The fewest attested new forms of each formation.
-_MIN = {"ne": 2, "prefix": 3, "ost": 2, "nje": 2, "adjective": 4, "possessive": 2, "participle": 2,
-        "irati": 4, "feminine": 3, "imperfective": 4, "compound": 2, "passive": 2, "relational": 2,
+_MIN = {"ne": 2, "prefix": 2, "ost": 2, "nje": 2, "adjective": 4, "possessive": 2, "participle": 2,
+        "irati": 4, "feminine": 3, "imperfective": 2, "compound": 2, "passive": 2, "relational": 2,
         "denominal": 2, "name possessive": 2}
 _POSSESSIVE_ENDINGS = ("", "a", "o", "e", "i", "ega", "emu", "em", "im", "ih", "imi", "ima")
 _ADJECTIVE_ONLY = ("ega", "emu", "imi", "ima")
@@ -178,8 +179,24 @@ _RELATIONAL_STEM = 3
 _DENOMINAL_STEM = 5
 
 # Verbs whose prefixed verbs conjugate otherwise (dreti, derem: podreti,
-# podrem; počiti, počim: spočiti, spočijem).
-_OTHER_WHEN_PREFIXED = {"dreti", "počiti"}
+# podrem; počiti, počim: spočiti, spočijem; gniti, gnijem: ogniti, ognem)
+# or are those of a verb of the same infinitive (pasti, padem or pasem).
+_OTHER_WHEN_PREFIXED = {"dreti", "počiti", "gniti", "pasti"}
+# A prefixed verb or an imperfective made from one is taken on two forms
+# only when one of them is its infinitive or its past participle (-l, -la,
+# ...), the forms a verb is most used in: a present alone may be another
+# verb's (slovi, slovijo are sloveti's, no s + loviti).
+_VERB_HEAD_FORMS = ("ti", "či", "l", "la", "lo", "li", "le")
+
+
+def _listed_model(lemma, listed):
+    """The model a formation on `lemma` copies: the lemma itself when it is
+    imported, the model our list gives it when `listed` maps it, else None.
+    The base's model must end as it does for its stem to be found."""
+    if lemma not in listed:
+        return lemma
+    model = listed.get(lemma) if hasattr(listed, "get") else None
+    return model if model and model.endswith(lemma[-2:]) else None
 
 
 def imperfectives(lemma):
@@ -243,6 +260,8 @@ def propose(entries, known, seen, listed=frozenset()):
                         "relational", "denominal", "name possessive") and lemma not in seen:
             return  # an adjective's lemma is rarer than its other forms
         attested = sorted(f for f in forms if f not in known and f in seen)
+        if kind in ("prefix", "imperfective") and not any(f.endswith(_VERB_HEAD_FORMS) for f in attested):
+            return
         # A verb whose infinitive is not in use needs two forms more.
         if len(attested) >= _MIN[kind] + (2 if kind in ("irati", "prefix") and lemma not in seen else 0):
             rows[lemma] = (lemma, cls, gender, model, attested)
@@ -324,7 +343,12 @@ def propose(entries, known, seen, listed=frozenset()):
                         offer(made, "G", "n", _IMPERFECTIVE_MODEL, {made[:-3] + e for e in endings}, "imperfective")
             if not (aspect == "d" or lemma.endswith(("iti", "eti", "niti"))):
                 continue
-            if lemma in listed or lemma in _OTHER_WHEN_PREFIXED or lemma.startswith(_PREFIXES) and lemma.endswith(("ovati", "evati")):
+            if lemma in _OTHER_WHEN_PREFIXED or lemma.startswith(_PREFIXES) and lemma.endswith(("ovati", "evati")):
+                continue
+            # A base of our lists lends its model, which conjugates it
+            # (boleti like sedeti: preboleti like sedeti too).
+            model = _listed_model(lemma, listed)
+            if model is None:
                 continue
             if any(f.endswith("šel") for f in forms):
                 continue  # raziti, razšel: a verb of iti, whose prefixed verbs are others (odraziti, odrazil)
@@ -333,7 +357,7 @@ def propose(entries, known, seen, listed=frozenset()):
                     continue  # pre + prebiti, po + pomeriti: not made twice
                 if lemma.endswith("iti") and p + lemma[:-3] + "ati" in lemmas:
                     continue  # s + mejiti: smeji, smejim are forms of smejati
-                offer(p + lemma, "G", "d", lemma, {p + f for f in forms}, "prefix")
+                offer(p + lemma, "G", "d", model, {p + f for f in forms}, "prefix")
     # The possessive adjective of a man's first name or surname, from its
     # genitive (Jurčič, Jurčiča: Jurčičev; Mohor, Mohorja: Mohorjev), two of
     # its forms in use.
@@ -403,11 +427,9 @@ def propose(entries, known, seen, listed=frozenset()):
                         found[(p, entry)].add(w)
     for (p, entry), forms in sorted(found.items()):
         lemma, cls = entry.rsplit("+", 1)
-        if lemma in listed and not hasattr(listed, "get"):
+        model = _listed_model(lemma, listed)
+        if model is None:
             continue
-        model = listed.get(lemma, lemma) if hasattr(listed, "get") else lemma
-        if model != lemma and not model.endswith(lemma[-2:]):
-            continue  # the base's model must end as it does for its stem to be found
         if p in _ADJECTIVE_PREFIXES and any(len(t) > 2 and t[2] in "ps" for _, t, g in entries[entry] if g):
             continue  # prekratek: an elative has no comparative (krajši) to copy
         if cls == "S" and (p + lemma not in seen or lemma.endswith("a") and forms <= {p + lemma, p + lemma[:-1]}):
@@ -428,7 +450,10 @@ def propose(entries, known, seen, listed=frozenset()):
                 e = next(e for e in longest if w.endswith(e))
                 verbs.add(w[:len(w) - len(e)] + "irati")
         for w in sorted(verbs):
-            if len(w) >= _IRATI_LEAST and not grow.caron_twin(w, known, seen):
+            # An -irati verb on the root of a Slovenian verb (sekati:
+            # sekirati) is a colloquial hybrid, not the borrowing the
+            # model stands for.
+            if len(w) >= _IRATI_LEAST and not grow.caron_twin(w, known, seen) and w[:-5] + "ati+G" not in entries:
                 offer(w, "G", "-", _IRATI_MODEL, {w[:-5] + e for e in endings}, "irati")
     # Adjectives that the evidence has with their own endings: found by
     # their genitive (forenzičnega), whose stem gives the lemma.

@@ -648,7 +648,8 @@ def possessive_rows(extension_list, entries):
     names (Kocijančič: Kocijančičev, Podgoršek: Podgorškov, Maja: Majin): a
     name of a person (its model's readings, or its own type field, name a
     first name or surname) takes its model's possessive, the model's stem
-    replaced by its own as its forms are. A possessive that a common word
+    replaced by its own as its forms are; a surname declined like a common
+    noun in -ec takes -čev on its genitive's stem (Katanec: Katančev). A possessive that a common word
     already spells in small letters (Starcev, the genitive plural of starec;
     Živin of živina) is left out: its capitalised forms would give a word at
     a sentence's start a reading it does not have there."""
@@ -664,11 +665,21 @@ def possessive_rows(extension_list, entries):
         kinds = {tag[1:2] for _, tag in lines}
         if not (kinds & {"i", "m"} or (len(row) > 4 and row[4] in ("i", "m"))):
             continue
-        model_possessive = _possessive_of(model, entries)
-        if model_possessive is None:
-            continue
         n = _common_suffix(lemma, model)
         old_stem, new_stem = model[:len(model) - n], lemma[:len(lemma) - n]
+        model_possessive = _possessive_of(model, entries)
+        if model_possessive is None:
+            # A surname declined like a common noun in -ec (Katanec like
+            # Slovenec, which has no possessive): the genitive's stem with
+            # its c softened before -ev (Katanca: Katančev).
+            genitive = next((form for form, tag in lines if tag[2:5] == "mer"), "")
+            if not genitive.startswith(old_stem) or not genitive.endswith("ca"):
+                continue
+            model_possessive = "Župančičev" if "Župančičev+P" in entries else "Matejev"
+            possessive = new_stem + genitive[len(old_stem):-2] + "čev"
+            if possessive.lower() not in common:
+                rows.append((possessive, "P", "-", model_possessive))
+            continue
         if not model_possessive.startswith(old_stem):
             continue
         possessive = new_stem + model_possessive[len(old_stem):]

@@ -289,12 +289,14 @@ class Import(unittest.TestCase):
 
     def test_listed_persons_take_their_models_possessive(self):
         # A surname or first name gets the possessive adjective its model
-        # has, on its own stem; a place name and a common noun get none.
+        # has, on its own stem; a surname declined like Slovenec, which has
+        # none, gets -čev on its genitive's stem; a place name and a common
+        # noun get none.
         entries = {"Drnovšek+S": {("Drnovšek", "Smmei---e"): ("1", True)},
                    "Drnovškov+P": {("Drnovškov", "Psomein"): ("1", True)},
                    "Eva+S": {("Eva", "Sizei---e"): ("1", True)},
                    "Evin+P": {("Evin", "Psomein"): ("1", True)},
-                   "Slovenec+S": {("Slovenec", "Somei---e"): ("", True)},
+                   "Slovenec+S": {("Slovenec", "Somei---e"): ("", True), ("Slovenca", "Somer---e"): ("", True)},
                    "Ptuj+S": {("Ptuj", "Snmei---e"): ("1", True)},
                    "Ptujov+P": {("Ptujov", "Psomein"): ("1", True)},
                    "živina+S": {("živin", "Sozmr---m"): ("", True)},
@@ -307,7 +309,7 @@ class Import(unittest.TestCase):
                 ("Ilija", "S", "m", "Luka")]  # -ev after j, unlike Lukov
         self.assertEqual(lexdata.possessive_rows(rows, entries),
                          [("Podgorškov", "P", "-", "Drnovškov"), ("Majin", "P", "-", "Evin"),
-                          ("Ilijev", "P", "-", "Matejev")])
+                          ("Koroščev", "P", "-", "Matejev"), ("Ilijev", "P", "-", "Matejev")])
 
     def test_a_name_of_another_type_is_added_beside_the_imported_readings(self):
         # Potočnik is imported only as a place: the surname row adds its own
@@ -793,10 +795,24 @@ class DeriveTest(unittest.TestCase):
                 ("imo", "Gppspm--n-----d"), ("il", "Gpdr-emt------d"), ("ila", "Gpdr-ezt------d")]
         entries = {"lomiti+G": [("lom" + e + ("iti" if not e else ""), t, True) for e, t in tags]}
         known = {f for f, _, _ in entries["lomiti+G"]}
-        rows = derive.propose(entries, known, {"zlomiti": 1, "zlomim": 1, "zlomil": 1, "zlomila": 1})
-        self.assertEqual([r[:4] for r in rows], [("zlomiti", "G", "d", "lomiti")])
-        self.assertEqual(derive.propose(entries, known, {"zlomim": 1, "zlomil": 1, "zlomila": 1}), [])
-        self.assertEqual(derive.propose(entries, known, {"zlomiti": 1, "zlomil": 1}), [])
+        for seen, proposed in [({"zlomiti", "zlomim", "zlomil", "zlomila"}, True),
+                               ({"zlomiti", "zlomil"}, True),
+                               ({"zlomim", "zlomil", "zlomila"}, False),  # no infinitive: four forms
+                               ({"zlomiti"}, False)]:
+            rows = derive.propose(entries, known, {w: 1 for w in seen})
+            self.assertEqual([r[:4] for r in rows], [("zlomiti", "G", "d", "lomiti")] if proposed else [], seen)
+        # Two forms only with the infinitive or the past participle among
+        # them; a prefixed lookalike of gniti conjugates otherwise.
+        entries["lomiti+G"] += [("lomita", "Gppsdd--n-----d", True), ("lomimo", "Gppspm--n-----d", True)]
+        self.assertEqual(derive.propose(entries, known, {"zlomim": 1, "zlomi": 1, "zlomimo": 1, "zlomita": 1}), [])
+        gniti = {"gniti+G": [("gn" + e, t, True) for e, t in tags]}
+        gniti["gniti+G"][0] = ("gniti", "Gpn-----------d", True)
+        self.assertEqual(derive.propose(gniti, {f for f, _, _ in gniti["gniti+G"]}, {"ogniti": 1, "ognil": 1}), [])
+        self.assertEqual(len(derive.propose(entries, known, {"zlomiti": 1, "zlomil": 1})), 1)
+        # A base of our lists lends its model; one our lists give no model stays out.
+        for listed, rows in [({"lomiti": "topiti"}, [("zlomiti", "G", "d", "topiti")]), ({"lomiti"}, [])]:
+            got = derive.propose(entries, known, {"zlomiti": 1, "zlomil": 1}, listed)
+            self.assertEqual([r[:4] for r in got], rows, listed)
 
     def test_adjectives_by_their_endings_and_possessives(self):
         adjective = {"forenzičnega", "forenzična", "forenzičnih", "forenzično"}
