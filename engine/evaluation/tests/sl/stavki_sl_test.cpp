@@ -43,6 +43,12 @@ const std::vector<Stavek> kStavki = {
     // The predicative after a copula, and a prepositional complement.
     {"Luanda je prestolnica Angole.", "Luanda=OSB je=PVD prestolnica=PR1 Angole=PR1", ""},
     {"Janez je postal predsednik.", "Janez=OSB postal=PVD predsednik=PR1", ""},
+    // A dative pronoun with the copula (the one who feels it), also in a
+    // relative clause; a noun in the dative is no such member.
+    {"Težko mu je.", "Težko=CLE mu=PR3 je=PVD", ""},
+    {"Ni ji všeč.", "Ni=PVD ji=PR3 všeč=CLE", ""},
+    {"To je človek, ki mu je bilo hudo.", "človek=PR1 ki=VEZ mu=PR3 bilo=PVD hudo=CLE", ""},
+    {"V tej skupini so bučke.", "skupini=PDO bučke=OSB", ""},
     // "to je X": the demonstrative before the noun is the subject, the noun
     // the predicative, also where the copula agrees with the noun alone; a
     // main verb and a pronoun after the noun keep the noun as the subject.
