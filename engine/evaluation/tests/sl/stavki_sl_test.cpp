@@ -82,6 +82,10 @@ const std::vector<Stavek> kStavki = {
     // member of its own clause.
     {"To je hiša, v kateri živim.", "hiša=PR1 v=PDO kateri=PDO živim=PVD", ""},
     {"Prijatelj, s katerim sem se srečal, je odšel.", "Prijatelj=OSB s=PDO katerim=PDO srečal=PVD odšel=PVD", ""},
+    // "kateri" in the genitive in front of a noun, its owner: one member
+    // with the noun, in the noun's role.
+    {"Prišli so ljudje, katerih otroci so bolni.", "ljudje=OSB katerih=OSB otroci=OSB so=PVD", ""},
+    {"To je hiša, katere lastnika poznam.", "hiša=PR1 katere=PR4 lastnika=PR4 poznam=PVD", ""},
     // Quantity groups (a cardinal or a quantity adverb with its noun in the
     // genitive) as subjects and objects; as the subject they take a neuter
     // singular predicate.
