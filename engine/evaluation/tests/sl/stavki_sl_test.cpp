@@ -60,6 +60,9 @@ const std::vector<Stavek> kStavki = {
     {"Moj brat je to.", "brat=OSB je=PVD to=PR1", ""},
     {"To so naredili delavci.", "To=PR4 naredili=PVD delavci=OSB", ""},
     {"Janez je šel v šolo.", "Janez=OSB šel=PVD v=PDO šolo=PDO", ""},
+    // Countries and regions whose locative is an adjectival neuter.
+    {"Dolgo je živel na Japonskem.", "živel=PVD na=PDO Japonskem=PDO", ""},
+    {"Na Hrvaškem so volitve.", "Na=PDO Hrvaškem=PDO volitve=OSB", ""},
     // The full reflexive pronoun after a preposition.
     {"Janez je to obdržal pri sebi.", "Janez=OSB to=PR4 obdržal=PVD pri=PDO sebi=PDO", ""},
     {"Ona je med seboj povezana.", "Ona=OSB je=PVD med=PDO seboj=PDO", ""},
