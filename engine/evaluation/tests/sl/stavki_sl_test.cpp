@@ -85,6 +85,11 @@ const std::vector<Stavek> kStavki = {
     // member of its own clause.
     {"To je hiša, v kateri živim.", "hiša=PR1 v=PDO kateri=PDO živim=PVD", ""},
     {"Prijatelj, s katerim sem se srečal, je odšel.", "Prijatelj=OSB s=PDO katerim=PDO srečal=PVD odšel=PVD", ""},
+    // Abbreviations as particles: "npr." and "t. i." in front of their
+    // phrase, "npr." freely in a relative clause.
+    {"Kupil je sadje, npr. jabolka.", "Kupil=PVD sadje=PR4 jabolka=PR4", ""},
+    {"To je t. i. siva ekonomija.", "To=OSB je=PVD siva=PR1 ekonomija=PR1", ""},
+    {"Mikročip, ki ga npr. vstavimo, je majhen.", "ki=VEZ ga=PR4 npr.=CLE vstavimo=PVD je=PVD", ""},
     // "kateri" in the genitive in front of a noun, its owner: one member
     // with the noun, in the noun's role.
     {"Prišli so ljudje, katerih otroci so bolni.", "ljudje=OSB katerih=OSB otroci=OSB so=PVD", ""},
