@@ -59,6 +59,7 @@ PAIR = 37             # first part of a paired conjunction
 
 # Slot flags.
 OPTIONAL = 0x1
+PRONOUN = 0x2         # the member must be a personal pronoun ("PR3:zaimek")
 SPEAKER = 0x1000000
 ADDRESSEE = 0x2000000
 
@@ -168,9 +169,10 @@ def verb_record(lemma, items, entries, marks=None):
         name, _, arg = item.partition(":")
         if name not in KINDS:
             raise Error(f"unknown item '{raw}'")
-        if (name == "PRI") != bool(arg):
-            raise Error(f"'{raw}': " + ("PRI needs prepositions, as PRI:z+o" if name == "PRI"
-                                        else "only PRI takes an argument"))
+        if name == "PRI" and not arg:
+            raise Error(f"'{raw}': PRI needs prepositions, as PRI:z+o")
+        if name != "PRI" and arg and (name, arg) != ("PR3", "zaimek"):
+            raise Error(f"'{raw}': only PRI takes an argument, and PR3 ':zaimek'")
         if item in seen:
             raise Error(f"'{raw}' twice")
         seen.add(item)
@@ -183,6 +185,8 @@ def verb_record(lemma, items, entries, marks=None):
         if at:
             _mark(at + mark, role, marks)
         flags = OPTIONAL if optional else 0
+        if arg == "zaimek":
+            flags |= PRONOUN
         if name == "PR3" and speech:
             flags |= ADDRESSEE
         if name in CLAUSES:

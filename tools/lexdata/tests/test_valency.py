@@ -56,6 +56,8 @@ class Records(unittest.TestCase):
                 ("reči  GOV?  PR3?", "0x20", ["1|1|0x1000000|0|0", "2|28|0x1|0|0", "3|4|0x2000001|0|0"]),
                 ("vprašati  PR4?  VPR?", "0x20", ["1|1|0x0|0|0", "2|5|0x1|0|0", "7|39|0x1|0|0"]),
                 ("morati  NED", "0x0", ["1|1|0x0|0|0", "6|14|0x0|0|0"]),
+                # A dative that only a personal pronoun fills ("biti": "mu je težko").
+                ("pomagati  PR3:zaimek?", "0x0", ["1|1|0x0|0|0", "3|4|0x3|0|0"]),
                 # A phase verb's infinitive: its own slot kind, which the
                 # parser marks so that a perfective there can be told.
                 ("nehati  FAZ?", "0x0", ["1|1|0x0|0|0", "6|32|0x1|0|0"]),
@@ -75,6 +77,7 @@ class Records(unittest.TestCase):
                 ("pomagati  PR5", "unknown item 'PR5'"),
                 ("pomagati  PRI", "PRI needs prepositions"),
                 ("pomagati  PR3:z+o", "only PRI takes an argument"),
+                ("pomagati  PR4:zaimek", "only PRI takes an argument"),
                 ("pomagati  PRI:z", "written p+c"),
                 ("pomagati  PRI:z+x", "written p+c"),
                 ("pomagati  PRI:s+o", "unknown preposition entry 's (o)+D'"),

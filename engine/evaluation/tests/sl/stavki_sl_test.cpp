@@ -43,6 +43,12 @@ const std::vector<Stavek> kStavki = {
     // The predicative after a copula, and a prepositional complement.
     {"Luanda je prestolnica Angole.", "Luanda=OSB je=PVD prestolnica=PR1 Angole=PR1", ""},
     {"Janez je postal predsednik.", "Janez=OSB postal=PVD predsednik=PR1", ""},
+    // A dative pronoun with the copula (the one who feels it), also in a
+    // relative clause; a noun in the dative is no such member.
+    {"Težko mu je.", "Težko=CLE mu=PR3 je=PVD", ""},
+    {"Ni ji všeč.", "Ni=PVD ji=PR3 všeč=CLE", ""},
+    {"To je človek, ki mu je bilo hudo.", "človek=PR1 ki=VEZ mu=PR3 bilo=PVD hudo=CLE", ""},
+    {"V tej skupini so bučke.", "skupini=PDO bučke=OSB", ""},
     // "to je X": the demonstrative before the noun is the subject, the noun
     // the predicative, also where the copula agrees with the noun alone; a
     // main verb and a pronoun after the noun keep the noun as the subject.
@@ -54,6 +60,9 @@ const std::vector<Stavek> kStavki = {
     {"Moj brat je to.", "brat=OSB je=PVD to=PR1", ""},
     {"To so naredili delavci.", "To=PR4 naredili=PVD delavci=OSB", ""},
     {"Janez je šel v šolo.", "Janez=OSB šel=PVD v=PDO šolo=PDO", ""},
+    // Countries and regions whose locative is an adjectival neuter.
+    {"Dolgo je živel na Japonskem.", "živel=PVD na=PDO Japonskem=PDO", ""},
+    {"Na Hrvaškem so volitve.", "Na=PDO Hrvaškem=PDO volitve=OSB", ""},
     // The full reflexive pronoun after a preposition.
     {"Janez je to obdržal pri sebi.", "Janez=OSB to=PR4 obdržal=PVD pri=PDO sebi=PDO", ""},
     {"Ona je med seboj povezana.", "Ona=OSB je=PVD med=PDO seboj=PDO", ""},
@@ -76,6 +85,15 @@ const std::vector<Stavek> kStavki = {
     // member of its own clause.
     {"To je hiša, v kateri živim.", "hiša=PR1 v=PDO kateri=PDO živim=PVD", ""},
     {"Prijatelj, s katerim sem se srečal, je odšel.", "Prijatelj=OSB s=PDO katerim=PDO srečal=PVD odšel=PVD", ""},
+    // Abbreviations as particles: "npr." and "t. i." in front of their
+    // phrase, "npr." freely in a relative clause.
+    {"Kupil je sadje, npr. jabolka.", "Kupil=PVD sadje=PR4 jabolka=PR4", ""},
+    {"To je t. i. siva ekonomija.", "To=OSB je=PVD siva=PR1 ekonomija=PR1", ""},
+    {"Mikročip, ki ga npr. vstavimo, je majhen.", "ki=VEZ ga=PR4 npr.=CLE vstavimo=PVD je=PVD", ""},
+    // "kateri" in the genitive in front of a noun, its owner: one member
+    // with the noun, in the noun's role.
+    {"Prišli so ljudje, katerih otroci so bolni.", "ljudje=OSB katerih=OSB otroci=OSB so=PVD", ""},
+    {"To je hiša, katere lastnika poznam.", "hiša=PR1 katere=PR4 lastnika=PR4 poznam=PVD", ""},
     // Quantity groups (a cardinal or a quantity adverb with its noun in the
     // genitive) as subjects and objects; as the subject they take a neuter
     // singular predicate.

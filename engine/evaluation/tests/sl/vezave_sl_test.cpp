@@ -117,9 +117,10 @@ TEST_F(VezaveSL, VerbsReturnTheirSlots) {
       // An obligatory prepositional object.
       {"nanašati+G", 0x8, {{1, 1, 0, "-"}, {4, 9, 0, "-"}, {4, 13, 0x1, "na (t)+D"}}},
       {"obstajati+G", 0x0, {{1, 1, 0, "-"}}},
-      // A copula: an optional predicative and an optional infinitive
-      // ("treba je vedeti").
-      {"biti+G", 0x0, {{1, 1, 0, "-"}, {2, 2, 0x1, "-"}, {6, 14, 0x1, "-"}}},
+      // A copula: an optional predicative, an optional infinitive ("treba
+      // je vedeti") and an optional dative that only a personal pronoun
+      // fills (flag 0x2: "težko mu je").
+      {"biti+G", 0x0, {{1, 1, 0, "-"}, {2, 2, 0x1, "-"}, {6, 14, 0x1, "-"}, {3, 4, 0x3, "-"}}},
   };
   for (const Primer& p : primeri) {
     T_VEZAVEGESLA v;
