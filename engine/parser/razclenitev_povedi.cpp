@@ -104,27 +104,34 @@ void PrAnaliza1::ZdruziStavekSPrejsnjim(int32_t k) {
 }
 
 // A comparison clause ("kot ...", "tako kot ...") without a verb node in its
-// chain of tentative clauses belongs to the clause before it.
+// chain of tentative clauses belongs to the clause before it; so does one
+// that follows a word (no punctuation between) of a clause without a verb
+// node: "Tako Janez kot Metka sta prisla", "Podobno kot pri X so vsi ...",
+// where the verb after the comparison is the whole clause's.
 void PrAnaliza1::ZdruziPrimerjalneStavke() {
   auto kot = [&](int32_t p) { return JeBeseda(p, "kot") || JeBeseda(p, "kakor"); };
+  auto glagolMed = [&](int32_t od, int32_t doKonca) {
+    for (int32_t q = std::max(od, 0); q < doKonca && q < meje::POLOZAJEV; ++q) {
+      for (int32_t v = poved.PrvoVozlisce[q]; v < poved.PrvoVozlisce[q + 1]; ++v) {
+        const char* o = vozlisca[v].Opis;
+        if (o[0] == 'G' && std::strncmp(o, "GSE", 3) != 0 && std::strncmp(o, "GNE", 3) != 0 &&
+            std::strncmp(o, "GPR", 3) != 0)
+          return true;
+      }
+    }
+    return false;
+  };
   for (int32_t k = 1; k < steviloStavkov;) {
     const int32_t z = stavki[k].Zacetek;
     const bool primerjava = kot(z) || (JeBeseda(z, "tako") && z + 1 < steviloBesed && kot(z + 1));
     bool glagol = false;
     for (int32_t m = k; primerjava && !glagol && m < steviloStavkov; ++m) {
-      for (int32_t q = stavki[m].Zacetek; q < stavki[m].Konec && q < meje::POLOZAJEV && !glagol; ++q) {
-        for (int32_t v = poved.PrvoVozlisce[q]; v < poved.PrvoVozlisce[q + 1]; ++v) {
-          const char* o = vozlisca[v].Opis;
-          if (o[0] == 'G' && std::strncmp(o, "GSE", 3) != 0 && std::strncmp(o, "GNE", 3) != 0 &&
-              std::strncmp(o, "GPR", 3) != 0) {
-            glagol = true;
-            break;
-          }
-        }
-      }
+      glagol = glagolMed(stavki[m].Zacetek, stavki[m].Konec);
       if (stavki[m].VrstaReza == 0) break;
     }
-    if (primerjava && !glagol) {
+    const bool poBrezglagolnem = primerjava && glagol && z > 0 && VrstaBesede(z - 1) == BESEDA_BESEDA &&
+                                 !glagolMed(stavki[k - 1].Zacetek, stavki[k - 1].Konec);
+    if (primerjava && (!glagol || poBrezglagolnem)) {
       ZdruziStavekSPrejsnjim(k);
     } else {
       ++k;

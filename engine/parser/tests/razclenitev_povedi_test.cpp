@@ -380,13 +380,26 @@ TEST(AnalizirajPoved, AComparisonClauseWithoutAVerbJoinsTheClauseBefore) {
   ASSERT_EQ(a.steviloStavkov, 1);
   EXPECT_EQ(a.stavki[0].Konec, 4);
 
-  // With a verb node in the clause it stays.
+  // With a verb node in the clause it still joins a verbless piece right
+  // before it ("Tako Janez kot Metka sta ..."), but stays after a clause
+  // with a verb of its own.
   a.steviloStavkov = 2;
   a.stavki[0] = {0, 1, 0, REZ_PRIMERJAVA, 0, 0, 0, 0, 0, 0};
+  a.stavki[1] = {1, 4, 0, 0, 0, 0, 0, 0, 0, 0};
   std::strcpy(a.vozlisca[0].Opis, "GOS");
   a.steviloVozlisc = 1;
   a.poved.PrvoVozlisce[3] = 0;
   a.poved.PrvoVozlisce[4] = 1;
+  a.ZdruziPrimerjalneStavke();
+  EXPECT_EQ(a.steviloStavkov, 1);
+
+  a.steviloStavkov = 2;
+  a.stavki[0] = {0, 1, 0, REZ_PRIMERJAVA, 0, 0, 0, 0, 0, 0};
+  a.stavki[1] = {1, 4, 0, 0, 0, 0, 0, 0, 0, 0};
+  std::strcpy(a.vozlisca[1].Opis, "GOS");
+  a.steviloVozlisc = 2;
+  a.poved.PrvoVozlisce[1] = a.poved.PrvoVozlisce[2] = a.poved.PrvoVozlisce[3] = 1;
+  a.poved.PrvoVozlisce[4] = 2;
   a.ZdruziPrimerjalneStavke();
   EXPECT_EQ(a.steviloStavkov, 2);
 }

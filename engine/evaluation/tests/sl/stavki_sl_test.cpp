@@ -214,7 +214,24 @@ const std::vector<Stavek> kStavki = {
     {"Treba je vedeti.", "je=PVD vedeti=PVD", ""},
     {"Janez je prišel, ker je bilo mogoče priti.", "Janez=OSB prišel=PVD ker=VEZ bilo=PVD priti=PVD", ""},
     {"Tujce je treba spoštovati.", "Tujce=PR4 je=PVD spoštovati=PVD", ""},
+    // A comparing "kot" with a noun phrase of any case is an adverbial of
+    // the clause (the role or capacity of something), not a subject or an
+    // object; with an adverb it is a free adverb of its own.
+    {"Kot predsednik je Janez odgovoren.", "Kot=PDO predsednik=PDO je=PVD Janez=OSB", ""},
+    {"Nastopili so kot uvozniki.", "Nastopili=PVD kot=PDO uvozniki=PDO", ""},
+    {"Zdravniki utrujenosti ne obravnavajo kot bolezen.",
+     "Zdravniki=OSB utrujenosti=PR2 obravnavajo=PVD kot=PDO bolezen=PDO", ""},
+    {"Uporabljajo jih kot uradno valuto.", "jih=PR4 kot=PDO valuto=PDO", ""},
+    {"Janez je prišel kot vedno.", "Janez=OSB prišel=PVD kot=CLE vedno=CLE", ""},
     // Not on yet.
+    {"Janez je bolje igral kot Peter.", "Janez=OSB igral=PVD kot=PDO Peter=PDO",
+     "the noun reading of \"kot\" (an angle) wins over the comparing conjunction"},
+    {"Janez je večji, kot je Metka.", "Janez=OSB kot=VEZ je=PVD Metka=OSB",
+     "the noun reading of \"kot\" (an angle) is taken as the subject of the clause"},
+    {"Tako Janez kot Metka sta prišla.", "Janez=OSB Metka=OSB prišla=PVD",
+     "a coordination by a two-part conjunction gets no dual or plural number"},
+    {"Mlajši plodovi so okusnejši od starejših.", "plodovi=OSB so=PVD od=PDO starejših=PDO",
+     "an adjective standing for a noun heads no noun phrase"},
     {"Janez ima 5 knjig.", "Janez=OSB ima=PVD 5=PR4 knjig=PR4",
      "a number in figures with its noun is read as an amount, an adverbial (PDO)"},
     {"Janez misli na Metko.", "Janez=OSB misli=PVD na=PDO Metko=PDO",
