@@ -71,11 +71,15 @@ bool ROkvirStavka::Prehod() {
   std::memcpy(prehod.clan, privzeto, DOLZINA_LASTNOSTI);
   prehod.drugiStavek = prehod.odpiranja = prehod.pdo = prehod.caka = 0;
   int32_t p = 0;
+  // W's length is taken again after each member, which may rewrite W; the
+  // step over the "," between members changes nothing.
+  int32_t n = DolzinaW();
   for (bool prvi = true;; prvi = false) {
-    if (p >= DolzinaW() || o_->W[p] != '(') break;
+    if (p >= n || o_->W[p] != '(') break;
     const Izid r = Clan(&p, prvi);
     if (r == Izid::ZAVRNI) return false;
-    if (r == Izid::KONEC || p >= DolzinaW() || o_->W[p] != ',') break;
+    n = DolzinaW();
+    if (r == Izid::KONEC || p >= n || o_->W[p] != ',') break;
     ++p;
   }
   return true;
@@ -84,9 +88,10 @@ bool ROkvirStavka::Prehod() {
 // The member at p into its member kind and flags (rows in order, the first
 // that matches decides). Member records and head rewrites the rows make are
 // made here.
-int32_t ROkvirStavka::Razvrsti(int32_t p, int32_t* vrsta, int32_t* zastavice, int32_t* cilj) {
+int32_t ROkvirStavka::Razvrsti(int32_t p, int32_t* vrsta, int32_t* zastavice, int32_t* cilj, int32_t* dolzina) {
   char* m = o_->W + p;
   const int32_t d = DolzinaClana(p);
+  *dolzina = d;
   auto je = [&](int32_t i, const char* s) { return JeNa(m, d, i, s); };
   auto z = [&](int32_t i) { return Znak(m, d, i); };
   const bool ls = Atribut(0) == 'l' && Atribut(1) == 's';
@@ -114,6 +119,7 @@ int32_t ROkvirStavka::Razvrsti(int32_t p, int32_t* vrsta, int32_t* zastavice, in
   if (je(2, "PR4")) {
     if (ls) return ZAVRNI;
     if ((L & 0x10000) != 0 && (L & 0x40) == 0 && !je(8, "ODV") && d > 5) {
+      *dolzina = -1;
       m[5] = ';';
       *zastavice = 8;
     }
@@ -157,6 +163,7 @@ int32_t ROkvirStavka::Razvrsti(int32_t p, int32_t* vrsta, int32_t* zastavice, in
       const char* konec = static_cast<const char*>(std::memchr(m + 14, ')', static_cast<size_t>(d > 14 ? d - 14 : 0)));
       const int32_t k = konec == nullptr ? d : static_cast<int32_t>(konec - m);
       if (!je(k + 1, ",(")) return ZAVRNI;
+      *dolzina = -1;
       m[1] = '+';
       if (dopolnilo) {
         if (k + 3 < d) m[k + 3] = o_->R6;
@@ -201,9 +208,9 @@ int32_t ROkvirStavka::Razvrsti(int32_t p, int32_t* vrsta, int32_t* zastavice, in
 
 ROkvirStavka::Izid ROkvirStavka::Clan(int32_t* p, bool prvi) {
   int32_t z = *p;
-  int32_t vrsta = 0, zastavice = 0, cilj = z;
+  int32_t vrsta = 0, zastavice = 0, cilj = z, dolzina = 0;
   Izid r = Izid::NAPREJ;
-  const int32_t akcija = Razvrsti(z, &vrsta, &zastavice, &cilj);
+  const int32_t akcija = Razvrsti(z, &vrsta, &zastavice, &cilj, &dolzina);
   switch (akcija) {
     case ZAVRNI: return Izid::ZAVRNI;
     case ISCI: r = NajdiMesto(z, vrsta, zastavice, prvi, false); break;
@@ -228,10 +235,13 @@ ROkvirStavka::Izid ROkvirStavka::Clan(int32_t* p, bool prvi) {
     default: break;
   }
   if (r == Izid::ZAVRNI) return r;
+  // The member as the handlers left it: a member passed over without a
+  // rewrite keeps the length measured when it was classified. The checks
+  // below only read it.
+  const char* m = o_->W + z;
+  const int32_t d = akcija == PRESKOCI && dolzina >= 0 ? dolzina : DolzinaClana(z);
   if (r == Izid::NAPREJ) {
     // Members left '-' that the clause cannot keep.
-    const char* m = o_->W + z;
-    const int32_t d = DolzinaClana(z);
     const bool dovoljeno80 = (k_->Dovoljeno & 0x80) != 0;
     if (Znak(m, d, 1) == '-' && JeNa(m, d, 2, "PDO")) {
       const char c = Znak(m, d, 5);
@@ -241,7 +251,7 @@ ROkvirStavka::Izid ROkvirStavka::Clan(int32_t* p, bool prvi) {
     if (Znak(m, d, 1) == '-' && JeNa(m, d, 2, "VEZoda") && dovoljeno80) return Izid::ZAVRNI;
   }
   // The opening members set the walk's next position themselves.
-  if (akcija != ODPIRA && akcija != ODPIRA24) *p = z + DolzinaClana(z);
+  if (akcija != ODPIRA && akcija != ODPIRA24) *p = z + d;
   return r;
 }
 

@@ -42,16 +42,6 @@ bool ImaVrsto(const T_VEZAVEGESLA& f, int32_t v) {
   return false;
 }
 
-bool JeNa(const char* t, int32_t n, int32_t i, const char* s) {
-  if (t == nullptr || i < 0) return false;
-  // Letter by letter: the member classification asks this of every member
-  // with many short literals, most of which differ in their first letters.
-  if (s[0] == 0) return i <= n;
-  for (int32_t j = 0; s[j] != 0; ++j)
-    if (i + j >= n || t[i + j] != s[j]) return false;
-  return true;
-}
-
 bool Vsebuje(const char* t, int32_t n, const char* s) {
   for (int32_t i = 0; i < n && t[i] != 0; ++i)
     if (JeNa(t, n, i, s)) return true;

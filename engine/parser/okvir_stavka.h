@@ -102,8 +102,16 @@ bool Med(T v, U... vrednosti) {
 
 // Character i of a text of length n; 0 outside it.
 inline char Znak(const char* t, int32_t n, int32_t i) { return i >= 0 && i < n ? t[i] : 0; }
-// Whether the text of length n holds `s` at position i (within n).
-bool JeNa(const char* t, int32_t n, int32_t i, const char* s);
+// Whether the text of length n holds `s` at position i (within n). Letter
+// by letter and inline: the member classification asks this of every member
+// with many short literals, most of which differ in their first letters.
+inline bool JeNa(const char* t, int32_t n, int32_t i, const char* s) {
+  if (t == nullptr || i < 0) return false;
+  if (s[0] == 0) return i <= n;
+  for (int32_t j = 0; s[j] != 0; ++j)
+    if (i + j >= n || t[i + j] != s[j]) return false;
+  return true;
+}
 // Whether the first n characters of t hold s.
 bool Vsebuje(const char* t, int32_t n, const char* s);
 // The hexadecimal number at position i, read no further than n.
@@ -198,8 +206,9 @@ class ROkvirStavka {
   bool ZdruziPredlozni(int32_t p, int32_t skupina, int32_t vez, int32_t drugi);
   // The member kind and flags of the member at p and the action its row
   // takes; `cilj` the node the slot search fits (the member itself, or the
-  // node after the preposition of a PDO's "(+PZV" prefix).
-  int32_t Razvrsti(int32_t p, int32_t* vrsta, int32_t* zastavice, int32_t* cilj);
+  // node after the preposition of a PDO's "(+PZV" prefix); `dolzina` the
+  // member's length as measured here, -1 after a row rewrote the member.
+  int32_t Razvrsti(int32_t p, int32_t* vrsta, int32_t* zastavice, int32_t* cilj, int32_t* dolzina);
 
   // Helpers over W and the candidate.
   int32_t DolzinaW() const;

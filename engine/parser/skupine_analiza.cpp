@@ -4,6 +4,7 @@
 // special-lemma test, which follows every "#n" of a text into the chart and
 // remembers each entry's answer in the entry.
 #include <cstring>
+#include <iterator>
 
 #include "engine/parser/analiza1.h"
 #include "engine/parser/skupine.h"
@@ -80,22 +81,37 @@ const char* RazresiSklic(const PrAnaliza1& a, const char* t, bool* napaka) {
   return besedilo;
 }
 
-// The special-lemma answer of a lexicon id (1, 2 or 0).
-int32_t PosebnaLemaId(PrZbirka* zbirka, uint32_t id) {
-  if (zbirka == nullptr || id == 0) return 0;
-  // An unset special id is 0 and must match nothing.
-  auto Enak = [&](int32_t stevilka) {
-    const int32_t posebni = zbirka->VrniPosebniId(stevilka);
-    return posebni != 0 && static_cast<uint32_t>(posebni) == id;
-  };
-  for (const int32_t k : kPosebneLeme)
-    if (Enak(k)) return 1;
-  return Enak(kPosebnaLemaDruga) ? 2 : 0;
-}
+// The lexicon's special ids the test compares with, read once per test (at
+// the first id it asks about): the scan asks about the first id of every
+// group it passes.
+class RPosebneLeme {
+ public:
+  explicit RPosebneLeme(PrZbirka* zbirka) : zbirka_(zbirka) {}
+  // The answer of a lexicon id (1, 2 or 0). An unset special id is 0 and
+  // must match nothing.
+  int32_t Odgovor(uint32_t id) {
+    if (zbirka_ == nullptr || id == 0) return 0;
+    if (!prebrano_) {
+      for (size_t i = 0; i < std::size(kPosebneLeme); ++i) ena_[i] = zbirka_->VrniPosebniId(kPosebneLeme[i]);
+      druga_ = zbirka_->VrniPosebniId(kPosebnaLemaDruga);
+      prebrano_ = true;
+    }
+    auto enak = [&](int32_t posebni) { return posebni != 0 && static_cast<uint32_t>(posebni) == id; };
+    for (const int32_t posebni : ena_)
+      if (enak(posebni)) return 1;
+    return enak(druga_) ? 2 : 0;
+  }
 
-int32_t PosebnaLemaBesedila(PrAnaliza1& a, const char* t, int32_t globina);
+ private:
+  PrZbirka* zbirka_;
+  bool prebrano_ = false;
+  int32_t ena_[std::size(kPosebneLeme)] = {};
+  int32_t druga_ = 0;
+};
 
-int32_t PosebnaLemaClena(PrAnaliza1& a, int64_t n, int32_t globina) {
+int32_t PosebnaLemaBesedila(PrAnaliza1& a, RPosebneLeme& leme, const char* t, int32_t globina);
+
+int32_t PosebnaLemaClena(PrAnaliza1& a, RPosebneLeme& leme, int64_t n, int32_t globina) {
   const char* besedilo = BesediloClena(a, n);
   if (besedilo == nullptr) return 0;
   const uint8_t znano = a.cleni[n].PosebnaLema;
@@ -103,18 +119,23 @@ int32_t PosebnaLemaClena(PrAnaliza1& a, int64_t n, int32_t globina) {
   if (znano != 0 && znano <= kNajvecjiOdgovor + 1) return znano - 1;
   if (globina >= kNajvecGlobineSklicev) return 0;
   a.cleni[n].PosebnaLema = kVTeku;
-  const int32_t r = PosebnaLemaBesedila(a, besedilo, globina + 1);
+  const int32_t r = PosebnaLemaBesedila(a, leme, besedilo, globina + 1);
   a.cleni[n].PosebnaLema = static_cast<uint8_t>(r + 1);
   return r;
 }
 
-bool JeKategorija(const char* t, const char* kategorija, size_t dolzina) {
-  return t[0] == '(' && t[1] != 0 && std::strncmp(t + 2, kategorija, dolzina) == 0;
+// Whether t is a node of the category of d letters k (any marker): letter by
+// letter, as the scan asks it of every node of the work text.
+bool JeKategorija(const char* t, const char* k, int32_t d) {
+  if (t[0] != '(' || t[1] == 0) return false;
+  for (int32_t i = 0; i < d; ++i)
+    if (t[2 + i] != k[i]) return false;
+  return true;
 }
 
 // Referents (ORI) and the parts marked '*' or PLO belong to other clauses
 // or are further predicate parts; a special lemma in them does not count.
-int32_t PosebnaLemaBesedila(PrAnaliza1& a, const char* t, int32_t globina) {
+int32_t PosebnaLemaBesedila(PrAnaliza1& a, RPosebneLeme& leme, const char* t, int32_t globina) {
   for (int32_t p = 0; t[p] != 0;) {
     const char* v = t + p;
     // Only a reference, a node or an id list can decide: the letters
@@ -125,7 +146,7 @@ int32_t PosebnaLemaBesedila(PrAnaliza1& a, const char* t, int32_t globina) {
     }
     if (v[0] == '#' && JeStevka(v[1])) {
       const char* za;
-      const int32_t r = PosebnaLemaClena(a, CitajStevilo(v + 1, &za), globina);
+      const int32_t r = PosebnaLemaClena(a, leme, CitajStevilo(v + 1, &za), globina);
       if (r != 0) return r;
       p += static_cast<int32_t>(za - v);
       continue;
@@ -145,7 +166,7 @@ int32_t PosebnaLemaBesedila(PrAnaliza1& a, const char* t, int32_t globina) {
       const char* s = v + 1;
       while (*s != 0 && *s != ';' && *s != '}') ++s;
       if (*s == ';' && s[1] != '}') {
-        const int32_t r = PosebnaLemaId(a.zbirka, CitajId(s + 1));
+        const int32_t r = leme.Odgovor(CitajId(s + 1));
         if (r != 0) return r;
       }
     }
@@ -176,5 +197,6 @@ int32_t PrAnaliza1::DolociLastnostiSkupineEnostavno(const char* vozlisce, char* 
 
 int32_t PrAnaliza1::NajdiPosebnoLemo(const char* besedilo) {
   if (besedilo == nullptr) return 0;
-  return PosebnaLemaBesedila(*this, besedilo, 0);
+  RPosebneLeme leme(zbirka);
+  return PosebnaLemaBesedila(*this, leme, besedilo, 0);
 }

@@ -383,6 +383,9 @@ TEST_F(SkupineSklici, SpecialLemmas) {
       {"(-PVD:(-GGL:{77}[0]))", 0},  // a value group, no list
       {"(-PVD:(-CLNi:[0]))", 1},
       {"(-PVD:(-CLNp:[0]))", 0},
+      {"(-PVD:(-CLN", 0},
+      {"(-PVD:(-PL", 0},
+      {"(-PVD:(-OR", 0},
       // Referents and the parts marked '*' or PLO do not count.
       {"(-PVD:(-GGL:[0]),(-ORI:(-SAMe:{1;77}[0])))", 0},
       {"(-PVD:(*GPO:{1;77}[0]))", 0},
