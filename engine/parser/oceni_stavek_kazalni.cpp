@@ -24,7 +24,6 @@
 #include "engine/parser/analiza1.h"
 #include "engine/parser/ocena_stavka.h"
 #include "engine/parser/oznaka.h"
-#include "engine/records/vozlisca.h"
 
 namespace ocena_stavka {
 
@@ -126,15 +125,32 @@ bool UjemaBranje(const PrAnaliza1& a, int32_t p, char vrsta, const char* gss) {
   return false;
 }
 
-// The words from p on, all in the work text, are adjectives ending in a noun
-// that agree with the pronoun's reading `gss`.
-bool UjemajocaZveza(const PrAnaliza1& a, const std::vector<int32_t>& besede, int32_t p, const char* gss) {
-  const auto V = [&](int32_t q) { return std::find(besede.begin(), besede.end(), q) != besede.end(); };
-  for (int32_t q = p; q < p + 6 && V(q); ++q) {
-    if (UjemaBranje(a, q, 'S', gss)) return true;
-    if (!UjemaBranje(a, q, 'P', gss)) return false;
+// The words from p on are adjectives ending in a noun that agree with the
+// pronoun's reading `gss`: the noun's position, -1 when they are not.
+int32_t UjemajocaZveza(const PrAnaliza1& a, int32_t p, const char* gss) {
+  for (int32_t q = p; q < p + 6; ++q) {
+    if (UjemaBranje(a, q, 'S', gss)) return q;
+    if (!UjemaBranje(a, q, 'P', gss)) return -1;
   }
-  return false;
+  return -1;
+}
+
+// The length of the node at the start of t when it holds at most one word
+// of its own ("[p]"), 0 when it holds more or is not closed: most members
+// are long, and the walk stops at their second word.
+int32_t DolzinaZBesedo(std::string_view t) {
+  int32_t globina = 0, besed = 0;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == '(') {
+      ++globina;
+    } else if (c == ')') {
+      if (--globina == 0) return static_cast<int32_t>(i + 1);
+    } else if (c == '[' && i + 1 < t.size() && t[i + 1] >= '0' && t[i + 1] <= '9' && ++besed > 1) {
+      return 0;
+    }
+  }
+  return 0;
 }
 
 // Word p has a live reading of class `vrsta`.
@@ -153,34 +169,40 @@ bool JeImenskaVloga(std::string_view v) {
 }
 
 // The lone word p is an adjectival pronoun whose reading agrees with the
-// noun phrase that follows it.
-bool DolociloPredZvezo(const PrAnaliza1& a, const std::vector<int32_t>& besede, int32_t p) {
+// noun phrase that follows it: the noun's position, -1 when it is not. The
+// dual is left out: its forms are those of other cases far more often
+// ("ta septembra": "this one" and "in September").
+int32_t DolociloPredZvezo(const PrAnaliza1& a, int32_t p) {
   for (int32_t r = 0, n = a.SteviloBranj(p); r < n; ++r) {
     const TOznakaBesede* b = a.Branje(p, r);
     if (b == nullptr || !PrAnaliza1::Zivo(*b)) continue;
     const char* t = a.Oznaka(*b);
     char gss[3];
-    // The dual is left out: its forms are those of other cases far more
-    // often ("ta septembra": "this one" and "in September").
-    if (oznaka::Crka(t, oznaka::VRSTA) == 'Z' && oznaka::Crka(t, 10) == 'p' && SpolSteviloSklon(t, gss) &&
-        gss[1] != 'd' && UjemajocaZveza(a, besede, p + 1, gss))
-      return true;
+    if (oznaka::Crka(t, oznaka::VRSTA) != 'Z' || oznaka::Crka(t, 10) != 'p' || !SpolSteviloSklon(t, gss) ||
+        gss[1] == 'd')
+      continue;
+    const int32_t k = UjemajocaZveza(a, p + 1, gss);
+    if (k >= 0) return k;
   }
-  return false;
+  return -1;
 }
 
 // The words of the clause: the work text's own and those of the stored
-// constituents its members refer to; and whether every predicate member is
-// a form of "biti".
-std::vector<int32_t> BesedeStavka(PrAnaliza1& a, std::string_view w, bool* samoBiti) {
+// constituents its members refer to; whether every predicate member is a
+// form of "biti", and the position of the first predicate word (-1 none).
+std::vector<int32_t> BesedeStavka(PrAnaliza1& a, std::string_view w, bool* samoBiti, int32_t* glagol) {
   std::vector<int32_t> besede = VseBesede(w);
   *samoBiti = true;
+  *glagol = -1;
   RClani clani(w.data(), static_cast<int32_t>(w.size()));
   for (RClen m; clani.Naslednji(&m);) {
     const std::string_view v = Vsebina(a, m);
     const std::vector<int32_t> b = VseBesede(v);
     besede.insert(besede.end(), b.begin(), b.end());
-    if (m.Kategorija("PVD") && !SamoBiti(a, v)) *samoBiti = false;
+    if (!m.Kategorija("PVD")) continue;
+    if (!SamoBiti(a, v)) *samoBiti = false;
+    for (const int32_t q : b)
+      if (*glagol < 0 || q < *glagol) *glagol = q;
   }
   return besede;
 }
@@ -229,35 +251,42 @@ void OsamljenaBeseda(PrAnaliza1& a, T_OCENA_STAVKA& o) {
   constexpr int64_t kKazen = -50000000;
   const int32_t n = Dolzina(o.W, KAPACITETA_W);
   const std::string_view w(o.W, static_cast<size_t>(n));
-  std::vector<int32_t> besede;
-  bool samoBiti = true, zbrano = false;
   // Every node "(xOSB:(", "(xPR4:(", ... at any depth: a member.
-  for (size_t i = w.find(":("); i != std::string_view::npos; i = w.find(":(", i + 1)) {
+  size_t i = w.find(":(");
+  for (; i != std::string_view::npos; i = w.find(":(", i + 1)) {
     if (i < 5 || w[i - 5] != '(' || !JeImenskaVloga(w.substr(i - 3, 3))) continue;
     RClen m;
     m.t = o.W + i - 5;
     m.od = static_cast<int32_t>(i - 5);
-    m.n = VrniDolzinoVozlisca(m.t, 0);
-    if (m.n <= 0 || m.n > n - m.od) continue;
+    m.n = DolzinaZBesedo(w.substr(i - 5));
+    if (m.n <= 0) continue;
     const std::string_view vsebina = Vsebina(a, m);
     int32_t p = -1, stevilo = 0;
     if (!ZaBesede(vsebina, [&](int32_t q) { return p = q, ++stevilo == 1; }) || stevilo != 1) continue;
-    if (w.substr(i - 3, 3) == "OSB" && vsebina.starts_with("(-SFR:(-DSF:(-JED:(-SAM") && ImaBranje(a, p, 'V')) {
-      o.popravek = SestejOceni(o.popravek, kKazen);
-      return;
+    const bool osebek = w.substr(i - 3, 3) == "OSB";
+    // A noun that also reads as a conjunction, alone as the subject.
+    const bool samostalnik = vsebina.starts_with("(-SFR:(-DSF:(-JED:(-SAM");
+    if (samostalnik) {
+      if (osebek && ImaBranje(a, p, 'V')) break;
+      continue;
     }
-    if (!zbrano) {
-      besede = BesedeStavka(a, w, &samoBiti);
-      zbrano = true;
-    }
-    // "Je to pravo mesto?": the neuter demonstrative of a copula clause is
-    // a subject of its own ("to je X" above).
-    if (samoBiti && (a.JeBeseda(p, "to") || a.JeBeseda(p, "tisto") || a.JeBeseda(p, "ono"))) continue;
-    if (DolociloPredZvezo(a, besede, p)) {
-      o.popravek = SestejOceni(o.popravek, kKazen);
-      return;
-    }
+    const int32_t k = DolociloPredZvezo(a, p);
+    if (k < 0) continue;
+    bool samoBiti = true;
+    int32_t glagol = -1;
+    const std::vector<int32_t> besede = BesedeStavka(a, w, &samoBiti, &glagol);
+    // The phrase's words must be the clause's own.
+    bool vse = true;
+    for (int32_t q = p + 1; q <= k && vse; ++q) vse = std::find(besede.begin(), besede.end(), q) != besede.end();
+    if (!vse) continue;
+    // "Je to pravo mesto?": the neuter demonstrative after a copula is a
+    // subject of its own ("to je X" above); before it, it is the
+    // determiner ("To mesto je lepo").
+    if (samoBiti && p > glagol && (a.JeBeseda(p, "to") || a.JeBeseda(p, "tisto") || a.JeBeseda(p, "ono")))
+      continue;
+    break;
   }
+  if (i != std::string_view::npos) o.popravek = SestejOceni(o.popravek, kKazen);
 }
 
 }  // namespace ocena_stavka
