@@ -137,6 +137,7 @@ void PremakniClenke(char* W);                                 // particles into 
 bool DodajOsebek(PrAnaliza1& a, T_OCENA_STAVKA& o);          // the elided subject and subject letters
 void KaznujVrstniRed(PrAnaliza1& a, T_OCENA_STAVKA& o);      // order penalties
 void KazalniOsebek(PrAnaliza1& a, T_OCENA_STAVKA& o);        // "to je X": the demonstrative the subject
+void OsamljenaBeseda(PrAnaliza1& a, T_OCENA_STAVKA& o);      // a word cut from its phrase pays
 bool OznaciRezultat(PrAnaliza1& a, T_OCENA_STAVKA& o);       // the result label
 bool ZavrniBrezOkvirja(PrAnaliza1& a, T_OCENA_STAVKA& o);    // refusals of the road without a frame
 bool VlogeBrezOkvirja(PrAnaliza1& a, T_OCENA_STAVKA& o);     // role digits without a frame

@@ -79,6 +79,7 @@ int32_t PrAnaliza1::OceniStavek(T_STANJE_ANALIZE* kandidat, const char* oznakaKl
   if (PreveriUjemanjeOsebkaStavka(W, kandidat, oznaka, &o.popravek) != 0) return 0;
   KaznujVrstniRed(*this, o);
   KazalniOsebek(*this, o);
+  OsamljenaBeseda(*this, o);
   if (!OznaciRezultat(*this, o)) return 0;
 
   if (kandidat->ImaOkvir1) {

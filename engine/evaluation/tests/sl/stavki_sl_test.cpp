@@ -59,6 +59,16 @@ const std::vector<Stavek> kStavki = {
     {"Je to tvoj brat?", "Je=PVD to=OSB brat=PR1", ""},
     {"Moj brat je to.", "brat=OSB je=PVD to=PR1", ""},
     {"To so naredili delavci.", "To=PR4 naredili=PVD delavci=OSB", ""},
+    // A lone adjectival pronoun right before a noun phrase that agrees with
+    // it is the phrase's determiner, in any member; the neuter
+    // demonstrative after a copula stays the subject of "to je X". A noun
+    // that also reads as a conjunction keeps its noun reading in a phrase.
+    {"Ali so ti tokovi prekinjeni?", "ti=OSB tokovi=OSB prekinjeni=PDO", ""},
+    {"Vsaka tla morajo biti odcedna.", "Vsaka=OSB tla=OSB", ""},
+    {"Podjetje ohranja takšen delež.", "Podjetje=OSB takšen=PR4 delež=PR4", ""},
+    {"To mesto je lepo.", "To=OSB mesto=OSB", ""},
+    {"Je to pravo mesto?", "to=OSB mesto=PR1", ""},
+    {"Pravi kot je oster.", "Pravi=OSB kot=OSB", ""},
     {"Janez je šel v šolo.", "Janez=OSB šel=PVD v=PDO šolo=PDO", ""},
     // Countries and regions whose locative is an adjectival neuter.
     {"Dolgo je živel na Japonskem.", "živel=PVD na=PDO Japonskem=PDO", ""},
