@@ -55,6 +55,13 @@ def comparative_adverb_rows(imported, adverbs):
         if len(stems) != 1 or not neuter.endswith(("o", "e")):
             continue
         adverb = f"{neuter}+R"
+        if "o" not in compared[adverb] and not neuter.endswith("eno"):
+            # The adverb itself, where the source has none of a compared
+            # adjective (spokojen: spokojno). A neuter in -eno is left out:
+            # the source gives it to adjectives whose adverb drops the e
+            # (ugoden: ugodno) as well as to participles (zapleten).
+            made.append([neuter, adverb, "Rno"])
+            compared[adverb].add("o")
         if "p" in compared[adverb]:
             continue
         made.append([stems[0] + "eje", adverb, "Rnp"])

@@ -695,6 +695,42 @@ def possessive_rows(extension_list, entries):
     return rows
 
 
+def imported_possessive_rows(entries):
+    """Rows for the possessive adjectives that imported men's first names and
+    surnames lack, formed on the genitive's stem by the regular rule: -ev
+    after a soft consonant (Pregelj: Pregljev, Đinđić: Đinđićev), and a c
+    after a consonant softened to č (Zajc: Zajčev, Lovrenc: Lovrenčev). A
+    name in a vowel and c is left out, since foreign names there are read
+    with k (Chirac: Chiracov beside Komac: Komačev), and so is a surname
+    declined as an adjective (Stravinski, Stravinskega), which has none. A
+    possessive that a common word spells in small letters is left out, as
+    for the listed names."""
+    common = {form for lines in entries.values() for form, _ in lines if form[:1].islower()}
+    soft_model = "Župančičev" if "Župančičev+P" in entries else "Matejev"
+    rows = []
+    for entry, lines in entries.items():
+        lemma = entry[:-2]
+        if not entry.endswith("+S") or not lemma.isalpha() or not lemma[:1].isupper() \
+                or not lemma[1:].islower() or _possessive_of(lemma, entries) is not None:
+            continue
+        tags = [tag for _, tag in lines if len(tag) > 4]
+        if not tags or not {tag[1] for tag in tags} & {"i", "m"} or all(tag[2] != "m" for tag in tags):
+            continue
+        genitive = next((form for form, tag in lines if tag[2:5] == "mer" and form[:1].isupper()), "")
+        if not genitive.endswith("a") or genitive.endswith("ega"):
+            continue
+        stem = genitive[:-1]
+        if stem.endswith("c"):
+            if stem[-2:-1] in "aeiouy":
+                continue
+            stem = stem[:-1] + "č"
+        possessive, model = (stem + "ev", soft_model) if stem[-1] in _SOFT else (stem + "ov", "Prešernov")
+        if possessive.lower() in common or f"{possessive}+P" in entries:
+            continue
+        rows.append((possessive, "P", "-", model))
+    return rows
+
+
 def inflect_rows(rows, entries, what):
     """The readings of the lemma rows a formation made, each inflected on its
     model; says on stderr how many lemmas the formation gave."""
@@ -798,6 +834,9 @@ def main():
         row for row in possessive_rows(extension_list, entries)
         if f"{row[0]}+P" not in listed_entries and f"{row[0]}+P" not in entries))
     print(f"lexdata: possessives of listed names {len(possessives)}", file=sys.stderr)
+    own_possessives = [row for row in imported_possessive_rows(entries) if f"{row[0]}+P" not in listed_entries]
+    print(f"lexdata: possessives of imported names {len(own_possessives)}", file=sys.stderr)
+    possessives += own_possessives
     for row in extension_list + possessives:
         if f"{row[0]}+{row[1]}" in remodelled_entries:
             continue

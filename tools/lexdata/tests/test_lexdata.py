@@ -311,6 +311,22 @@ class Import(unittest.TestCase):
                          [("Podgorškov", "P", "-", "Drnovškov"), ("Majin", "P", "-", "Evin"),
                           ("Koroščev", "P", "-", "Matejev"), ("Ilijev", "P", "-", "Matejev")])
 
+    def test_imported_names_without_a_possessive_get_the_regular_one(self):
+        def name(lemma, genitive, kind="m", feminine=False):
+            lines = {(lemma, f"S{kind}mei---e"): ("1", True), (genitive, f"S{kind}mer---e"): ("1", True)}
+            if feminine:
+                lines[(lemma, f"S{kind}zer---e")] = ("1", True)
+            return lines
+        entries = {"Pregelj+S": name("Pregelj", "Preglja", feminine=True), "Đinđić+S": name("Đinđić", "Đinđića"),
+                   "Aškerc+S": name("Aškerc", "Aškerca"), "Komac+S": name("Komac", "Komaca"),
+                   "Adrian+S": name("Adrian", "Adriana", "i"), "Kandinski+S": name("Kandinski", "Kandinskega"),
+                   "Šturm+S": name("Šturm", "Šturma"), "Šturmov+P": {("Šturmov", "Psomein"): ("1", True)},
+                   "Zajc+S": name("Zajc", "Zajca"), "zajec+S": {("zajčev", "Somer"): ("", True)},
+                   "Zeleni+S": name("Zeleni", "Zelenega", "n")}
+        self.assertEqual(lexdata.imported_possessive_rows(entries),
+                         [("Pregljev", "P", "-", "Matejev"), ("Đinđićev", "P", "-", "Matejev"),
+                          ("Aškerčev", "P", "-", "Matejev"), ("Adrianov", "P", "-", "Prešernov")])
+
     def test_a_name_of_another_type_is_added_beside_the_imported_readings(self):
         # Potočnik is imported only as a place: the surname row adds its own
         # readings and the place readings stay. Kranj's row of the type it
@@ -522,7 +538,7 @@ class ComparativeAdverbs(unittest.TestCase):
         return [(lemma, entry, "Pkomein", True), (neuter, entry, "Pkosei", True),
                 (comparative, entry, "Pkpmein", True), (superlative, entry, "Pksmein", True)]
 
-    def test_adverbs_in_eje_of_adjectives_compared_in_ejsi(self):
+    def test_adverbs_of_adjectives_compared_in_ejsi(self):
         imported = (self.adjective("točen", "točno", "točnejši", "najtočnejši")
                     + self.adjective("obširen", "obširno", "obširnejši", "najobširnejši")
                     + self.adjective("svež", "sveže", "svežejši", "najsvežejši")
@@ -531,14 +547,17 @@ class ComparativeAdverbs(unittest.TestCase):
                     # relational adjectives of purpose; adjectives in -ši
                     + self.adjective("omejevalen", "omejevalno", "omejevalnejši", "najomejevalnejši")
                     + self.adjective("lep", "lepo", "lepši", "najlepši")
-                    + self.adjective("hiter", "hitro", "hitrejši", "najhitrejši"))
+                    + self.adjective("hiter", "hitro", "hitrejši", "najhitrejši")
+                    # a neuter in -eno gets its comparison but not its adverb
+                    + self.adjective("zapleten", "zapleteno", "zapletenejši", "najzapletenejši"))
         adverbs_in = [("točno", "točno+R", "Rno", True), ("hitro", "hitro+R", "Rno", True),
                       ("hitreje", "hitro+R", "Rnp", True), ("najhitreje", "hitro+R", "Rns", True)]
         made = adverbs.comparative_adverb_rows(imported, imported + adverbs_in)
         self.assertEqual(sorted(made), sorted([
             ["točneje", "točno+R", "Rnp"], ["najtočneje", "točno+R", "Rns"],
-            ["obširneje", "obširno+R", "Rnp"], ["najobširneje", "obširno+R", "Rns"],
-            ["svežeje", "sveže+R", "Rnp"], ["najsvežeje", "sveže+R", "Rns"]]))
+            ["obširno", "obširno+R", "Rno"], ["obširneje", "obširno+R", "Rnp"], ["najobširneje", "obširno+R", "Rns"],
+            ["sveže", "sveže+R", "Rno"], ["svežeje", "sveže+R", "Rnp"], ["najsvežeje", "sveže+R", "Rns"],
+            ["zapleteneje", "zapleteno+R", "Rnp"], ["najzapleteneje", "zapleteno+R", "Rns"]]))
 
 
 class VerbalNouns(unittest.TestCase):
