@@ -851,6 +851,8 @@ class PrAnaliza1 : public PrAnaliza {
   // The tag text of a reading (never null; the marks are masked off).
   const char* Oznaka(const TOznakaBesede& b) const;
   static bool Zivo(const TOznakaBesede& b) { return (b.idOznake & BRANJE_ODSTRANJENO) == 0; }
+  // Whether word p has a live reading whose tag begins with the letters.
+  bool ImaZivoBranje(int32_t p, const char* zacetek) const;
   int32_t SteviloZivihBranj(int32_t p) const;
   // The settings record, null when the lexicon has none.
   T_LTXNASTAVITVE* Nastavitve() const { return zbirka ? zbirka->nastavitve : nullptr; }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/parser/analiza1.h"
+#include "engine/parser/oznaka.h"
 
 namespace {
 
@@ -12,6 +13,14 @@ char Mala(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a
 bool Nastavljena(char c) { return c != 0 && c != '-'; }
 
 }  // namespace
+
+bool PrAnaliza1::ImaZivoBranje(int32_t p, const char* zacetek) const {
+  for (int32_t r = 0, n = SteviloBranj(p); r < n; ++r) {
+    const TOznakaBesede& b = *Branje(p, r);
+    if (Zivo(b) && oznaka::Zacne(Oznaka(b), zacetek)) return true;
+  }
+  return false;
+}
 
 int32_t PrAnaliza1::JeBeseda(int32_t p, const char* literal) {
   if (literal == nullptr || Beseda(p) < 0) return 0;

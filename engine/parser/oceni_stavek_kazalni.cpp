@@ -29,16 +29,22 @@ namespace ocena_stavka {
 
 namespace {
 
+// The word position of a "[p]" group at t[i] ('['), -1 when there is none
+// there (a copy's "[/]", a malformed group).
+int32_t BesedaNa(std::string_view t, size_t i) {
+  int32_t v = 0;
+  size_t j = i + 1;
+  for (; j < t.size() && t[j] >= '0' && t[j] <= '9' && v < 100000; ++j) v = v * 10 + (t[j] - '0');
+  return j == i + 1 || j >= t.size() || t[j] != ']' ? -1 : v;
+}
+
 // The word positions "[p]" of a text, in order; false when one is malformed.
 template <typename F>
 bool ZaBesede(std::string_view t, F&& f) {
   for (size_t i = 0; i < t.size(); ++i) {
     if (t[i] != '[') continue;
-    int32_t v = 0;
-    size_t j = i + 1;
-    for (; j < t.size() && t[j] >= '0' && t[j] <= '9' && v < 100000; ++j) v = v * 10 + (t[j] - '0');
-    if (j == i + 1 || j >= t.size() || t[j] != ']') return false;
-    if (!f(v)) return false;
+    const int32_t v = BesedaNa(t, i);
+    if (v < 0 || !f(v)) return false;
   }
   return true;
 }
@@ -90,13 +96,9 @@ bool KazalniPovedkovnik(PrAnaliza1& a, std::string_view t, const char* opis) {
 // The word positions of a text, skipping the copies' "[/]".
 std::vector<int32_t> VseBesede(std::string_view t) {
   std::vector<int32_t> v;
-  for (size_t i = 0; i + 1 < t.size(); ++i) {
-    if (t[i] != '[' || t[i + 1] < '0' || t[i + 1] > '9') continue;
-    int32_t q = 0;
-    size_t j = i + 1;
-    for (; j < t.size() && t[j] >= '0' && t[j] <= '9' && q < 100000; ++j) q = q * 10 + (t[j] - '0');
-    if (j < t.size() && t[j] == ']') v.push_back(q);
-  }
+  for (size_t i = 0; i < t.size(); ++i)
+    if (t[i] == '[')
+      if (const int32_t q = BesedaNa(t, i); q >= 0) v.push_back(q);
   return v;
 }
 
@@ -151,15 +153,6 @@ int32_t DolzinaZBesedo(std::string_view t) {
     }
   }
   return 0;
-}
-
-// Word p has a live reading of class `vrsta`.
-bool ImaBranje(const PrAnaliza1& a, int32_t p, char vrsta) {
-  for (int32_t r = 0, n = a.SteviloBranj(p); r < n; ++r) {
-    const TOznakaBesede* b = a.Branje(p, r);
-    if (b != nullptr && PrAnaliza1::Zivo(*b) && oznaka::Crka(a.Oznaka(*b), oznaka::VRSTA) == vrsta) return true;
-  }
-  return false;
 }
 
 // The members a lone pronoun may stand in: the subject, the objects, and a
@@ -251,6 +244,10 @@ void OsamljenaBeseda(PrAnaliza1& a, T_OCENA_STAVKA& o) {
   constexpr int64_t kKazen = -50000000;
   const int32_t n = Dolzina(o.W, KAPACITETA_W);
   const std::string_view w(o.W, static_cast<size_t>(n));
+  // The clause's words, gathered at the first member that needs them.
+  std::vector<int32_t> besede;
+  bool samoBiti = true, zbrane = false;
+  int32_t glagol = -1;
   // Every node "(xOSB:(", "(xPR4:(", ... at any depth: a member.
   size_t i = w.find(":(");
   for (; i != std::string_view::npos; i = w.find(":(", i + 1)) {
@@ -267,14 +264,15 @@ void OsamljenaBeseda(PrAnaliza1& a, T_OCENA_STAVKA& o) {
     // A noun that also reads as a conjunction, alone as the subject.
     const bool samostalnik = vsebina.starts_with("(-SFR:(-DSF:(-JED:(-SAM");
     if (samostalnik) {
-      if (osebek && ImaBranje(a, p, 'V')) break;
+      if (osebek && a.ImaZivoBranje(p, "V")) break;
       continue;
     }
     const int32_t k = DolociloPredZvezo(a, p);
     if (k < 0) continue;
-    bool samoBiti = true;
-    int32_t glagol = -1;
-    const std::vector<int32_t> besede = BesedeStavka(a, w, &samoBiti, &glagol);
+    if (!zbrane) {
+      besede = BesedeStavka(a, w, &samoBiti, &glagol);
+      zbrane = true;
+    }
     // The phrase's words must be the clause's own.
     bool vse = true;
     for (int32_t q = p + 1; q <= k && vse; ++q) vse = std::find(besede.begin(), besede.end(), q) != besede.end();

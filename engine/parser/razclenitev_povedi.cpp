@@ -148,13 +148,8 @@ bool PrAnaliza1::PopolnaAnaliza(int32_t odstavek) const {
 
 // Whether the clause holds a word with a live verb reading.
 bool PrAnaliza1::StavekZGlagolom(int32_t k) const {
-  for (int32_t p = stavki[k].Zacetek; p < stavki[k].Konec; ++p) {
-    if (VrstaBesede(p) != BESEDA_BESEDA) continue;
-    for (int32_t r = 0, n = SteviloBranj(p); r < n; ++r) {
-      const TOznakaBesede& b = *Branje(p, r);
-      if (Zivo(b) && Oznaka(b)[0] == 'G') return true;
-    }
-  }
+  for (int32_t p = stavki[k].Zacetek; p < stavki[k].Konec; ++p)
+    if (VrstaBesede(p) == BESEDA_BESEDA && ImaZivoBranje(p, "G")) return true;
   return false;
 }
 
@@ -288,15 +283,8 @@ static bool OdpiraOdvisniStavek(PrAnaliza1& a, int32_t k) {
   int32_t p = a.stavki[k].Zacetek;
   for (; p < konec && a.VrstaBesede(p) != BESEDA_BESEDA; ++p)
     if (a.JeBeseda(p, "(")) return true;
-  const auto bere = [&a](int32_t q, const char* zacetek) {
-    for (int32_t r = 0, n = a.SteviloBranj(q); r < n; ++r) {
-      const TOznakaBesede& b = *a.Branje(q, r);
-      if (PrAnaliza1::Zivo(b) && notacija::ZacneZ(a.Oznaka(b), zacetek)) return true;
-    }
-    return false;
-  };
-  if (p < konec && bere(p, "D")) ++p;
-  return p < konec && (bere(p, "Vd") || bere(p, "Zz"));
+  if (p < konec && a.ImaZivoBranje(p, "D")) ++p;
+  return p < konec && (a.ImaZivoBranje(p, "Vd") || a.ImaZivoBranje(p, "Zz"));
 }
 
 // Whether the first clause, verbless, stays apart from the clause after it:
