@@ -10,11 +10,11 @@ use, never accepted as words. The formations (the first two inflected like
 the lemma they are made from, the others like the model named):
 
 - ne- before an adjective (premišljen: nepremišljen), with its forms;
-- a verbal prefix before a verb in -iti, -eti, -niti or before a
-  perfective verb (lomiti: zlomiti, staviti: pristaviti, sesti: zasesti);
-  the new verb is perfective. Prefixed imperfectives in -ati are left out:
-  whether they are perfective (zamolčati) or not (odtekati) the form does
-  not tell;
+- a verbal prefix before a verb in -iti, -eti, -niti, before a
+  perfective verb or before an imperfective in -ati whose prefixed verbs
+  are no imperfectives of prefixed perfectives (lomiti: zlomiti, staviti:
+  pristaviti, sesti: zasesti, korakati: zakorakati; not tekati: odtekati,
+  the imperfective of odteči); the new verb is perfective;
 - -ost after the stem of an adjective in -en, -ljiv, -ski (drugačen:
   drugačnost, utemeljen: utemeljenost), a feminine noun;
 - -nje after an imperfective verb in -ati (citirati: citiranje), a
@@ -67,7 +67,9 @@ adjectives, possessives, participles and compounds; a verb in -irati or a
 prefixed verb without its infinitive needs two forms more) and at least
 MIN distinct forms of it that the lexicon does not know yet, and it is no
 lemma already. A prefixed verb and the imperfective of one need the
-infinitive or a past participle among those forms.
+infinitive or a past participle among those forms; a prefixed verb without
+its infinitive needs one form more, not two, when two of its forms are past
+participles.
 
 Output, most attested first: lemma, class, gender or aspect, model lemma,
 attested new forms, the attested forms; the first four fields are a row
@@ -179,14 +181,31 @@ _RELATIONAL_STEM = 3
 _DENOMINAL_STEM = 5
 
 # Verbs whose prefixed verbs conjugate otherwise (dreti, derem: podreti,
-# podrem; počiti, počim: spočiti, spočijem; gniti, gnijem: ogniti, ognem)
-# or are those of a verb of the same infinitive (pasti, padem or pasem).
-_OTHER_WHEN_PREFIXED = {"dreti", "počiti", "gniti", "pasti"}
+# podrem; počiti, počim: spočiti, spočijem; gniti, gnijem: ogniti, ognem;
+# stati, stojim: prestati, prestanem) or are those of a verb of the same
+# infinitive (pasti, padem or pasem).
+_OTHER_WHEN_PREFIXED = {"dreti", "počiti", "gniti", "pasti", "stati"}
 # A prefixed verb or an imperfective made from one is taken on two forms
 # only when one of them is its infinitive or its past participle (-l, -la,
 # ...), the forms a verb is most used in: a present alone may be another
 # verb's (slovi, slovijo are sloveti's, no s + loviti).
-_VERB_HEAD_FORMS = ("ti", "či", "l", "la", "lo", "li", "le")
+_PAST_PARTICIPLE = ("l", "la", "lo", "li", "le")
+_VERB_HEAD_FORMS = ("ti", "či") + _PAST_PARTICIPLE
+# Past participles are a verb's own forms (zakorakal, zakorakala): a
+# prefixed verb with this many of them in use needs one form less.
+_PAST_PARTICIPLES = 2
+# An imperfective verb in -ati takes a prefix as a perfective (pisati:
+# prepisati, korakati: zakorakati) unless its prefixed verbs are the
+# imperfectives of prefixed perfectives: -ajati, -vati (dajati: prodajati,
+# kupovati: nakupovati), a base that starts with a prefix itself
+# (odgovarjati), or a prefixed verb whose prefix the lexicon has on a
+# perfective of the same root (odteči: odtekati, izstopiti: izstopati,
+# prejeti: prejemati), or whose other prefixed verbs are imperfective.
+_SECONDARY_ENDINGS = ("ajati", "vati")
+# The last consonant of an -ati verb's stem and the infinitive ending of a
+# perfective on its root without it (tekati: teči, segati: seči, padati:
+# pasti, jemati: jeti).
+_ROOT_INFINITIVES = (("k", "či"), ("g", "či"), ("d", "sti"), ("m", "ti"))
 
 
 def _listed_model(lemma, listed):
@@ -234,6 +253,30 @@ def passives(lemma, present):
     return []
 
 
+def _takes_perfective_prefix(lemma, aspects):
+    """Whether the imperfective `lemma` in -ati makes perfectives with a
+    prefix: no secondary imperfective's ending, no prefix of its own, and
+    none of its prefixed verbs the lexicon has imperfective."""
+    if not lemma.endswith("ati") or lemma.endswith(_SECONDARY_ENDINGS):
+        return False
+    if any(lemma.startswith(p) and len(p) > 1 and len(lemma) - len(p) >= _SHORTEST_BASE - 1 for p in _PREFIXES):
+        return False
+    return all(aspects.get(p + lemma, "d") != "n" for p in _PREFIXES)
+
+
+def _paired_perfective(prefix, lemma, aspects):
+    """Whether the lexicon has a perfective with `prefix` on the stem of
+    the -ati verb `lemma` (iz + stopiti of stopati) or on the root of an
+    infinitive its stem alternates with (od + teči of tekati, po + seči of
+    segati, od + pasti of padati, pre + jeti of jemati), whose
+    imperfective prefix + lemma would be. `aspects`: the lexicon's verbs
+    and their aspect letters."""
+    stem = lemma[:-3]
+    made = [prefix + stem + "iti", prefix + stem + "eti"]
+    made += [prefix + stem[:-1] + infinitive for end, infinitive in _ROOT_INFINITIVES if stem.endswith(end)]
+    return any(aspects.get(v, "n") != "n" for v in made)
+
+
 def generated(lines):
     return {form for form, _, gen in lines if gen}
 
@@ -244,6 +287,11 @@ def propose(entries, known, seen, listed=frozenset()):
     compound of it takes."""
     lemmas = {e.rsplit("+", 1)[0] for e in entries}
     rows = {}
+    aspects = {}  # verb lemma -> its aspect letter
+    for entry, lines in entries.items():
+        lemma, cls = entry.rsplit("+", 1)
+        if cls == "G":
+            aspects[lemma] = next((t[14] for _, t, _ in lines if len(t) > 14), "-")
 
     def offer(lemma, cls, gender, model, forms, kind, own=False):
         if lemma in rows or (lemma in lemmas and kind != "possessive"):
@@ -262,8 +310,13 @@ def propose(entries, known, seen, listed=frozenset()):
         attested = sorted(f for f in forms if f not in known and f in seen)
         if kind in ("prefix", "imperfective") and not any(f.endswith(_VERB_HEAD_FORMS) for f in attested):
             return
-        # A verb whose infinitive is not in use needs two forms more.
-        if len(attested) >= _MIN[kind] + (2 if kind in ("irati", "prefix") and lemma not in seen else 0):
+        # A verb whose infinitive is not in use needs two forms more, a
+        # prefixed one with two past participles among them one more.
+        more = 0
+        if kind in ("irati", "prefix") and lemma not in seen:
+            participles = sum(f.endswith(_PAST_PARTICIPLE) for f in attested)
+            more = 1 if kind == "prefix" and participles >= _PAST_PARTICIPLES else 2
+        if len(attested) >= _MIN[kind] + more:
             rows[lemma] = (lemma, cls, gender, model, attested)
 
     for entry, lines in entries.items():
@@ -303,7 +356,7 @@ def propose(entries, known, seen, listed=frozenset()):
                 if made + "+P" not in entries:
                     offer(made, "P", "-", "Prešernov", {made + e for e in _POSSESSIVE_ENDINGS}, "possessive")
         elif cls == "G" and len(lemma) >= _SHORTEST_BASE:
-            aspect = next((t[14] for _, t, _ in lines if len(t) > 14), "-")
+            aspect = aspects[lemma]
             plural = [f for f, t, g in lines if g and t[:9] == "Gppstm--n"]
             if aspect == "n" and len(plural) == 1:
                 # The present participle: delajo: delajoč, obvladujejo:
@@ -341,7 +394,8 @@ def propose(entries, known, seen, listed=frozenset()):
                                if f.startswith(_IMPERFECTIVE_MODEL[:-3])}
                     for made in imperfectives(lemma):
                         offer(made, "G", "n", _IMPERFECTIVE_MODEL, {made[:-3] + e for e in endings}, "imperfective")
-            if not (aspect == "d" or lemma.endswith(("iti", "eti", "niti"))):
+            plain_ati = aspect == "n" and _takes_perfective_prefix(lemma, aspects)
+            if not (aspect == "d" or plain_ati or lemma.endswith(("iti", "eti", "niti"))):
                 continue
             if lemma in _OTHER_WHEN_PREFIXED or lemma.startswith(_PREFIXES) and lemma.endswith(("ovati", "evati")):
                 continue
@@ -357,6 +411,10 @@ def propose(entries, known, seen, listed=frozenset()):
                     continue  # pre + prebiti, po + pomeriti: not made twice
                 if lemma.endswith("iti") and p + lemma[:-3] + "ati" in lemmas:
                     continue  # s + mejiti: smeji, smejim are forms of smejati
+                if lemma.endswith("iti") and not lemma.endswith("niti") and p + lemma[:-3] + "+S" in entries:
+                    continue  # iz + voditi: izvodi is the noun izvod's, and so may the verb be
+                if plain_ati and _paired_perfective(p, lemma, aspects):
+                    continue  # od + tekati: odtekati is odteči's imperfective
                 offer(p + lemma, "G", "d", model, {p + f for f in forms}, "prefix")
     # The possessive adjective of a man's first name or surname, from its
     # genitive (Jurčič, Jurčiča: Jurčičev; Mohor, Mohorja: Mohorjev), two of

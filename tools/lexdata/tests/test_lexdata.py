@@ -816,7 +816,8 @@ class DeriveTest(unittest.TestCase):
         known = {f for f, _, _ in entries["lomiti+G"]}
         for seen, proposed in [({"zlomiti", "zlomim", "zlomil", "zlomila"}, True),
                                ({"zlomiti", "zlomil"}, True),
-                               ({"zlomim", "zlomil", "zlomila"}, False),  # no infinitive: four forms
+                               ({"zlomim", "zlomi", "zlomil"}, False),  # no infinitive: four forms
+                               ({"zlomim", "zlomil", "zlomila"}, True),  # or three, two of them past participles
                                ({"zlomiti"}, False)]:
             rows = derive.propose(entries, known, {w: 1 for w in seen})
             self.assertEqual([r[:4] for r in rows], [("zlomiti", "G", "d", "lomiti")] if proposed else [], seen)
@@ -885,6 +886,38 @@ class DeriveTest(unittest.TestCase):
                 # are a masculine's forms, not those of a feminine in -a
                 ({"soodvisnost", "soodvisnosti"}, [("soodvisnost", "S", "z", "odvisnost")]),
                 ({"nadtlak", "nadtlaka"}, [])]:
+            got = [r[:4] for r in derive.propose(entries, known, {w: 1 for w in seen})]
+            self.assertEqual(got, rows, seen)
+
+    def test_prefixed_verbs_of_imperfectives_in_ati(self):
+        def table(stem, aspect):
+            return [(stem + e, t + aspect, True) for e, t in
+                    [("ati", "Gpn-----------"), ("am", "Gppspe--n-----"), ("a", "Gppste--n-----"),
+                     ("ajo", "Gppstm--n-----"), ("al", "Gpdr-emt------"), ("ala", "Gpdr-ezt------"),
+                     ("ali", "Gpdr-mmt------")]]
+        entries = {"korakati+G": table("korak", "n"), "tekati+G": table("tek", "n"),
+                   "odteči+G": [("odteči", "Gpn-----------d", True), ("odtekel", "Gpdr-emt------d", True)],
+                   "dajati+G": table("daj", "n"), "tipati+G": table("tip", "n"),
+                   "otipati+G": table("otip", "n"), "kupovati+G": table("kupov", "n"),
+                   "voditi+G": [("voditi", "Gpn-----------n", True), ("vodi", "Gppste--n-----n", True),
+                                ("vodil", "Gpdr-emt------n", True), ("vodila", "Gpdr-ezt------n", True),
+                                ("vodim", "Gppspe--n-----n", True)],
+                   "izvod+S": [("izvod", "Somei", True), ("izvoda", "Somer", True)]}
+        known = {f for lines in entries.values() for f, _, _ in lines}
+        for seen, rows in [
+                # a prefix makes the imperfective base perfective, with its table
+                ({"zakorakati", "zakorakal"}, [("zakorakati", "G", "d", "korakati")]),
+                # no infinitive: three forms, two of them past participles, or four
+                ({"zakorakal", "zakorakala", "zakorakali"}, [("zakorakati", "G", "d", "korakati")]),
+                ({"zakorakal", "zakoraka", "zakorakam"}, []),
+                # the imperfective of a prefixed perfective of the same root
+                ({"odtekati", "odtekal", "odtekala"}, []),
+                # a secondary imperfective's ending, or prefixed verbs that are imperfective
+                ({"predajati", "predajal", "predajala"}, []),
+                ({"nakupovati", "nakupoval", "nakupovala"}, []),
+                ({"zatipati", "zatipal", "zatipala"}, []),
+                # forms that may be the prefixed noun's verb
+                ({"izvoditi", "izvodil", "izvodila"}, [])]:
             got = [r[:4] for r in derive.propose(entries, known, {w: 1 for w in seen})]
             self.assertEqual(got, rows, seen)
 
