@@ -17,8 +17,11 @@ the lemma they are made from, the others like the model named):
   the imperfective of odteči); the new verb is perfective;
 - -ost after the stem of an adjective in -en, -ljiv, -ski (drugačen:
   drugačnost, utemeljen: utemeljenost), a feminine noun;
-- -nje after an imperfective verb in -ati (citirati: citiranje), a
-  neuter noun inflected like pisanje;
+- -nje after a verb in -ati (citirati: citiranje, izkrcati: izkrcanje), a
+  neuter noun inflected like pisanje, and -itev after the stem of a verb
+  in -iti (zaokrožiti: zaokrožitev), inflected like rešitev;
+- the adjective in -ljiv of a verb, on its stem (ponoviti: ponovljiv,
+  vprašati: vprašljiv), inflected like zanesljiv;
 - the possessive adjective in -ov, -ev of a masculine noun or name
   (slikar: slikarjev, Trubar: Trubarjev), made from its genitive, when the
   evidence has forms of it with an ending no noun has (-ega, -emu, -imi,
@@ -48,8 +51,8 @@ the lemma they are made from, the others like the model named):
   pozabljen, odbit; an unprefixed verb's needs an adjective's own form in
   use (stati: stan, stana are a noun's), and one with a j the word lacks is
   a misspelling (zaželjen);
-- the verbal noun in -enje of an imperfective -i- verb on that
-  participle's stem (lomiti: lomljenje), inflected like pisanje;
+- the verbal noun in -enje of an -i- verb on that participle's stem
+  (lomiti: lomljenje, uresničiti: uresničenje), inflected like pisanje;
 - the relational adjective in -ski of a common noun or place name (zaliv:
   zalivski, Solkan: solkanski, zastopnik: zastopniški), inflected like
   slovenski, and the adjective in -en of a common noun's genitive stem
@@ -87,12 +90,16 @@ import grow  # noqa: E402
 
 
 # The fewest attested new forms of each formation.
-_MIN = {"ne": 2, "prefix": 2, "ost": 2, "nje": 2, "adjective": 4, "possessive": 2, "participle": 2,
+_MIN = {"ne": 2, "prefix": 2, "ost": 2, "nje": 2, "itev": 2, "adjective": 4, "possessive": 2, "participle": 2,
         "irati": 4, "feminine": 3, "imperfective": 2, "compound": 2, "passive": 2, "relational": 2,
-        "denominal": 2, "name possessive": 2}
+        "denominal": 2, "name possessive": 2, "ljiv": 2}
 _POSSESSIVE_ENDINGS = ("", "a", "o", "e", "i", "ega", "emu", "em", "im", "ih", "imi", "ima")
 _ADJECTIVE_ONLY = ("ega", "emu", "imi", "ima")
 _NJE_ENDINGS = ("e", "a", "u", "em", "ema", "i", "", "ih")
+# Nouns in -itev (rešitev, rešitve) after the stem and its v.
+_ITEV_ENDINGS = ("e", "i", "ijo", "ama", "am", "ah", "ami")
+_ITEV_MODEL = "rešitev"
+_LJIV_MODEL = "zanesljiv"
 # Adjectives known by their endings alone: how the stem before the endings
 # ends, how many letters of it go and what comes after in the lemma (the
 # fleeting e of forenzičen, forenzična), and the model.
@@ -125,13 +132,20 @@ _IRATI_VERBAL = ("irajo", "iral", "irala", "iralo", "irali", "irale", "irajte")
 _SOFTENED = (("st", "šč"), ("p", "plj"), ("b", "blj"), ("m", "mlj"), ("v", "vlj"), ("f", "flj"), ("t", "č"),
              ("d", "j"), ("s", "š"), ("z", "ž"), ("r", "rj"), ("n", "nj"), ("l", "lj"))
 _IMPERFECTIVE_MODEL = "delati"
+# Imperfectives in -ovati, -evati conjugate like these (prepisujem,
+# izboljšujem); -evati comes after a soft consonant.
+_OVATI_MODEL = "sodelovati"
+_EVATI_MODEL = "spraševati"
+_SOFT = ("c", "č", "š", "ž", "j", "lj", "nj", "rj")
 # The feminine of a masculine noun naming a person, by the masculine's
 # ending: what of it goes and what comes instead (novinar: novinarka,
-# obiskovalec: obiskovalka, Italijan: Italijanka, Belgijec: Belgijka), and
+# obiskovalec: obiskovalka, Italijan: Italijanka, Belgijec: Belgijka,
+# pripadnik: pripadnica, prijatelj: prijateljica), and
 # the model (an imported common noun: a capitalised lemma's forms take its
 # capital all the same, as Slovenec's do).
 _FEMININE = (("ar", 0, "ka"), ("lec", 2, "ka"), ("vec", 2, "ka"), ("jec", 2, "ka"), ("nec", 2, "ka"),
-             ("an", 0, "ka"), ("ist", 0, "ka"), ("ent", 0, "ka"), ("ant", 0, "ka"))
+             ("an", 0, "ka"), ("ist", 0, "ka"), ("ent", 0, "ka"), ("ant", 0, "ka"), ("nik", 1, "ca"),
+             ("telj", 0, "ica"))
 _FEMININE_MODEL = "študentka"
 _FEMININE_ENDINGS = ("a", "e", "i", "o", "", "am", "ah", "ami", "ama")
 
@@ -277,6 +291,25 @@ def _paired_perfective(prefix, lemma, aspects):
     return any(aspects.get(v, "n") != "n" for v in made)
 
 
+def secondary_imperfective(lemma):
+    """The imperfective in -ovati, -evati of a prefixed perfective in -ati
+    or -iti: -ati on its stem (prepisati: prepisovati), -evati after a soft
+    consonant (izboljšati: izboljševati), -iti with the consonant softened
+    and -evati (preseliti: preseljevati, vgraditi: vgrajevati)."""
+    stem = lemma[:-3]
+    if lemma.endswith("iti"):
+        stem = next((stem[:len(stem) - len(old)] + new for old, new in _SOFTENED if stem.endswith(old)), stem)
+        return stem + "evati"
+    return stem + ("evati" if stem.endswith(_SOFT) else "ovati")
+
+
+def model_endings(entries, model, suffix):
+    """The endings after the stem of the imported `model` verb's forms,
+    the stem being the lemma without its last `suffix` letters."""
+    lines = entries.get(model + "+G")
+    return {f[len(model) - suffix:] for f in generated(lines) if f.startswith(model[:-suffix])} if lines else set()
+
+
 def generated(lines):
     return {form for form, _, gen in lines if gen}
 
@@ -305,7 +338,7 @@ def propose(entries, known, seen, listed=frozenset()):
                                      for i in range(1, len(lemma)) if lemma[i] == "j" and lemma[i - 1] in "ln"):
             return  # zaželjen: the participle without the j (zaželen) is the word
         if kind not in ("adjective", "possessive", "participle", "irati", "compound", "prefix", "passive",
-                        "relational", "denominal", "name possessive") and lemma not in seen:
+                        "relational", "denominal", "name possessive", "ljiv") and lemma not in seen:
             return  # an adjective's lemma is rarer than its other forms
         attested = sorted(f for f in forms if f not in known and f in seen)
         if kind in ("prefix", "imperfective") and not any(f.endswith(_VERB_HEAD_FORMS) for f in attested):
@@ -377,23 +410,39 @@ def propose(entries, known, seen, listed=frozenset()):
                     not (lemma.startswith(_PREFIXES) and len(lemma) >= _SHORTEST_BASE + 2)
                 if made + "+P" not in entries and model + "+P" in entries:
                     offer(made, "P", "-", model, {made + e for e in _POSSESSIVE_ENDINGS}, "passive", plain)
-            if aspect == "n" and lemma.endswith(("iti", "eti")):
-                # The verbal noun of an imperfective -i- verb, on its
-                # passive participle's stem: govoriti: govorjenje.
+            if lemma.endswith(("iti", "eti")):
+                # The verbal noun of an -i- verb, on its passive
+                # participle's stem: govoriti: govorjenje, uresničiti:
+                # uresničenje.
                 for made in passives(lemma, present):
                     if made.endswith("en"):
                         stem = made + "j"
                         offer(stem + "e", "S", "s", "pisanje", {stem + e for e in _NJE_ENDINGS}, "nje")
-            if lemma.endswith("ati") and aspect == "n":
-                stem = lemma[:-2] + "nj"  # delati: delanje
+            if lemma.endswith("ati"):
+                stem = lemma[:-2] + "nj"  # delati: delanje, izkrcati: izkrcanje
                 offer(stem + "e", "S", "s", "pisanje", {stem + e for e in _NJE_ENDINGS}, "nje")
+            if lemma.endswith(("iti", "eti", "ati")):
+                # The adjective in -ljiv of a verb: ponoviti: ponovljiv,
+                # vprašati: vprašljiv.
+                made = lemma[:-3] + "ljiv"
+                offer(made, "P", "-", _LJIV_MODEL, {made} | {made + e for e in _ADJECTIVE_ENDINGS}, "ljiv")
+            if lemma.endswith("iti"):
+                # The noun in -itev of a verb in -iti: zaokrožiti: zaokrožitev.
+                stem = lemma[:-3] + "itv"
+                offer(stem[:-1] + "ev", "S", "z", _ITEV_MODEL, {stem[:-1] + "ev"} | {stem + e for e in _ITEV_ENDINGS},
+                      "itev")
             if aspect == "d" and lemma.endswith("iti") and not lemma.endswith("niti") and lemma.startswith(_PREFIXES):
-                model = entries.get(_IMPERFECTIVE_MODEL + "+G")
-                if model:
-                    endings = {f[len(_IMPERFECTIVE_MODEL) - 3:] for f in generated(model)
-                               if f.startswith(_IMPERFECTIVE_MODEL[:-3])}
-                    for made in imperfectives(lemma):
-                        offer(made, "G", "n", _IMPERFECTIVE_MODEL, {made[:-3] + e for e in endings}, "imperfective")
+                endings = model_endings(entries, _IMPERFECTIVE_MODEL, 3)
+                for made in imperfectives(lemma):
+                    offer(made, "G", "n", _IMPERFECTIVE_MODEL, {made[:-3] + e for e in endings}, "imperfective")
+            if aspect == "d" and lemma.endswith(("ati", "iti")) and not lemma.endswith(("niti", "vati")) and \
+                    lemma.startswith(_PREFIXES):
+                # The imperfective in -ovati, -evati: prepisati: prepisovati,
+                # izboljšati: izboljševati, preseliti: preseljevati.
+                made = secondary_imperfective(lemma)
+                model = _EVATI_MODEL if made.endswith("evati") else _OVATI_MODEL
+                endings = model_endings(entries, model, 5)
+                offer(made, "G", "n", model, {made[:-5] + e for e in endings}, "imperfective")
             plain_ati = aspect == "n" and _takes_perfective_prefix(lemma, aspects)
             if not (aspect == "d" or plain_ati or lemma.endswith(("iti", "eti", "niti"))):
                 continue
@@ -498,9 +547,8 @@ def propose(entries, known, seen, listed=frozenset()):
         offer(p + lemma, cls, gender, model, {p + f for f in generated(entries[entry])}, "compound")
 
     # Verbs in -irati that the evidence has, with forms of the model's table.
-    model = entries.get(_IRATI_MODEL + "+G")
-    if model:
-        endings = {f[len(_IRATI_MODEL) - 5:] for f in generated(model) if f.startswith(_IRATI_MODEL[:-5])}
+    endings = model_endings(entries, _IRATI_MODEL, 5)
+    if endings:
         longest = sorted(endings, key=len, reverse=True)
         verbs = set()
         for w in seen:

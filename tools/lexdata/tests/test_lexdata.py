@@ -858,6 +858,8 @@ class DeriveTest(unittest.TestCase):
             "novinar+S": table("novinar", [("", "Somei---e"), ("ja", "Somer---e"), ("ju", "Somed---e"),
                                            ("ja", "Somet--de"), ("jem", "Someo---e"),
                                            ("ji", "Sommi---e")]),
+            "pripadnik+S": table("pripadnik", [("", "Somei---e"), ("a", "Somer---e"), ("u", "Somed---e"),
+                                               ("a", "Somet--de"), ("om", "Someo---e"), ("i", "Sommi---e")]),
             "stroj+S": table("stroj", [("", "Somei---e"), ("a", "Somer---e"), ("u", "Somed---e"),
                                        ("", "Somet--ne"), ("em", "Someo---e"),
                                        ("i", "Sommi---e")]),
@@ -878,6 +880,7 @@ class DeriveTest(unittest.TestCase):
                 # the feminine of a noun naming a person, not of a thing
                 ({"novinarka", "novinarke", "novinarko"}, [("novinarka", "S", "z", "študentka")]),
                 ({"strojka", "strojke", "strojko"}, []),
+                ({"pripadnica", "pripadnice", "pripadnic"}, [("pripadnica", "S", "z", "študentka")]),
                 # the imperfective with the consonant softened, never without
                 ({"izklapljati", "izklapljam", "izklapljajo", "izklapljal"},
                  [("izklapljati", "G", "n", "delati")]),
@@ -918,6 +921,47 @@ class DeriveTest(unittest.TestCase):
                 ({"zatipati", "zatipal", "zatipala"}, []),
                 # forms that may be the prefixed noun's verb
                 ({"izvoditi", "izvodil", "izvodila"}, [])]:
+            got = [r[:4] for r in derive.propose(entries, known, {w: 1 for w in seen})]
+            self.assertEqual(got, rows, seen)
+
+    def test_imperfectives_in_ovati_and_evati(self):
+        def table(stem, rows):
+            return [(stem + e, t, True) for e, t in rows]
+        def imperfective(vowel):
+            return [(vowel + "vati", "Gpn-----------n"), ("ujem", "Gppspe--n-----n"), ("uje", "Gppste--n-----n"),
+                    ("ujejo", "Gppstm--n-----n"), (vowel + "val", "Gpdr-emt------n"),
+                    (vowel + "vali", "Gpdr-mmt------n")]
+        perfective = [("ti", "Gpn-----------d"), ("m", "Gppspe--n-----d"), ("mo", "Gppspm--n-----d"),
+                      ("l", "Gpdr-emt------d"), ("la", "Gpdr-ezt------d")]
+        entries = {"sodelovati+G": table("sodel", imperfective("o")), "spraševati+G": table("spraš", imperfective("e")),
+                   "prepisati+G": table("prepisa", perfective), "preseliti+G": table("preseli", perfective),
+                   "izboljšati+G": table("izboljša", perfective)}
+        known = {f for lines in entries.values() for f, _, _ in lines}
+        for seen, rows in [
+                ({"prepisovati", "prepisoval", "prepisuje"}, [("prepisovati", "G", "n", "sodelovati")]),
+                ({"izboljševati", "izboljšuje", "izboljšujejo"}, [("izboljševati", "G", "n", "spraševati")]),
+                # the consonant before -iti softened
+                ({"preseljevati", "preseljeval", "preseljuje"}, [("preseljevati", "G", "n", "spraševati")]),
+                ({"preselevati", "preseleval", "preseluje"}, []),
+                # the infinitive in use
+                ({"prepisoval", "prepisuje", "prepisujejo"}, [])]:
+            got = [r[:4] for r in derive.propose(entries, known, {w: 1 for w in seen})]
+            self.assertEqual(got, rows, seen)
+
+    def test_verbal_nouns_of_perfectives_and_adjectives_in_ljiv(self):
+        def table(stem, ending):
+            return [(stem + e, t, True) for e, t in
+                    [(ending, "Gpn-----------d"), ("im", "Gppspe--n-----d"), ("i", "Gppste--n-----d"),
+                     ("imo", "Gppspm--n-----d"), ("il", "Gpdr-emt------d"), ("ila", "Gpdr-ezt------d")]]
+        entries = {"zaokrožiti+G": table("zaokrož", "iti"), "izkrcati+G": table("izkrc", "ati")}
+        known = {f for lines in entries.values() for f, _, _ in lines}
+        for seen, rows in [
+                ({"zaokrožitev", "zaokrožitve"}, [("zaokrožitev", "S", "z", "rešitev")]),
+                ({"zaokroženje", "zaokroženja"}, [("zaokroženje", "S", "s", "pisanje")]),
+                ({"izkrcanje", "izkrcanju"}, [("izkrcanje", "S", "s", "pisanje")]),
+                ({"zaokrožitve", "zaokrožitvi"}, []),  # the lemma in use
+                # an adjective's lemma is rarer than its other forms
+                ({"izkrcljiva", "izkrcljivo"}, [("izkrcljiv", "P", "-", "zanesljiv")])]:
             got = [r[:4] for r in derive.propose(entries, known, {w: 1 for w in seen})]
             self.assertEqual(got, rows, seen)
 
