@@ -10,7 +10,7 @@ use, never accepted as words. The formations (the first two inflected like
 the lemma they are made from, the others like the model named):
 
 - ne- before an adjective (premišljen: nepremišljen), with its forms;
-- a verbal prefix before a verb in -iti, -eti, -niti, before a
+- a verbal prefix before a verb in -iti, -eti, -niti, -či, -sti, before a
   perfective verb or before an imperfective in -ati whose prefixed verbs
   are no imperfectives of prefixed perfectives (lomiti: zlomiti, staviti:
   pristaviti, sesti: zasesti, korakati: zakorakati; not tekati: odtekati,
@@ -444,7 +444,7 @@ def propose(entries, known, seen, listed=frozenset()):
                 endings = model_endings(entries, model, 5)
                 offer(made, "G", "n", model, {made[:-5] + e for e in endings}, "imperfective")
             plain_ati = aspect == "n" and _takes_perfective_prefix(lemma, aspects)
-            if not (aspect == "d" or plain_ati or lemma.endswith(("iti", "eti", "niti"))):
+            if not (aspect == "d" or plain_ati or lemma.endswith(("iti", "eti", "niti", "či", "sti"))):
                 continue
             if lemma in _OTHER_WHEN_PREFIXED or lemma.startswith(_PREFIXES) and lemma.endswith(("ovati", "evati")):
                 continue

@@ -892,7 +892,7 @@ class DeriveTest(unittest.TestCase):
             got = [r[:4] for r in derive.propose(entries, known, {w: 1 for w in seen})]
             self.assertEqual(got, rows, seen)
 
-    def test_prefixed_verbs_of_imperfectives_in_ati(self):
+    def test_prefixed_verbs_of_imperfectives_in_ati_či_sti(self):
         def table(stem, aspect):
             return [(stem + e, t + aspect, True) for e, t in
                     [("ati", "Gpn-----------"), ("am", "Gppspe--n-----"), ("a", "Gppste--n-----"),
@@ -905,7 +905,10 @@ class DeriveTest(unittest.TestCase):
                    "voditi+G": [("voditi", "Gpn-----------n", True), ("vodi", "Gppste--n-----n", True),
                                 ("vodil", "Gpdr-emt------n", True), ("vodila", "Gpdr-ezt------n", True),
                                 ("vodim", "Gppspe--n-----n", True)],
-                   "izvod+S": [("izvod", "Somei", True), ("izvoda", "Somer", True)]}
+                   "izvod+S": [("izvod", "Somei", True), ("izvoda", "Somer", True)],
+                   "rasti+G": [("rasti", "Gpn-----------n", True), ("rastem", "Gppspe--n-----n", True),
+                               ("raste", "Gppste--n-----n", True), ("rasel", "Gpdr-emt------n", True),
+                               ("rasla", "Gpdr-ezt------n", True)]}
         known = {f for lines in entries.values() for f, _, _ in lines}
         for seen, rows in [
                 # a prefix makes the imperfective base perfective, with its table
@@ -919,6 +922,8 @@ class DeriveTest(unittest.TestCase):
                 ({"predajati", "predajal", "predajala"}, []),
                 ({"nakupovati", "nakupoval", "nakupovala"}, []),
                 ({"zatipati", "zatipal", "zatipala"}, []),
+                # a base in -sti or -či takes a prefix as a perfective too
+                ({"prerasti", "prerasel"}, [("prerasti", "G", "d", "rasti")]),
                 # forms that may be the prefixed noun's verb
                 ({"izvoditi", "izvodil", "izvodila"}, [])]:
             got = [r[:4] for r in derive.propose(entries, known, {w: 1 for w in seen})]
