@@ -170,6 +170,9 @@ const std::vector<Stavek> kStavki = {
     {"Ministrstvo dodeljuje številke operaterjem, ne pa lokalnim skupnostim.", "operaterjem=PR3 skupnostim=PR3", ""},
     {"Ministrstvo ne dodeljuje številk skupnostim, pač pa operaterjem.", "pač=VEZ pa=VEZ operaterjem=PR3", ""},
     {"Janez je kupil hišo, ne pa avta.", "Janez=OSB hišo=PR4 ne=PVD pa=PVD", ""},
+    // The verb of permission with its infinitive, also in a relative clause.
+    {"Otroci ne smejo piti vode.", "Otroci=OSB smejo=PVD piti=PVD vode=PR2", ""},
+    {"To so vrata, ki jih otroci ne smejo odpirati.", "vrata=PR1 ki=VEZ jih=PR2 otroci=OSB smejo=PVD odpirati=PVD", ""},
     // A verbless heading before a colon is a part of its own in front of
     // the clause after the colon.
     {"Tragika te ženske: zdravnik ji ni verjel.", "Tragika=OSB zdravnik=OSB ji=PR3 verjel=PVD", ""},
