@@ -173,6 +173,10 @@ const std::vector<Stavek> kStavki = {
     // The verb of permission with its infinitive, also in a relative clause.
     {"Otroci ne smejo piti vode.", "Otroci=OSB smejo=PVD piti=PVD vode=PR2", ""},
     {"To so vrata, ki jih otroci ne smejo odpirati.", "vrata=PR1 ki=VEZ jih=PR2 otroci=OSB smejo=PVD odpirati=PVD", ""},
+    // A focus particle in front of the phrase it bears on ("že", "zlasti"),
+    // also as the whole verbless piece after a comma.
+    {"Stroški so znašali že petino.", "Stroški=OSB znašali=PVD že=PR4 petino=PR4", ""},
+    {"Kupil sem jabolka, zlasti hruške.", "Kupil=PVD jabolka=PR4 zlasti=PR4 hruške=PR4", ""},
     // A verbless heading before a colon is a part of its own in front of
     // the clause after the colon.
     {"Tragika te ženske: zdravnik ji ni verjel.", "Tragika=OSB zdravnik=OSB ji=PR3 verjel=PVD", ""},
