@@ -184,6 +184,10 @@ const std::vector<Stavek> kStavki = {
     {"Prišel je seveda Janez.", "Prišel=PVD seveda=CLE Janez=OSB", ""},
     {"Metka ima hišo, nima pa seveda avta.", "hišo=PR4 nima=PVD pa=CLE seveda=CLE avta=PR2", ""},
     {"Vem, da ima Janez seveda knjigo.", "da=VEZ ima=PVD Janez=OSB knjigo=PR4", ""},
+    // Reflexive verbs with a genitive object in both aspects, and
+    // "držati se česa", also in a clause of their own after a comma.
+    {"Udeleževali so se tekem, ki jih je organiziral klub.", "Udeleževali=PVD tekem=PR2 ki=VEZ jih=PR4 klub=OSB", ""},
+    {"Metka je pazljiva, drži se navodil.", "Metka=OSB drži=PVD navodil=PR2", ""},
     // A verbless heading before a colon is a part of its own in front of
     // the clause after the colon.
     {"Tragika te ženske: zdravnik ji ni verjel.", "Tragika=OSB zdravnik=OSB ji=PR3 verjel=PVD", ""},
