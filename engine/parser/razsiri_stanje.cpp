@@ -10,6 +10,7 @@
 // the candidate itself.
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 #include "base/core/kazalec.h"
 #include "engine/parser/analiza1.h"
@@ -202,11 +203,26 @@ int32_t PrAnaliza1::RazsiriStanje(int32_t polozaj, T_STANJE_ANALIZE* kandidat, i
   if (stopnja != 0 && !zveza && !stavcne && !del && stopnja != STOPNJA_VRINJEN_STAVEK) return 0;
   if (stopnja >= 1 && stopnja < STOPNJA_OVITA && SamoLocilo(e)) return 0;
   bool povedkovi = false;
+  const bool imaVozlisce = vozlisca.p != nullptr && vozlisce >= 0 && vozlisce < steviloVozlisc &&
+                           vozlisce < vozlisca.kapaciteta;
+  const int32_t prvaBeseda = imaVozlisce ? vozlisca[vozlisce].Enota : -1;
   if (stopnja == 0) {
     const uint16_t w = c.ZastaviceBesede;
     if (kandidat->Polozaj != 0) {
       const bool celotna = (w & BESEDA_CELOTNA) != 0;
-      const bool naprej = (e == 0 && celotna && (w & BESEDA_PRVA)) ||
+      // Slovenian: a whole noun phrase may follow a clause particle, as a
+      // phrase may (R::Zveza): "ima pa knjigo", "bere seveda knjigo". Not
+      // after a particle that before a noun phrase is another word: "da"
+      // and "ali" the conjunctions whose comma is missing ("prav je da
+      // ljudje ...", "zamegli ali razostri sliko"), "naj", and "ne" or
+      // "ne pa", the negation of a contrast piece (", ne pa avta").
+      const auto je = [this, prvaBeseda](int32_t nazaj, const char* beseda) {
+        return prvaBeseda >= nazaj && JeBeseda(prvaBeseda - nazaj, beseda) != 0;
+      };
+      bool drugaBeseda = je(1, "pa") && je(2, "ne");
+      for (const char* b : {"da", "ali", "naj", "ne"}) drugaBeseda = drugaBeseda || je(1, b);
+      const bool poClenku = kodaJezika == KODA_SL && kandidat->Polozaj == 0x41 && !drugaBeseda;
+      const bool naprej = (e == 0 && celotna && ((w & BESEDA_PRVA) || poClenku)) ||
                           (e == 14 && celotna && ((w & BESEDA_PRVA) || std::strstr(besedilo, "(-SAZkes")));
       if (!naprej) return 0;
     }
@@ -218,10 +234,7 @@ int32_t PrAnaliza1::RazsiriStanje(int32_t polozaj, T_STANJE_ANALIZE* kandidat, i
 
   RKandidat kopija(zalogaKandidatov);
   if (kopija.get() == nullptr) return 0;
-  const bool imaVozlisce = vozlisca.p != nullptr && vozlisce >= 0 && vozlisce < steviloVozlisc &&
-                           vozlisce < vozlisca.kapaciteta;
-  T_RAZSIRITEV_STANJA r{this,   kandidat, kopija.get(), &c, besedilo, polozaj, clen, vozlisce, stavek,
-                        imaVozlisce ? vozlisca[vozlisce].Enota : -1};
+  T_RAZSIRITEV_STANJA r{this, kandidat, kopija.get(), &c, besedilo, polozaj, clen, vozlisce, stavek, prvaBeseda};
 
   int32_t izid = R::NAPREJ;
   if (stopnja == 0) {

@@ -5,6 +5,7 @@
 // complements, and the members of subordinate clauses with "da", "ker",
 // "ce", "ko", the relative "ki" (also inside its main clause) and a
 // preposition with the relative "kateri", of questions, and quantity groups;
+// focus and clause particles in front of a noun phrase;
 // the person and thing classes of nouns against the roles of a verb that
 // wants one; and words the lexicon does not know. The role of a word is that of
 // the innermost clause member holding it (engine/parser/vloge_besed.h). The
@@ -170,6 +171,23 @@ const std::vector<Stavek> kStavki = {
     {"Ministrstvo dodeljuje številke operaterjem, ne pa lokalnim skupnostim.", "operaterjem=PR3 skupnostim=PR3", ""},
     {"Ministrstvo ne dodeljuje številk skupnostim, pač pa operaterjem.", "pač=VEZ pa=VEZ operaterjem=PR3", ""},
     {"Janez je kupil hišo, ne pa avta.", "Janez=OSB hišo=PR4 ne=PVD pa=PVD", ""},
+    // The verb of permission with its infinitive, also in a relative clause.
+    {"Otroci ne smejo piti vode.", "Otroci=OSB smejo=PVD piti=PVD vode=PR2", ""},
+    {"To so vrata, ki jih otroci ne smejo odpirati.", "vrata=PR1 ki=VEZ jih=PR2 otroci=OSB smejo=PVD odpirati=PVD", ""},
+    // A focus particle in front of the phrase it bears on ("že", "zlasti"),
+    // also as the whole verbless piece after a comma.
+    {"Stroški so znašali že petino.", "Stroški=OSB znašali=PVD že=PR4 petino=PR4", ""},
+    {"Kupil sem jabolka, zlasti hruške.", "Kupil=PVD jabolka=PR4 zlasti=PR4 hruške=PR4", ""},
+    // A noun phrase after a clause particle ("seveda", "pa"), also in a
+    // clause of its own after a comma or after "da".
+    {"Janez ima seveda knjigo.", "Janez=OSB ima=PVD seveda=CLE knjigo=PR4", ""},
+    {"Prišel je seveda Janez.", "Prišel=PVD seveda=CLE Janez=OSB", ""},
+    {"Metka ima hišo, nima pa seveda avta.", "hišo=PR4 nima=PVD pa=CLE seveda=CLE avta=PR2", ""},
+    {"Vem, da ima Janez seveda knjigo.", "da=VEZ ima=PVD Janez=OSB knjigo=PR4", ""},
+    // Reflexive verbs with a genitive object in both aspects, and
+    // "držati se česa", also in a clause of their own after a comma.
+    {"Udeleževali so se tekem, ki jih je organiziral klub.", "Udeleževali=PVD tekem=PR2 ki=VEZ jih=PR4 klub=OSB", ""},
+    {"Metka je pazljiva, drži se navodil.", "Metka=OSB drži=PVD navodil=PR2", ""},
     // A verbless heading before a colon is a part of its own in front of
     // the clause after the colon.
     {"Tragika te ženske: zdravnik ji ni verjel.", "Tragika=OSB zdravnik=OSB ji=PR3 verjel=PVD", ""},

@@ -137,6 +137,12 @@ TEST_F(PraviliSL, CommaCandidatesOfParticlesAndConjunctionsInContact) {
       // clause: the comma is the one at the clause border.
       {"To je hiša v kateri živim.", 85, "v"},
       {"Ostal sem doma ker sem bil bolan.", 5, "ker"},
+      // A noun phrase may follow a clause particle, but not one that is a
+      // conjunction there: "da" still opens the clause whose comma is
+      // missing, and "ali" still joins the verbs of a list.
+      {"Prav je da ljudje o tem ne razmišljamo.", 5, "da"},
+      {"Dejstvo pa je da vsebnost strupa v vodi upada.", 5, "da"},
+      {"Zmehča, zamegli ali razostri sliko.", 74, ""},
   });
 }
 
