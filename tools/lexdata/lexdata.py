@@ -710,9 +710,11 @@ def possessive_rows(extension_list, entries):
             possessive = possessive[:-2] + "ev"
             model_possessive = next((p for p in ("Župančičev", "Matejev") if f"{p}+P" in entries),
                                     model_possessive[:-2] + "ev")
-        if possessive.endswith("cev"):
-            # c softens to č before -ev (Zajc: Zajčev, Ignac: Ignačev).
-            possessive = possessive[:-3] + "čev"
+        if possessive.endswith("cev") or (possessive.endswith("cin") and possessive[-4:-3] not in _VOWELS | {"c", "s"}):
+            # c softens to č before -ev (Zajc: Zajčev, Ignac: Ignačev) and
+            # before -in after a consonant (Manca: Mančin; a woman's name in
+            # -ica keeps it, since foreign ones read it as k: Monicin).
+            possessive = possessive[:-3] + "č" + possessive[-2:]
         if possessive.lower() in common:
             continue
         rows.append((possessive, "P", "-", model_possessive))
@@ -720,15 +722,27 @@ def possessive_rows(extension_list, entries):
 
 
 def drop_unsoftened_possessives(entries):
-    """Removes the imported possessives of names in a consonant and c that
-    keep the c (Francev, Lovrencev): the regular one in -čev takes their
-    place (imported_possessive_rows). Returns the removed entries."""
+    """Mends the imported possessives of names that keep a c the standard
+    softens to č: a man's name in a consonant and c (Francev, Lovrencev) is
+    removed, and the regular one in -čev takes its place
+    (imported_possessive_rows); a woman's name in -ca (Mojcin, Jožicin: the
+    imported names are Slovenian and South Slavic, read with a c sound) is
+    respelt in -čin. Returns the removed or respelt entries."""
+    def named(entry, lines, ending, name):
+        return entry.endswith(ending) and f"{name}+S" in entries and next(iter(lines))[1][:2] == "Ps"
     dropped = [entry for entry, lines in entries.items()
-               if entry.endswith("cev+P") and entry[-6:-5] not in _VOWELS
-               and f"{entry[:-4]}+S" in entries and next(iter(lines))[1][:2] == "Ps"]
+               if named(entry, lines, "cev+P", entry[:-4]) and entry[-6:-5] not in _VOWELS]
     for entry in dropped:
         del entries[entry]
-    return dropped
+    respelt = [entry for entry, lines in entries.items() if named(entry, lines, "cin+P", entry[:-4] + "a")]
+    for entry in respelt:
+        old, new = entry[:-2], entry[:-5] + "čin"
+        if f"{new}+P" not in entries:
+            entries[f"{new}+P"] = OrderedDict(((new + form[len(old):], tag), value)
+                                              for (form, tag), value in entries[entry].items()
+                                              if form.startswith(old))
+        del entries[entry]
+    return dropped + respelt
 
 
 def imported_possessive_rows(entries):
@@ -863,7 +877,7 @@ def main():
 
     remodelled = remodel(extension_list, entries)
     unsoftened = drop_unsoftened_possessives(entries)
-    print(f"lexdata: imported possessives in -cev dropped {len(unsoftened)}", file=sys.stderr)
+    print(f"lexdata: imported possessives with an unsoftened c mended {len(unsoftened)}", file=sys.stderr)
     imported = set(entries)
     extension = list(remodelled)
     remodelled_entries = {r[1] for r in remodelled}

@@ -312,13 +312,15 @@ class Import(unittest.TestCase):
                 ("Ilija", "S", "m", "Luka"),  # -ev after j, unlike Lukov
                 # c softens to č before -ev; a c read as k keeps -ov
                 ("Zajc", "S", "m", "Matej"), ("Ignac", "S", "m", "Matej"), ("Kusturica", "S", "m", "Luka"),
-                ("Chirac", "S", "m", "Šturm"), ("Gianluca", "S", "m", "Luka"), ("Petrarca", "S", "m", "Luka")]
+                ("Chirac", "S", "m", "Šturm"), ("Gianluca", "S", "m", "Luka"), ("Petrarca", "S", "m", "Luka"),
+                ("Manca", "S", "z", "Eva"), ("Monica", "S", "z", "Eva")]
         self.assertEqual(lexdata.possessive_rows(rows, entries),
                          [("Podgorškov", "P", "-", "Drnovškov"), ("Majin", "P", "-", "Evin"),
                           ("Koroščev", "P", "-", "Matejev"), ("Ilijev", "P", "-", "Matejev"),
                           ("Zajčev", "P", "-", "Matejev"), ("Ignačev", "P", "-", "Matejev"),
                           ("Kusturičev", "P", "-", "Matejev"), ("Chiracov", "P", "-", "Šturmov"),
-                          ("Gianlucov", "P", "-", "Lukov"), ("Petrarcov", "P", "-", "Lukov")])
+                          ("Gianlucov", "P", "-", "Lukov"), ("Petrarcov", "P", "-", "Lukov"),
+                          ("Mančin", "P", "-", "Evin"), ("Monicin", "P", "-", "Evin")])
 
     def test_imported_names_without_a_possessive_get_the_regular_one(self):
         def name(lemma, genitive, kind="m", feminine=False):
@@ -336,8 +338,12 @@ class Import(unittest.TestCase):
                    "Lovrenc+S": name("Lovrenc", "Lovrenca", "i"),
                    "Lovrencev+P": {("Lovrencev", "Psomein"): ("1", True)},
                    # another name's possessive does not count as Franc's
-                   "Franc+S": name("Franc", "Franca", "i"), "Franov+P": {("Franov", "Psomein"): ("1", True)}}
-        self.assertEqual(lexdata.drop_unsoftened_possessives(entries), ["Lovrencev+P"])
+                   "Franc+S": name("Franc", "Franca", "i"), "Franov+P": {("Franov", "Psomein"): ("1", True)},
+                   # a woman's imported possessive in -cin is respelt in -čin
+                   "Mojca+S": name("Mojca", "Mojce", "i", feminine=True),
+                   "Mojcin+P": {("Mojcin", "Psomein"): ("1", True), ("Mojcina", "Psozei"): ("1", True)}}
+        self.assertEqual(lexdata.drop_unsoftened_possessives(entries), ["Lovrencev+P", "Mojcin+P"])
+        self.assertEqual(list(entries["Mojčin+P"]), [("Mojčin", "Psomein"), ("Mojčina", "Psozei")])
         self.assertEqual(lexdata.imported_possessive_rows(entries),
                          [("Pregljev", "P", "-", "Matejev"), ("Đinđićev", "P", "-", "Matejev"),
                           ("Aškerčev", "P", "-", "Matejev"), ("Adrianov", "P", "-", "Prešernov"),
