@@ -630,12 +630,33 @@ def remodel(extension_list, entries):
 _SOFT = set("cčšžjćđ")  # consonants after which a possessive ends in -ev
 
 
+def _c_read_as_k(lemma):
+    """True when a name's c before its ending is read as k, as in names of
+    the Romance and Western languages: a final c after a vowel (Chirac,
+    Balzac, Luc), a c before a final o or u (Enrico, Rocco), and -ca after a
+    vowel other than i or after r (Gianluca, Petrarca); Slavic names in
+    -ica and in a consonant and -ca have a c sound (Kusturica, Škufca), and
+    so do those in a consonant and c (Zajc). A possessive keeps -ov after a
+    c read as k (Chiracov, Enricov) and takes -čev after a c sound."""
+    if lemma.endswith("c"):
+        return lemma[-2:-1] in _VOWELS
+    if lemma[-2:-1] != "c":
+        return False
+    if lemma[-1] in "ou":
+        return True
+    return lemma[-1] == "a" and lemma[-3:-2] in (_VOWELS - {"i"}) | {"r"}
+
+
 def _possessive_of(model, entries):
     """The imported possessive adjective of a model name (Šturm: Šturmov,
     Župančič: Župančičev, Mlakar: Mlakarjev, Drnovšek: Drnovškov, Marko:
     Markov, Jure: Juretov, Eva: Evin), or None."""
-    candidates = [model + "ov", model + "ev", model + "jev", model + "tov", model[:-1] + "ov",
-                  model[:-1] + "in", model[:-2] + model[-1:] + "ov"]
+    candidates = [model + "ov", model + "ev", model + "jev", model + "tov"]
+    if model[-1:] in _VOWELS:
+        candidates += [model[:-1] + "ov", model[:-1] + "in"]
+    if model[-2:-1] == "e":
+        # a fleeting e (Drnovšek: Drnovškov); Franc is not Fran's
+        candidates.append(model[:-2] + model[-1:] + "ov")
     for lemma in candidates:
         lines = entries.get(f"{lemma}+P")
         if lines and next(iter(lines))[1][:2] == "Ps":
@@ -683,16 +704,45 @@ def possessive_rows(extension_list, entries):
         if not model_possessive.startswith(old_stem):
             continue
         possessive = new_stem + model_possessive[len(old_stem):]
-        if possessive.endswith("ov") and possessive[-3:-2] in _SOFT:
+        if possessive.endswith("ov") and possessive[-3:-2] in _SOFT and not _c_read_as_k(lemma):
             # -ev after a soft consonant, whatever the model's stem ends in
-            # (Andrija: Andrijev, Škufca: Škufcev, like Luka: Lukov).
+            # (Andrija: Andrijev, Škufca: Škufčev, like Luka: Lukov).
             possessive = possessive[:-2] + "ev"
             model_possessive = next((p for p in ("Župančičev", "Matejev") if f"{p}+P" in entries),
                                     model_possessive[:-2] + "ev")
+        if possessive.endswith("cev") or (possessive.endswith("cin") and possessive[-4:-3] not in _VOWELS | {"c", "s"}):
+            # c softens to č before -ev (Zajc: Zajčev, Ignac: Ignačev) and
+            # before -in after a consonant (Manca: Mančin; a woman's name in
+            # -ica keeps it, since foreign ones read it as k: Monicin).
+            possessive = possessive[:-3] + "č" + possessive[-2:]
         if possessive.lower() in common:
             continue
         rows.append((possessive, "P", "-", model_possessive))
     return rows
+
+
+def drop_unsoftened_possessives(entries):
+    """Mends the imported possessives of names that keep a c the standard
+    softens to č: a man's name in a consonant and c (Francev, Lovrencev) is
+    removed, and the regular one in -čev takes its place
+    (imported_possessive_rows); a woman's name in -ca (Mojcin, Jožicin: the
+    imported names are Slovenian and South Slavic, read with a c sound) is
+    respelt in -čin. Returns the removed or respelt entries."""
+    def named(entry, lines, ending, name):
+        return entry.endswith(ending) and f"{name}+S" in entries and next(iter(lines))[1][:2] == "Ps"
+    dropped = [entry for entry, lines in entries.items()
+               if named(entry, lines, "cev+P", entry[:-4]) and entry[-6:-5] not in _VOWELS]
+    for entry in dropped:
+        del entries[entry]
+    respelt = [entry for entry, lines in entries.items() if named(entry, lines, "cin+P", entry[:-4] + "a")]
+    for entry in respelt:
+        old, new = entry[:-2], entry[:-5] + "čin"
+        if f"{new}+P" not in entries:
+            entries[f"{new}+P"] = OrderedDict(((new + form[len(old):], tag), value)
+                                              for (form, tag), value in entries[entry].items()
+                                              if form.startswith(old))
+        del entries[entry]
+    return dropped + respelt
 
 
 def imported_possessive_rows(entries):
@@ -826,6 +876,8 @@ def main():
             lines[key] = (flags, gen)
 
     remodelled = remodel(extension_list, entries)
+    unsoftened = drop_unsoftened_possessives(entries)
+    print(f"lexdata: imported possessives with an unsoftened c mended {len(unsoftened)}", file=sys.stderr)
     imported = set(entries)
     extension = list(remodelled)
     remodelled_entries = {r[1] for r in remodelled}

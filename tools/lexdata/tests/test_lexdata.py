@@ -302,14 +302,25 @@ class Import(unittest.TestCase):
                    "živina+S": {("živin", "Sozmr---m"): ("", True)},
                    "Luka+S": {("Luka", "Simei---e"): ("1", True)},
                    "Lukov+P": {("Lukov", "Psomein"): ("1", True)},
-                   "Matejev+P": {("Matejev", "Psomein"): ("1", True)}}
+                   "Matej+S": {("Matej", "Simei---e"): ("1", True)},
+                   "Matejev+P": {("Matejev", "Psomein"): ("1", True)},
+                   "Šturm+S": {("Šturm", "Smmei---e"): ("1", True)},
+                   "Šturmov+P": {("Šturmov", "Psomein"): ("1", True)}}
         rows = [("Podgoršek", "S", "m", "Drnovšek"), ("Maja", "S", "z", "Eva"), ("Ormož", "S", "m", "Ptuj"),
                 ("Korošec", "S", "m", "Slovenec", "m"), ("jelen", "S", "m", "Drnovšek"),
                 ("Živa", "S", "z", "Eva"),  # Živin: a form of živina
-                ("Ilija", "S", "m", "Luka")]  # -ev after j, unlike Lukov
+                ("Ilija", "S", "m", "Luka"),  # -ev after j, unlike Lukov
+                # c softens to č before -ev; a c read as k keeps -ov
+                ("Zajc", "S", "m", "Matej"), ("Ignac", "S", "m", "Matej"), ("Kusturica", "S", "m", "Luka"),
+                ("Chirac", "S", "m", "Šturm"), ("Gianluca", "S", "m", "Luka"), ("Petrarca", "S", "m", "Luka"),
+                ("Manca", "S", "z", "Eva"), ("Monica", "S", "z", "Eva")]
         self.assertEqual(lexdata.possessive_rows(rows, entries),
                          [("Podgorškov", "P", "-", "Drnovškov"), ("Majin", "P", "-", "Evin"),
-                          ("Koroščev", "P", "-", "Matejev"), ("Ilijev", "P", "-", "Matejev")])
+                          ("Koroščev", "P", "-", "Matejev"), ("Ilijev", "P", "-", "Matejev"),
+                          ("Zajčev", "P", "-", "Matejev"), ("Ignačev", "P", "-", "Matejev"),
+                          ("Kusturičev", "P", "-", "Matejev"), ("Chiracov", "P", "-", "Šturmov"),
+                          ("Gianlucov", "P", "-", "Lukov"), ("Petrarcov", "P", "-", "Lukov"),
+                          ("Mančin", "P", "-", "Evin"), ("Monicin", "P", "-", "Evin")])
 
     def test_imported_names_without_a_possessive_get_the_regular_one(self):
         def name(lemma, genitive, kind="m", feminine=False):
@@ -322,10 +333,21 @@ class Import(unittest.TestCase):
                    "Adrian+S": name("Adrian", "Adriana", "i"), "Kandinski+S": name("Kandinski", "Kandinskega"),
                    "Šturm+S": name("Šturm", "Šturma"), "Šturmov+P": {("Šturmov", "Psomein"): ("1", True)},
                    "Zajc+S": name("Zajc", "Zajca"), "zajec+S": {("zajčev", "Somer"): ("", True)},
-                   "Zeleni+S": name("Zeleni", "Zelenega", "n")}
+                   "Zeleni+S": name("Zeleni", "Zelenega", "n"),
+                   # an imported possessive that keeps the c gives way to the regular one
+                   "Lovrenc+S": name("Lovrenc", "Lovrenca", "i"),
+                   "Lovrencev+P": {("Lovrencev", "Psomein"): ("1", True)},
+                   # another name's possessive does not count as Franc's
+                   "Franc+S": name("Franc", "Franca", "i"), "Franov+P": {("Franov", "Psomein"): ("1", True)},
+                   # a woman's imported possessive in -cin is respelt in -čin
+                   "Mojca+S": name("Mojca", "Mojce", "i", feminine=True),
+                   "Mojcin+P": {("Mojcin", "Psomein"): ("1", True), ("Mojcina", "Psozei"): ("1", True)}}
+        self.assertEqual(lexdata.drop_unsoftened_possessives(entries), ["Lovrencev+P", "Mojcin+P"])
+        self.assertEqual(list(entries["Mojčin+P"]), [("Mojčin", "Psomein"), ("Mojčina", "Psozei")])
         self.assertEqual(lexdata.imported_possessive_rows(entries),
                          [("Pregljev", "P", "-", "Matejev"), ("Đinđićev", "P", "-", "Matejev"),
-                          ("Aškerčev", "P", "-", "Matejev"), ("Adrianov", "P", "-", "Prešernov")])
+                          ("Aškerčev", "P", "-", "Matejev"), ("Adrianov", "P", "-", "Prešernov"),
+                          ("Lovrenčev", "P", "-", "Matejev"), ("Frančev", "P", "-", "Matejev")])
 
     def test_a_name_of_another_type_is_added_beside_the_imported_readings(self):
         # Potočnik is imported only as a place: the surname row adds its own
