@@ -48,6 +48,107 @@ bool ManjsiKljuc(const T_DEL_POVEDI& a, const T_DEL_POVEDI& b) {
 // Marks of the parts.
 enum : uint8_t { DEL_NEOZNACEN = 0, DEL_PODVOJEN = 1, DEL_UPORABEN = 2, DEL_IZLOCEN = 3 };
 
+// A verbless reading: a complement clause with no predicate and no part
+// reference below it (its words are all phrases of its own).
+bool BrezglagolskiDel(const char* t) {
+  return notacija::ZacneZ(t, notacija::kOznakaDopolnila) && !Vsebuje(t, notacija::kat::PVD) &&
+         std::strchr(t, notacija::SKLIC_DELA) == nullptr;
+}
+
+// Whether the leaf at t (a node read as `v`) carries a finite verb's tag:
+// the present or future, the imperative or the conditional.
+bool OsebnaGlagolskaOblika(PrAnaliza1& a, const char* t, const notacija::T_PREBRANO_VOZLISCE& v) {
+  if (!v.oznaka.Je() || a.zbirka == nullptr) return false;
+  const char* id = t + v.oznaka.zacetek + 1;
+  const uint32_t oznaka = PreberiSestnajstisko(id, id + v.oznaka.dolzina - 2, nullptr);
+  const char* o = oznaka != 0 ? a.zbirka->VrniOznako(oznaka) : nullptr;
+  if (o == nullptr || notacija::ZnakNiza(o, 0) != 'G') return false;
+  const char oblika = notacija::ZnakNiza(o, 2);
+  return oblika == 'p' || oblika == 'v' || oblika == 'g';
+}
+
+// A clause with a finite verb and a subject of its own words: a predicate
+// member headed by a finite verb (the main verb or the auxiliary of a
+// compound form), and a subject member that is neither the one the final
+// check inserts for the verb's person nor an empty slot. The subject roles
+// admit a subject only where it agrees with the verb.
+bool GlagolskiDelZOsebkom(PrAnaliza1& a, const char* t) {
+  namespace nt = notacija;
+  if (!nt::ZacneZ(t, nt::kOznakaStavka)) return false;
+  nt::T_PREBRANO_VOZLISCE stavek;
+  const int32_t n = static_cast<int32_t>(strnlen(t, meje::NIZ_REZULTATA));
+  if (nt::PreberiVozlisce(t, n, &stavek) < 0) return false;
+  bool glagol = false, osebek = false;
+  for (int32_t i = 0; i < std::min(stavek.steviloOtrok, nt::T_PREBRANO_VOZLISCE::OTROK); ++i) {
+    const char* c = t + stavek.otroci[i];
+    nt::T_PREBRANO_VOZLISCE clen;
+    if (nt::PreberiVozlisce(c, n - stavek.otroci[i], &clen) < 0 || clen.vrsta != nt::VOZLISCE_NAVADNO) continue;
+    if (nt::JeKategorija(c, nt::kat::PVD) && clen.steviloOtrok > 0) {
+      const char* jedro = c + clen.otroci[0];
+      nt::T_PREBRANO_VOZLISCE list;
+      glagol = glagol || (nt::PreberiVozlisce(jedro, n - static_cast<int32_t>(jedro - t), &list) > 0 &&
+                          OsebnaGlagolskaOblika(a, jedro, list));
+    } else if (nt::JeKategorija(c, nt::kat::OSB) && nt::VlogaOznacevalca(clen.oznacevalec) != 0) {
+      // Both inserted forms are written from the category on.
+      const char* kategorija = c + nt::POLOZAJ_KATEGORIJE;
+      osebek = osebek || !(nt::ZacneZ(kategorija, nt::kVstavljenOsebek + nt::POLOZAJ_KATEGORIJE) ||
+                           nt::ZacneZ(kategorija, nt::kIzpuscenOsebek + nt::POLOZAJ_KATEGORIJE));
+    }
+  }
+  return glagol && osebek;
+}
+
+// A verbless reading of a span ranks below a clause over the same span with
+// a finite verb and a subject of its own words: "Janez dela." is Janez who
+// works, not Janez of the work. The verbless parts of the span move down
+// together, the best one to one below that clause, so they keep their order
+// and stay as alternatives where the clause cannot stand. Parts are grouped
+// by their first position (UvrstiDele put those together).
+void UmakniBrezglagolskeDele(PrAnaliza1& a) {
+  if (a.kodaJezika != KODA_SL) return;
+  struct Konec {
+    int32_t konec;
+    int64_t glagolski = NAJMANJ;      // the best clause with a verb and a subject
+    int64_t brezglagolski = NAJMANJ;  // the best verbless reading
+  };
+  std::vector<Konec> konci;
+  std::vector<uint8_t> brez;
+  auto poKoncu = [&](int32_t konec) -> Konec& {
+    for (Konec& k : konci)
+      if (k.konec == konec) return k;
+    konci.push_back({konec});
+    return konci.back();
+  };
+  for (int32_t i = 0; i < a.steviloDelov;) {
+    int32_t j = i;
+    while (j < a.steviloDelov && a.deli[j].Zacetek == a.deli[i].Zacetek) ++j;
+    konci.clear();
+    brez.assign(static_cast<size_t>(j - i), 0);
+    for (int32_t s = i; s < j && a.deli[i].Zacetek >= 0; ++s) {
+      const char* t = a.BesediloDela(s);
+      if (BrezglagolskiDel(t)) {
+        brez[static_cast<size_t>(s - i)] = 1;
+        Konec& k = poKoncu(a.deli[s].Konec);
+        k.brezglagolski = std::max(k.brezglagolski, a.deli[s].Ocena);
+      } else if (GlagolskiDelZOsebkom(a, t)) {
+        Konec& k = poKoncu(a.deli[s].Konec);
+        k.glagolski = std::max(k.glagolski, UcinkovitaOcena(a.deli[s], t));
+      }
+    }
+    for (const Konec& k : konci) {
+      if (k.glagolski == NAJMANJ || k.brezglagolski == NAJMANJ || k.brezglagolski < k.glagolski) continue;
+      // At least 1, at most the largest value (a difference that overflows).
+      int64_t premik;
+      if (__builtin_sub_overflow(k.brezglagolski, k.glagolski, &premik)) premik = INT64_MAX;
+      premik = SestejOceni(premik, 1);
+      for (int32_t s = i; s < j; ++s)
+        if (brez[static_cast<size_t>(s - i)] && a.deli[s].Konec == k.konec)
+          a.deli[s].Ocena = SestejOceni(a.deli[s].Ocena, -premik);
+    }
+    i = j;
+  }
+}
+
 }  // namespace
 
 int32_t PrimerjajDele(const T_DEL_POVEDI* a, const T_DEL_POVEDI* b) {
@@ -484,6 +585,7 @@ int32_t PrAnaliza1::ZdruziPoSklicih() {
   for (T_ALTERNATIVA_DELA& a : najboljse->alternative) a = {-1, NAJMANJ};
   if (steviloDelov > 0) {
     UvrstiDele();
+    UmakniBrezglagolskeDele(*this);
     IzlociDopolnilneDele(oznake);
     if (!prekinjeno) OznaciPodvojeneDele(oznake);
     if (!prekinjeno) NajdiNajboljseZaporedje(oznake, najboljse);
