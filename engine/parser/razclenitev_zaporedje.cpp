@@ -11,12 +11,16 @@
 #include <vector>
 
 #include "engine/parser/analiza1.h"
+#include "engine/parser/glagol_dela.h"
 #include "engine/parser/notacija.h"
 #include "engine/records/vozlisca.h"
 
 namespace {
 
 constexpr int64_t NAJMANJ = std::numeric_limits<int64_t>::min();
+// What a sequence pays for a part before its last one, and for going on.
+constexpr int64_t KAZEN_NEKONCNEGA_DELA = 100000000;
+constexpr int64_t KAZEN_NADALJEVANJA = 10000000;
 
 bool Vsebuje(const char* t, const char* s) { return std::strstr(t, s) != nullptr; }
 
@@ -48,75 +52,35 @@ bool ManjsiKljuc(const T_DEL_POVEDI& a, const T_DEL_POVEDI& b) {
 // Marks of the parts.
 enum : uint8_t { DEL_NEOZNACEN = 0, DEL_PODVOJEN = 1, DEL_UPORABEN = 2, DEL_IZLOCEN = 3 };
 
-// A verbless reading: a complement clause with no predicate and no part
-// reference below it (its words are all phrases of its own).
-bool BrezglagolskiDel(const char* t) {
-  return notacija::ZacneZ(t, notacija::kOznakaDopolnila) && !Vsebuje(t, notacija::kat::PVD) &&
-         std::strchr(t, notacija::SKLIC_DELA) == nullptr;
-}
-
-// Whether the leaf at t (a node read as `v`) carries a finite verb's tag:
-// the present or future, the imperative or the conditional.
-bool OsebnaGlagolskaOblika(PrAnaliza1& a, const char* t, const notacija::T_PREBRANO_VOZLISCE& v) {
-  if (!v.oznaka.Je() || a.zbirka == nullptr) return false;
-  const char* id = t + v.oznaka.zacetek + 1;
-  const uint32_t oznaka = PreberiSestnajstisko(id, id + v.oznaka.dolzina - 2, nullptr);
-  const char* o = oznaka != 0 ? a.zbirka->VrniOznako(oznaka) : nullptr;
-  if (o == nullptr || notacija::ZnakNiza(o, 0) != 'G') return false;
-  const char oblika = notacija::ZnakNiza(o, 2);
-  return oblika == 'p' || oblika == 'v' || oblika == 'g';
-}
-
-// A clause with a finite verb and a subject of its own words: a predicate
-// member headed by a finite verb (the main verb or the auxiliary of a
-// compound form), and a subject member that is neither the one the final
-// check inserts for the verb's person nor an empty slot. The subject roles
-// admit a subject only where it agrees with the verb.
-bool GlagolskiDelZOsebkom(PrAnaliza1& a, const char* t) {
-  namespace nt = notacija;
-  if (!nt::ZacneZ(t, nt::kOznakaStavka)) return false;
-  nt::T_PREBRANO_VOZLISCE stavek;
-  const int32_t n = static_cast<int32_t>(strnlen(t, meje::NIZ_REZULTATA));
-  if (nt::PreberiVozlisce(t, n, &stavek) < 0) return false;
-  bool glagol = false, osebek = false;
-  for (int32_t i = 0; i < std::min(stavek.steviloOtrok, nt::T_PREBRANO_VOZLISCE::OTROK); ++i) {
-    const char* c = t + stavek.otroci[i];
-    nt::T_PREBRANO_VOZLISCE clen;
-    if (nt::PreberiVozlisce(c, n - stavek.otroci[i], &clen) < 0 || clen.vrsta != nt::VOZLISCE_NAVADNO) continue;
-    if (nt::JeKategorija(c, nt::kat::PVD) && clen.steviloOtrok > 0) {
-      const char* jedro = c + clen.otroci[0];
-      nt::T_PREBRANO_VOZLISCE list;
-      glagol = glagol || (nt::PreberiVozlisce(jedro, n - static_cast<int32_t>(jedro - t), &list) > 0 &&
-                          OsebnaGlagolskaOblika(a, jedro, list));
-    } else if (nt::JeKategorija(c, nt::kat::OSB) && nt::VlogaOznacevalca(clen.oznacevalec) != 0) {
-      // Both inserted forms are written from the category on.
-      const char* kategorija = c + nt::POLOZAJ_KATEGORIJE;
-      osebek = osebek || !(nt::ZacneZ(kategorija, nt::kVstavljenOsebek + nt::POLOZAJ_KATEGORIJE) ||
-                           nt::ZacneZ(kategorija, nt::kIzpuscenOsebek + nt::POLOZAJ_KATEGORIJE));
-    }
-  }
-  return glagol && osebek;
-}
-
-// A verbless reading of a span ranks below a clause over the same span with
-// a finite verb and a subject of its own words: "Janez dela." is Janez who
-// works, not Janez of the work. The verbless parts of the span move down
-// together, the best one to one below that clause, so they keep their order
-// and stay as alternatives where the clause cannot stand. Parts are grouped
-// by their first position (UvrstiDele put those together).
+// A verbless reading of words ranks below a clause of the same words with a
+// finite verb and a subject of its own words: "Janez dela." is Janez who
+// works, not Janez of the work. Over the same span the verbless parts move
+// down together, the best one to one below that clause, so they keep their
+// order and stay as alternatives where the clause cannot stand. A longer
+// part from the same start that reads that subject and verb as one phrase
+// ("Janez dela vsak dan, pociva pa ..." with "Janez dela" the subject of the
+// verb after the comma) pays what a sequence pays for its
+// further part, so that it meets the clause and the part after it on their
+// own scores. Parts are grouped by their first position (UvrstiDele put
+// those together).
 void UmakniBrezglagolskeDele(PrAnaliza1& a) {
   if (a.kodaJezika != KODA_SL) return;
   struct Konec {
-    int32_t konec;
+    int32_t konec = 0;
     int64_t glagolski = NAJMANJ;      // the best clause with a verb and a subject
     int64_t brezglagolski = NAJMANJ;  // the best verbless reading
+    std::vector<T_GLAGOL_Z_OSEBKOM> glagoli;  // the words of those clauses
   };
   std::vector<Konec> konci;
   std::vector<uint8_t> brez;
+  std::vector<uint8_t> zacetki(meje::POLOZAJEV + 1, 0);  // a part starts there
+  for (int32_t s = 0; s < a.steviloDelov; ++s)
+    if (a.deli[s].Zacetek >= 0 && a.deli[s].Zacetek <= meje::POLOZAJEV) zacetki[a.deli[s].Zacetek] = 1;
   auto poKoncu = [&](int32_t konec) -> Konec& {
     for (Konec& k : konci)
       if (k.konec == konec) return k;
-    konci.push_back({konec});
+    konci.emplace_back();
+    konci.back().konec = konec;
     return konci.back();
   };
   for (int32_t i = 0; i < a.steviloDelov;) {
@@ -126,13 +90,15 @@ void UmakniBrezglagolskeDele(PrAnaliza1& a) {
     brez.assign(static_cast<size_t>(j - i), 0);
     for (int32_t s = i; s < j && a.deli[i].Zacetek >= 0; ++s) {
       const char* t = a.BesediloDela(s);
+      T_GLAGOL_Z_OSEBKOM glagol;
       if (BrezglagolskiDel(t)) {
         brez[static_cast<size_t>(s - i)] = 1;
         Konec& k = poKoncu(a.deli[s].Konec);
         k.brezglagolski = std::max(k.brezglagolski, a.deli[s].Ocena);
-      } else if (GlagolskiDelZOsebkom(a, t)) {
+      } else if ((glagol = GlagolZOsebkom(a, t)).glagol >= 0) {
         Konec& k = poKoncu(a.deli[s].Konec);
         k.glagolski = std::max(k.glagolski, UcinkovitaOcena(a.deli[s], t));
+        if (std::find(k.glagoli.begin(), k.glagoli.end(), glagol) == k.glagoli.end()) k.glagoli.push_back(glagol);
       }
     }
     for (const Konec& k : konci) {
@@ -144,6 +110,15 @@ void UmakniBrezglagolskeDele(PrAnaliza1& a) {
       for (int32_t s = i; s < j; ++s)
         if (brez[static_cast<size_t>(s - i)] && a.deli[s].Konec == k.konec)
           a.deli[s].Ocena = SestejOceni(a.deli[s].Ocena, -premik);
+    }
+    for (int32_t s = i; s < j; ++s) {
+      const T_DEL_POVEDI& d = a.deli[s];
+      const bool krajsi = std::any_of(konci.begin(), konci.end(), [&](const Konec& k) {
+        return k.konec < d.Konec && k.konec <= meje::POLOZAJEV && zacetki[k.konec] &&
+               std::any_of(k.glagoli.begin(), k.glagoli.end(),
+                           [&](const T_GLAGOL_Z_OSEBKOM& g) { return BereKotZvezo(a.BesediloDela(s), g); });
+      });
+      if (krajsi) a.deli[s].Ocena = SestejOceni(d.Ocena, -(KAZEN_NEKONCNEGA_DELA + KAZEN_NADALJEVANJA));
     }
     i = j;
   }
@@ -383,12 +358,12 @@ void PrAnaliza1::NajdiNajboljseZaporedje(const uint8_t* oznake, T_NAJBOLJSE_ZAPO
       if (del.Konec <= od) continue;
       const char* t = BesediloDela(s);
       if (del.Konec < konec) {
-        int64_t v = SestejOceni(SestejOceni(ocena[d - 1], del.Ocena), -100000000);
+        int64_t v = SestejOceni(SestejOceni(ocena[d - 1], del.Ocena), -KAZEN_NEKONCNEGA_DELA);
         if (notacija::ZnakNiza(t, 4) == 'A' && notacija::ZnakNiza(t, 7) == 'o') v = SestejOceni(v, -100000000);
         if (kodaJezika == KODA_SL && notacija::ZnakNiza(t, 4) == 'C' && notacija::ZnakNiza(t, 8) != 'M' && !JeBeseda(del.Konec, "!-") &&
             !(od == poved.Zacetek && NaslovPredDvopicjem(s)))
           v = SestejOceni(v, -400000000);
-        v = SestejOceni(v, -10000000);
+        v = SestejOceni(v, -KAZEN_NADALJEVANJA);
         if (d + 1 >= meje::NIVOJEV_ISKANJA) return;
         izbran[d] = s;
         polozaj[d] = del.Konec;

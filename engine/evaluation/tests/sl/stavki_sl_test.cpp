@@ -235,11 +235,16 @@ const std::vector<Stavek> kStavki = {
     {"Janez je prišel kot vedno.", "Janez=OSB prišel=PVD kot=CLE vedno=CLE", ""},
     // A finite verb with a subject that agrees with it makes the clause,
     // where the same words also read as a noun with a genitive or an
-    // object ("dela" of "delo", "poteka" of "potek", "misli" of "misel").
+    // object ("dela" of "delo", "poteka" of "potek", "misli" of "misel");
+    // a subject that does not agree leaves the phrase.
     {"Janez dela.", "Janez=OSB dela=PVD", ""},
     {"Delo poteka.", "Delo=OSB poteka=PVD", ""},
     {"Janez misli na Metko.", "Janez=OSB misli=PVD na=PDO Metko=PDO", ""},
     {"Otroci dela.", "Otroci=OSB dela=OSB", ""},
+    // The same before a further clause: the first clause keeps its verb
+    // rather than be the phrase that the next clause's verb takes.
+    {"Janez dela vsak dan, počiva pa ob nedeljah.", "Janez=OSB dela=PVD počiva=PVD ob=PDO nedeljah=PDO", ""},
+    {"Janez dela, Metka pa počiva.", "Janez=OSB dela=PVD Metka=OSB počiva=PVD", ""},
     // Not on yet.
     {"Janez je bolje igral kot Peter.", "Janez=OSB igral=PVD kot=PDO Peter=PDO",
      "the noun reading of \"kot\" (an angle) wins over the comparing conjunction"},
