@@ -62,18 +62,31 @@ T_GLAGOL_Z_OSEBKOM GlagolZOsebkom(PrAnaliza1& a, const char* t) {
   return g;
 }
 
-bool BereKotZvezo(const char* t, const T_GLAGOL_Z_OSEBKOM& g) {
+void RClaniBesed::Preberi(const char* t, int32_t prva) {
   namespace nt = notacija;
+  prva_ = prva;
+  clen_.assign(meje::POLOZAJEV, 0);
   nt::T_PREBRANO_VOZLISCE stavek;
   const int32_t n = static_cast<int32_t>(strnlen(t, meje::NIZ_REZULTATA));
-  if (nt::PreberiVozlisce(t, n, &stavek) < 0) return false;
+  if (nt::PreberiVozlisce(t, n, &stavek) < 0) return;
   for (int32_t i = 0; i < std::min(stavek.steviloOtrok, nt::T_PREBRANO_VOZLISCE::OTROK); ++i) {
     const char* c = t + stavek.otroci[i];
     int32_t besede[meje::POLOZAJEV];
-    const int32_t k = std::max(ZberiIndekseBesed(c, besede, meje::POLOZAJEV, 0), 0);
-    // The member that holds the verb decides.
-    const bool glagol = std::find(besede, besede + k, g.glagol) != besede + k;
-    if (glagol) return !nt::JeKategorija(c, nt::kat::PVD) && std::find(besede, besede + k, g.osebek) != besede + k;
+    const int32_t k = ZberiIndekseBesed(c, besede, meje::POLOZAJEV, 0);
+    const int32_t oznaka = nt::JeKategorija(c, nt::kat::PVD) ? -(i + 1) : i + 1;
+    for (int32_t w = 0; w < k; ++w) {
+      const int64_t b = int64_t{besede[w]} - prva;
+      if (b >= 0 && b < meje::POLOZAJEV && clen_[static_cast<size_t>(b)] == 0) clen_[static_cast<size_t>(b)] = oznaka;
+    }
   }
-  return false;
+}
+
+int32_t RClaniBesed::Clen(int32_t beseda) const {
+  const int64_t b = int64_t{beseda} - prva_;
+  return b >= 0 && b < static_cast<int64_t>(clen_.size()) ? clen_[static_cast<size_t>(b)] : 0;
+}
+
+bool RClaniBesed::BereKotZvezo(const T_GLAGOL_Z_OSEBKOM& g) const {
+  const int32_t c = Clen(g.glagol);
+  return c > 0 && Clen(g.osebek) == c;
 }

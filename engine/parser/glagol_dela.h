@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class PrAnaliza1;
 
@@ -27,7 +28,20 @@ bool BrezglagolskiDel(const char* t);
 // subject only where it agrees with the verb. glagol -1 for any other text.
 T_GLAGOL_Z_OSEBKOM GlagolZOsebkom(PrAnaliza1& a, const char* t);
 
-// Whether a member of the part other than a predicate holds both the verb
-// and the subject of such a clause: its words read as one phrase, the verb
-// as a noun ("Janez dela", the genitive of "delo").
-bool BereKotZvezo(const char* t, const T_GLAGOL_Z_OSEBKOM& g);
+// The top-level member of a part's clause text that first holds each word,
+// read once per part, for the question whether another part's subject and
+// finite verb stand in one member that is not a predicate: the words read
+// as one phrase, the verb as a noun ("Janez dela", the genitive of "delo").
+class RClaniBesed {
+ public:
+  // Reads the members of t; word indexes count from `prva`, and a word past
+  // the sentence's positions is held by no member.
+  void Preberi(const char* t, int32_t prva);
+  bool BereKotZvezo(const T_GLAGOL_Z_OSEBKOM& g) const;
+
+ private:
+  int32_t Clen(int32_t beseda) const;
+
+  int32_t prva_ = 0;
+  std::vector<int32_t> clen_;  // per word: member number + 1, negated for a predicate; 0 none
+};

@@ -74,6 +74,7 @@ void UmakniBrezglagolskeDele(PrAnaliza1& a) {
   std::vector<Konec> konci;
   std::vector<uint8_t> brez;
   std::vector<uint8_t> zacetki(meje::POLOZAJEV + 1, 0);  // a part starts there
+  RClaniBesed clani;
   for (int32_t s = 0; s < a.steviloDelov; ++s)
     if (a.deli[s].Zacetek >= 0 && a.deli[s].Zacetek <= meje::POLOZAJEV) zacetki[a.deli[s].Zacetek] = 1;
   auto poKoncu = [&](int32_t konec) -> Konec& {
@@ -113,12 +114,16 @@ void UmakniBrezglagolskeDele(PrAnaliza1& a) {
     }
     for (int32_t s = i; s < j; ++s) {
       const T_DEL_POVEDI& d = a.deli[s];
-      const bool krajsi = std::any_of(konci.begin(), konci.end(), [&](const Konec& k) {
-        return k.konec < d.Konec && k.konec <= meje::POLOZAJEV && zacetki[k.konec] &&
-               std::any_of(k.glagoli.begin(), k.glagoli.end(),
-                           [&](const T_GLAGOL_Z_OSEBKOM& g) { return BereKotZvezo(a.BesediloDela(s), g); });
+      auto krajsi = [&](const Konec& k) {
+        return k.konec < d.Konec && k.konec <= meje::POLOZAJEV && zacetki[k.konec] && !k.glagoli.empty();
+      };
+      if (std::none_of(konci.begin(), konci.end(), krajsi)) continue;
+      clani.Preberi(a.BesediloDela(s), a.prvaBeseda);
+      const bool zveza = std::any_of(konci.begin(), konci.end(), [&](const Konec& k) {
+        return krajsi(k) && std::any_of(k.glagoli.begin(), k.glagoli.end(),
+                                         [&](const T_GLAGOL_Z_OSEBKOM& g) { return clani.BereKotZvezo(g); });
       });
-      if (krajsi) a.deli[s].Ocena = SestejOceni(d.Ocena, -(KAZEN_NEKONCNEGA_DELA + KAZEN_NADALJEVANJA));
+      if (zveza) a.deli[s].Ocena = SestejOceni(d.Ocena, -(KAZEN_NEKONCNEGA_DELA + KAZEN_NADALJEVANJA));
     }
     i = j;
   }
