@@ -11,12 +11,16 @@
 #include <vector>
 
 #include "engine/parser/analiza1.h"
+#include "engine/parser/glagol_dela.h"
 #include "engine/parser/notacija.h"
 #include "engine/records/vozlisca.h"
 
 namespace {
 
 constexpr int64_t NAJMANJ = std::numeric_limits<int64_t>::min();
+// What a sequence pays for a part before its last one, and for going on.
+constexpr int64_t KAZEN_NEKONCNEGA_DELA = 100000000;
+constexpr int64_t KAZEN_NADALJEVANJA = 10000000;
 
 bool Vsebuje(const char* t, const char* s) { return std::strstr(t, s) != nullptr; }
 
@@ -47,6 +51,83 @@ bool ManjsiKljuc(const T_DEL_POVEDI& a, const T_DEL_POVEDI& b) {
 
 // Marks of the parts.
 enum : uint8_t { DEL_NEOZNACEN = 0, DEL_PODVOJEN = 1, DEL_UPORABEN = 2, DEL_IZLOCEN = 3 };
+
+// A verbless reading of words ranks below a clause of the same words with a
+// finite verb and a subject of its own words: "Janez dela." is Janez who
+// works, not Janez of the work. Over the same span the verbless parts move
+// down together, the best one to one below that clause, so they keep their
+// order and stay as alternatives where the clause cannot stand. A longer
+// part from the same start that reads that subject and verb as one phrase
+// ("Janez dela vsak dan, pociva pa ..." with "Janez dela" the subject of the
+// verb after the comma) pays what a sequence pays for its
+// further part, so that it meets the clause and the part after it on their
+// own scores. Parts are grouped by their first position (UvrstiDele put
+// those together).
+void UmakniBrezglagolskeDele(PrAnaliza1& a) {
+  if (a.kodaJezika != KODA_SL) return;
+  struct Konec {
+    int32_t konec = 0;
+    int64_t glagolski = NAJMANJ;      // the best clause with a verb and a subject
+    int64_t brezglagolski = NAJMANJ;  // the best verbless reading
+    std::vector<T_GLAGOL_Z_OSEBKOM> glagoli;  // the words of those clauses
+  };
+  std::vector<Konec> konci;
+  std::vector<uint8_t> brez;
+  std::vector<uint8_t> zacetki(meje::POLOZAJEV + 1, 0);  // a part starts there
+  RClaniBesed clani;
+  for (int32_t s = 0; s < a.steviloDelov; ++s)
+    if (a.deli[s].Zacetek >= 0 && a.deli[s].Zacetek <= meje::POLOZAJEV) zacetki[a.deli[s].Zacetek] = 1;
+  auto poKoncu = [&](int32_t konec) -> Konec& {
+    for (Konec& k : konci)
+      if (k.konec == konec) return k;
+    konci.emplace_back();
+    konci.back().konec = konec;
+    return konci.back();
+  };
+  for (int32_t i = 0; i < a.steviloDelov;) {
+    int32_t j = i;
+    while (j < a.steviloDelov && a.deli[j].Zacetek == a.deli[i].Zacetek) ++j;
+    konci.clear();
+    brez.assign(static_cast<size_t>(j - i), 0);
+    for (int32_t s = i; s < j && a.deli[i].Zacetek >= 0; ++s) {
+      const char* t = a.BesediloDela(s);
+      T_GLAGOL_Z_OSEBKOM glagol;
+      if (BrezglagolskiDel(t)) {
+        brez[static_cast<size_t>(s - i)] = 1;
+        Konec& k = poKoncu(a.deli[s].Konec);
+        k.brezglagolski = std::max(k.brezglagolski, a.deli[s].Ocena);
+      } else if ((glagol = GlagolZOsebkom(a, t)).glagol >= 0) {
+        Konec& k = poKoncu(a.deli[s].Konec);
+        k.glagolski = std::max(k.glagolski, UcinkovitaOcena(a.deli[s], t));
+        if (std::find(k.glagoli.begin(), k.glagoli.end(), glagol) == k.glagoli.end()) k.glagoli.push_back(glagol);
+      }
+    }
+    for (const Konec& k : konci) {
+      if (k.glagolski == NAJMANJ || k.brezglagolski == NAJMANJ || k.brezglagolski < k.glagolski) continue;
+      // At least 1, at most the largest value (a difference that overflows).
+      int64_t premik;
+      if (__builtin_sub_overflow(k.brezglagolski, k.glagolski, &premik)) premik = INT64_MAX;
+      premik = SestejOceni(premik, 1);
+      for (int32_t s = i; s < j; ++s)
+        if (brez[static_cast<size_t>(s - i)] && a.deli[s].Konec == k.konec)
+          a.deli[s].Ocena = SestejOceni(a.deli[s].Ocena, -premik);
+    }
+    for (int32_t s = i; s < j; ++s) {
+      const T_DEL_POVEDI& d = a.deli[s];
+      auto krajsi = [&](const Konec& k) {
+        return k.konec < d.Konec && k.konec <= meje::POLOZAJEV && zacetki[k.konec] && !k.glagoli.empty();
+      };
+      if (std::none_of(konci.begin(), konci.end(), krajsi)) continue;
+      clani.Preberi(a.BesediloDela(s), a.prvaBeseda);
+      const bool zveza = std::any_of(konci.begin(), konci.end(), [&](const Konec& k) {
+        return krajsi(k) && std::any_of(k.glagoli.begin(), k.glagoli.end(),
+                                         [&](const T_GLAGOL_Z_OSEBKOM& g) { return clani.BereKotZvezo(g); });
+      });
+      if (zveza) a.deli[s].Ocena = SestejOceni(d.Ocena, -(KAZEN_NEKONCNEGA_DELA + KAZEN_NADALJEVANJA));
+    }
+    i = j;
+  }
+}
 
 }  // namespace
 
@@ -282,12 +363,12 @@ void PrAnaliza1::NajdiNajboljseZaporedje(const uint8_t* oznake, T_NAJBOLJSE_ZAPO
       if (del.Konec <= od) continue;
       const char* t = BesediloDela(s);
       if (del.Konec < konec) {
-        int64_t v = SestejOceni(SestejOceni(ocena[d - 1], del.Ocena), -100000000);
+        int64_t v = SestejOceni(SestejOceni(ocena[d - 1], del.Ocena), -KAZEN_NEKONCNEGA_DELA);
         if (notacija::ZnakNiza(t, 4) == 'A' && notacija::ZnakNiza(t, 7) == 'o') v = SestejOceni(v, -100000000);
         if (kodaJezika == KODA_SL && notacija::ZnakNiza(t, 4) == 'C' && notacija::ZnakNiza(t, 8) != 'M' && !JeBeseda(del.Konec, "!-") &&
             !(od == poved.Zacetek && NaslovPredDvopicjem(s)))
           v = SestejOceni(v, -400000000);
-        v = SestejOceni(v, -10000000);
+        v = SestejOceni(v, -KAZEN_NADALJEVANJA);
         if (d + 1 >= meje::NIVOJEV_ISKANJA) return;
         izbran[d] = s;
         polozaj[d] = del.Konec;
@@ -484,6 +565,7 @@ int32_t PrAnaliza1::ZdruziPoSklicih() {
   for (T_ALTERNATIVA_DELA& a : najboljse->alternative) a = {-1, NAJMANJ};
   if (steviloDelov > 0) {
     UvrstiDele();
+    UmakniBrezglagolskeDele(*this);
     IzlociDopolnilneDele(oznake);
     if (!prekinjeno) OznaciPodvojeneDele(oznake);
     if (!prekinjeno) NajdiNajboljseZaporedje(oznake, najboljse);

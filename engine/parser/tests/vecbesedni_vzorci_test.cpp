@@ -40,8 +40,21 @@ class Zbirka : public testna::Zbirka {
   }
   bool kratke = false;
 
+  // With `vsakaLema`, every lemma pattern resolves to an entry of its own,
+  // above the test words' entries, as in a lexicon that knows the lemmas
+  // of the list (an unresolved one would leave its word to the tag text).
+  int32_t NajdiGesloPoVzorcu(const char* vzorec, int32_t* idGesla, int32_t* idOznake) override {
+    const int32_t r = testna::Zbirka::NajdiGesloPoVzorcu(vzorec, idGesla, idOznake);
+    if (r == 0 || !vsakaLema) return r;
+    *idGesla = leme_.emplace(vzorec, kPrvaLema + static_cast<int32_t>(leme_.size())).first->second;
+    return 0;
+  }
+  bool vsakaLema = false;
+
  private:
+  static constexpr int32_t kPrvaLema = 100000;
   std::map<uint32_t, std::string> kratke_;
+  std::map<std::string, int32_t> leme_;
 };
 
 // One pattern word: a tag-text test, an entry, a tag id; "!x" is a literal.
@@ -326,6 +339,7 @@ struct NalozenSeznam {
     mapa.Zapisi("PRSLXXAN.TXT", besedilo);
     pot = mapa.PotU("");
     zbirka.nastavitve->potZbirke = pot.c_str();
+    zbirka.vsakaLema = true;
     rezultat = slovar.Nalozi(zbirka.nastavitve, KODA_SL, KODA_SL, &zbirka, 1);
     stevilo = slovar.VrniSeznamVnosov(&zapisi);
   }

@@ -251,6 +251,18 @@ const std::vector<Stavek> kStavki = {
      "Zdravniki=OSB utrujenosti=PR2 obravnavajo=PVD kot=PDO bolezen=PDO", ""},
     {"Uporabljajo jih kot uradno valuto.", "jih=PR4 kot=PDO valuto=PDO", ""},
     {"Janez je prišel kot vedno.", "Janez=OSB prišel=PVD kot=CLE vedno=CLE", ""},
+    // A finite verb with a subject that agrees with it makes the clause,
+    // where the same words also read as a noun with a genitive or an
+    // object ("dela" of "delo", "poteka" of "potek", "misli" of "misel");
+    // a subject that does not agree leaves the phrase.
+    {"Janez dela.", "Janez=OSB dela=PVD", ""},
+    {"Delo poteka.", "Delo=OSB poteka=PVD", ""},
+    {"Janez misli na Metko.", "Janez=OSB misli=PVD na=PDO Metko=PDO", ""},
+    {"Otroci dela.", "Otroci=OSB dela=OSB", ""},
+    // The same before a further clause: the first clause keeps its verb
+    // rather than be the phrase that the next clause's verb takes.
+    {"Janez dela vsak dan, počiva pa ob nedeljah.", "Janez=OSB dela=PVD počiva=PVD ob=PDO nedeljah=PDO", ""},
+    {"Janez dela, Metka pa počiva.", "Janez=OSB dela=PVD Metka=OSB počiva=PVD", ""},
     // Not on yet.
     {"Janez je bolje igral kot Peter.", "Janez=OSB igral=PVD kot=PDO Peter=PDO",
      "the noun reading of \"kot\" (an angle) wins over the comparing conjunction"},
@@ -262,8 +274,6 @@ const std::vector<Stavek> kStavki = {
      "an adjective standing for a noun heads no noun phrase"},
     {"Janez ima 5 knjig.", "Janez=OSB ima=PVD 5=PR4 knjig=PR4",
      "a number in figures with its noun is read as an amount, an adverbial (PDO)"},
-    {"Janez misli na Metko.", "Janez=OSB misli=PVD na=PDO Metko=PDO",
-     "\"misli\" is read as the noun: the noun phrase \"Janez misli\" wins over the clause"},
 };
 
 class StavkiSL : public ::testing::Test, public testna::RCelotnaAnaliza<PrAnalizaSL> {
