@@ -206,7 +206,15 @@ int32_t PrAnaliza1::RazsiriStanje(int32_t polozaj, T_STANJE_ANALIZE* kandidat, i
     const uint16_t w = c.ZastaviceBesede;
     if (kandidat->Polozaj != 0) {
       const bool celotna = (w & BESEDA_CELOTNA) != 0;
-      const bool naprej = (e == 0 && celotna && (w & BESEDA_PRVA)) ||
+      // Slovenian: in a clause with its verb, a whole noun group may follow
+      // a clause particle, as a phrase may ("ima seveda knjigo", "je
+      // predvsem posledica"); not after a particle that also reads as a
+      // conjunction ("da", "ali"), whose clause or coordination the comma
+      // rules look for, nor in a verbless piece (", ne pa avta").
+      const bool zGlagolom = kandidat->VrstaGlagola != 0 || kandidat->Pomoznik != 0 || kandidat->Glagol != 0;
+      const bool poClenku = kodaJezika == KODA_SL && kandidat->Polozaj == 0x41 && zGlagolom && c.Zacetek > 0 &&
+                            !ImaZivoBranje(c.Zacetek - 1, "V");
+      const bool naprej = (e == 0 && celotna && ((w & BESEDA_PRVA) || poClenku)) ||
                           (e == 14 && celotna && ((w & BESEDA_PRVA) || std::strstr(besedilo, "(-SAZkes")));
       if (!naprej) return 0;
     }

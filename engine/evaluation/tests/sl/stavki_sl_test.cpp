@@ -180,6 +180,13 @@ const std::vector<Stavek> kStavki = {
     // "recimo" (for instance) as a free particle of the clause.
     {"Janez je recimo poskusil.", "Janez=OSB poskusil=PVD recimo=CLE", ""},
     {"Vedel sem recimo.", "Vedel=PVD recimo=CLE", ""},
+    // A clause particle before a bare noun group: the group keeps its role
+    // (an object, the predicative, the subject); a particle that also reads
+    // as a conjunction ("da") still opens its clause.
+    {"Janez ima seveda knjigo.", "Janez=OSB ima=PVD seveda=CLE knjigo=PR4", ""},
+    {"Janez je predvsem pisatelj.", "Janez=OSB je=PVD predvsem=CLE pisatelj=PR1", ""},
+    {"Okraski so seveda del strategije.", "Okraski=OSB so=PVD seveda=CLE del=PR1", ""},
+    {"Vem, da knjigo bere.", "Vem=PVD da=VEZ knjigo=PR4 bere=PVD", ""},
     // Quotation marks and brackets inside a phrase, after a preposition or a
     // modifier, are passed over: the marked words are members of the phrase.
     {"Informacija je prišla iz zelo »zanesljivih« virov.", "Informacija=OSB prišla=PVD iz=PDO zanesljivih=PDO virov=PDO", ""},
