@@ -210,18 +210,21 @@ int32_t PrAnaliza1::RazsiriStanje(int32_t polozaj, T_STANJE_ANALIZE* kandidat, i
     const uint16_t w = c.ZastaviceBesede;
     if (kandidat->Polozaj != 0) {
       const bool celotna = (w & BESEDA_CELOTNA) != 0;
-      // Slovenian: a whole noun phrase may follow a clause particle, as a
-      // phrase may (R::Zveza): "ima pa knjigo", "bere seveda knjigo". Not
-      // after a particle that before a noun phrase is another word: "da"
-      // and "ali" the conjunctions whose comma is missing ("prav je da
-      // ljudje ...", "zamegli ali razostri sliko"), "naj", and "ne" or
-      // "ne pa", the negation of a contrast piece (", ne pa avta").
+      // Slovenian: in a clause with its verb, a whole noun phrase may follow
+      // a clause particle, as a phrase may (R::Zveza): "ima pa knjigo",
+      // "bere seveda knjigo", "je predvsem posledica". Not after a particle
+      // that before a noun phrase is another word: one that also reads as a
+      // conjunction ("da", "ali": the comma rules look for their clause or
+      // coordination, "prav je da ljudje ...", "zamegli ali razostri
+      // sliko"), "naj", and "ne" or "ne pa", the negation of a contrast
+      // piece (", ne pa avta"); nor in a verbless piece.
       const auto je = [this, prvaBeseda](int32_t nazaj, const char* beseda) {
         return prvaBeseda >= nazaj && JeBeseda(prvaBeseda - nazaj, beseda) != 0;
       };
       bool drugaBeseda = je(1, "pa") && je(2, "ne");
       for (const char* b : {"da", "ali", "naj", "ne"}) drugaBeseda = drugaBeseda || je(1, b);
-      const bool poClenku = kodaJezika == KODA_SL && kandidat->Polozaj == 0x41 && !drugaBeseda;
+      const bool poClenku = kodaJezika == KODA_SL && kandidat->Polozaj == 0x41 && !drugaBeseda && c.Zacetek > 0 &&
+                            !ImaZivoBranje(c.Zacetek - 1, "V");
       const bool naprej = (e == 0 && celotna && ((w & BESEDA_PRVA) || poClenku)) ||
                           (e == 14 && celotna && ((w & BESEDA_PRVA) || std::strstr(besedilo, "(-SAZkes")));
       if (!naprej) return 0;

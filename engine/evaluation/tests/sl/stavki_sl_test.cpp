@@ -192,6 +192,19 @@ const std::vector<Stavek> kStavki = {
     // the clause after the colon.
     {"Tragika te ženske: zdravnik ji ni verjel.", "Tragika=OSB zdravnik=OSB ji=PR3 verjel=PVD", ""},
     {"Zdrava pamet: zaščitite druge.", "pamet=OSB zaščitite=PVD", ""},
+    // A list bullet opens its item's clause as a dash does.
+    {"• Operite solato.", "Operite=PVD solato=PR4", ""},
+    {"• Janez bere knjigo.", "Janez=OSB bere=PVD knjigo=PR4", ""},
+    // "recimo" (for instance) as a free particle of the clause.
+    {"Janez je recimo poskusil.", "Janez=OSB poskusil=PVD recimo=CLE", ""},
+    {"Vedel sem recimo.", "Vedel=PVD recimo=CLE", ""},
+    // A clause particle before a bare noun group: the group keeps its role
+    // (an object, the predicative, the subject); a particle that also reads
+    // as a conjunction ("da") still opens its clause.
+    {"Janez ima seveda knjigo.", "Janez=OSB ima=PVD seveda=CLE knjigo=PR4", ""},
+    {"Janez je predvsem pisatelj.", "Janez=OSB je=PVD predvsem=PR1 pisatelj=PR1", ""},
+    {"Okraski so seveda del strategije.", "Okraski=OSB so=PVD seveda=CLE del=PR1", ""},
+    {"Vem, da knjigo bere.", "Vem=PVD da=VEZ knjigo=PR4 bere=PVD", ""},
     // Quotation marks and brackets inside a phrase, after a preposition or a
     // modifier, are passed over: the marked words are members of the phrase.
     {"Informacija je prišla iz zelo »zanesljivih« virov.", "Informacija=OSB prišla=PVD iz=PDO zanesljivih=PDO virov=PDO", ""},
