@@ -1,5 +1,7 @@
 #include "engine/interface/ltx_besedila.h"
 
+#include <algorithm>
+
 #include "base/core/entitete.h"
 #include "base/core/viri.h"
 #include "engine/interface/ltx_kode.h"
@@ -22,6 +24,14 @@ void Zakljuci(Znak* medpomnilnik, uint64_t velikost) {
   if (medpomnilnik && velikost) medpomnilnik[velikost - 1] = 0;
 }
 
+// The resource copies write the text without a terminator: the buffer is
+// cleared first, so a text shorter than the buffer ends with a 0 after it
+// instead of whatever the caller's buffer held.
+template <class Znak>
+void Pocisti(Znak* medpomnilnik, uint64_t velikost) {
+  if (medpomnilnik) std::fill(medpomnilnik, medpomnilnik + velikost, Znak{0});
+}
+
 }  // namespace
 
 T_KODA LTXVrniBesediloNapake(int32_t vrsta, uint8_t kind, const char16_t** besedilo, uint16_t jezik) {
@@ -31,6 +41,7 @@ T_KODA LTXVrniBesediloNapake(int32_t vrsta, uint8_t kind, const char16_t** besed
 
 T_KODA LTXVrniBesediloNapakeA(int32_t vrsta, uint8_t kind, char* medpomnilnik, uint64_t velikost, uint16_t jezik) {
   if (!Veljavna(vrsta)) return LTX_NIPODPRTO;
+  Pocisti(medpomnilnik, velikost);
   const T_KODA koda =
       KopirajNizViraOzki(LTXVrniModulVirov(), IdBesedila(vrsta, kind), medpomnilnik, velikost, jezik, 1250);
   Zakljuci(medpomnilnik, velikost);
@@ -40,6 +51,7 @@ T_KODA LTXVrniBesediloNapakeA(int32_t vrsta, uint8_t kind, char* medpomnilnik, u
 T_KODA LTXVrniBesediloNapakeW(int32_t vrsta, uint8_t kind, char16_t* medpomnilnik, uint64_t velikost,
                               uint16_t jezik) {
   if (!Veljavna(vrsta)) return LTX_NIPODPRTO;
+  Pocisti(medpomnilnik, velikost);
   const T_KODA koda = KopirajNizVira(LTXVrniModulVirov(), IdBesedila(vrsta, kind), medpomnilnik, velikost, jezik);
   Zakljuci(medpomnilnik, velikost);
   return koda;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/interface/ltx_gonilniki.h"
@@ -28,7 +30,12 @@ TEST(BesediloNapake, NamesAndExplanationsByType) {
   char16_t siroko[8];
   EXPECT_EQ(LTXVrniBesediloNapakeW(1, BESEDILO_IME, siroko, 8, 0), 0);
   EXPECT_EQ(std::u16string(siroko), u"Napa\u010Dna");  // cut to the buffer, terminated
+  char16_t dovolj[40];
+  std::fill(std::begin(dovolj), std::end(dovolj), u'#');
+  EXPECT_EQ(LTXVrniBesediloNapakeW(1, BESEDILO_IME, dovolj, 40, 0), 0);
+  EXPECT_EQ(std::u16string(dovolj), u"Napa\u010Dna oblika predloga");  // shorter than the buffer: ends after the text
   char ozko[64];
+  std::fill(std::begin(ozko), std::end(ozko), '#');  // what a caller's buffer held before
   EXPECT_EQ(LTXVrniBesediloNapakeA(1, BESEDILO_IME, ozko, 64, 0), 0);
   EXPECT_STREQ(ozko, "Napa\xE8na oblika predloga");
   EXPECT_EQ(LTXVrniBesediloNapakeSgml(1, BESEDILO_IME, ozko, 64, 0), 0);
