@@ -84,6 +84,7 @@ void PrAnaliza1::SkrciObmocja() {
   kazaloClenov.Pocisti();
   zalogaStanj.Sprosti();
   steviloClenov = 1;
+  ++izmeneClenov;
   uporabljenoNizov = meje::ZACETEK_BAJTOV_CLENOV;
   uporabljenoKopij = 1;
   uporabljenoPovzetkov = 0;

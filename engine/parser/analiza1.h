@@ -38,6 +38,7 @@
 #include "engine/parser/stavek_povedi.h"
 #include "engine/parser/tabela_clenov.h"
 #include "engine/parser/vozlisce_analize.h"
+#include "engine/parser/zacetki_clenov.h"
 #include "engine/parser/zaloga_kandidatov.h"
 #include "engine/records/kontekst.h"
 #include "engine/records/podatki_besedila.h"
@@ -953,6 +954,11 @@ class PrAnaliza1 : public PrAnaliza {
   // @@ fields: constituent chart
   RKazaloClenov kazaloClenov;     // entries by unit and end
   std::vector<int32_t> kandidatiSklica;  // ZgradiSklicAlternativ's entries of one key, kept between calls
+  // Raised by every write of a stored entry (DodajClen, the withdrawal of
+  // nested entries) and by every reset of the chart: the groupings of
+  // zacetkiClenov that were read before it no longer hold.
+  uint64_t izmeneClenov = 0;
+  RZacetkiClenov zacetkiClenov;  // entries of a unit by their first node, for ClaniPolozaja
   RZalogaStanjS zalogaStanj;      // heap copies of constituent states
   RZalogaKandidatov zalogaKandidatov;  // copies of clause candidates of the state extension
   int32_t globinaRazsiritve = 0;  // nesting of NadaljujClen

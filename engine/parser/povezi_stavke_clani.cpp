@@ -113,13 +113,10 @@ void PrAnaliza1::ClaniPolozaja(int32_t s, int32_t p, T_STANJE_ANALIZE* K) {
     if ((v.Zastavice & (VOZLISCE_FRAZA | 0x04)) && poZacetku && K->Pricakovanje != 18 && JeOdprt(*K)) {
       const int64_t o = K->Ocena;
       const int32_t g = poved.EnotaPolozaja[p];
-      const int64_t n = std::min<int64_t>(steviloClenov, cleni.kapaciteta);
-      for (int32_t t = g >= 0 && g < meje::POLOZAJEV ? std::max(prviClenEnote[g], 1) : static_cast<int32_t>(n);
-           t < n && cleni[t].Enota == g && !prekoracitev && !prekinjeno; ++t) {
+      const int32_t n = static_cast<int32_t>(std::min<int64_t>(steviloClenov, cleni.kapaciteta));
+      RClaniVozlisca clani(*this, g, u, n);
+      for (int32_t t = clani.Prvi(); t < n && !prekoracitev && !prekinjeno; t = clani.Naslednji(t)) {
         const T_CLEN_ANALIZE& ct = cleni[t];
-        if (ct.Stopnja == STOPNJA_CLENA_UMAKNJEN || ct.Konec > poved.Konec) continue;
-        if (ct.OdmikTabele <= 0 || ct.OdmikTabele >= uporabljenoKopij || izbranaVozliscaKopij[ct.OdmikTabele] != u)
-          continue;
         if (ct.Razred == 1 && (K->SteviloDelov != 0 || K->Vprasalnica != 0)) continue;
         int32_t podano = t;
         if (!(ct.Oznake & CLEN_ZDRUZLJIV)) {

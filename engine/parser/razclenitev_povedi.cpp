@@ -462,6 +462,7 @@ bool PrAnaliza1::RazclenjujOdZadaj() {
   shranjenihOcen = 0;
   klicevRazsiritve = 0;
   steviloClenov = 1;
+  ++izmeneClenov;
   uporabljenoNizov = meje::ZACETEK_BAJTOV_CLENOV;
   uporabljenoKopij = 1;
   uporabljenoPovzetkov = 0;
@@ -572,6 +573,7 @@ bool PrAnaliza1::ZgradiDeleZacetkaStavka(int32_t p, int32_t k) {
       if (n.Stopnja == STOPNJA_CLENA_KONCAN && (n.ZastaviceBesede & CLEN_POPOLN) && n.Zacetek > z && n.Konec < e)
         n.Stopnja = STOPNJA_CLENA_UMAKNJEN;
     }
+    ++izmeneClenov;
   }
 
   const int32_t odpiranje =

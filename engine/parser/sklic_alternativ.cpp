@@ -92,8 +92,10 @@ PrAnaliza1::T_NALOZENE_ENOTE PrAnaliza1::NaloziEnoteClena(int32_t t, int32_t p) 
     const size_t m = static_cast<size_t>(n.razpon - z);
     const int32_t* enote = &enoteKopij[c.OdmikTabele];
     std::memcpy(&poved.IzbranoVozlisce[z], &izbranaVozliscaKopij[c.OdmikTabele], m * sizeof(int32_t));
-    std::memcpy(&poved.ShranjenaEnotaPolozaja[z], &poved.EnotaPolozaja[z], m * sizeof(int32_t));
+    // Most loads find the sentence's units already there: only a load that
+    // changes them keeps the old ones for ObnoviEnoteClena.
     if (std::memcmp(&poved.EnotaPolozaja[z], enote, m * sizeof(int32_t)) != 0) {
+      std::memcpy(&poved.ShranjenaEnotaPolozaja[z], &poved.EnotaPolozaja[z], m * sizeof(int32_t));
       for (size_t i = 0; i < m; ++i) n.spremenjenih += poved.EnotaPolozaja[z + i] != enote[i] ? 1 : 0;
       std::memcpy(&poved.EnotaPolozaja[z], enote, m * sizeof(int32_t));
     }

@@ -178,6 +178,7 @@ void PrAnaliza1::PremakniPredlogNaprej(int32_t nacin, T_STANJE_ANALIZE* kandidat
     }
     // The fronting's chart entries are dropped and the tables put back.
     steviloClenov = clenov;
+    ++izmeneClenov;
     uporabljenoNizov = nizov;
     uporabljenoKopij = kopij;
     uporabljenoPovzetkov = povzetkov;

@@ -769,6 +769,81 @@ TEST(KazaloClenov, RunsOfOneUnitFollowTheTable) {
   EXPECT_EQ(k.ZacetekNiza(1), 0);
 }
 
+// The grouping by first node names the entries a scan of the run names, in
+// table order; a write of an entry (which raises izmeneClenov) during a walk
+// turns the rest of the walk into the scan, and a changed count re-reads it.
+TEST(ZacetkiClenov, GroupsNameTheEntriesOfTheScan) {
+  testna::Zbirka z;
+  Tabela a(&z);
+  struct T_VNOS {
+    int32_t enota, konec, vozlisce;  // vozlisce -1: no unit table
+    uint8_t stopnja;
+  };
+  constexpr uint8_t U = STOPNJA_CLENA_UMAKNJEN;
+  const std::vector<T_VNOS> vnosi = {
+      {1, 3, 7, 0},   // 1
+      {1, 3, 8, 0},   // 2: another first node
+      {1, 3, 7, U},   // 3: withdrawn
+      {1, 6, 7, 0},   // 4: ends past the sentence
+      {1, 3, -1, 0},  // 5: no unit table
+      {1, 4, 7, 0},   // 6
+      {2, 3, 7, 0},   // 7: another unit ends the run
+      {1, 3, 7, 0},   // 8: a later run
+  };
+  int32_t i = 1;
+  for (const T_VNOS& v : vnosi) {
+    T_CLEN_ANALIZE& c = a.cleni[i];
+    c = T_CLEN_ANALIZE{};
+    c.Zacetek = c.Enota = v.enota;
+    c.Konec = c.KonecRazpona = v.konec;
+    c.Stopnja = v.stopnja;
+    if (v.vozlisce >= 0) {
+      c.OdmikTabele = i;
+      a.izbranaVozliscaKopij[i] = v.vozlisce;
+    }
+    ++i;
+  }
+  a.steviloClenov = a.uporabljenoKopij = i;
+  a.prviClenEnote[1] = 1;
+  auto obhod = [&](int32_t u) {
+    std::vector<int32_t> v;
+    RClaniVozlisca c(a, 1, u, a.steviloClenov);
+    for (int32_t t = c.Prvi(); t < a.steviloClenov; t = c.Naslednji(t)) v.push_back(t);
+    return v;
+  };
+  EXPECT_EQ(obhod(7), (std::vector<int32_t>{1, 6}));
+  EXPECT_EQ(obhod(8), (std::vector<int32_t>{2}));
+  EXPECT_EQ(obhod(9), (std::vector<int32_t>{}));
+
+  // Entry 2 rewritten to begin with node 7 while node 7's group is walked.
+  RClaniVozlisca c(a, 1, 7, a.steviloClenov);
+  ASSERT_EQ(c.Prvi(), 1);
+  a.izbranaVozliscaKopij[2] = 7;
+  ++a.izmeneClenov;
+  EXPECT_EQ(c.Naslednji(1), 2);
+  EXPECT_EQ(c.Naslednji(2), 6);
+  EXPECT_EQ(obhod(8), (std::vector<int32_t>{}));
+  // The run cut short by the count.
+  a.steviloClenov = 6;
+  EXPECT_EQ(obhod(7), (std::vector<int32_t>{1, 2}));
+  a.steviloClenov = 9;
+  a.prviClenEnote[1] = 8;
+  EXPECT_EQ(obhod(7), (std::vector<int32_t>{8}));
+
+  // Storing an entry and replacing a rival are writes.
+  Tabela b(&z);
+  uint64_t izmene = b.izmeneClenov;
+  for (int32_t k = 0; k < 22; ++k) {
+    Stanje s = NovoStanje("(-STAl-x:" + std::to_string(k));
+    s->Ocena = 100 + k;
+    ASSERT_EQ(b.DodajClen(0, 3, s.get(), 0, -1, -1, 0, 0), 0);
+    EXPECT_GT(b.izmeneClenov, izmene);
+    izmene = b.izmeneClenov;
+  }
+  EXPECT_EQ(b.steviloClenov, 22);
+  EXPECT_EQ(b.cleni[1].Ocena, 121);
+}
+
 bool VsakEnakovreden(const T_CLEN_ANALIZE& k, const T_CLEN_ANALIZE& t, const void*) {
   return tabela_clenov::IstoUjemanje(tabela_clenov::CrkeUjemanja(k), tabela_clenov::CrkeUjemanja(t));
 }
