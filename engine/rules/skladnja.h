@@ -112,6 +112,11 @@ class RSkladnja {
   void PoPriredjem(const char* v);     // 116
   void ZSklicem(const char* v);        // 123, 124, 5
   void VejicaKot(const char* v);       // 82, 129 (LOC q v)
+  // The tag is a clause's verb form: finite, imperative, conditional or an
+  // l-participle.
+  static bool OsebnaOblika(const char* t);
+  // A reading of a word from w to the next punctuation mark is one.
+  bool OdpiraStavek(int32_t w) const;
   void PredDatumom();                  // 5: after the walk
 
   // --- rules of grammar and word forms (skladnja_slovnica.cpp)

@@ -206,13 +206,8 @@ void RSkladnja::PoUvodu(const char* v) {
     }
     if (imenovalnik) return;
   }
-  for (int32_t w = zacetek; w < c; ++w) {
-    const char* t = Oznaka(w);
-    const char oblika = Znak(t, 2);
-    if (Je(w, "!,") ||
-        (t[0] == 'G' && (oblika == 'p' || oblika == 'v' || oblika == 'g' || (oblika == 'd' && Znak(t, 3) == 'r'))))
-      return;
-  }
+  for (int32_t w = zacetek; w < c; ++w)
+    if (Je(w, "!,") || OsebnaOblika(Oznaka(w))) return;
   // 5.
   if (Je(c + 1, "kot")) return;
   const char* osb = std::strstr(a_, "OSB");
@@ -318,7 +313,26 @@ void RSkladnja::ZSklicem(const char* v) {
   }
 }
 
-// 82, 129: the comma at a clause border before "kot" or a preposition.
+bool RSkladnja::OsebnaOblika(const char* t) {
+  const char oblika = Znak(t, 2);
+  return Znak(t, 0) == 'G' &&
+         (oblika == 'p' || oblika == 'v' || oblika == 'g' || (oblika == 'd' && Znak(t, 3) == 'r'));
+}
+
+// The words from w to the next punctuation mark of the sentence hold a
+// clause's verb form in one of their readings: "kot" before them opens a
+// clause (", kot je prikazano", ", kot smo rekli"), and the comma before it
+// is right. The parse may have taken such a verb for a noun (", kot
+// sledi"), so every reading counts, not the parse's first.
+bool RSkladnja::OdpiraStavek(int32_t w) const {
+  for (; BesedaPovedi(w) && !Locilo(w); ++w)
+    for (int32_t r = 0; r < besede::SteviloBranj(analiza_, w); ++r)
+      if (OsebnaOblika(besede::Oznaka(p_.zbirka, besede::Branje(analiza_, w, r)))) return true;
+  return false;
+}
+
+// 82, 129: the comma at a clause border before "kot" or a preposition; no
+// 82 when "kot" opens a clause of its own.
 void RSkladnja::VejicaKot(const char* v) {
   if (Zberi(v) == 0) return;
   const int32_t c = Prva();
@@ -326,7 +340,7 @@ void RSkladnja::VejicaKot(const char* v) {
   if (Je(c + 1, "kot") || Je(c + 1, "kakor")) {
     const char* const drugo[] = {"naprimer", "pravi", "trdi", "npr.", nullptr};
     izjema = (Je(c + 2, "na") && Je(c + 3, "primer")) || (Je(c + 2, "&zcaron;e") && Je(c + 3, "re&ccaron;eno")) ||
-             JeEna(c + 2, drugo);
+             JeEna(c + 2, drugo) || OdpiraStavek(c + 2);
     if (!izjema) {
       Napaka(82, 4, c, 1, kOznaci);
       return;

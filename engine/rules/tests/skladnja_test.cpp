@@ -26,6 +26,7 @@ struct Primer {
   const char* napake;   // "code@word/kind" of the walk's findings
   std::vector<std::pair<int32_t, const char*>> oznake = {};  // words with another tag than a noun's
   std::vector<int32_t> locila = {};  // further separators: the dash ("-"), which Zetoni takes for a word
+  std::vector<std::pair<int32_t, const char*>> dodatna = {};  // a further reading after the word's first
 };
 
 // The findings of the walk's rules; the word-level families that run after
@@ -37,6 +38,7 @@ std::string Preveri(const Primer& p) {
   std::vector<TestniZeton> zetoni = Zetoni(p.besedilo);
   for (const auto& [w, oznaka] : p.oznake) zetoni[static_cast<size_t>(w)].branja = {{1, oznaka}};
   for (int32_t w : p.locila) zetoni[static_cast<size_t>(w)] = {zetoni[static_cast<size_t>(w)].besedilo, {}, true};
+  for (const auto& [w, oznaka] : p.dodatna) zetoni[static_cast<size_t>(w)].branja.push_back({1, oznaka});
   auto analiza = Zgradi(zbirka, p.besedilo, {zetoni});
   if (!analiza) return "no tokens";
   analiza->analizaStavka[0] = analiza->DodajNiz(p.analiza);
@@ -71,6 +73,22 @@ TEST(Skladnja, CommaRules) {
        "82@2/2 "},
       {"Je večji , kot na primer Janez .", "*(-POV:(-STAg---------------:(0PVD:(-GGL:[0])),(-LOCt:[2])))", ""},
       {"Večji , kot je .", "*(-POV:(-STAg---------------:(-PDO:[0]),(-LOCqv:[1]),(-VEZ:[2])))", "82@1/2 "},
+      // At a clause border: "kot" with a finite verb after it opens a clause
+      // and keeps its comma, even when the verb is not the word's first
+      // reading; a verb past the next comma is another clause's.
+      {"Večji , kot je .", "*(-POV:(-STAg---------------:(-PDO:[0]),(-LOCqv:[1]),(-VEZ:[2])))", "", {{3, kGlagol}}},
+      {"Prikazan , kot sledi .", "*(-POV:(-STAg---------------:(-PDO:[0]),(-LOCqv:[1]),(-VEZ:[2]),(-PDO:[3])))", "",
+       {},
+       {},
+       {{3, kGlagol}}},
+      {"Prikazan , kot bi rekli .", "*(-POV:(-STAg---------------:(-PDO:[0]),(-LOCqv:[1]),(-VEZ:[2])))", "",
+       {{3, "Gvg"}}},
+      {"Tvori množico , kot ničelno polje .",
+       "*(-POV:(-STAg---------------:(0PVD:[0]),(2PR4:[1]),(-LOCqv:[2]),(-PDO:[3],[4],[5])))", "82@2/2 ",
+       {{0, kGlagol}}},
+      {"Umetniki , kot Milko , je prišel .",
+       "*(-POV:(-STAg---------------:(-OSB:[0]),(-LOCqv:[1]),(-PDO:[2],[3]),(0PVD:[5],[6])))", "82@1/2 ",
+       {{5, kGlagol}}},
       // 83: no comma before the conjunction of an enumeration ("pa tudi"
       // excepted).
       {"Jabolka , hruške , in slive .", "*(-POV:(-STAg---------------:(-SFR:[0]),(-VEZpvi;[3],[4]),(-SFR:[5])))",
