@@ -115,7 +115,12 @@ class RSkladnja {
   // The tag is a clause's verb form: finite, imperative, conditional or an
   // l-participle.
   static bool OsebnaOblika(const char* t);
-  // A reading of a word from w to the next punctuation mark is one.
+  // A reading of a word from od to konec - 1 is one (the parse may have
+  // chosen another reading of a verb form).
+  bool ImaOsebnoObliko(int32_t od, int32_t konec) const;
+  // "kot" before word w opens a clause (a reading of a word up to the next
+  // punctuation mark is a clause's verb form) or an insertion that a comma
+  // closes.
   bool OdpiraStavek(int32_t w) const;
   void PredDatumom();                  // 5: after the walk
 

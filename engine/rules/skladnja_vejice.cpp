@@ -207,7 +207,8 @@ void RSkladnja::PoUvodu(const char* v) {
     if (imenovalnik) return;
   }
   for (int32_t w = zacetek; w < c; ++w)
-    if (Je(w, "!,") || OsebnaOblika(Oznaka(w))) return;
+    if (Je(w, "!,")) return;
+  if (ImaOsebnoObliko(zacetek, c)) return;
   // 5.
   if (Je(c + 1, "kot")) return;
   const char* osb = std::strstr(a_, "OSB");
@@ -319,16 +320,23 @@ bool RSkladnja::OsebnaOblika(const char* t) {
          (oblika == 'p' || oblika == 'v' || oblika == 'g' || (oblika == 'd' && Znak(t, 3) == 'r'));
 }
 
-// The words from w to the next punctuation mark of the sentence hold a
-// clause's verb form in one of their readings: "kot" before them opens a
-// clause (", kot je prikazano", ", kot smo rekli"), and the comma before it
-// is right. The parse may have taken such a verb for a noun (", kot
-// sledi"), so every reading counts, not the parse's first.
-bool RSkladnja::OdpiraStavek(int32_t w) const {
-  for (; BesedaPovedi(w) && !Locilo(w); ++w)
+bool RSkladnja::ImaOsebnoObliko(int32_t od, int32_t konec) const {
+  for (int32_t w = od; w < konec; ++w)
     for (int32_t r = 0; r < besede::SteviloBranj(analiza_, w); ++r)
       if (OsebnaOblika(besede::Oznaka(p_.zbirka, besede::Branje(analiza_, w, r)))) return true;
   return false;
+}
+
+// "kot" before word w opens a part of the sentence that its comma sets off
+// rightly: a clause, when a word up to the next punctuation mark has a
+// clause's verb form among its readings (", kot je prikazano", ", kot smo
+// rekli"; the parse may have read the verb as a noun, ", kot sledi"), or an
+// insertion that a second comma closes inside the sentence (", kot Milko
+// Novak, ...").
+bool RSkladnja::OdpiraStavek(int32_t w) const {
+  int32_t konec = w;
+  while (BesedaPovedi(konec) && !Locilo(konec)) ++konec;
+  return ImaOsebnoObliko(w, konec) || (Vejica(konec) && BesedaKosa(konec + 1));
 }
 
 // 82, 129: the comma at a clause border before "kot" or a preposition; no

@@ -75,7 +75,8 @@ TEST(Skladnja, CommaRules) {
       {"Večji , kot je .", "*(-POV:(-STAg---------------:(-PDO:[0]),(-LOCqv:[1]),(-VEZ:[2])))", "82@1/2 "},
       // At a clause border: "kot" with a finite verb after it opens a clause
       // and keeps its comma, even when the verb is not the word's first
-      // reading; a verb past the next comma is another clause's.
+      // reading; a "kot" phrase that a second comma closes is an insertion;
+      // a phrase up to the sentence's end is not.
       {"Večji , kot je .", "*(-POV:(-STAg---------------:(-PDO:[0]),(-LOCqv:[1]),(-VEZ:[2])))", "", {{3, kGlagol}}},
       {"Prikazan , kot sledi .", "*(-POV:(-STAg---------------:(-PDO:[0]),(-LOCqv:[1]),(-VEZ:[2]),(-PDO:[3])))", "",
        {},
@@ -87,8 +88,10 @@ TEST(Skladnja, CommaRules) {
        "*(-POV:(-STAg---------------:(0PVD:[0]),(2PR4:[1]),(-LOCqv:[2]),(-PDO:[3],[4],[5])))", "82@2/2 ",
        {{0, kGlagol}}},
       {"Umetniki , kot Milko , je prišel .",
-       "*(-POV:(-STAg---------------:(-OSB:[0]),(-LOCqv:[1]),(-PDO:[2],[3]),(0PVD:[5],[6])))", "82@1/2 ",
+       "*(-POV:(-STAg---------------:(-OSB:[0]),(-LOCqv:[1]),(-PDO:[2],[3]),(0PVD:[5],[6])))", "",
        {{5, kGlagol}}},
+      {"Umetniki kot Milko , Tone , kot oni .",
+       "*(-POV:(-STAg---------------:(-OSB:[0],[1],[2],[3],[4]),(-LOCqv:[5]),(-PDO:[6],[7])))", "82@5/2 "},
       // 83: no comma before the conjunction of an enumeration ("pa tudi"
       // excepted).
       {"Jabolka , hruške , in slive .", "*(-POV:(-STAg---------------:(-SFR:[0]),(-VEZpvi;[3],[4]),(-SFR:[5])))",
@@ -133,6 +136,14 @@ TEST(Skladnja, CommaRules) {
       {"Ko pride , računamo povprečje .",
        "*(-POV:(-STAg---------------:(-PDOv:(-PZV:[0],[1])),(-LOCyv:[2]),(0PVD:[3]),(2PR4:[4]),(-LOCkt:[5])))",
        "",
+       {{1, kGlagol}}},
+      // The verb need not be the reading the parse chose ("Kot pravi Janez":
+      // "pravi" also an adjective).
+      {"Kot pravi Janez , računamo povprečje .",
+       "*(-POV:(-STAg---------------:(-PDOv:(-PZV:[0],[1],[2])),(-LOCyv:[3]),(0PVD:[4]),(2PR4:[5]),(-LOCkt:[6])))",
+       "",
+       {{0, "Vde--n"}, {1, "Pkomei"}},
+       {},
        {{1, kGlagol}}},
       {"Draga Mojca , nehajte .",
        "*(-POV:(-STAg---------------:(-PDOv:(-PZV:[0],[1])),(-LOCyv:[2]),(0PVD:[3]),(-LOCkt:[4])))",
