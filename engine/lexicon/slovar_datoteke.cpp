@@ -544,6 +544,15 @@ int32_t PrUporabniskiSlovar::PreberiAN(RDatoteka* datoteka, PrZbirka* zbirka, co
       }
       char kopija[kNajdaljse + 1];
       Razresi(zbirka, Kopija(vzorec, kopija), &idGesla, &idOznake);
+      // Entry 0 means "any entry": a lemma the lexicon does not know would
+      // match every reading with the element's tag, so its pattern goes.
+      if (zbirka != nullptr && idGesla == 0) {
+        b.Zavrni("a lemma pattern the lexicon does not know: the pattern is left out");
+        z = {};
+        odprt = false;
+        zavrnjen = true;
+        continue;
+      }
     } else if (n > 19) {
       b.Zavrni("element text longer than 19 characters");
       continue;

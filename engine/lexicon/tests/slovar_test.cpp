@@ -161,6 +161,7 @@ TEST(SlovarVrstice, ZvSiSkAnLinesGoodAndBad) {
       {"PRXXXXAN.TXT", "#ime\na\nb\nc\nd\ne\nf\n$", false},            // six elements
       {"PRXXXXAN.TXT", "x\n#ime\na\n$", false},                        // element before "#"
       {"PRXXXXAN.TXT", "#ime\n#ime2\na\n$", false},                    // a record without elements
+      {"PRXXXXAN.TXT", "#ime\n*neznano+G*:G\n$", false},                // a lemma the lexicon lacks
       {"PRXXXXAN.TXT", "#123456789012345678901234\na\n#ok\nb\n$", false},  // name of 24
   };
   for (const auto& p : kPrimeri) {
@@ -172,6 +173,13 @@ TEST(SlovarVrstice, ZvSiSkAnLinesGoodAndBad) {
     ASSERT_EQ(f.rezultat, 0);
     EXPECT_EQ(porocila.besedila.empty(), p.sprejeta) << (porocila.besedila.empty() ? "" : porocila.besedila[0]);
   }
+}
+
+TEST(SlovarVrstice, AnPatternNamingAnUnknownLemmaIsLeftOut) {
+  Slovar f({{"PRSLXXAN.TXT", "#ime\n!,\n*neznano+G*:G\nbeseda\n#ok\n*biti+G*:G\n$\n"}}, 1);
+  ASSERT_EQ(f.s.tabelaAN.stevilo, 1);
+  EXPECT_STREQ(f.s.tabelaAN.v[0].ime, "ok");
+  EXPECT_GT(f.s.tabelaAN.v[0].idGesel[0], 0);
 }
 
 TEST(SlovarVrstice, ParsedTablesOfZvSkAn) {
