@@ -524,7 +524,24 @@ def labial_present(raw, touched):
     return out
 
 
-_RULES = (split_aspects, infinitives, foreign_paradigm, dual_accusative, oblique_cases, locative_eh,
+# Imperfective verbs the source marks perfective: a base verb (kazati, whose
+# perfective is pokazati) and imperfectives derived from perfectives
+# (povzročiti: povzročati, nagraditi: nagrajevati).
+_IMPERFECTIVE = {"kazati", "povzročati", "ponujati", "vstavljati", "nagrajevati", "oglaševati", "ocenjevati"}
+
+
+def wrong_aspect(raw, touched):
+    """The listed verbs' readings get the imperfective aspect."""
+    out = []
+    for surface, key, cls, tags, gen in raw:
+        if _verb_lemma(key, cls) and key[0] in _IMPERFECTIVE and "perf" in tags:
+            touched["imperfective marked perfective"].add(key[0])
+            tags = ["imperf" if t == "perf" else t for t in tags]
+        out.append((surface, key, cls, tags, gen))
+    return out
+
+
+_RULES = (split_aspects, wrong_aspect, infinitives, foreign_paradigm, dual_accusative, oblique_cases, locative_eh,
           feminine_locative, no_feminine, split_genders, plural_neuter, i_present, wrong_present, present_from,
           present_vowel, labial_present, second_plural, neuter_genitive, masculine_accusative)
 

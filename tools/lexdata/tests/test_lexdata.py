@@ -120,6 +120,7 @@ FAULTY = [
         ("stanem", "stati<vblex><imperf><iv><pres><p1><sg>"),
         ("smejem", "smejati<vblex><imperf><iv><pres><p1><sg>"),
         ("smejim", "smejati<vblex><imperf><iv><pres><p1><sg>"),
+        ("kažem", "kazati<vblex><perf><tv><pres><p1><sg>"),
         ("oddem", "oditi<vblex><perf><iv><pres><p1><sg>"),
         ("odidem", "oditi<vblex><perf><iv><pres><p1><sg>"),
         ("zarasem", "zarasti<vblex><perf><tv><pres><p1><sg>"),
@@ -466,6 +467,8 @@ class Import(unittest.TestCase):
             ("stojim", "stati+G", "Gppspe--n-----n"),
             ("stanem", "stati+G", "Gppspe--n-----n"),
             ("smejem", "smejati+G", "Gppspe--n-----n"),
+            # A listed imperfective the source marks perfective.
+            ("kažem", "kazati+G", "Gppspe--n-----n"),
             ("odidem", "oditi+G", "Gppspe--n-----d"),
             ("zarastem", "zarasti+G", "Gppspe--n-----d"),  # generated now
             # piti's present comes from popiti, with its own aspect; its
