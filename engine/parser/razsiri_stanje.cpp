@@ -210,14 +210,13 @@ int32_t PrAnaliza1::RazsiriStanje(int32_t polozaj, T_STANJE_ANALIZE* kandidat, i
     const uint16_t w = c.ZastaviceBesede;
     if (kandidat->Polozaj != 0) {
       const bool celotna = (w & BESEDA_CELOTNA) != 0;
-      // Slovenian: in a clause with its verb, a whole noun phrase may follow
-      // a clause particle, as a phrase may (R::Zveza): "ima pa knjigo",
-      // "bere seveda knjigo", "je predvsem posledica". Not after a particle
-      // that before a noun phrase is another word: one that also reads as a
-      // conjunction ("da", "ali": the comma rules look for their clause or
-      // coordination, "prav je da ljudje ...", "zamegli ali razostri
-      // sliko"), "naj", and "ne" or "ne pa", the negation of a contrast
-      // piece (", ne pa avta"); nor in a verbless piece.
+      // Slovenian: a whole noun phrase may follow a clause particle, as a
+      // phrase may (R::Zveza): "ima pa knjigo", "bere seveda knjigo", "je
+      // predvsem posledica". Not after a particle that before a noun phrase
+      // is another word: one that also reads as a conjunction ("da", "ali":
+      // the comma rules look for their clause or coordination, "prav je da
+      // ljudje ...", "zamegli ali razostri sliko"), "naj", and "ne" or "ne
+      // pa", the negation of a contrast piece (", ne pa avta").
       const auto je = [this, prvaBeseda](int32_t nazaj, const char* beseda) {
         return prvaBeseda >= nazaj && JeBeseda(prvaBeseda - nazaj, beseda) != 0;
       };
