@@ -276,6 +276,13 @@ const std::vector<Stavek> kStavki = {
     // rather than be the phrase that the next clause's verb takes.
     {"Janez dela vsak dan, počiva pa ob nedeljah.", "Janez=OSB dela=PVD počiva=PVD ob=PDO nedeljah=PDO", ""},
     {"Janez dela, Metka pa počiva.", "Janez=OSB dela=PVD Metka=OSB počiva=PVD", ""},
+    // The imperative of "biti" as the copula; a preposition fused with the
+    // plural pronoun ("zanje" = za + nje); an acronym as the noun of a
+    // prepositional phrase.
+    {"Bodite previdni.", "Bodite=PVD previdni=PDO", ""},
+    {"Ne bodite žalostni.", "bodite=PVD žalostni=PDO", ""},
+    {"Zanje je skrbel Janez.", "skrbel=PVD Janez=OSB", ""},
+    {"Vstop v EU bo vplival na trg.", "Vstop=OSB EU=OSB vplival=PVD trg=PDO", ""},
     // Not on yet.
     {"Janez je bolje igral kot Peter.", "Janez=OSB igral=PVD kot=PDO Peter=PDO",
      "the noun reading of \"kot\" (an angle) wins over the comparing conjunction"},
