@@ -283,6 +283,10 @@ const std::vector<Stavek> kStavki = {
     {"Ne bodite žalostni.", "bodite=PVD žalostni=PDO", ""},
     {"Zanje je skrbel Janez.", "skrbel=PVD Janez=OSB", ""},
     {"Vstop v EU bo vplival na trg.", "Vstop=OSB EU=OSB vplival=PVD trg=PDO", ""},
+    // An idiom of a preposition and an adjective is a free adverb, and the
+    // same words still make a phrase with a noun after them.
+    {"Ostal je na tujem.", "Ostal=PVD na=CLE tujem=CLE", ""},
+    {"Prišel je na novo delovno mesto.", "Prišel=PVD na=PDO novo=PDO mesto=PDO", ""},
     // Not on yet.
     {"Janez je bolje igral kot Peter.", "Janez=OSB igral=PVD kot=PDO Peter=PDO",
      "the noun reading of \"kot\" (an angle) wins over the comparing conjunction"},
