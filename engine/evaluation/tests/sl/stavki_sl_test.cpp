@@ -44,6 +44,7 @@ const std::vector<Stavek> kStavki = {
     // The predicative after a copula, and a prepositional complement.
     {"Luanda je prestolnica Angole.", "Luanda=OSB je=PVD prestolnica=PR1 Angole=PR1", ""},
     {"Janez je postal predsednik.", "Janez=OSB postal=PVD predsednik=PR1", ""},
+    {"Reka se imenuje Sava.", "Reka=OSB imenuje=PVD Sava=PR1", ""},
     // A dative pronoun with the copula (the one who feels it), also in a
     // relative clause; a noun in the dative is no such member.
     {"Težko mu je.", "Težko=CLE mu=PR3 je=PVD", ""},
