@@ -53,6 +53,12 @@ constexpr int32_t ATRIBUT_2 = 16;
 constexpr int32_t ATRIBUT_3 = 17;
 constexpr int32_t ATRIBUT_6 = 20;
 
+// A free adverb (CLK) made of a preposition and an adjective standing for a
+// noun ("od drugih", "za starejše") takes this letter at ATRIBUT_3 and the
+// preposition's case at SKLON_OPISA.
+constexpr char SAMOSTALNISKI_PRIDEVNIK = 'n';
+constexpr int32_t SKLON_OPISA = 5;
+
 // Letter i of a descriptor, 0 past its end.
 char Crka(const char* opis, int32_t i) {
   for (int32_t k = 0; k < i; ++k)
@@ -115,6 +121,20 @@ uint32_t ZastaviceOpisa(const char* opis) {
     fraza = fraza || std::strncmp(opis, "DX", 2) == 0;
   }
   return fraza ? VOZLISCE_FRAZA : 0u;
+}
+
+// Whether the word at p has a live reading in the case as a noun, or also
+// as an adjective when `pridevnik`.
+bool ImaImenskoBranje(const PrAnaliza1& a, int32_t p, char sklon, bool pridevnik) {
+  if (p < 0 || p >= a.steviloBesed || a.VrstaBesede(p) != BESEDA_BESEDA) return false;
+  for (int32_t i = 0, n = a.SteviloBranj(p); i < n; ++i) {
+    const TOznakaBesede& b = *a.Branje(p, i);
+    if (!PrAnaliza1::Zivo(b)) continue;
+    const char* t = a.Oznaka(b);
+    const int32_t mesto = t[0] == 'S' ? 4 : t[0] == 'P' && pridevnik ? 5 : -1;
+    if (mesto > 0 && Crka(t, mesto) == sklon) return true;
+  }
+  return false;
 }
 
 // Pattern class of the pattern's own descriptor: 1 for the patterns that
@@ -214,9 +234,19 @@ bool PrAnaliza1::NajdiVecbesedniVzorec(int32_t polozaj, int32_t vzorec, int32_t 
 bool PrAnaliza1::ZakljuciVecbesedniVzorec(int32_t vzorec, const T_POT_VZORCA& pot, int32_t zacetek, int32_t konec,
                                           int32_t prvihLem) {
   const T_VNOSSEZNAMA& v = vzorci[vzorec];
+  char opis[DOLZINA_IMENA];
+  IzpolniOpisVzorca(vzorec, opis, pot.vezave);
+  // A preposition with an adjective standing for a noun is no free adverb
+  // where a noun or an adjective of its case follows ("od drugih ljudi"),
+  // nor where the word is also a noun ("na Japonskem"): the prepositional
+  // phrase stands then.
+  if (JeKategorija(opis, "CLK") && Crka(opis, ATRIBUT_3) == SAMOSTALNISKI_PRIDEVNIK) {
+    const char sklon = Crka(opis, SKLON_OPISA);
+    if (ImaImenskoBranje(*this, konec, sklon, true) || ImaImenskoBranje(*this, konec - 1, sklon, false)) return true;
+  }
   T_VOZLISCE_ANALIZE& z = vozlisca[steviloVozlisc];
   std::memset(&z, 0, sizeof z);
-  IzpolniOpisVzorca(vzorec, z.Opis, pot.vezave);
+  std::memcpy(z.Opis, opis, sizeof z.Opis);
   z.Zastavice = ZastaviceOpisa(z.Opis);
   z.RazredVzorca = RazredOpisa(v.ime);
   z.Enota = zacetek;

@@ -288,6 +288,10 @@ const std::vector<Stavek> kStavki = {
     // same words still make a phrase with a noun after them.
     {"Ostal je na tujem.", "Ostal=PVD na=CLE tujem=CLE", ""},
     {"Prišel je na novo delovno mesto.", "Prišel=PVD na=PDO novo=PDO mesto=PDO", ""},
+    // A preposition with an adjective standing for a noun is a free adverb,
+    // but not where a noun of the adjective's case follows.
+    {"Prireditev je namenjena za starejše.", "Prireditev=OSB za=CLE starejše=CLE", ""},
+    {"Janez se razlikuje od drugih ljudi.", "Janez=OSB razlikuje=PVD od=PDO drugih=PDO ljudi=PDO", ""},
     // Not on yet.
     {"Janez je bolje igral kot Peter.", "Janez=OSB igral=PVD kot=PDO Peter=PDO",
      "the noun reading of \"kot\" (an angle) wins over the comparing conjunction"},
@@ -295,8 +299,8 @@ const std::vector<Stavek> kStavki = {
      "the noun reading of \"kot\" (an angle) is taken as the subject of the clause"},
     {"Tako Janez kot Metka sta prišla.", "Janez=OSB Metka=OSB prišla=PVD",
      "a coordination by a two-part conjunction gets no dual or plural number"},
-    {"Mlajši plodovi so okusnejši od starejših.", "plodovi=OSB so=PVD od=PDO starejših=PDO",
-     "an adjective standing for a noun heads no noun phrase"},
+    {"Mlajši plodovi so okusnejši od starejših.", "plodovi=OSB so=PVD od=CLE starejših=CLE",
+     "\"plodovi\" also reads as an adjective, and \"mlajši plodovi\" as a verbless member of two adjectives"},
     {"Janez ima 5 knjig.", "Janez=OSB ima=PVD 5=PR4 knjig=PR4",
      "a number in figures with its noun is read as an amount, an adverbial (PDO)"},
 };
