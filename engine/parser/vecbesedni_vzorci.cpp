@@ -53,10 +53,11 @@ constexpr int32_t ATRIBUT_2 = 16;
 constexpr int32_t ATRIBUT_3 = 17;
 constexpr int32_t ATRIBUT_6 = 20;
 
-// A free adverb (CLK) made of a preposition and an adjective standing for a
-// noun ("od drugih", "za starejše") takes this letter at ATRIBUT_3 and the
-// preposition's case at SKLON_OPISA.
-constexpr char SAMOSTALNISKI_PRIDEVNIK = 'n';
+// A node of a word standing for a noun takes this letter at ATRIBUT_3 and
+// its case at SKLON_OPISA: a general or indefinite pronoun as a noun head
+// (JED: "vse", "drugih"), or a free adverb (CLK) of a preposition and an
+// adjective ("od starejših", "za starejše").
+constexpr char SAMOSTALNISKA_RABA = 'n';
 constexpr int32_t SKLON_OPISA = 5;
 
 // Letter i of a descriptor, 0 past its end.
@@ -236,13 +237,16 @@ bool PrAnaliza1::ZakljuciVecbesedniVzorec(int32_t vzorec, const T_POT_VZORCA& po
   const T_VNOSSEZNAMA& v = vzorci[vzorec];
   char opis[DOLZINA_IMENA];
   IzpolniOpisVzorca(vzorec, opis, pot.vezave);
-  // A preposition with an adjective standing for a noun is no free adverb
-  // where a noun or an adjective of its case follows ("od drugih ljudi"),
-  // nor where the word is also a noun ("na Japonskem"): the prepositional
-  // phrase stands then.
-  if (JeKategorija(opis, "CLK") && Crka(opis, ATRIBUT_3) == SAMOSTALNISKI_PRIDEVNIK) {
+  // A word standing for a noun (a pronoun as a head: "za vse", "z drugimi";
+  // a preposition with an adjective as a free adverb: "od starejših") is no
+  // node where a noun or an adjective of its case follows ("za vse ljudi",
+  // "od drugih ljudi"): the word is then that noun's modifier. The free
+  // adverb is neither where its word is also a noun ("na Japonskem"): the
+  // prepositional phrase stands then.
+  if (Crka(opis, ATRIBUT_3) == SAMOSTALNISKA_RABA) {
     const char sklon = Crka(opis, SKLON_OPISA);
-    if (ImaImenskoBranje(*this, konec, sklon, true) || ImaImenskoBranje(*this, konec - 1, sklon, false)) return true;
+    if (ImaImenskoBranje(*this, konec, sklon, true)) return true;
+    if (JeKategorija(opis, "CLK") && ImaImenskoBranje(*this, konec - 1, sklon, false)) return true;
   }
   T_VOZLISCE_ANALIZE& z = vozlisca[steviloVozlisc];
   std::memset(&z, 0, sizeof z);

@@ -292,6 +292,11 @@ const std::vector<Stavek> kStavki = {
     // but not where a noun of the adjective's case follows.
     {"Prireditev je namenjena za starejše.", "Prireditev=OSB za=CLE starejše=CLE", ""},
     {"Janez se razlikuje od drugih ljudi.", "Janez=OSB razlikuje=PVD od=PDO drugih=PDO ljudi=PDO", ""},
+    // A general or indefinite pronoun stands for a noun after a preposition,
+    // and stays the modifier of a noun of its case after it.
+    {"To velja za vse.", "To=OSB velja=PVD za=PDO vse=PDO", ""},
+    {"Govoril je z obema.", "Govoril=PVD z=PDO obema=PDO", ""},
+    {"Za vse ljudi velja isto.", "Za=PDO vse=PDO ljudi=PDO velja=PVD", ""},
     // Not on yet.
     {"Janez je bolje igral kot Peter.", "Janez=OSB igral=PVD kot=PDO Peter=PDO",
      "the noun reading of \"kot\" (an angle) wins over the comparing conjunction"},
