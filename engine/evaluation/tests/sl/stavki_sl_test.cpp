@@ -286,6 +286,9 @@ const std::vector<Stavek> kStavki = {
     {"Vstop v EU bo vplival na trg.", "Vstop=OSB EU=OSB vplival=PVD trg=PDO", ""},
     // An idiom of a preposition and an adjective is a free adverb, and the
     // same words still make a phrase with a noun after them.
+    // An ellipsis ends a sentence as a full stop does.
+    {"Janez je prišel ...", "Janez=OSB prišel=PVD", ""},
+    {"Janez je prišel…", "Janez=OSB prišel=PVD", ""},
     {"Ostal je na tujem.", "Ostal=PVD na=CLE tujem=CLE", ""},
     {"Prišel je na novo delovno mesto.", "Prišel=PVD na=PDO novo=PDO mesto=PDO", ""},
     // A preposition with an adjective standing for a noun is a free adverb,
