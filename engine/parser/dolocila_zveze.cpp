@@ -74,7 +74,9 @@ class RDolocilo {
     if (za & 0x04) {
       if (d(20) == 'n' || !Dodaj(",(-DPF:(-PRF:")) return false;
       Odprtih(2);
-      zb = (zb & ~0x02) | 0x01;
+      // The group stays open for a further modifier ("v zelo lepi veliki
+      // hiši"): the phrase's head is closed by the noun, not by this one.
+      zb = zb & ~0x02;
       if (s_->Globina > 0 && !Med(l(18), "salgn")) s_->Ocena -= 80000;
     } else {
       if (zak & 0x10) {

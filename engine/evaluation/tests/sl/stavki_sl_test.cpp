@@ -72,6 +72,7 @@ const std::vector<Stavek> kStavki = {
     {"Je to pravo mesto?", "to=OSB mesto=PR1", ""},
     {"Pravi kot je oster.", "Pravi=OSB kot=OSB", ""},
     {"Janez je šel v šolo.", "Janez=OSB šel=PVD v=PDO šolo=PDO", ""},
+    {"Živimo v zelo lepi veliki hiši.", "Živimo=PVD v=PDO zelo=PDO lepi=PDO veliki=PDO hiši=PDO", ""},
     // Countries and regions whose locative is an adjectival neuter.
     {"Dolgo je živel na Japonskem.", "živel=PVD na=PDO Japonskem=PDO", ""},
     {"Na Hrvaškem so volitve.", "Na=PDO Hrvaškem=PDO volitve=OSB", ""},
