@@ -4,10 +4,12 @@
 // is split off into the result string before the next frame is matched.
 #include "engine/parser/okvir_stavka.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/parser/analiza1.h"
 #include "engine/parser/notacija.h"
+#include "engine/parser/odvisni_zacetek.h"
 #include "engine/records/vozlisca.h"
 
 namespace okvir {
@@ -425,6 +427,31 @@ bool ROkvirStavka::PredlogPredmetaZaseden(const T_VEZAVEGESLA& okv, uint8_t vlog
   return false;
 }
 
+// Whether the clause continues a main clause whose verbless first members a
+// dependent clause interrupted ("Knjigo, ki jo je kupil, je prebral."): the
+// nearest clause of the splitter before it that opens as a dependent clause
+// follows one without a verb (the clauses between are the dependent
+// clause's tentative cuts), and the continuation starts with the subject
+// carried over from before the interruption, an empty group without words
+// ("(-NOZn", three letters, ":[/]"). Those first members may hold the
+// verb's object.
+bool ROkvirStavka::NadaljujePrekinjeni() const {
+  if (a_->kodaJezika != KODA_SL || k_->Niz == nullptr) return false;
+  const int32_t s = a_->trenutniStavek;
+  if (s < 2 || s >= a_->steviloStavkov) return false;
+  int32_t odvisni = s - 1;
+  while (odvisni >= 1 && !OdpiraOdvisniStavek(*a_, odvisni)) --odvisni;
+  if (odvisni < 1 || a_->StavekZGlagolom(odvisni - 1)) return false;
+  const int32_t n = static_cast<int32_t>(std::min<uint64_t>(k_->Dolzina, T_STANJE_ANALIZE::NAJDALJSI_NIZ));
+  constexpr char kPrenesen[] = "(-NOZn";
+  constexpr int32_t kCrk = 3;
+  for (int32_t i = 0; i < n && k_->Niz[i] != 0; ++i) {
+    if (JeNa(k_->Niz, n, i, kPrenesen) && JeNa(k_->Niz, n, i + static_cast<int32_t>(sizeof kPrenesen) - 1 + kCrk, ":[/]"))
+      return true;
+  }
+  return false;
+}
+
 // What the pass left. Each slot taken at most once; an obligatory slot
 // left empty becomes an elided object where it may, else refuses; an
 // obligatory prepositional object is filled by the member that took the
@@ -436,7 +463,7 @@ bool ROkvirStavka::PreveriPrehod() {
     const T_MESTO m = Mesto(okv, i);
     if ((m.zastavice & (MESTO_NEOBVEZNO | MESTO_NEOBVEZNO2)) != 0 || prehod.uporabe[i] != 0) continue;
     if (m.vrsta == PRI && PredlogPredmetaZaseden(okv, m.vloga)) continue;
-    const bool v = Atribut(4) == 'v';
+    const bool v = Atribut(4) == 'v' || NadaljujePrekinjeni();
     if (m.vloga != 0 && Med<int32_t>(m.vrsta, 5, 8, 28, 29, 30, 31, 39) && (v || o_->WIma("PDOk:") || o_->WIma("PDO?:"))) {
       char skupina[sizeof notacija::kIzpuscenPredmet4];
       std::memcpy(skupina, Parameter(13) ? notacija::kIzpuscenPredmet4 : notacija::kIzpuscenPredmetD, sizeof skupina);

@@ -219,6 +219,7 @@ class ROkvirStavka {
   char Atribut(int32_t i) const;
   int32_t StMest() const;
   bool ProstoMestoVrste(int32_t v) const;
+  bool NadaljujePrekinjeni() const;
 
   PrAnaliza1* a_;
   T_OCENA_STAVKA* o_;

@@ -19,6 +19,7 @@
 #include "base/core/kazalnik_napredka.h"
 #include "engine/parser/analiza1.h"
 #include "engine/parser/notacija.h"
+#include "engine/parser/odvisni_zacetek.h"
 #include "platform/clock.h"
 
 namespace {
@@ -272,19 +273,6 @@ static void BranjaKotNadomestna(PrAnaliza1* a, int32_t c, bool razdvoumi) {
   a->prvaBeseda = prva;
   a->steviloBesed = besed;
   a->odstranjenaBranja = odstranjenih;
-}
-
-// Whether clause k opens as a dependent clause or an aside: after its cut's
-// punctuation, a bracket, or a first word (or the word after a preposition:
-// "pod katerimi") that reads as a subordinating conjunction or a relative
-// pronoun.
-static bool OdpiraOdvisniStavek(PrAnaliza1& a, int32_t k) {
-  const int32_t konec = a.stavki[k].Konec;
-  int32_t p = a.stavki[k].Zacetek;
-  for (; p < konec && a.VrstaBesede(p) != BESEDA_BESEDA; ++p)
-    if (a.JeBeseda(p, "(")) return true;
-  if (p < konec && a.ImaZivoBranje(p, "D")) ++p;
-  return p < konec && (a.ImaZivoBranje(p, "Vd") || a.ImaZivoBranje(p, "Zz"));
 }
 
 // Whether the first clause, verbless, stays apart from the clause after it:

@@ -8,6 +8,7 @@
 #include <limits>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/parser/analiza1.h"
@@ -126,6 +127,61 @@ void UmakniBrezglagolskeDele(PrAnaliza1& a) {
       if (zveza) a.deli[s].Ocena = SestejOceni(d.Ocena, -(KAZEN_NEKONCNEGA_DELA + KAZEN_NADALJEVANJA));
     }
     i = j;
+  }
+}
+
+// The subject of a verbless first piece must agree with the verb after the
+// dependent clause that interrupts its main clause: "Pismo, ki ga je
+// napisal, je poslal." has no neuter subject for "je poslal", so the piece
+// is its object. A subject piece (Slovenian, "(-STC:(-OSB:") that ends where
+// a part offering a continuation link starts, and whose gender or number
+// (both set) differ from those of every part asking for that link, moves
+// one below the best other verbless reading of its span with the same
+// links, which then wins the duplicates step; where one continuation
+// agrees, the subject reading keeps its rank.
+void PodrediNeskladneOsebke(PrAnaliza1& a) {
+  if (a.kodaJezika != KODA_SL) return;
+  struct T_NADALJEVANJE {
+    int32_t zacetek;  // where the part offering the link starts
+    const char* opis;   // the asking part's predicate agreement
+  };
+  std::vector<std::pair<int32_t, int32_t>> ponudbe;  // link, start of the part offering it
+  for (int32_t s = 0; s < a.steviloDelov; ++s) {
+    const T_DEL_POVEDI& d = a.deli[s];
+    if (d.Zacetek < 0) continue;
+    for (const int32_t l : {d.Povezava1, d.Povezava2})
+      if (l < 0) ponudbe.emplace_back(-l, d.Zacetek);
+  }
+  if (ponudbe.empty()) return;
+  std::vector<T_NADALJEVANJE> nadaljevanja;
+  for (int32_t s = 0; s < a.steviloDelov; ++s) {
+    const T_DEL_POVEDI& d = a.deli[s];
+    if (d.Zacetek < 0 || d.Povezava1 <= 0) continue;
+    for (const auto& [l, z] : ponudbe)
+      if (l == d.Povezava1) nadaljevanja.push_back({z, d.Stanje.Opis1});
+  }
+  auto nastavljena = [](char c) { return c != 0 && c != '-'; };
+  auto skladni = [&](char x, char y) { return !nastavljena(x) || !nastavljena(y) || x == y; };
+  constexpr char kOsebek[] = "(-STC:(-OSB:";
+  for (int32_t s = 0; s < a.steviloDelov; ++s) {
+    T_DEL_POVEDI& d = a.deli[s];
+    if (d.Zacetek < 0 || std::strncmp(a.BesediloDela(s), kOsebek, sizeof kOsebek - 1) != 0) continue;
+    bool najdeno = false, ujema = false;
+    for (const T_NADALJEVANJE& n : nadaljevanja) {
+      if (n.zacetek != d.Konec) continue;
+      najdeno = true;
+      ujema = ujema || (skladni(d.Stanje.Opis1[0], n.opis[0]) && skladni(d.Stanje.Opis1[1], n.opis[1]));
+    }
+    if (!najdeno || ujema) continue;
+    int64_t druga = NAJMANJ;
+    for (int32_t t = 0; t < a.steviloDelov; ++t) {
+      const T_DEL_POVEDI& o = a.deli[t];
+      if (t == s || !EnakKljuc(o, d) || !BrezglagolskiDel(a.BesediloDela(t)) ||
+          std::strncmp(a.BesediloDela(t), kOsebek, sizeof kOsebek - 1) == 0)
+        continue;
+      druga = std::max(druga, o.Ocena);
+    }
+    if (druga != NAJMANJ && d.Ocena >= druga) d.Ocena = druga - 1;
   }
 }
 
@@ -566,6 +622,7 @@ int32_t PrAnaliza1::ZdruziPoSklicih() {
   if (steviloDelov > 0) {
     UvrstiDele();
     UmakniBrezglagolskeDele(*this);
+    PodrediNeskladneOsebke(*this);
     IzlociDopolnilneDele(oznake);
     if (!prekinjeno) OznaciPodvojeneDele(oznake);
     if (!prekinjeno) NajdiNajboljseZaporedje(oznake, najboljse);

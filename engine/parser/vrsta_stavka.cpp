@@ -12,6 +12,7 @@
 #include "engine/parser/analiza1.h"
 #include "engine/parser/avtomat_stavka.h"
 #include "engine/parser/notacija.h"
+#include "engine/parser/odvisni_zacetek.h"
 
 namespace {
 
@@ -236,14 +237,20 @@ int32_t PrAnaliza1::DolociVrstoStavkaSplosno(T_STANJE_ANALIZE* k) {
   // R5b: Slovenian, a piece without a verb with one dative member, negated
   // after a comma or a coordinating conjunction, or opened by an
   // adversative one: a contrast to the clause before ("in ne lokalnim
-  // skupnostim", ", ne pa skupnostim", ", pac pa operaterjem"). The
-  // accusative one takes R5; a genitive there is as often a time or an
+  // skupnostim", ", ne pa skupnostim", ", pac pa operaterjem"); or the
+  // first members of a main clause that a dependent clause interrupts
+  // ("Mozu, ki ga poznam, sem pomagal."), which the sequence step keeps
+  // only before a relative clause whose continuation completes the clause.
+  // The accusative one takes R5; a genitive there is as often a time or an
   // amount ("in ne vec vsakih sest mesecev") as an object.
   const char* poVejici = ZacneZ(niz, "(-LOCzv") ? std::strchr(niz, ZAPRI) : nullptr;
   const bool protivni = ZacneZ(niz, "(-VEZpp") || (poVejici != nullptr && ZacneZ(poVejici + 1, ",(-VEZpp"));
   const bool kontrast = (l10000 && (ZacneZ(niz, "(-LOCzv") || ZacneZ(niz, "(-VEZp"))) || protivni;
-  if (kodaJezika == KODA_SL && Clenov(*k, 1) && kontrast && (k->Lastnosti & L4) && k->Osebek == 0 &&
-      k->Deleznik == 0 && k->Veznik == 0 && !podrejen) {
+  const auto prekinjen = [&] {
+    return !ZacneZ(niz, "(-LOCzv") && !ZacneZ(niz, "(-VEZ") && OdpiraOdvisniStavek(*this, trenutniStavek + 1);
+  };
+  if (kodaJezika == KODA_SL && Clenov(*k, 1) && (k->Lastnosti & L4) && k->Osebek == 0 && k->Deleznik == 0 &&
+      k->Veznik == 0 && !podrejen && (kontrast || prekinjen())) {
     return PredajDopolnilo(*this, k, niz, [&](const char* delo, int64_t s) {
       Dodaj(&s, -1000000);
       brezPovedka(delo, &s);

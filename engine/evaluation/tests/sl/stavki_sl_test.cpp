@@ -94,6 +94,20 @@ const std::vector<Stavek> kStavki = {
     {"Mož, ki je prišel, je utrujen.", "Mož=OSB ki=VEZ prišel=PVD", ""},
     {"V hiši, ki jo je kupil, živi Janez.", "V=PDO hiši=PDO ki=VEZ jo=PR4 kupil=PVD živi=PVD Janez=OSB", ""},
     {"Knjigo, ki jo je kupil, bere Janez.", "Knjigo=PR4 ki=VEZ jo=PR4 bere=PVD Janez=OSB", ""},
+    // The members before the relative clause in any case: a dative, an
+    // accusative whose verb after the relative clause needs its object, a
+    // prepositional phrase, a demonstrative; a dependent clause before the
+    // main one is no such piece.
+    {"Možu, ki ga poznam, sem pomagal.", "Možu=PR3 ki=VEZ ga=PR4 poznam=PVD pomagal=PVD", ""},
+    {"Enotam, ki so bile uporabljene, naj se dovoli počitek.", "Enotam=PR3 ki=VEZ dovoli=PVD počitek=OSB", ""},
+    {"Knjigo, ki jo je kupil, je prebral.", "Knjigo=PR4 ki=VEZ jo=PR4 kupil=PVD prebral=PVD", ""},
+    // A nominative-accusative piece is the subject only where the verb after
+    // the relative clause agrees with it.
+    {"Pismo, ki ga je napisal, je poslal prijatelju.", "Pismo=PR4 ki=VEZ ga=PR4 poslal=PVD prijatelju=PR3", ""},
+    {"Pismo, ki ga je napisal, je prispelo.", "Pismo=OSB ki=VEZ ga=PR4 prispelo=PVD", ""},
+    {"O tem, kar je rekel, ne vem nič.", "O=PDO tem=PDO rekel=PVD vem=PVD", ""},
+    {"Tistega, ki pride prvi, nagradimo.", "Tistega=PR4 ki=VEZ pride=PVD nagradimo=PVD", ""},
+    {"Ko je prišel domov, je zaspal.", "Ko=VEZ prišel=PVD zaspal=PVD", ""},
     // A relative clause opened by a preposition and "kateri": the pair is a
     // member of its own clause.
     {"To je hiša, v kateri živim.", "hiša=PR1 v=PDO kateri=PDO živim=PVD", ""},
