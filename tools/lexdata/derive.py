@@ -60,7 +60,14 @@ the lemma they are made from, the others like the model named):
   comparison (no žleznejši); on a stem in -h or a short one each needs an
   adjective's own form in use (varuška, platna are nouns' forms);
 - the possessive adjective of a man's first name or surname, from its
-  genitive (Jurčiča: Jurčičev).
+  genitive (Jurčiča: Jurčičev);
+- a verb in -niti found by two past participles and a present that
+  settles its conjugation (stegnil, stegnila, stegne: like dvigniti;
+  bremenil, bremenila, bremenim: like spremeniti), perfective when
+  prefixed or conjugated -nem;
+- an adjective of an ending that makes only adjectives (-ičen, -alen,
+  -iven, -ozen, -ijski: liturgičen, abdominalen) on three of its forms,
+  inflected like finančen or slovenski.
 
 A model must be an imported lemma (the import copies no other): --listed
 names our lists (extension.tsv, induced.tsv, ...) whose lemmas are not.
@@ -92,7 +99,8 @@ import grow  # noqa: E402
 # The fewest attested new forms of each formation.
 _MIN = {"ne": 2, "prefix": 2, "ost": 2, "nje": 2, "itev": 2, "adjective": 4, "possessive": 2, "participle": 2,
         "irati": 4, "feminine": 3, "imperfective": 2, "compound": 2, "passive": 2, "relational": 2,
-        "denominal": 2, "name possessive": 2, "ljiv": 2}
+        "denominal": 2, "name possessive": 2, "ljiv": 2, "niti": 3,
+        "suffix adjective": 3}
 _POSSESSIVE_ENDINGS = ("", "a", "o", "e", "i", "ega", "emu", "em", "im", "ih", "imi", "ima")
 _ADJECTIVE_ONLY = ("ega", "emu", "imi", "ima")
 _NJE_ENDINGS = ("e", "a", "u", "em", "ema", "i", "", "ih")
@@ -106,6 +114,13 @@ _LJIV_MODEL = "zanesljiv"
 _ADJECTIVES = (("sk", 0, "i", "slovenski"), ("šk", 0, "i", "slovenski"), ("čk", 0, "i", "slovenski"),
                ("ljiv", 0, "", "zanesljiv"), ("čn", 1, "en", "pomemben"), ("tn", 1, "en", "pomemben"),
                ("ln", 1, "en", "pomemben"), ("vn", 1, "en", "pomemben"), ("dn", 1, "en", "pomemben"))
+# Endings of the adjectives' stem that no noun or verb has before an
+# adjective's ending (liturgičn-, abdominaln-, ekspresivn-, voluminozn-,
+# retencijsk-), with what ends the lemma: a fleeting e (liturgičen) or -i.
+# Such an adjective is taken on fewer forms than the others; it has no
+# comparison (most are relational; the model has none).
+_SUFFIX_ADJECTIVES = (("ičn", "en"), ("aln", "en"), ("ivn", "en"), ("ozn", "en"), ("ijsk", "i"))
+_SUFFIX_ADJECTIVE_LEAST = 8
 # A lemma this short whose genitive ends this many longer attested ones is
 # more likely a piece of them (cijski of -acijski, -icijski) than a word.
 _PIECE_LENGTH = 7
@@ -125,6 +140,14 @@ _IRATI_LEAST = 8  # letters: shorter lemmas in -irati are rarely such verbs (ši
 # Forms of an -irati verb that no noun or adjective in -ir, -ira has: one
 # of them must be in use (papira, papiram are no verb's).
 _IRATI_VERBAL = ("irajo", "iral", "irala", "iralo", "irali", "irale", "irajte")
+# Verbs in -niti (dvigniti, dvignem; spremeniti, spremenim) are found by
+# their past participles; the present settles the conjugation: -nem, -nejo
+# or -nim, -nijo (-ni is either's imperative). Shorter lemmas are as often
+# pieces or nouns' forms (vinil, vinila).
+_NITI_PARTICIPLES = ("nil", "nila", "nilo", "nili", "nile")
+_NITI_PRESENT = {"e": ("nem", "neš", "ne", "nemo", "nete", "nejo"), "i": ("nim", "niš", "nimo", "nijo")}
+_NITI_MODELS = {"e": "dvigniti", "i": "spremeniti"}
+_NITI_LEAST = 7
 # The imperfective of a prefixed perfective verb in -iti, in -ati with the
 # consonant before -iti softened (izklopiti: izklapljati, sprožiti:
 # sprožati, odgovoriti: odgovarjati; preseliti: preseljevati is left out)
@@ -337,7 +360,8 @@ def propose(entries, known, seen, listed=frozenset()):
         if kind == "passive" and any(lemma[:i] + lemma[i + 1:] in known or lemma[:i] + lemma[i + 1:] in seen
                                      for i in range(1, len(lemma)) if lemma[i] == "j" and lemma[i - 1] in "ln"):
             return  # zaželjen: the participle without the j (zaželen) is the word
-        if kind not in ("adjective", "possessive", "participle", "irati", "compound", "prefix", "passive",
+        if kind not in ("adjective", "suffix adjective", "possessive", "participle", "irati", "niti", "compound",
+                        "prefix", "passive",
                         "relational", "denominal", "name possessive", "ljiv") and lemma not in seen:
             return  # an adjective's lemma is rarer than its other forms
         attested = sorted(f for f in forms if f not in known and f in seen)
@@ -561,6 +585,27 @@ def propose(entries, known, seen, listed=frozenset()):
             # model stands for.
             if len(w) >= _IRATI_LEAST and not grow.caron_twin(w, known, seen) and w[:-5] + "ati+G" not in entries:
                 offer(w, "G", "-", _IRATI_MODEL, {w[:-5] + e for e in endings}, "irati")
+    # Verbs in -niti that the evidence has: two past participles and a
+    # present that tells the conjugation, -nem or -nim.
+    models = {c: m for c, m in _NITI_MODELS.items() if m + "+G" in entries}
+    stems = defaultdict(set)
+    for w in seen:
+        if w.islower() and w not in known and w.endswith(_NITI_PARTICIPLES):
+            stems[w[:w.rindex("n")]].add(w)
+    for stem, participles in sorted(stems.items()):
+        lemma = stem + "niti"
+        if len(participles) < 2 or len(lemma) < _NITI_LEAST or stem + "nil+S" in entries or \
+                stem + "nilo+S" in entries or grow.caron_twin(lemma, known, seen):
+            continue  # vinil, polnilo: a noun's forms
+        conjugations = [c for c, ends in _NITI_PRESENT.items() if any(stem + e in seen for e in ends)]
+        if len(conjugations) != 1 or conjugations[0] not in models:
+            continue
+        model = models[conjugations[0]]
+        # A prefixed verb is perfective, as are the -nem verbs of one
+        # motion (dvigniti); an unprefixed -nim verb is imperfective.
+        prefixed = any(stem.startswith(p) and len(stem) - len(p) >= 3 for p in _PREFIXES)
+        aspect = "d" if prefixed or conjugations[0] == "e" else "n"
+        offer(lemma, "G", aspect, model, {stem + e for e in model_endings(entries, model, 4)}, "niti")
     # Adjectives that the evidence has with their own endings: found by
     # their genitive (forenzičnega), whose stem gives the lemma.
     genitives = {w for w in seen if w.islower() and w.endswith("ega") and len(w) >= 8}
@@ -587,6 +632,26 @@ def propose(entries, known, seen, listed=frozenset()):
             forms = {stem + e for e in _ADJECTIVE_ENDINGS} | {lemma}
             offer(lemma, "P", "-", model, forms, "adjective")
             break
+    # Adjectives of the endings that make only adjectives (-ičen, -alen,
+    # -iven, -ozen, -ijski): three of their forms in use, the genitive
+    # not needed.
+    groups = defaultdict(set)
+    for w in seen:
+        if w.islower() and w not in known:
+            for e in _ADJECTIVE_ENDINGS:
+                if w.endswith(e) and w[:len(w) - len(e)].endswith(tuple(s for s, _ in _SUFFIX_ADJECTIVES)):
+                    groups[w[:len(w) - len(e)]].add(w)
+    for stem, forms in sorted(groups.items()):
+        suffix, add = next((s, a) for s, a in _SUFFIX_ADJECTIVES if stem.endswith(s))
+        lemma = stem[:len(stem) - (1 if add == "en" else 0)] + add
+        if len(lemma) < _SUFFIX_ADJECTIVE_LEAST or lemma in known or lemma in lemmas or \
+                grow.caron_twin(lemma, known, seen) or \
+                sum(1 for other in groups if other != stem and other.endswith(stem)) >= _PIECE_OF:
+            continue  # cialn of -cialen, -ncialen: a piece of longer ones
+        if add == "en" and stem[:-1] + "ena" in seen:
+            continue  # a participle that keeps its e (forenzičena)
+        model = _DENOMINAL_MODEL if add == "en" else _RELATIONAL_MODEL
+        offer(lemma, "P", "-", model, forms | {lemma}, "suffix adjective")
     return sorted(rows.values(), key=lambda r: (-sum(seen[f] for f in r[4]), r[0]))
 
 

@@ -867,6 +867,11 @@ class DeriveTest(unittest.TestCase):
                 ({}, adjective, [("forenzičen", "P", "-", "pomemben")]),
                 ({}, adjective | {"forenzičena"}, []),  # a participle keeps its e
                 ({}, {"plosk", "ploskega", "ploska", "ploskih", "plosko"}, []),  # plosk, not ploski
+                # an ending that makes only adjectives: three forms, no genitive
+                ({}, {"liturgična", "liturgične", "liturgično"}, [("liturgičen", "P", "-", "finančen")]),
+                ({}, {"liturgična", "liturgično"}, []),
+                ({}, {"antibakterijska", "antibakterijske", "antibakterijsko"},
+                 [("antibakterijski", "P", "-", "slovenski")]),
                 ({"slikar+S": slikar}, {"slikarjevega", "slikarjeva", "slikarjevo"},
                  [("slikarjev", "P", "-", "Prešernov")]),
                 ({"slikar+S": slikar}, {"slikarjeva", "slikarjevo", "slikarjevi"}, [])]:
@@ -951,6 +956,27 @@ class DeriveTest(unittest.TestCase):
                 ({"prerasti", "prerasel"}, [("prerasti", "G", "d", "rasti")]),
                 # forms that may be the prefixed noun's verb
                 ({"izvoditi", "izvodil", "izvodila"}, [])]:
+            got = [r[:4] for r in derive.propose(entries, known, {w: 1 for w in seen})]
+            self.assertEqual(got, rows, seen)
+
+    def test_verbs_in_niti_by_their_participles_and_present(self):
+        def table(stem, present, aspect):
+            return [(stem + e, t + aspect, True) for e, t in
+                    [("niti", "Gpn-----------"), ("n" + present + "m", "Gppspe--n-----"),
+                     ("n" + present, "Gppste--n-----"), ("nil", "Gpdr-emt------"), ("nila", "Gpdr-ezt------"),
+                     ("nili", "Gpdr-mmt------")]]
+        entries = {"dvigniti+G": table("dvig", "e", "d"), "spremeniti+G": table("spreme", "i", "d"),
+                   "vinil+S": [("vinil", "Somei", True), ("vinila", "Somer", True)]}
+        known = {f for lines in entries.values() for f, _, _ in lines}
+        for seen, rows in [
+                # the present settles the conjugation and the prefix the aspect
+                ({"stegnil", "stegnila", "stegne"}, [("stegniti", "G", "d", "dvigniti")]),
+                ({"bremenil", "bremenila", "bremenim"}, [("bremeniti", "G", "n", "spremeniti")]),
+                ({"uzakonil", "uzakonila", "uzakonim"}, [("uzakoniti", "G", "d", "spremeniti")]),
+                ({"stegnil", "stegnila", "stegni"}, []),  # -ni is either's imperative
+                ({"stegnil", "stegne", "stegnem"}, []),  # one past participle
+                ({"vinila", "vinili", "vine"}, []),  # short, and a noun's forms
+                ({"polnila", "polnili", "polnim"}, [("polniti", "G", "n", "spremeniti")])]:
             got = [r[:4] for r in derive.propose(entries, known, {w: 1 for w in seen})]
             self.assertEqual(got, rows, seen)
 
