@@ -100,7 +100,7 @@ import grow  # noqa: E402
 _MIN = {"ne": 2, "prefix": 2, "ost": 2, "nje": 2, "itev": 2, "adjective": 4, "possessive": 2, "participle": 2,
         "irati": 4, "feminine": 3, "imperfective": 2, "compound": 2, "passive": 2, "relational": 2,
         "denominal": 2, "name possessive": 2, "ljiv": 2, "niti": 3,
-        "suffix adjective": 3}
+        "suffix adjective": 3, "ending noun": 2}
 _POSSESSIVE_ENDINGS = ("", "a", "o", "e", "i", "ega", "emu", "em", "im", "ih", "imi", "ima")
 _ADJECTIVE_ONLY = ("ega", "emu", "imi", "ima")
 _NJE_ENDINGS = ("e", "a", "u", "em", "ema", "i", "", "ih")
@@ -114,12 +114,35 @@ _LJIV_MODEL = "zanesljiv"
 _ADJECTIVES = (("sk", 0, "i", "slovenski"), ("šk", 0, "i", "slovenski"), ("čk", 0, "i", "slovenski"),
                ("ljiv", 0, "", "zanesljiv"), ("čn", 1, "en", "pomemben"), ("tn", 1, "en", "pomemben"),
                ("ln", 1, "en", "pomemben"), ("vn", 1, "en", "pomemben"), ("dn", 1, "en", "pomemben"))
+# Nouns known by their ending alone (-ost like možnost, -anje and -enje
+# like pisanje, -izem, -stvo, -išče, -ščina, -ija): the ending, the model,
+# the endings of its forms and those of which one must be in use. Shorter
+# lemmas are as often pieces of longer words (nost, vanje).
+# A feminine in -ija needs a form no masculine in -ij has (kolokvij,
+# kolokvija, kolokvije): -ijo, -ijam, -ijah, -ijami.
+_ENDING_NOUNS = (("ost", "možnost", ("ost", "osti", "ostjo", "ostma", "ostmi", "ostih", "ostim"), ()),
+                 ("anje", "pisanje", ("anje", "anja", "anju", "anjem", "anjema", "anjih"), ()),
+                 ("enje", "pisanje", ("enje", "enja", "enju", "enjem", "enjema", "enjih"), ()),
+                 ("izem", "turizem", ("izem", "izma", "izmu", "izmom", "izmi", "izmov"), ()),
+                 ("stvo", "bogastvo", ("stvo", "stva", "stvu", "stvom", "stev", "stvih"), ()),
+                 ("išče", "izhodišče", ("išče", "išča", "išču", "iščem", "išč", "iščih", "iščema"), ()),
+                 ("ščina", "slovenščina", ("ščina", "ščine", "ščini", "ščino"), ()),
+                 ("ija", "kategorija", ("ija", "ije", "iji", "ijo", "ijam", "ijah", "ijami"),
+                  ("ijo", "ijam", "ijah", "ijami")))
+_ENDING_NOUN_LEAST = 7
+_LETTERS = "abcčdefghijklmnoprsštuvzž"
 # Endings of the adjectives' stem that no noun or verb has before an
 # adjective's ending (liturgičn-, abdominaln-, ekspresivn-, voluminozn-,
 # retencijsk-), with what ends the lemma: a fleeting e (liturgičen) or -i.
 # Such an adjective is taken on fewer forms than the others; it has no
 # comparison (most are relational; the model has none).
-_SUFFIX_ADJECTIVES = (("ičn", "en"), ("aln", "en"), ("ivn", "en"), ("ozn", "en"), ("ijsk", "i"))
+# -ski, -ški, -čki (kromosomski) are that only with a form no feminine noun
+# in -ska has (princeska, princeske, princeski, princesko), and with no
+# form of a masculine in -ek in use (vključki, vključkih, vključkov).
+_SUFFIX_ADJECTIVES = (("ičn", "en", False), ("aln", "en", False), ("ivn", "en", False), ("ozn", "en", False),
+                      ("ijsk", "i", False), ("sk", "i", True), ("šk", "i", True), ("čk", "i", True))
+_OBLIQUE = ("ega", "emu", "em", "im", "ih", "imi", "ima")
+_MASCULINE_ONLY = ("ov", "om", "u")
 _SUFFIX_ADJECTIVE_LEAST = 8
 # A lemma this short whose genitive ends this many longer attested ones is
 # more likely a piece of them (cijski of -acijski, -icijski) than a word.
@@ -174,14 +197,20 @@ _FEMININE_ENDINGS = ("a", "e", "i", "o", "", "am", "ah", "ami", "ama")
 
 # Prefixes and first parts of compounds that leave the inflection of the
 # noun or adjective after them as it is (soodvisnost, mikroprocesor,
-# biorazgradljiv, zunanjepolitičen, tričlanski); verbal prefixes are not
+# biorazgradljiv, zunanjepolitičen, tričlanski, severnoameriški,
+# petčlanski, brezpogojen); verbal prefixes are not
 # among them (s + vila is no word of vila). pre- makes an adjective's
 # elative (prekratek).
 _COMPOUND_PREFIXES = ("so", "pred", "nad", "pod", "med", "proti", "mikro", "makro", "bio", "avto", "elektro",
                       "eko", "super", "ultra", "mini", "multi", "poli", "anti", "post", "psevdo", "kvazi", "pol",
                       "samo", "vele", "nizko", "visoko", "dvo", "tri", "štiri", "več", "eno", "notranje", "zunanje",
                       "državno", "mednarodno", "splošno", "hiper", "hipo", "inter", "trans", "tele", "radio", "foto",
-                      "video", "neo", "pra", "mega", "nano", "ne")
+                      "video", "neo", "pra", "mega", "nano", "ne", "severno", "južno", "vzhodno", "zahodno",
+                      "srednje", "staro", "novo", "dolgo", "kratko", "temno", "svetlo", "rdeče", "zeleno", "modro",
+                      "rumeno", "črno", "belo", "sivo", "rjavo", "pet", "šest", "sedem", "osem", "devet", "deset",
+                      "sto", "mnogo", "malo", "vse", "celo", "enako", "družbeno", "gospodarsko", "kulturno",
+                      "zgodovinsko", "znanstveno", "tehnično", "politično", "medicinsko", "pravno", "poljudno",
+                      "kontra", "meta", "para", "proto", "sub", "ekstra", "izven", "brez")
 _ADJECTIVE_PREFIXES = ("pre",)
 # The shortest base of a compound: shorter ones are more often a piece of an
 # unrelated word (pra + vila).
@@ -632,17 +661,44 @@ def propose(entries, known, seen, listed=frozenset()):
             forms = {stem + e for e in _ADJECTIVE_ENDINGS} | {lemma}
             offer(lemma, "P", "-", model, forms, "adjective")
             break
+    # Nouns in -ost and verbal nouns in -anje, -enje that the evidence has
+    # with another of their forms (poslušnost, poslušnosti; izčrpavanje,
+    # izčrpavanja), their adjective or verb unknown: the ending settles
+    # the paradigm.
+    ends = defaultdict(int)  # an ending of a longer word the evidence or the lexicon has -> how many
+    for w in set(known) | set(seen):
+        if w.islower() and w.endswith(tuple(e for e, _, _, _ in _ENDING_NOUNS)):
+            for i in range(1, len(w) - _ENDING_NOUN_LEAST + 1):
+                ends[w[i:]] += 1
+    for w in sorted(seen):
+        if not w.islower() or w in known or len(w) < _ENDING_NOUN_LEAST:
+            continue
+        model, stem, endings, own = next(((m, w[:len(w) - len(end)], e, o) for end, m, e, o in _ENDING_NOUNS
+                                          if w.endswith(end)), (None, None, None, None))
+        if model is None or model + "+S" not in entries or ends.get(w, 0) >= _PIECE_OF - 1:
+            continue  # tovanje of potovanje, glasovanje: a piece of longer words
+        if w[:1].upper() + w[1:] in known or (own and not any(stem + e in seen for e in own)):
+            continue  # italija: a name written small; kolokvija: a masculine's form
+        if grow.caron_twin(w, known, seen) or any(w[:i] + c + w[i:] in known for i in range(len(w))
+                                                  for c in _LETTERS):
+            continue  # pomankljivost, inistrstvo: pomanjkljivost, ministrstvo misspelt
+        if any(w[:-1] + e in seen for e in _ADJECTIVE_ONLY):
+            continue  # puranje, puranjega: an adjective's forms
+        gender = next((t[2] for _, t, g in entries[model + "+S"] if g and len(t) > 2), "-")
+        offer(w, "S", gender, model, {stem + e for e in endings}, "ending noun")
     # Adjectives of the endings that make only adjectives (-ičen, -alen,
-    # -iven, -ozen, -ijski): three of their forms in use, the genitive
-    # not needed.
+    # -iven, -ozen, -ijski, -ski with an oblique form): three of their forms
+    # in use, the genitive not needed.
     groups = defaultdict(set)
     for w in seen:
         if w.islower() and w not in known:
             for e in _ADJECTIVE_ENDINGS:
-                if w.endswith(e) and w[:len(w) - len(e)].endswith(tuple(s for s, _ in _SUFFIX_ADJECTIVES)):
+                if w.endswith(e) and w[:len(w) - len(e)].endswith(tuple(s for s, _, _ in _SUFFIX_ADJECTIVES)):
                     groups[w[:len(w) - len(e)]].add(w)
     for stem, forms in sorted(groups.items()):
-        suffix, add = next((s, a) for s, a in _SUFFIX_ADJECTIVES if stem.endswith(s))
+        add, own = next((a, o) for s, a, o in _SUFFIX_ADJECTIVES if stem.endswith(s))
+        if own and (not any(f.endswith(_OBLIQUE) for f in forms) or any(stem + e in seen for e in _MASCULINE_ONLY)):
+            continue
         lemma = stem[:len(stem) - (1 if add == "en" else 0)] + add
         if len(lemma) < _SUFFIX_ADJECTIVE_LEAST or lemma in known or lemma in lemmas or \
                 grow.caron_twin(lemma, known, seen) or \

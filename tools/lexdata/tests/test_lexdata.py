@@ -872,6 +872,10 @@ class DeriveTest(unittest.TestCase):
                 ({}, {"liturgična", "liturgično"}, []),
                 ({}, {"antibakterijska", "antibakterijske", "antibakterijsko"},
                  [("antibakterijski", "P", "-", "slovenski")]),
+                # -ski with a form no feminine in -ska and no plural of -ek has
+                ({}, {"kromosomska", "kromosomske", "kromosomskih"}, [("kromosomski", "P", "-", "slovenski")]),
+                ({}, {"princeska", "princeske", "princesko"}, []),
+                ({}, {"vključki", "vključke", "vključkih", "vključkov"}, []),
                 ({"slikar+S": slikar}, {"slikarjevega", "slikarjeva", "slikarjevo"},
                  [("slikarjev", "P", "-", "Prešernov")]),
                 ({"slikar+S": slikar}, {"slikarjeva", "slikarjevo", "slikarjevi"}, [])]:
@@ -977,6 +981,26 @@ class DeriveTest(unittest.TestCase):
                 ({"stegnil", "stegne", "stegnem"}, []),  # one past participle
                 ({"vinila", "vinili", "vine"}, []),  # short, and a noun's forms
                 ({"polnila", "polnili", "polnim"}, [("polniti", "G", "n", "spremeniti")])]:
+            got = [r[:4] for r in derive.propose(entries, known, {w: 1 for w in seen})]
+            self.assertEqual(got, rows, seen)
+
+    def test_nouns_known_by_their_ending(self):
+        def table(stem, rows):
+            return [(stem + e, t, True) for e, t in rows]
+        entries = {"možnost+S": table("možnost", [("", "Sozei---e"), ("i", "Sozer---e"), ("jo", "Sozeo---e")]),
+                   "pisanje+S": table("pisanj", [("e", "Sosei---e"), ("a", "Soser---e"), ("u", "Sosed---e")]),
+                   "potovanje+S": table("potovanj", [("e", "Sosei---e"), ("a", "Soser---e")]),
+                   "popotovanje+S": table("popotovanj", [("e", "Sosei---e"), ("a", "Soser---e")]),
+                   "pomanjkljivost+S": table("pomanjkljivost", [("", "Sozei---e")])}
+        known = {f for lines in entries.values() for f, _, _ in lines}
+        for seen, rows in [
+                # the lemma and another form
+                ({"poslušnost", "poslušnosti"}, [("poslušnost", "S", "z", "možnost")]),
+                ({"izčrpavanje", "izčrpavanja"}, [("izčrpavanje", "S", "s", "pisanje")]),
+                ({"poslušnosti", "poslušnostjo"}, []),  # the lemma not in use
+                ({"tovanje", "tovanja"}, []),  # the end of two longer words
+                ({"pomankljivost", "pomankljivosti"}, []),  # a known word misspelt
+                ({"puranje", "puranja", "puranjega"}, [])]:  # an adjective's forms
             got = [r[:4] for r in derive.propose(entries, known, {w: 1 for w in seen})]
             self.assertEqual(got, rows, seen)
 
