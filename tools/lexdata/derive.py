@@ -61,10 +61,10 @@ the lemma they are made from, the others like the model named):
   adjective's own form in use (varuška, platna are nouns' forms);
 - the possessive adjective of a man's first name or surname, from its
   genitive (Jurčiča: Jurčičev);
-- a verb in -niti found by two past participles and a present that
-  settles its conjugation (stegnil, stegnila, stegne: like dvigniti;
-  bremenil, bremenila, bremenim: like spremeniti), perfective when
-  prefixed or conjugated -nem;
+- a verb in -niti or -eti found by two past participles and a present
+  that settles its conjugation (stegnil, stegnila, stegne: like dvigniti;
+  bremenil, bremenila, bremenim: like spremeniti; blestel, blestela,
+  blestijo: like sedeti), perfective when prefixed or conjugated -nem;
 - an adjective of an ending that makes only adjectives (-ičen, -alen,
   -iven, -ozen, -ijski: liturgičen, abdominalen) on three of its forms,
   inflected like finančen or slovenski.
@@ -99,7 +99,7 @@ import grow  # noqa: E402
 # The fewest attested new forms of each formation.
 _MIN = {"ne": 2, "prefix": 2, "ost": 2, "nje": 2, "itev": 2, "adjective": 4, "possessive": 2, "participle": 2,
         "irati": 4, "feminine": 3, "imperfective": 2, "compound": 2, "passive": 2, "relational": 2,
-        "denominal": 2, "name possessive": 2, "ljiv": 2, "niti": 3,
+        "denominal": 2, "name possessive": 2, "ljiv": 2, "participle verb": 3,
         "suffix adjective": 3, "ending noun": 2}
 _POSSESSIVE_ENDINGS = ("", "a", "o", "e", "i", "ega", "emu", "em", "im", "ih", "imi", "ima")
 _ADJECTIVE_ONLY = ("ega", "emu", "imi", "ima")
@@ -163,14 +163,18 @@ _IRATI_LEAST = 8  # letters: shorter lemmas in -irati are rarely such verbs (ši
 # Forms of an -irati verb that no noun or adjective in -ir, -ira has: one
 # of them must be in use (papira, papiram are no verb's).
 _IRATI_VERBAL = ("irajo", "iral", "irala", "iralo", "irali", "irale", "irajte")
-# Verbs in -niti (dvigniti, dvignem; spremeniti, spremenim) are found by
-# their past participles; the present settles the conjugation: -nem, -nejo
-# or -nim, -nijo (-ni is either's imperative). Shorter lemmas are as often
-# pieces or nouns' forms (vinil, vinila).
-_NITI_PARTICIPLES = ("nil", "nila", "nilo", "nili", "nile")
-_NITI_PRESENT = {"e": ("nem", "neš", "ne", "nemo", "nete", "nejo"), "i": ("nim", "niš", "nimo", "nijo")}
-_NITI_MODELS = {"e": "dvigniti", "i": "spremeniti"}
-_NITI_LEAST = 7
+# Verbs found by their past participles, the present settling the
+# conjugation: the infinitive's ending, the participles, and per
+# conjugation the present's endings and the model. -niti: -nem, -nejo like
+# dvigniti or -nim, -nijo like spremeniti (-ni is either's imperative);
+# -eti: -im, -ijo like sedeti (-em after -eti is another verb's: umreti).
+_PARTICIPLE_VERBS = (("niti", ("nil", "nila", "nilo", "nili", "nile"),
+                      {"e": (("nem", "neš", "ne", "nemo", "nete", "nejo"), "dvigniti"),
+                       "i": (("nim", "niš", "nimo", "nijo"), "spremeniti")}),
+                     ("eti", ("el", "ela", "elo", "eli", "ele"),
+                      {"i": (("im", "iš", "imo", "ijo"), "sedeti")}))
+# Shorter lemmas are as often pieces or nouns' forms (vinil, vinila).
+_PARTICIPLE_VERB_LEAST = 7
 # The imperfective of a prefixed perfective verb in -iti, in -ati with the
 # consonant before -iti softened (izklopiti: izklapljati, sprožiti:
 # sprožati, odgovoriti: odgovarjati; preseliti: preseljevati is left out)
@@ -389,9 +393,9 @@ def propose(entries, known, seen, listed=frozenset()):
         if kind == "passive" and any(lemma[:i] + lemma[i + 1:] in known or lemma[:i] + lemma[i + 1:] in seen
                                      for i in range(1, len(lemma)) if lemma[i] == "j" and lemma[i - 1] in "ln"):
             return  # zaželjen: the participle without the j (zaželen) is the word
-        if kind not in ("adjective", "suffix adjective", "possessive", "participle", "irati", "niti", "compound",
-                        "prefix", "passive",
-                        "relational", "denominal", "name possessive", "ljiv") and lemma not in seen:
+        if kind not in ("adjective", "suffix adjective", "possessive", "participle", "irati", "participle verb",
+                        "compound", "prefix", "passive", "relational", "denominal", "name possessive",
+                        "ljiv") and lemma not in seen:
             return  # an adjective's lemma is rarer than its other forms
         attested = sorted(f for f in forms if f not in known and f in seen)
         if kind in ("prefix", "imperfective") and not any(f.endswith(_VERB_HEAD_FORMS) for f in attested):
@@ -614,27 +618,30 @@ def propose(entries, known, seen, listed=frozenset()):
             # model stands for.
             if len(w) >= _IRATI_LEAST and not grow.caron_twin(w, known, seen) and w[:-5] + "ati+G" not in entries:
                 offer(w, "G", "-", _IRATI_MODEL, {w[:-5] + e for e in endings}, "irati")
-    # Verbs in -niti that the evidence has: two past participles and a
-    # present that tells the conjugation, -nem or -nim.
-    models = {c: m for c, m in _NITI_MODELS.items() if m + "+G" in entries}
-    stems = defaultdict(set)
-    for w in seen:
-        if w.islower() and w not in known and w.endswith(_NITI_PARTICIPLES):
-            stems[w[:w.rindex("n")]].add(w)
-    for stem, participles in sorted(stems.items()):
-        lemma = stem + "niti"
-        if len(participles) < 2 or len(lemma) < _NITI_LEAST or stem + "nil+S" in entries or \
-                stem + "nilo+S" in entries or grow.caron_twin(lemma, known, seen):
-            continue  # vinil, polnilo: a noun's forms
-        conjugations = [c for c, ends in _NITI_PRESENT.items() if any(stem + e in seen for e in ends)]
-        if len(conjugations) != 1 or conjugations[0] not in models:
-            continue
-        model = models[conjugations[0]]
-        # A prefixed verb is perfective, as are the -nem verbs of one
-        # motion (dvigniti); an unprefixed -nim verb is imperfective.
-        prefixed = any(stem.startswith(p) and len(stem) - len(p) >= 3 for p in _PREFIXES)
-        aspect = "d" if prefixed or conjugations[0] == "e" else "n"
-        offer(lemma, "G", aspect, model, {stem + e for e in model_endings(entries, model, 4)}, "niti")
+    # Verbs in -niti, -eti that the evidence has: two past participles and a
+    # present that tells the conjugation.
+    for ending, participles, conjugations in _PARTICIPLE_VERBS:
+        stems = defaultdict(set)
+        for w in seen:
+            if w.islower() and w not in known and w.endswith(participles):
+                stems[w[:len(w) - len(next(p for p in participles if w.endswith(p)))]].add(w)
+        for stem, attested in sorted(stems.items()):
+            lemma = stem + ending
+            if len(attested) < 2 or len(lemma) < _PARTICIPLE_VERB_LEAST or \
+                    any(stem + p + "+S" in entries for p in participles) or grow.caron_twin(lemma, known, seen):
+                continue  # vinil, polnilo: a noun's forms
+            found = [c for c, (ends, _) in conjugations.items() if any(stem + e in seen for e in ends)]
+            if len(found) != 1 or conjugations[found[0]][1] + "+G" not in entries:
+                continue
+            model = conjugations[found[0]][1]
+            # A prefixed verb is perfective, as are the -nem verbs of one
+            # motion (dvigniti); an unprefixed -im verb is imperfective. A
+            # one-letter prefix needs a longer root after it (o + slabeti,
+            # not s + trmeti).
+            prefixed = any(stem.startswith(p) and len(stem) - len(p) >= (3 if len(p) > 1 else 4) for p in _PREFIXES)
+            aspect = "d" if prefixed or found[0] == "e" else "n"
+            offer(lemma, "G", aspect, model, {stem + e for e in model_endings(entries, model, len(ending))},
+                  "participle verb")
     # Adjectives that the evidence has with their own endings: found by
     # their genitive (forenzičnega), whose stem gives the lemma.
     genitives = {w for w in seen if w.islower() and w.endswith("ega") and len(w) >= 8}

@@ -963,13 +963,16 @@ class DeriveTest(unittest.TestCase):
             got = [r[:4] for r in derive.propose(entries, known, {w: 1 for w in seen})]
             self.assertEqual(got, rows, seen)
 
-    def test_verbs_in_niti_by_their_participles_and_present(self):
+    def test_verbs_in_niti_eti_by_their_participles_and_present(self):
         def table(stem, present, aspect):
             return [(stem + e, t + aspect, True) for e, t in
                     [("niti", "Gpn-----------"), ("n" + present + "m", "Gppspe--n-----"),
                      ("n" + present, "Gppste--n-----"), ("nil", "Gpdr-emt------"), ("nila", "Gpdr-ezt------"),
                      ("nili", "Gpdr-mmt------")]]
         entries = {"dvigniti+G": table("dvig", "e", "d"), "spremeniti+G": table("spreme", "i", "d"),
+                   "sedeti+G": [("sed" + e, t, True) for e, t in
+                                [("eti", "Gpn-----------n"), ("im", "Gppspe--n-----n"), ("ijo", "Gppstm--n-----n"),
+                                 ("el", "Gpdr-emt------n"), ("ela", "Gpdr-ezt------n")]],
                    "vinil+S": [("vinil", "Somei", True), ("vinila", "Somer", True)]}
         known = {f for lines in entries.values() for f, _, _ in lines}
         for seen, rows in [
@@ -980,7 +983,10 @@ class DeriveTest(unittest.TestCase):
                 ({"stegnil", "stegnila", "stegni"}, []),  # -ni is either's imperative
                 ({"stegnil", "stegne", "stegnem"}, []),  # one past participle
                 ({"vinila", "vinili", "vine"}, []),  # short, and a noun's forms
-                ({"polnila", "polnili", "polnim"}, [("polniti", "G", "n", "spremeniti")])]:
+                ({"polnila", "polnili", "polnim"}, [("polniti", "G", "n", "spremeniti")]),
+                # -eti with an -im present, like sedeti; a one-letter prefix before a short root is none
+                ({"strmel", "strmela", "strmijo"}, [("strmeti", "G", "n", "sedeti")]),
+                ({"oslabel", "oslabela", "oslabim"}, [("oslabeti", "G", "d", "sedeti")])]:
             got = [r[:4] for r in derive.propose(entries, known, {w: 1 for w in seen})]
             self.assertEqual(got, rows, seen)
 
