@@ -66,8 +66,13 @@ the lemma they are made from, the others like the model named):
   bremenil, bremenila, bremenim: like spremeniti; blestel, blestela,
   blestijo: like sedeti), perfective when prefixed or conjugated -nem;
 - an adjective of an ending that makes only adjectives (-ičen, -alen,
-  -iven, -ozen, -ijski: liturgičen, abdominalen) on three of its forms,
-  inflected like finančen or slovenski.
+  -iven, -ozen, -ijski: liturgičen, abdominalen; -ski with a form no
+  feminine noun has: kromosomski) on three of its forms, inflected like
+  finančen or slovenski;
+- a noun whose ending settles its paradigm (-ost, -anje, -enje, -izem,
+  -stvo, -išče, -ščina, -ija: poslušnost, izčrpavanje, nihilizem), its
+  lemma and one more form in use, inflected like možnost, pisanje,
+  turizem, bogastvo, izhodišče, slovenščina, kategorija.
 
 A model must be an imported lemma (the import copies no other): --listed
 names our lists (extension.tsv, induced.tsv, ...) whose lemmas are not.
