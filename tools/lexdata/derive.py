@@ -60,7 +60,19 @@ the lemma they are made from, the others like the model named):
   comparison (no žleznejši); on a stem in -h or a short one each needs an
   adjective's own form in use (varuška, platna are nouns' forms);
 - the possessive adjective of a man's first name or surname, from its
-  genitive (Jurčiča: Jurčičev).
+  genitive (Jurčiča: Jurčičev);
+- a verb in -niti or -eti found by two past participles and a present
+  that settles its conjugation (stegnil, stegnila, stegne: like dvigniti;
+  bremenil, bremenila, bremenim: like spremeniti; blestel, blestela,
+  blestijo: like sedeti), perfective when prefixed or conjugated -nem;
+- an adjective of an ending that makes only adjectives (-ičen, -alen,
+  -iven, -ozen, -ijski: liturgičen, abdominalen; -ski with a form no
+  feminine noun has: kromosomski) on three of its forms, inflected like
+  finančen or slovenski;
+- a noun whose ending settles its paradigm (-ost, -anje, -enje, -izem,
+  -stvo, -išče, -ščina, -ija: poslušnost, izčrpavanje, nihilizem), its
+  lemma and one more form in use, inflected like možnost, pisanje,
+  turizem, bogastvo, izhodišče, slovenščina, kategorija.
 
 A model must be an imported lemma (the import copies no other): --listed
 names our lists (extension.tsv, induced.tsv, ...) whose lemmas are not.
@@ -92,7 +104,8 @@ import grow  # noqa: E402
 # The fewest attested new forms of each formation.
 _MIN = {"ne": 2, "prefix": 2, "ost": 2, "nje": 2, "itev": 2, "adjective": 4, "possessive": 2, "participle": 2,
         "irati": 4, "feminine": 3, "imperfective": 2, "compound": 2, "passive": 2, "relational": 2,
-        "denominal": 2, "name possessive": 2, "ljiv": 2}
+        "denominal": 2, "name possessive": 2, "ljiv": 2, "participle verb": 3,
+        "suffix adjective": 3, "ending noun": 2}
 _POSSESSIVE_ENDINGS = ("", "a", "o", "e", "i", "ega", "emu", "em", "im", "ih", "imi", "ima")
 _ADJECTIVE_ONLY = ("ega", "emu", "imi", "ima")
 _NJE_ENDINGS = ("e", "a", "u", "em", "ema", "i", "", "ih")
@@ -106,6 +119,36 @@ _LJIV_MODEL = "zanesljiv"
 _ADJECTIVES = (("sk", 0, "i", "slovenski"), ("šk", 0, "i", "slovenski"), ("čk", 0, "i", "slovenski"),
                ("ljiv", 0, "", "zanesljiv"), ("čn", 1, "en", "pomemben"), ("tn", 1, "en", "pomemben"),
                ("ln", 1, "en", "pomemben"), ("vn", 1, "en", "pomemben"), ("dn", 1, "en", "pomemben"))
+# Nouns known by their ending alone (-ost like možnost, -anje and -enje
+# like pisanje, -izem, -stvo, -išče, -ščina, -ija): the ending, the model,
+# the endings of its forms and those of which one must be in use. Shorter
+# lemmas are as often pieces of longer words (nost, vanje).
+# A feminine in -ija needs a form no masculine in -ij has (kolokvij,
+# kolokvija, kolokvije): -ijo, -ijam, -ijah, -ijami.
+_ENDING_NOUNS = (("ost", "možnost", ("ost", "osti", "ostjo", "ostma", "ostmi", "ostih", "ostim"), ()),
+                 ("anje", "pisanje", ("anje", "anja", "anju", "anjem", "anjema", "anjih"), ()),
+                 ("enje", "pisanje", ("enje", "enja", "enju", "enjem", "enjema", "enjih"), ()),
+                 ("izem", "turizem", ("izem", "izma", "izmu", "izmom", "izmi", "izmov"), ()),
+                 ("stvo", "bogastvo", ("stvo", "stva", "stvu", "stvom", "stev", "stvih"), ()),
+                 ("išče", "izhodišče", ("išče", "išča", "išču", "iščem", "išč", "iščih", "iščema"), ()),
+                 ("ščina", "slovenščina", ("ščina", "ščine", "ščini", "ščino"), ()),
+                 ("ija", "kategorija", ("ija", "ije", "iji", "ijo", "ijam", "ijah", "ijami"),
+                  ("ijo", "ijam", "ijah", "ijami")))
+_ENDING_NOUN_LEAST = 7
+_LETTERS = "abcčdefghijklmnoprsštuvzž"
+# Endings of the adjectives' stem that no noun or verb has before an
+# adjective's ending (liturgičn-, abdominaln-, ekspresivn-, voluminozn-,
+# retencijsk-), with what ends the lemma: a fleeting e (liturgičen) or -i.
+# Such an adjective is taken on fewer forms than the others; it has no
+# comparison (most are relational; the model has none).
+# -ski, -ški, -čki (kromosomski) are that only with a form no feminine noun
+# in -ska has (princeska, princeske, princeski, princesko), and with no
+# form of a masculine in -ek in use (vključki, vključkih, vključkov).
+_SUFFIX_ADJECTIVES = (("ičn", "en", False), ("aln", "en", False), ("ivn", "en", False), ("ozn", "en", False),
+                      ("ijsk", "i", False), ("sk", "i", True), ("šk", "i", True), ("čk", "i", True))
+_OBLIQUE = ("ega", "emu", "em", "im", "ih", "imi", "ima")
+_MASCULINE_ONLY = ("ov", "om", "u")
+_SUFFIX_ADJECTIVE_LEAST = 8
 # A lemma this short whose genitive ends this many longer attested ones is
 # more likely a piece of them (cijski of -acijski, -icijski) than a word.
 _PIECE_LENGTH = 7
@@ -125,6 +168,18 @@ _IRATI_LEAST = 8  # letters: shorter lemmas in -irati are rarely such verbs (ši
 # Forms of an -irati verb that no noun or adjective in -ir, -ira has: one
 # of them must be in use (papira, papiram are no verb's).
 _IRATI_VERBAL = ("irajo", "iral", "irala", "iralo", "irali", "irale", "irajte")
+# Verbs found by their past participles, the present settling the
+# conjugation: the infinitive's ending, the participles, and per
+# conjugation the present's endings and the model. -niti: -nem, -nejo like
+# dvigniti or -nim, -nijo like spremeniti (-ni is either's imperative);
+# -eti: -im, -ijo like sedeti (-em after -eti is another verb's: umreti).
+_PARTICIPLE_VERBS = (("niti", ("nil", "nila", "nilo", "nili", "nile"),
+                      {"e": (("nem", "neš", "ne", "nemo", "nete", "nejo"), "dvigniti"),
+                       "i": (("nim", "niš", "nimo", "nijo"), "spremeniti")}),
+                     ("eti", ("el", "ela", "elo", "eli", "ele"),
+                      {"i": (("im", "iš", "imo", "ijo"), "sedeti")}))
+# Shorter lemmas are as often pieces or nouns' forms (vinil, vinila).
+_PARTICIPLE_VERB_LEAST = 7
 # The imperfective of a prefixed perfective verb in -iti, in -ati with the
 # consonant before -iti softened (izklopiti: izklapljati, sprožiti:
 # sprožati, odgovoriti: odgovarjati; preseliti: preseljevati is left out)
@@ -151,14 +206,20 @@ _FEMININE_ENDINGS = ("a", "e", "i", "o", "", "am", "ah", "ami", "ama")
 
 # Prefixes and first parts of compounds that leave the inflection of the
 # noun or adjective after them as it is (soodvisnost, mikroprocesor,
-# biorazgradljiv, zunanjepolitičen, tričlanski); verbal prefixes are not
+# biorazgradljiv, zunanjepolitičen, tričlanski, severnoameriški,
+# petčlanski, brezpogojen); verbal prefixes are not
 # among them (s + vila is no word of vila). pre- makes an adjective's
 # elative (prekratek).
 _COMPOUND_PREFIXES = ("so", "pred", "nad", "pod", "med", "proti", "mikro", "makro", "bio", "avto", "elektro",
                       "eko", "super", "ultra", "mini", "multi", "poli", "anti", "post", "psevdo", "kvazi", "pol",
                       "samo", "vele", "nizko", "visoko", "dvo", "tri", "štiri", "več", "eno", "notranje", "zunanje",
                       "državno", "mednarodno", "splošno", "hiper", "hipo", "inter", "trans", "tele", "radio", "foto",
-                      "video", "neo", "pra", "mega", "nano", "ne")
+                      "video", "neo", "pra", "mega", "nano", "ne", "severno", "južno", "vzhodno", "zahodno",
+                      "srednje", "staro", "novo", "dolgo", "kratko", "temno", "svetlo", "rdeče", "zeleno", "modro",
+                      "rumeno", "črno", "belo", "sivo", "rjavo", "pet", "šest", "sedem", "osem", "devet", "deset",
+                      "sto", "mnogo", "malo", "vse", "celo", "enako", "družbeno", "gospodarsko", "kulturno",
+                      "zgodovinsko", "znanstveno", "tehnično", "politično", "medicinsko", "pravno", "poljudno",
+                      "kontra", "meta", "para", "proto", "sub", "ekstra", "izven", "brez")
 _ADJECTIVE_PREFIXES = ("pre",)
 # The shortest base of a compound: shorter ones are more often a piece of an
 # unrelated word (pra + vila).
@@ -337,8 +398,9 @@ def propose(entries, known, seen, listed=frozenset()):
         if kind == "passive" and any(lemma[:i] + lemma[i + 1:] in known or lemma[:i] + lemma[i + 1:] in seen
                                      for i in range(1, len(lemma)) if lemma[i] == "j" and lemma[i - 1] in "ln"):
             return  # zaželjen: the participle without the j (zaželen) is the word
-        if kind not in ("adjective", "possessive", "participle", "irati", "compound", "prefix", "passive",
-                        "relational", "denominal", "name possessive", "ljiv") and lemma not in seen:
+        if kind not in ("adjective", "suffix adjective", "possessive", "participle", "irati", "participle verb",
+                        "compound", "prefix", "passive", "relational", "denominal", "name possessive",
+                        "ljiv") and lemma not in seen:
             return  # an adjective's lemma is rarer than its other forms
         attested = sorted(f for f in forms if f not in known and f in seen)
         if kind in ("prefix", "imperfective") and not any(f.endswith(_VERB_HEAD_FORMS) for f in attested):
@@ -561,6 +623,30 @@ def propose(entries, known, seen, listed=frozenset()):
             # model stands for.
             if len(w) >= _IRATI_LEAST and not grow.caron_twin(w, known, seen) and w[:-5] + "ati+G" not in entries:
                 offer(w, "G", "-", _IRATI_MODEL, {w[:-5] + e for e in endings}, "irati")
+    # Verbs in -niti, -eti that the evidence has: two past participles and a
+    # present that tells the conjugation.
+    for ending, participles, conjugations in _PARTICIPLE_VERBS:
+        stems = defaultdict(set)
+        for w in seen:
+            if w.islower() and w not in known and w.endswith(participles):
+                stems[w[:len(w) - len(next(p for p in participles if w.endswith(p)))]].add(w)
+        for stem, attested in sorted(stems.items()):
+            lemma = stem + ending
+            if len(attested) < 2 or len(lemma) < _PARTICIPLE_VERB_LEAST or \
+                    any(stem + p + "+S" in entries for p in participles) or grow.caron_twin(lemma, known, seen):
+                continue  # vinil, polnilo: a noun's forms
+            found = [c for c, (ends, _) in conjugations.items() if any(stem + e in seen for e in ends)]
+            if len(found) != 1 or conjugations[found[0]][1] + "+G" not in entries:
+                continue
+            model = conjugations[found[0]][1]
+            # A prefixed verb is perfective, as are the -nem verbs of one
+            # motion (dvigniti); an unprefixed -im verb is imperfective. A
+            # one-letter prefix needs a longer root after it (o + slabeti,
+            # not s + trmeti).
+            prefixed = any(stem.startswith(p) and len(stem) - len(p) >= (3 if len(p) > 1 else 4) for p in _PREFIXES)
+            aspect = "d" if prefixed or found[0] == "e" else "n"
+            offer(lemma, "G", aspect, model, {stem + e for e in model_endings(entries, model, len(ending))},
+                  "participle verb")
     # Adjectives that the evidence has with their own endings: found by
     # their genitive (forenzičnega), whose stem gives the lemma.
     genitives = {w for w in seen if w.islower() and w.endswith("ega") and len(w) >= 8}
@@ -587,6 +673,53 @@ def propose(entries, known, seen, listed=frozenset()):
             forms = {stem + e for e in _ADJECTIVE_ENDINGS} | {lemma}
             offer(lemma, "P", "-", model, forms, "adjective")
             break
+    # Nouns in -ost and verbal nouns in -anje, -enje that the evidence has
+    # with another of their forms (poslušnost, poslušnosti; izčrpavanje,
+    # izčrpavanja), their adjective or verb unknown: the ending settles
+    # the paradigm.
+    ends = defaultdict(int)  # an ending of a longer word the evidence or the lexicon has -> how many
+    for w in set(known) | set(seen):
+        if w.islower() and w.endswith(tuple(e for e, _, _, _ in _ENDING_NOUNS)):
+            for i in range(1, len(w) - _ENDING_NOUN_LEAST + 1):
+                ends[w[i:]] += 1
+    for w in sorted(seen):
+        if not w.islower() or w in known or len(w) < _ENDING_NOUN_LEAST:
+            continue
+        model, stem, endings, own = next(((m, w[:len(w) - len(end)], e, o) for end, m, e, o in _ENDING_NOUNS
+                                          if w.endswith(end)), (None, None, None, None))
+        if model is None or model + "+S" not in entries or ends.get(w, 0) >= _PIECE_OF - 1:
+            continue  # tovanje of potovanje, glasovanje: a piece of longer words
+        if w[:1].upper() + w[1:] in known or (own and not any(stem + e in seen for e in own)):
+            continue  # italija: a name written small; kolokvija: a masculine's form
+        if grow.caron_twin(w, known, seen) or any(w[:i] + c + w[i:] in known for i in range(len(w))
+                                                  for c in _LETTERS):
+            continue  # pomankljivost, inistrstvo: pomanjkljivost, ministrstvo misspelt
+        if any(w[:-1] + e in seen for e in _ADJECTIVE_ONLY):
+            continue  # puranje, puranjega: an adjective's forms
+        gender = next((t[2] for _, t, g in entries[model + "+S"] if g and len(t) > 2), "-")
+        offer(w, "S", gender, model, {stem + e for e in endings}, "ending noun")
+    # Adjectives of the endings that make only adjectives (-ičen, -alen,
+    # -iven, -ozen, -ijski, -ski with an oblique form): three of their forms
+    # in use, the genitive not needed.
+    groups = defaultdict(set)
+    for w in seen:
+        if w.islower() and w not in known:
+            for e in _ADJECTIVE_ENDINGS:
+                if w.endswith(e) and w[:len(w) - len(e)].endswith(tuple(s for s, _, _ in _SUFFIX_ADJECTIVES)):
+                    groups[w[:len(w) - len(e)]].add(w)
+    for stem, forms in sorted(groups.items()):
+        add, own = next((a, o) for s, a, o in _SUFFIX_ADJECTIVES if stem.endswith(s))
+        if own and (not any(f.endswith(_OBLIQUE) for f in forms) or any(stem + e in seen for e in _MASCULINE_ONLY)):
+            continue
+        lemma = stem[:len(stem) - (1 if add == "en" else 0)] + add
+        if len(lemma) < _SUFFIX_ADJECTIVE_LEAST or lemma in known or lemma in lemmas or \
+                grow.caron_twin(lemma, known, seen) or \
+                sum(1 for other in groups if other != stem and other.endswith(stem)) >= _PIECE_OF:
+            continue  # cialn of -cialen, -ncialen: a piece of longer ones
+        if add == "en" and stem[:-1] + "ena" in seen:
+            continue  # a participle that keeps its e (forenzičena)
+        model = _DENOMINAL_MODEL if add == "en" else _RELATIONAL_MODEL
+        offer(lemma, "P", "-", model, forms | {lemma}, "suffix adjective")
     return sorted(rows.values(), key=lambda r: (-sum(seen[f] for f in r[4]), r[0]))
 
 

@@ -867,6 +867,15 @@ class DeriveTest(unittest.TestCase):
                 ({}, adjective, [("forenzičen", "P", "-", "pomemben")]),
                 ({}, adjective | {"forenzičena"}, []),  # a participle keeps its e
                 ({}, {"plosk", "ploskega", "ploska", "ploskih", "plosko"}, []),  # plosk, not ploski
+                # an ending that makes only adjectives: three forms, no genitive
+                ({}, {"liturgična", "liturgične", "liturgično"}, [("liturgičen", "P", "-", "finančen")]),
+                ({}, {"liturgična", "liturgično"}, []),
+                ({}, {"antibakterijska", "antibakterijske", "antibakterijsko"},
+                 [("antibakterijski", "P", "-", "slovenski")]),
+                # -ski with a form no feminine in -ska and no plural of -ek has
+                ({}, {"kromosomska", "kromosomske", "kromosomskih"}, [("kromosomski", "P", "-", "slovenski")]),
+                ({}, {"princeska", "princeske", "princesko"}, []),
+                ({}, {"vključki", "vključke", "vključkih", "vključkov"}, []),
                 ({"slikar+S": slikar}, {"slikarjevega", "slikarjeva", "slikarjevo"},
                  [("slikarjev", "P", "-", "Prešernov")]),
                 ({"slikar+S": slikar}, {"slikarjeva", "slikarjevo", "slikarjevi"}, [])]:
@@ -951,6 +960,53 @@ class DeriveTest(unittest.TestCase):
                 ({"prerasti", "prerasel"}, [("prerasti", "G", "d", "rasti")]),
                 # forms that may be the prefixed noun's verb
                 ({"izvoditi", "izvodil", "izvodila"}, [])]:
+            got = [r[:4] for r in derive.propose(entries, known, {w: 1 for w in seen})]
+            self.assertEqual(got, rows, seen)
+
+    def test_verbs_in_niti_eti_by_their_participles_and_present(self):
+        def table(stem, present, aspect):
+            return [(stem + e, t + aspect, True) for e, t in
+                    [("niti", "Gpn-----------"), ("n" + present + "m", "Gppspe--n-----"),
+                     ("n" + present, "Gppste--n-----"), ("nil", "Gpdr-emt------"), ("nila", "Gpdr-ezt------"),
+                     ("nili", "Gpdr-mmt------")]]
+        entries = {"dvigniti+G": table("dvig", "e", "d"), "spremeniti+G": table("spreme", "i", "d"),
+                   "sedeti+G": [("sed" + e, t, True) for e, t in
+                                [("eti", "Gpn-----------n"), ("im", "Gppspe--n-----n"), ("ijo", "Gppstm--n-----n"),
+                                 ("el", "Gpdr-emt------n"), ("ela", "Gpdr-ezt------n")]],
+                   "vinil+S": [("vinil", "Somei", True), ("vinila", "Somer", True)]}
+        known = {f for lines in entries.values() for f, _, _ in lines}
+        for seen, rows in [
+                # the present settles the conjugation and the prefix the aspect
+                ({"stegnil", "stegnila", "stegne"}, [("stegniti", "G", "d", "dvigniti")]),
+                ({"bremenil", "bremenila", "bremenim"}, [("bremeniti", "G", "n", "spremeniti")]),
+                ({"uzakonil", "uzakonila", "uzakonim"}, [("uzakoniti", "G", "d", "spremeniti")]),
+                ({"stegnil", "stegnila", "stegni"}, []),  # -ni is either's imperative
+                ({"stegnil", "stegne", "stegnem"}, []),  # one past participle
+                ({"vinila", "vinili", "vine"}, []),  # short, and a noun's forms
+                ({"polnila", "polnili", "polnim"}, [("polniti", "G", "n", "spremeniti")]),
+                # -eti with an -im present, like sedeti; a one-letter prefix before a short root is none
+                ({"strmel", "strmela", "strmijo"}, [("strmeti", "G", "n", "sedeti")]),
+                ({"oslabel", "oslabela", "oslabim"}, [("oslabeti", "G", "d", "sedeti")])]:
+            got = [r[:4] for r in derive.propose(entries, known, {w: 1 for w in seen})]
+            self.assertEqual(got, rows, seen)
+
+    def test_nouns_known_by_their_ending(self):
+        def table(stem, rows):
+            return [(stem + e, t, True) for e, t in rows]
+        entries = {"možnost+S": table("možnost", [("", "Sozei---e"), ("i", "Sozer---e"), ("jo", "Sozeo---e")]),
+                   "pisanje+S": table("pisanj", [("e", "Sosei---e"), ("a", "Soser---e"), ("u", "Sosed---e")]),
+                   "potovanje+S": table("potovanj", [("e", "Sosei---e"), ("a", "Soser---e")]),
+                   "popotovanje+S": table("popotovanj", [("e", "Sosei---e"), ("a", "Soser---e")]),
+                   "pomanjkljivost+S": table("pomanjkljivost", [("", "Sozei---e")])}
+        known = {f for lines in entries.values() for f, _, _ in lines}
+        for seen, rows in [
+                # the lemma and another form
+                ({"poslušnost", "poslušnosti"}, [("poslušnost", "S", "z", "možnost")]),
+                ({"izčrpavanje", "izčrpavanja"}, [("izčrpavanje", "S", "s", "pisanje")]),
+                ({"poslušnosti", "poslušnostjo"}, []),  # the lemma not in use
+                ({"tovanje", "tovanja"}, []),  # the end of two longer words
+                ({"pomankljivost", "pomankljivosti"}, []),  # a known word misspelt
+                ({"puranje", "puranja", "puranjega"}, [])]:  # an adjective's forms
             got = [r[:4] for r in derive.propose(entries, known, {w: 1 for w in seen})]
             self.assertEqual(got, rows, seen)
 
