@@ -71,6 +71,12 @@ const std::vector<Stavek> kStavki = {
     {"Je to pravo mesto?", "to=OSB mesto=PR1", ""},
     {"Pravi kot je oster.", "Pravi=OSB kot=OSB", ""},
     {"Janez je šel v šolo.", "Janez=OSB šel=PVD v=PDO šolo=PDO", ""},
+    // The reflexive dative "si" of a verb whose record has no "si": the
+    // free dative of the one who benefits, also with a verb of no record.
+    {"Janez si je naredil pas.", "Janez=OSB si=PVD naredil=PVD pas=PR4", ""},
+    {"Viljem si je zagotovil nadzor.", "Viljem=OSB si=PVD zagotovil=PVD nadzor=PR4", ""},
+    {"Smo si veliko pomagali.", "si=PVD pomagali=PVD", ""},
+    {"Ogledali smo si mesto.", "si=PVD mesto=PR4", ""},
     // Countries and regions whose locative is an adjectival neuter.
     {"Dolgo je živel na Japonskem.", "živel=PVD na=PDO Japonskem=PDO", ""},
     {"Na Hrvaškem so volitve.", "Na=PDO Hrvaškem=PDO volitve=OSB", ""},
