@@ -54,7 +54,21 @@ ROkvirStavka::Izid ROkvirStavka::NajdiMesto(int32_t p, int32_t vrsta, int32_t za
     prehod.caka = 1;
     return Izid::NAPREJ;
   }
-  return Izid::ZAVRNI;
+  return ProstiDajalnik(p, vrsta) ? Izid::NAPREJ : Izid::ZAVRNI;
+}
+
+// A personal pronoun in the dative that no slot took, in a clause whose
+// frame has no dative slot, is the free dative of the person concerned
+// ("umrl mi je oče", "najdimo ji lonček", "mu je opisal poskus"): it takes
+// the dative's role digit, once a clause. A noun in the dative stays
+// refused, being far more often a misread form than such a member.
+bool ROkvirStavka::ProstiDajalnik(int32_t p, int32_t vrsta) {
+  constexpr int32_t VLOGA_DAJALNIKA = 3;
+  if (vrsta != PREDMET3 || ImaVrsto(Okvir(), PREDMET3) || prehod.vloge[VLOGA_DAJALNIKA] != 0) return false;
+  if (!JeNa(o_->W + p, DolzinaClana(p), 6, kSkupinaOSZ)) return false;
+  Oznaci(p, CrkaVloge(VLOGA_DAJALNIKA));
+  ++prehod.vloge[VLOGA_DAJALNIKA];
+  return true;
 }
 
 // The question word of an ODV member: 1 for "kaj", "kakšno", "kdaj", 2 for

@@ -77,6 +77,11 @@ const std::vector<Stavek> kStavki = {
     {"Viljem si je zagotovil nadzor.", "Viljem=OSB si=PVD zagotovil=PVD nadzor=PR4", ""},
     {"Smo si veliko pomagali.", "si=PVD pomagali=PVD", ""},
     {"Ogledali smo si mesto.", "si=PVD mesto=PR4", ""},
+    // A dative personal pronoun with a verb whose record has no dative: the
+    // free dative of the person concerned.
+    {"Janez mu je uničil avto.", "Janez=OSB mu=PR3 uničil=PVD avto=PR4", ""},
+    {"Najdimo ji lonček.", "Najdimo=PVD ji=PR3 lonček=PR4", ""},
+    {"Ko ji umre sin, joka.", "ji=PR3 umre=PVD sin=OSB", ""},
     // Countries and regions whose locative is an adjectival neuter.
     {"Dolgo je živel na Japonskem.", "živel=PVD na=PDO Japonskem=PDO", ""},
     {"Na Hrvaškem so volitve.", "Na=PDO Hrvaškem=PDO volitve=OSB", ""},
