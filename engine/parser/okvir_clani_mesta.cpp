@@ -205,6 +205,18 @@ int32_t ROkvirStavka::UstrezaPOD(int32_t p, int32_t j) {
   return 1;
 }
 
+// Whether a top-level member of the clause is a lone adjective phrase, the
+// predicative of a copula ("je podoben očetu", "je znan ljudem"): next to
+// it a noun in the dative is the adjective's complement or the one who
+// feels it ("otrokom je dolgčas"), so the dative slot that takes only a
+// personal pronoun takes a noun too.
+bool ROkvirStavka::PovedkovniPridevnik() const {
+  ocena_stavka::RClani clani(o_->W, DolzinaW());
+  for (ocena_stavka::RClen c; clani.Naslednji(&c);)
+    if (c.Kategorija("PDO") && c.Na(7, "(-PRF:")) return true;
+  return false;
+}
+
 // A slot without id: the member's head features against the slot's flags.
 int32_t ROkvirStavka::UstrezaBrezId(int32_t p, int32_t j, int32_t vrsta, bool prekoPZV) {
   const T_MESTO s = Mesto(Okvir(), j);
@@ -224,7 +236,8 @@ int32_t ROkvirStavka::UstrezaBrezId(int32_t p, int32_t j, int32_t vrsta, bool pr
     if (a_->kodaJezika == 2) dodatek += 2000000;
   }
   if ((z & 0x10000) != 0) return 0;
-  if (((z & 0x2) != 0 && jedro != 'o') || ((z & 0x10) != 0 && jedro == 'n') || ((z & 0x400000) != 0 && jedro != 'n'))
+  if (((z & 0x2) != 0 && jedro != 'o' && !PovedkovniPridevnik()) || ((z & 0x10) != 0 && jedro == 'n') ||
+      ((z & 0x400000) != 0 && jedro != 'n'))
     return 0;
   if (((z & 0x40) != 0 && stevilo == 'e') || ((z & 0x80) != 0 && stevilo == 'd') || ((z & 0x100) != 0 && stevilo == 'm'))
     return 0;

@@ -50,6 +50,10 @@ const std::vector<Stavek> kStavki = {
     {"Ni ji všeč.", "Ni=PVD ji=PR3 všeč=CLE", ""},
     {"To je človek, ki mu je bilo hudo.", "človek=PR1 ki=VEZ mu=PR3 bilo=PVD hudo=CLE", ""},
     {"V tej skupini so bučke.", "skupini=PDO bučke=OSB", ""},
+    // A noun in the dative next to a predicative adjective: its complement.
+    {"Peter je podoben očetu.", "Peter=OSB podoben=PDO očetu=PR3", ""},
+    {"Očetu je podoben.", "Očetu=PR3 je=PVD podoben=PDO", ""},
+    {"On je zvest ženi.", "On=OSB zvest=PDO ženi=PR3", ""},
     // "to je X": the demonstrative before the noun is the subject, the noun
     // the predicative, also where the copula agrees with the noun alone; a
     // main verb and a pronoun after the noun keep the noun as the subject.
