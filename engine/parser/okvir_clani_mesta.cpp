@@ -54,7 +54,21 @@ ROkvirStavka::Izid ROkvirStavka::NajdiMesto(int32_t p, int32_t vrsta, int32_t za
     prehod.caka = 1;
     return Izid::NAPREJ;
   }
-  return Izid::ZAVRNI;
+  return ProstiDajalnik(p, vrsta) ? Izid::NAPREJ : Izid::ZAVRNI;
+}
+
+// A personal pronoun in the dative that no slot took, in a clause whose
+// frame has no dative slot, is the free dative of the person concerned
+// ("umrl mi je oče", "najdimo ji lonček", "mu je opisal poskus"): it takes
+// the dative's role digit, once a clause. A noun in the dative stays
+// refused, being far more often a misread form than such a member.
+bool ROkvirStavka::ProstiDajalnik(int32_t p, int32_t vrsta) {
+  constexpr int32_t VLOGA_DAJALNIKA = 3;
+  if (vrsta != PREDMET3 || ImaVrsto(Okvir(), PREDMET3) || prehod.vloge[VLOGA_DAJALNIKA] != 0) return false;
+  if (!JeNa(o_->W + p, DolzinaClana(p), 6, kSkupinaOSZ)) return false;
+  Oznaci(p, CrkaVloge(VLOGA_DAJALNIKA));
+  ++prehod.vloge[VLOGA_DAJALNIKA];
+  return true;
 }
 
 // The question word of an ODV member: 1 for "kaj", "kakšno", "kdaj", 2 for
@@ -191,6 +205,18 @@ int32_t ROkvirStavka::UstrezaPOD(int32_t p, int32_t j) {
   return 1;
 }
 
+// Whether a top-level member of the clause is a lone adjective phrase, the
+// predicative of a copula ("je podoben očetu", "je znan ljudem"): next to
+// it a noun in the dative is the adjective's complement or the one who
+// feels it ("otrokom je dolgčas"), so the dative slot that takes only a
+// personal pronoun takes a noun too.
+bool ROkvirStavka::PovedkovniPridevnik() const {
+  ocena_stavka::RClani clani(o_->W, DolzinaW());
+  for (ocena_stavka::RClen c; clani.Naslednji(&c);)
+    if (c.Kategorija("PDO") && c.Na(7, "(-PRF:")) return true;
+  return false;
+}
+
 // A slot without id: the member's head features against the slot's flags.
 int32_t ROkvirStavka::UstrezaBrezId(int32_t p, int32_t j, int32_t vrsta, bool prekoPZV) {
   const T_MESTO s = Mesto(Okvir(), j);
@@ -210,7 +236,8 @@ int32_t ROkvirStavka::UstrezaBrezId(int32_t p, int32_t j, int32_t vrsta, bool pr
     if (a_->kodaJezika == 2) dodatek += 2000000;
   }
   if ((z & 0x10000) != 0) return 0;
-  if (((z & 0x2) != 0 && jedro != 'o') || ((z & 0x10) != 0 && jedro == 'n') || ((z & 0x400000) != 0 && jedro != 'n'))
+  if (((z & 0x2) != 0 && jedro != 'o' && !PovedkovniPridevnik()) || ((z & 0x10) != 0 && jedro == 'n') ||
+      ((z & 0x400000) != 0 && jedro != 'n'))
     return 0;
   if (((z & 0x40) != 0 && stevilo == 'e') || ((z & 0x80) != 0 && stevilo == 'd') || ((z & 0x100) != 0 && stevilo == 'm'))
     return 0;

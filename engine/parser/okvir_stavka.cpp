@@ -127,6 +127,11 @@ using namespace okvir;
 
 namespace {
 
+// The free reflexive dative "si" weighs its clause down a little, so that
+// where "si" also reads as the auxiliary ("kaj si naredil?") that reading
+// wins.
+constexpr int64_t KAZEN_PROSTEGA_SI = -1000000;
+
 // Opis1 letters 0, 1 and 3 say nothing or third person singular neuter.
 bool OpisTretjaEdnina(const char* opis) {
   return (opis[0] == 0 || opis[0] == 's') && (opis[1] == 0 || opis[1] == 'e') && (opis[3] == 0 || opis[3] == 't');
@@ -251,13 +256,21 @@ bool ROkvirStavka::PreveriPredKopijo() {
   }
   if ((f & 0x2) != 0) o_->AtributR(8) = o_->AtributR(8) == 't' ? 'n' : 't';
   // Frame flag 0x8 goes with particle bit 1 (moved to bit 4), 0x10 with bit 2 (to 8).
+  // A "si" the frame lacks, with no infinitive to take it, is the free
+  // reflexive dative any verb admits ("naredil si je pas", "smo si
+  // pomagali"), as on the road without a frame; an extra "se" is not.
   struct {
     uint32_t okvir;
     uint8_t bit, premaknjen;
-  } const povratni[2] = {{0x8, 1, 4}, {0x10, 2, 8}};
+    bool prost;
+  } const povratni[2] = {{0x8, 1, 4, false}, {0x10, 2, 8, true}};
   for (const auto& p : povratni) {
     const bool okvir = (f & p.okvir) != 0, clenek = (k_->Povratni & p.bit) != 0;
     if (okvir && !clenek && !(Atribut(0) == 'l' && Atribut(1) == 's')) return false;
+    if (!okvir && clenek && p.prost && k_->Dopolnilo1 == 0) {
+      o_->popravek = SestejOceni(o_->popravek, KAZEN_PROSTEGA_SI);
+      continue;
+    }
     if (!okvir && clenek) {
       if (k_->Dopolnilo1 == 0 || (k_->Povratni & p.premaknjen) != 0) return false;
       k_->Povratni = static_cast<uint8_t>((k_->Povratni & ~p.bit) | p.premaknjen);

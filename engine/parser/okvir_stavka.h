@@ -196,6 +196,8 @@ class ROkvirStavka {
   Izid NajdiMesto(int32_t p, int32_t vrsta, int32_t zastavice, bool prvi, bool prekoPZV);
   Izid Oceni(int32_t p, int32_t mesto, int32_t vrsta, int32_t zastavice, bool prvi);
   int32_t VprasalnaBeseda(const char* odv, int32_t n) const;
+  bool ProstiDajalnik(int32_t p, int32_t vrsta);
+  bool PovedkovniPridevnik() const;
   // Fit of the member at slot i: 1 taken, 0 the search goes on, -1 refuse.
   int32_t Ustreza(int32_t p, int32_t mesto, int32_t vrsta, bool prekoPZV);
   int32_t UstrezaLeksikalno(int32_t p, int32_t mesto, int32_t vrsta);

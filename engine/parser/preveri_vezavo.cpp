@@ -79,6 +79,9 @@ int32_t SteviloMest(const T_VEZAVEGESLA& v) { return std::clamp(v.steviloMest, 0
 // its own, which a prepositional-phrase member meets, not a dative.
 bool PreglejMesta(T_VEZAVEGESLA* okvir, T_STANJE_ANALIZE* s, bool param13, bool predlozni, T_PREGLED_MEST* p) {
   uint32_t m = 0xD37F;
+  // Slovenian admits a free dative of the person concerned with any verb
+  // ("umrl mi je oče"); the frame check takes it from a personal pronoun only.
+  if (predlozni) m &= ~0x4u;
   if ((okvir->zastavice & OKVIR_BREZ_VEZNIKA) == 0) m |= 0x80;
   const int32_t n = SteviloMest(*okvir);
   for (int32_t i = 0; i < n; ++i) {

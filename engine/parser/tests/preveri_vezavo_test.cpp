@@ -242,26 +242,29 @@ TEST_F(PreveriVezavo, SlotsLeaveTheMaskAndTheObligatoryClasses) {
     uint16_t dovoljeno;
     uint8_t obvezna;
   };
+  // Slovenian leaves the dative class (0x4) allowed whatever the slots: the
+  // free dative ("umrl mi je oče"), which the frame check takes from a
+  // personal pronoun; the obligatory classes still name a dative slot.
   const Primer primeri[] = {
-      {"subject only", {{1}}, 0xD3FF, 0},
-      {"predicative", {{1}, {2}}, 0xD3FE, 0x1},
-      {"optional predicative", {{1}, {2, 0x1}}, 0xD3FE, 0},
-      {"predicative clause", {{1}, {33}}, 0xF3FE, 0},
-      {"genitive", {{1}, {3}}, 0xD3FD, 0x2},
+      {"subject only", {{1}}, 0xD3FB, 0},
+      {"predicative", {{1}, {2}}, 0xD3FA, 0x1},
+      {"optional predicative", {{1}, {2, 0x1}}, 0xD3FA, 0},
+      {"predicative clause", {{1}, {33}}, 0xF3FA, 0},
+      {"genitive", {{1}, {3}}, 0xD3F9, 0x2},
       {"dative", {{1}, {4}}, 0xD3FB, 0x4},
       {"dative 9, optional", {{1}, {9, 0x1}}, 0xD3FB, 0},
       {"prepositional object, a class of its own", {{1}, {9}}, 0xD3FB, 0x10},
       {"dative and prepositional object", {{1}, {4}, {9}}, 0xD3FB, 0x14},
-      {"direct object", {{1}, {5}}, 0xD1F7, 0x8},
-      {"two objects", {{1}, {5}, {5}}, 0xD0F7, 0x8},
-      {"object of kind 31 keeps 0x200", {{1}, {31}}, 0xD3F7, 0x8},
-      {"loose object", {{1}, {5, 0x4}}, 0xD9FF, 0},
-      {"required object", {{1}, {28, 0x2}}, 0xD5F7, 0x8},
-      {"adverbial", {{1}, {19, 0x1}}, 0xD3EF, 0},
-      {"kind 21", {{1}, {21}}, 0xD3CF, 0},
-      {"kind 12", {{1}, {12}}, 0xD3BF, 0},
-      {"kind 18 closes the conjunctions", {{1}, {18}}, 0xD37F, 0},
-      {"kind 11 without PDO", {{1}, {11, 0x200000}}, 0xC3FF, 0},
+      {"direct object", {{1}, {5}}, 0xD1F3, 0x8},
+      {"two objects", {{1}, {5}, {5}}, 0xD0F3, 0x8},
+      {"object of kind 31 keeps 0x200", {{1}, {31}}, 0xD3F3, 0x8},
+      {"loose object", {{1}, {5, 0x4}}, 0xD9FB, 0},
+      {"required object", {{1}, {28, 0x2}}, 0xD5F3, 0x8},
+      {"adverbial", {{1}, {19, 0x1}}, 0xD3EB, 0},
+      {"kind 21", {{1}, {21}}, 0xD3CB, 0},
+      {"kind 12", {{1}, {12}}, 0xD3BB, 0},
+      {"kind 18 closes the conjunctions", {{1}, {18}}, 0xD37B, 0},
+      {"kind 11 without PDO", {{1}, {11, 0x200000}}, 0xC3FB, 0},
   };
   for (const Primer& pr : primeri) {
     SCOPED_TRACE(pr.ime);
@@ -278,7 +281,7 @@ TEST_F(PreveriVezavo, SlotsLeaveTheMaskAndTheObligatoryClasses) {
   std::memset(&k, 0, sizeof k);
   k.Okvir1 = &okvirji[0];
   EXPECT_EQ(PreveriZapis(Zapis({{1}}, 0x20)), 0);
-  EXPECT_EQ(k.Dovoljeno, 0xD37F);
+  EXPECT_EQ(k.Dovoljeno, 0xD37B);
   k.ImaOkvir1 = 0;
   EXPECT_EQ(PreveriZapis(Zapis({{1}, {18}})), 0);
   EXPECT_EQ(okvirji[0].zastavice & 0x20, 0x20);
@@ -312,13 +315,13 @@ TEST_F(PreveriVezavo, ExpectedFormsAndTheMaskOfAVerbalComplement) {
   EXPECT_EQ(k.Zahteva1, 'n');
   EXPECT_EQ(k.Zahteva2, 'a');
   EXPECT_EQ(k.Dovoljeno, 0);
-  EXPECT_EQ(k.DovoljenoPrej, 0xD3FF);
+  EXPECT_EQ(k.DovoljenoPrej, 0xD3FB);
   // With option 2 part of it stays, never the conjunction bit.
   std::memset(&k, 0, sizeof k);
   k.Okvir1 = &okvirji[0];
   a.parametri[2] = 1;
   EXPECT_EQ(PreveriZapis(Zapis({{1}, {24}})), 0);
-  EXPECT_EQ(k.Dovoljeno, 0x10F);
+  EXPECT_EQ(k.Dovoljeno, 0x10B);
   std::memset(&k, 0, sizeof k);
   k.Okvir1 = &okvirji[0];
   k.Lastnosti = 0x4;
@@ -331,7 +334,7 @@ TEST_F(PreveriVezavo, ExpectedFormsAndTheMaskOfAVerbalComplement) {
   k.Dopolnilo1 = k.Zahteva1 = 'r';
   k.DovoljenoPrej = 0x00FF;
   EXPECT_EQ(PreveriZapis(Zapis({{1}, {5}})), 0);
-  EXPECT_EQ(k.Dovoljeno, 0x00F7);
+  EXPECT_EQ(k.Dovoljeno, 0x00F3);
 }
 
 // Refusals of a node with a record, one row per rule.
@@ -485,6 +488,15 @@ class PreveriVezavoEN : public PreveriVezavo {
  protected:
   PreveriVezavoEN() : PreveriVezavo("Ggdd-em", KODA_EN) {}
 };
+
+// Elsewhere a record without a dative slot excludes the dative class.
+TEST_F(PreveriVezavoEN, ARecordWithoutADativeSlotExcludesTheDative) {
+  EXPECT_EQ(PreveriZapis(Zapis({{1}, {5}})), 0);
+  EXPECT_EQ(k.Dovoljeno & 0x4, 0x4);
+  k.ImaOkvir1 = 0;
+  EXPECT_EQ(PreveriZapis(Zapis({{1}, {4}})), 0);
+  EXPECT_EQ(k.Dovoljeno & 0x4, 0);
+}
 
 TEST_F(PreveriVezavoEN, AFrameNamingASpecialLemmaNeedsOne) {
   const T_VEZAVEGESLA z = Zapis({{1}}, 0x2000000);

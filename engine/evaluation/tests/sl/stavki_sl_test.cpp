@@ -51,6 +51,10 @@ const std::vector<Stavek> kStavki = {
     {"Ni ji všeč.", "Ni=PVD ji=PR3 všeč=CLE", ""},
     {"To je človek, ki mu je bilo hudo.", "človek=PR1 ki=VEZ mu=PR3 bilo=PVD hudo=CLE", ""},
     {"V tej skupini so bučke.", "skupini=PDO bučke=OSB", ""},
+    // A noun in the dative next to a predicative adjective: its complement.
+    {"Peter je podoben očetu.", "Peter=OSB podoben=PDO očetu=PR3", ""},
+    {"Očetu je podoben.", "Očetu=PR3 je=PVD podoben=PDO", ""},
+    {"On je zvest ženi.", "On=OSB zvest=PDO ženi=PR3", ""},
     // "to je X": the demonstrative before the noun is the subject, the noun
     // the predicative, also where the copula agrees with the noun alone; a
     // main verb and a pronoun after the noun keep the noun as the subject.
@@ -73,6 +77,17 @@ const std::vector<Stavek> kStavki = {
     {"Pravi kot je oster.", "Pravi=OSB kot=OSB", ""},
     {"Janez je šel v šolo.", "Janez=OSB šel=PVD v=PDO šolo=PDO", ""},
     {"Živimo v zelo lepi veliki hiši.", "Živimo=PVD v=PDO zelo=PDO lepi=PDO veliki=PDO hiši=PDO", ""},
+    // The reflexive dative "si" of a verb whose record has no "si": the
+    // free dative of the one who benefits, also with a verb of no record.
+    {"Janez si je naredil pas.", "Janez=OSB si=PVD naredil=PVD pas=PR4", ""},
+    {"Viljem si je zagotovil nadzor.", "Viljem=OSB si=PVD zagotovil=PVD nadzor=PR4", ""},
+    {"Smo si veliko pomagali.", "si=PVD pomagali=PVD", ""},
+    {"Ogledali smo si mesto.", "si=PVD mesto=PR4", ""},
+    // A dative personal pronoun with a verb whose record has no dative: the
+    // free dative of the person concerned.
+    {"Janez mu je uničil avto.", "Janez=OSB mu=PR3 uničil=PVD avto=PR4", ""},
+    {"Najdimo ji lonček.", "Najdimo=PVD ji=PR3 lonček=PR4", ""},
+    {"Ko ji umre sin, joka.", "ji=PR3 umre=PVD sin=OSB", ""},
     // Countries and regions whose locative is an adjectival neuter.
     {"Dolgo je živel na Japonskem.", "živel=PVD na=PDO Japonskem=PDO", ""},
     {"Na Hrvaškem so volitve.", "Na=PDO Hrvaškem=PDO volitve=OSB", ""},
