@@ -53,6 +53,9 @@ constexpr const char* kVezajAliDo[] = {"do", "!-"};
 constexpr const char* kMiNi[] = {"mi", "ni"};
 // Words whose verb readings are rare homographs of nouns or place names.
 constexpr const char* kNeGlagoli[] = {"zastoji", "!Pivka", "!Lo&ccaron;e"};
+// Words after which "kot" compares ("tak kot", "toliko kot", "enak kot")
+// although they read as determiners.
+constexpr const char* kPrimerjalnaDolocila[] = {"tak", "toliko", "enak", "ist", "Tak", "Toliko", "Enak", "Ist"};
 
 }  // namespace
 
@@ -258,6 +261,23 @@ void RCiscenje::BesedePoJezikihSL(int32_t w) {
   }
   if (Je(w, "burja") && w > 0 && Je(w - 1, "!,") && Je(w + 1, "!,")) Odstrani(w, "G", 1);
   if (Je(w, "dan") && w > 0 && Je(w - 1, "#")) Odstrani(w, "S.s");
+  if (Je(w, "kot") && !KotSamostalnik(w)) Odstrani(w, "S", 1);
+}
+
+// "kot" is far more often the comparing conjunction than the noun (angle,
+// corner): the noun stays only where a word before it must govern or
+// determine a noun, a preposition, a number, a determining pronoun or a
+// definite adjective, and not after the words of a comparison.
+bool RCiscenje::KotSamostalnik(int32_t w) const {
+  const int32_t p = w - 1;
+  if (w == 0 || !Beseda(p)) return false;
+  if (Je(p, "#") || ImaZivo(p, "D") || ImaZivo(p, "K")) return true;
+  for (const char* z : kPrimerjalnaDolocila)
+    if (ZacneZ(p, z)) return false;
+  // A qualifying adjective in the definite form of the masculine singular
+  // ("pravi kot", "zgornji kot"), not the first half of "tako ... kot".
+  const bool dolocniPridevnik = ImaZivo(p, "Pkome.d") && !(p > 0 && Je(p - 1, "tako"));
+  return dolocniPridevnik || ImaZivo(p, "Zk") || ImaZivo(p, "Zs") || ImaZivo(p, "Zn") || ImaZivo(p, "Zl");
 }
 
 // --- similar-word readings ---

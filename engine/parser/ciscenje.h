@@ -136,6 +136,7 @@ class RCiscenje {
   void BesedePoJezikihEN(int32_t w);
   void BesedePoJezikihDE(int32_t w);
   void BesedePoJezikihSL(int32_t w);
+  bool KotSamostalnik(int32_t w) const;  // "kot" may be the noun here
   void PodobneBesede();             // readings marked 'Y' (mode 1)
   // ciscenje_glagoli.cpp
   void NemskiPredponi();            // German verb particles

@@ -9,8 +9,11 @@ namespace {
 constexpr const char* kLocilaZaPredlogom[] = {".", ",", "!!"};
 // After these the next word continues the sentence.
 constexpr const char* kTropicjaInZaklepaj[] = {"!...", "!&hellip;", "!)"};
-// Closing quotation marks ("&bdquo;" also opens, and then a blank follows).
+// Closing quotation marks.
 constexpr const char* kNarekovaji[] = {"!&quot;", "!\"", "!&rdquo;"};
+// Quotation marks that also open ("&bdquo;", and "&laquo;" of the
+// French order): closing only where a blank follows them.
+constexpr const char* kOdpiraliInZapirali[] = {"!&bdquo;", "!&laquo;"};
 // Words before which a conjunction reading stays: "in sicer", "in to",
 // "še posebej", "še posebno" move the look one word back.
 constexpr const char* kVeznaPred[] = {"pa", "in", "tako", "kajti"};
@@ -40,7 +43,7 @@ bool RCiscenje::NadaljujeZaLocilom(int32_t c) const {
   const int32_t p = c - 1;
   if (!ZMalo(c)) return false;
   if (JeEnaOd(p, kTropicjaInZaklepaj)) return true;
-  return !Je(c - 2, "!,") && ((Je(p, "!&bdquo;") && PresledekPred(c)) || JeEnaOd(p, kNarekovaji));
+  return !Je(c - 2, "!,") && ((JeEnaOd(p, kOdpiraliInZapirali) && PresledekPred(c)) || JeEnaOd(p, kNarekovaji));
 }
 
 bool RCiscenje::KoncaSPiko(int32_t p) const {

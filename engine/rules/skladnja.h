@@ -122,6 +122,9 @@ class RSkladnja {
   // punctuation mark is a clause's verb form) or an insertion that a comma
   // closes.
   bool OdpiraStavek(int32_t w) const;
+  // The comma c closes a subordinate clause that an earlier comma of the
+  // sentence opened.
+  bool ZapiraOdvisniStavek(int32_t c) const;
   void PredDatumom();                  // 5: after the walk
 
   // --- rules of grammar and word forms (skladnja_slovnica.cpp)

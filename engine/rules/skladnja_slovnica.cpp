@@ -196,9 +196,12 @@ bool RSkladnja::PomozniGlagol(const char* v) {
   return true;
 }
 
-// 86: an imperative in a subordinate clause.
+// 86: an imperative in a subordinate clause. Not in a clause of comparison
+// (kind 'd', letter 'n'): "kot tudi" with an imperative goes on with the
+// imperatives before it ("Dodajte ..., kot tudi preimenujte ...").
 bool RSkladnja::VelelnikVOdvisniku(const char* v) {
   if (!(Ena(Atribut(v, 1), "djopr") || Atribut(v, 3) == 'o') || Atribut(v, 5) != 'v') return false;
+  if (Atribut(v, 1) == 'd' && Atribut(v, 2) == 'n') return false;
   if (Atributi(v, "dio")) {
     const int32_t od = p_.prviStavekOdstavka, n = p_.steviloStavkovOdstavka;
     for (int32_t s = od < 0 ? 0 : od; s < od + n && s < analiza_->steviloStavkov; ++s)

@@ -339,8 +339,29 @@ bool RSkladnja::OdpiraStavek(int32_t w) const {
   return ImaOsebnoObliko(w, konec) || (Vejica(konec) && BesedaKosa(konec + 1));
 }
 
+// The piece from the comma before c to c opens with a subordinating
+// conjunction or a relative pronoun (after a preposition too: ", iz
+// katerega bo izveden obrazec, kot niz") in one of the readings, and a
+// clause's verb form stands in it: the comma c closes that clause, and
+// whatever follows, it is required.
+bool RSkladnja::ZapiraOdvisniStavek(int32_t c) const {
+  int32_t j = c - 1;
+  while (BesedaPovedi(j) && !Vejica(j)) --j;
+  if (!Vejica(j)) return false;
+  auto branje = [&](int32_t w, char c0, char c1) {
+    for (int32_t r = 0; BesedaPovedi(w) && r < besede::SteviloBranj(analiza_, w); ++r) {
+      const char* t = besede::Oznaka(p_.zbirka, besede::Branje(analiza_, w, r));
+      if (t[0] == c0 && (c1 == 0 || t[1] == c1)) return true;
+    }
+    return false;
+  };
+  auto odpira = [&](int32_t w) { return branje(w, 'V', 'd') || branje(w, 'Z', 'z'); };
+  return (odpira(j + 1) || (branje(j + 1, 'D', 0) && odpira(j + 2))) && ImaOsebnoObliko(j + 1, c);
+}
+
 // 82, 129: the comma at a clause border before "kot" or a preposition; no
-// 82 when "kot" opens a clause of its own.
+// 82 when "kot" opens a clause of its own, or when the comma closes a
+// subordinate clause.
 void RSkladnja::VejicaKot(const char* v) {
   if (Zberi(v) == 0) return;
   const int32_t c = Prva();
@@ -348,7 +369,7 @@ void RSkladnja::VejicaKot(const char* v) {
   if (Je(c + 1, "kot") || Je(c + 1, "kakor")) {
     const char* const drugo[] = {"naprimer", "pravi", "trdi", "npr.", nullptr};
     izjema = (Je(c + 2, "na") && Je(c + 3, "primer")) || (Je(c + 2, "&zcaron;e") && Je(c + 3, "re&ccaron;eno")) ||
-             JeEna(c + 2, drugo) || OdpiraStavek(c + 2);
+             JeEna(c + 2, drugo) || OdpiraStavek(c + 2) || ZapiraOdvisniStavek(c);
     if (!izjema) {
       Napaka(82, 4, c, 1, kOznaci);
       return;

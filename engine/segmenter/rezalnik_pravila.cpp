@@ -75,6 +75,18 @@ bool NarekovajPoLocilu(const PrRezalnik1::Stanje& s, uint64_t i) {
   return false;
 }
 
+// A stop mark from p to za stands alone between an opening and a closing
+// quotation mark (the sign &raquo;!&laquo;, the button &raquo;...&laquo;): it
+// is quoted, and ends nothing.
+bool NavedenZnak(const PrRezalnik1::Stanje& s, uint64_t p, uint64_t za) {
+  if (ZakljucniNarekovaj(s, za) == 0) return false;
+  for (const char* z : {"&raquo;", "&bdquo;", "&ldquo;", "&quot;", "\""}) {
+    const uint64_t n = std::strlen(z);
+    if (p >= n && s.Zacne(p - n, z)) return true;
+  }
+  return false;
+}
+
 bool JeVeznaCrtica(const Enota& e) { return e.Je("-"); }
 bool JeApostrof(const Enota& e) { return e.Je("'") || e.Je("\x92") || e.Je("&rsquo;"); }
 
@@ -499,6 +511,7 @@ T_KODA PrRezalnik1::Pravila(Stanje& s) {
       if (!s.stavek) return 0;
       const bool zakljucno = e.Je(",") || e.Je("!") || e.Je("?") || e.Je(".") || e.Je("...") || e.Je("....") ||
                              e.Je("&hellip;");
+      if (zakljucno && !e.Je(",") && NavedenZnak(s, p, za)) return 0;
       if (s.narekovaj != 0 && zakljucno)
         if (const uint64_t z = ZakljucniNarekovaj(s, za)) {
           ZapriNarekovaj(s, za, z);

@@ -441,12 +441,14 @@ TEST(Ciscenje, PunctuationRules) {
       {"after an ellipsis", {B("x"), L("..."), B("ko", {{1, Z18("Vd", 'k')}, {2, "Rn"}})}, "- - 11"},
   });
   Preveri({{"not in English", {B("x"), B("on", {{1, "Dp"}, {2, "Rn"}}), L(".")}, "- 11 -"}}, KODA_EN);
-  // An opening quotation mark with a blank before the word continues the
-  // clause; without the blank it does not.
-  const std::vector<Zeton> zetoni = {B("x"), L("&bdquo;"), B("ko", {{1, Z18("Vd", 'k')}, {2, "Rn"}})};
-  Cistilnik c, d;
-  EXPECT_EQ(c.OcistiPovedi({{zetoni}}, 0, "x &bdquo; ko"), "- - 11");
-  EXPECT_EQ(d.OcistiPovedi({{zetoni}}, 0, "x &bdquo;ko"), "- - 01");
+  // A quotation mark that opens or closes ("„", "«") with a blank before
+  // the word continues the clause; without the blank it does not.
+  for (const std::string z : {"&bdquo;", "&laquo;"}) {
+    const std::vector<Zeton> zetoni = {B("x"), L(z.c_str()), B("ko", {{1, Z18("Vd", 'k')}, {2, "Rn"}})};
+    Cistilnik c, d;
+    EXPECT_EQ(c.OcistiPovedi({{zetoni}}, 0, "x " + z + " ko"), "- - 11") << z;
+    EXPECT_EQ(d.OcistiPovedi({{zetoni}}, 0, "x " + z + "ko"), "- - 01") << z;
+  }
 }
 
 TEST(Ciscenje, HeadingsUnitsAndMultiWordUnits) {

@@ -182,6 +182,8 @@ TEST(SkladnjaSlovnica, ClauseRules) {
       // the lexicon has it.
       {{"Ker pridi ."}, {Stavek("d---v", "(-VEZ:[0]),(0PVD:(-GGL:[1]))")}, "86@1+1/1=prides ", {{1, kPriti, "Gpvdde"}}},
       {{"Ker pojdi ."}, {Stavek("d---v", "(-VEZ:[0]),(0PVD:(-GGL:[1]))")}, "86@1+1/0 ", {{1, 0, "Gpvdde"}}},
+      // Nor in a clause of comparison ("..., kot tudi pridi").
+      {{"Kot pridi ."}, {Stavek("dn--v", "(-VEZodn:[0]),(0PVD:(-GGL:[1]))")}, "", {{1, kPriti, "Gpvdde"}}},
       // The word's own first reading is no imperative: nothing to judge.
       {{"Ko dodate ."}, {Stavek("d---v", "(-VEZ:[0]),(0PVD:(-GGL:[1]))")}, "", {{1, kPriti, "Gppdde"}}},
       {{"Ker prides ."}, {Stavek("d---v", "(-VEZ:[0]),(0PVD:(-GGL:[1]))")}, "", {{1, kPriti, "Gpvdde"}}},

@@ -92,6 +92,15 @@ TEST(Skladnja, CommaRules) {
        {{5, kGlagol}}},
       {"Umetniki kot Milko , Tone , kot oni .",
        "*(-POV:(-STAg---------------:(-OSB:[0],[1],[2],[3],[4]),(-LOCqv:[5]),(-PDO:[6],[7])))", "82@5/2 "},
+      // A comma that closes a subordinate clause (a conjunction or a
+      // relative pronoun after the comma before it, after a preposition too)
+      // stays before "kot".
+      {"Ime , ki ga beremo , kot niz .",
+       "*(-POV:(-STAg---------------:(-OSB:[0]),(-LOCqv:[5]),(-PDO:[6],[7])))", "",
+       {{2, "Vde"}, {4, kGlagol}}},
+      {"Ime , iz katerega beremo , kot niz .",
+       "*(-POV:(-STAg---------------:(-OSB:[0]),(-LOCqv:[5]),(-PDO:[6],[7])))", "",
+       {{2, "Dper"}, {3, "Zz-mer"}, {4, kGlagol}}},
       // 83: no comma before the conjunction of an enumeration ("pa tudi"
       // excepted).
       {"Jabolka , hruške , in slive .", "*(-POV:(-STAg---------------:(-SFR:[0]),(-VEZpvi;[3],[4]),(-SFR:[5])))",

@@ -35,16 +35,13 @@ const Odstavek ODSTAVKI[] = {
   {R"__(V spodnjih primerih so izbrisane samo mape, datoteke v vrhnji oz. nadrejeni mapi (»C:\Temp«) pač ne.)__",
    R"__(V | spodnjih | primerih | so | izbrisane | samo | mape | , | datoteke | v | vrhnji | oz. | nadrejeni | mapi | ( | » | C | : | \ | Temp | « | ) | pač | ne | .
 )__"},
-  // The "!" inside a quotation that does not begin the sentence ends it (the rules track
-  // quoted speech only from a sentence start): a reader would not split here.
+  // A "!" alone between quotation marks is the quoted sign: it ends nothing.
   {R"__(Znak za deklaracijo vrste je »!«.)__",
-   R"__(Znak | za | deklaracijo | vrste | je | » | !
-« | .
+   R"__(Znak | za | deklaracijo | vrste | je | » | ! | « | .
 )__"},
-  // The same for "..." inside the quotation marks.
+  // The same for "..." between the quotation marks.
   {R"__(Kliknite »...« za izbiro datoteke.)__",
-   R"__(Kliknite | » | ...
-« | za | izbiro | datoteke | .
+   R"__(Kliknite | » | ... | « | za | izbiro | datoteke | .
 )__"},
   {R"__(Če je izpuščen ali nastavljen na »value« oz. »v« (vrednost) ali »price« oz. »p« (cena), funkcija zgolj vrne vrednost opcije.)__",
    R"__(Če | je | izpuščen | ali | nastavljen | na | » | value | « | oz. | » | v | « | ( | vrednost | ) | ali | » | price | « | oz. | » | p | « | ( | cena | ) | , | funkcija | zgolj | vrne | vrednost | opcije | .

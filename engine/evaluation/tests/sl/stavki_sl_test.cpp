@@ -295,6 +295,15 @@ const std::vector<Stavek> kStavki = {
      "Zdravniki=OSB utrujenosti=PR2 obravnavajo=PVD kot=PDO bolezen=PDO", ""},
     {"Uporabljajo jih kot uradno valuto.", "jih=PR4 kot=PDO valuto=PDO", ""},
     {"Janez je prišel kot vedno.", "Janez=OSB prišel=PVD kot=CLE vedno=CLE", ""},
+    {"Janez je bolje igral kot Peter.", "Janez=OSB igral=PVD kot=PDO Peter=PDO", ""},
+    // Before a preposition "kot" joins it as one preposition; with an
+    // adjective or a numeral standing alone it is a free adverb; it opens a
+    // clause of comparison at the sentence's start and after a comma.
+    {"Ležala je na tleh kot ob koncu filma.", "Ležala=PVD kot=PDO ob=PDO koncu=PDO", ""},
+    {"Kot prvi je prišel Janez.", "Kot=CLE prvi=CLE prišel=PVD Janez=OSB", ""},
+    {"Kot je dejal, Janez pride jutri.", "Kot=VEZ dejal=PVD Janez=OSB pride=PVD", ""},
+    {"Janez je večji, kot je Metka.", "Janez=OSB kot=VEZ je=PVD Metka=OSB", ""},
+    {"Janez pride jutri, tako kot je dejal.", "Janez=OSB pride=PVD kot=VEZ dejal=PVD", ""},
     // A finite verb with a subject that agrees with it makes the clause,
     // where the same words also read as a noun with a genitive or an
     // object ("dela" of "delo", "poteka" of "potek", "misli" of "misel");
@@ -331,10 +340,6 @@ const std::vector<Stavek> kStavki = {
     {"Govoril je z obema.", "Govoril=PVD z=PDO obema=PDO", ""},
     {"Za vse ljudi velja isto.", "Za=PDO vse=PDO ljudi=PDO velja=PVD", ""},
     // Not on yet.
-    {"Janez je bolje igral kot Peter.", "Janez=OSB igral=PVD kot=PDO Peter=PDO",
-     "the noun reading of \"kot\" (an angle) wins over the comparing conjunction"},
-    {"Janez je večji, kot je Metka.", "Janez=OSB kot=VEZ je=PVD Metka=OSB",
-     "the noun reading of \"kot\" (an angle) is taken as the subject of the clause"},
     {"Tako Janez kot Metka sta prišla.", "Janez=OSB Metka=OSB prišla=PVD",
      "a coordination by a two-part conjunction gets no dual or plural number"},
     {"Mlajši plodovi so okusnejši od starejših.", "plodovi=OSB so=PVD od=CLE starejših=CLE",
