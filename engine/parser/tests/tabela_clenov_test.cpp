@@ -423,25 +423,11 @@ TEST(DodajClen, PartTablesAreCopiedAndWalked) {
   EXPECT_EQ(c.SteviloEnot, 3);  // word 0, the two-word node, word 3
   EXPECT_EQ(a.izbranaVozliscaKopij[c.OdmikTabele + 1], 0);
   EXPECT_EQ(a.enoteKopij[c.OdmikTabele + 2], 1);
-  // A part the builders do not know is not stored.
-  EXPECT_EQ(a.DodajClen(0, 4, s.get(), 0, 7, -1, 0, 0), 0);
-  EXPECT_EQ(a.steviloClenov, 2);
-}
-
-// Loading an entry hands on the position after its units. DodajClen walks
-// them once on the entry's own copies; an entry without that walk (written
-// by hand here) walks the loaded sentence, and both land at the same place,
-// cut at the sentence end.
-TEST(NaloziEnoteClena, StoredWalkAndSentenceWalkAgree) {
-  testna::Zbirka z;
-  Tabela a(&z);
-  a.Vozlisce(1, "JED", 2);
-  const int32_t vozlisca[] = {-1, 0, 0, -1}, enote[] = {0, 1, 1, 3};
-  a.del0 = {0, 4, vozlisca, enote};
-  Stanje s = NovoStanje("(-STA:x)");
-  ASSERT_EQ(a.DodajClen(0, 4, s.get(), 0, 0, -1, 0, 0), 0);
-  EXPECT_EQ(a.cleni[1].KonecEnot, 4);
-  a.cleni[2] = a.cleni[1];
+  // The walk is made once on the copies; loading the entry hands on the
+  // position after its units, cut at the sentence end. An entry without
+  // that walk (written by hand) walks the loaded sentence to the same place.
+  EXPECT_EQ(c.KonecEnot, 4);
+  a.cleni[2] = c;
   a.cleni[2].KonecEnot = 0;
   a.steviloClenov = 3;
   for (const int32_t konec : {5, 4, 3, 0}) {
@@ -453,6 +439,11 @@ TEST(NaloziEnoteClena, StoredWalkAndSentenceWalkAgree) {
       EXPECT_EQ(a.poved.EnotaPolozaja[2], 2);
     }
   }
+  a.poved.Konec = 5;
+  a.steviloClenov = 2;
+  // A part the builders do not know is not stored.
+  EXPECT_EQ(a.DodajClen(0, 4, s.get(), 0, 7, -1, 0, 0), 0);
+  EXPECT_EQ(a.steviloClenov, 2);
 }
 
 TEST(DodajClen, PoolCeilingOverflowsAndKeepsWhatWasStored) {
