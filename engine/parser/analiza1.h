@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/lexicon/zbirka.h"
@@ -709,6 +710,14 @@ class PrAnaliza1 : public PrAnaliza {
                                 bool (*enakovreden)(const T_CLEN_ANALIZE& k, const T_CLEN_ANALIZE& t,
                                                     const void* kontekst),
                                 const void* kontekst);
+  // The clause search's alternatives reference of entry t: the later entries
+  // with t's end (within the sentence), class and agreement letters, kept
+  // and joinable, class-1 entries only when `razred1`, at most 30. The
+  // search asks it of the same entry many times while the chart stays as it
+  // is: the bytes are kept per entry with the chart change count, the entry
+  // count and the sentence end they were built under, and written again
+  // while all of them hold.
+  void SklicAlternativIskanja(int32_t t, bool razred1);
   // The unit tables of entry t loaded into the sentence for a continuation
   // from position p: where the continuation goes on (N) and what to put back.
   struct T_NALOZENE_ENOTE {
@@ -718,6 +727,10 @@ class PrAnaliza1 : public PrAnaliza {
     bool Predaj(const PrAnaliza1& a, int32_t p) const;
   };
   T_NALOZENE_ENOTE NaloziEnoteClena(int32_t t, int32_t p);
+  // The position after entry c's units walked from its start through its
+  // own unit-table copies (T_CLEN_ANALIZE::KonecEnot), 0 when the walk
+  // leaves them. DodajClen sets it once the copies are final.
+  int32_t KonecEnotKopije(const T_CLEN_ANALIZE& c) const;
   // Puts back the sentence's units that the load changed.
   void ObnoviEnoteClena(const T_NALOZENE_ENOTE& n);
   // Expansion: continues the constituent that began at word `zacetek` and
@@ -958,6 +971,14 @@ class PrAnaliza1 : public PrAnaliza {
   // nested entries) and by every reset of the chart: the groupings of
   // zacetkiClenov that were read before it no longer hold.
   uint64_t izmeneClenov = 0;
+  // SklicAlternativIskanja's references by entry, with what they were built under.
+  struct T_SKLIC_ISKANJA {
+    uint64_t izmena = 0;
+    int32_t n = -1, konec = -1;
+    bool razred1 = false;
+    std::string niz;  // with its NUL
+  };
+  std::vector<T_SKLIC_ISKANJA> skliciIskanja;
   RZacetkiClenov zacetkiClenov;  // entries of a unit by their first node, for ClaniPolozaja
   RZalogaStanjS zalogaStanj;      // heap copies of constituent states
   RZalogaKandidatov zalogaKandidatov;  // copies of clause candidates of the state extension

@@ -40,6 +40,10 @@ struct T_CLEN_ANALIZE {
   int32_t KonecRazpona;      // max(end, unit + 1): end of the unit-table copies
   int32_t Vozlisce;          // node that completed it (0 from the part builders)
   int32_t SteviloEnot;
+  // The position after SteviloEnot units walked from Zacetek through the
+  // entry's own unit-table copies; 0 when that walk leaves them (or the
+  // entry was not made by DodajClen): the load then walks the sentence.
+  int32_t KonecEnot;
   int32_t OdmikTabele;       // first index of the unit-table copies
   int32_t DolzinaPovzetka;   // bytes of the evaluation summary, 0 none
   int32_t OdmikPovzetka;

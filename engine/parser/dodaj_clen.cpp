@@ -261,6 +261,7 @@ int32_t PrAnaliza1::DodajClen(int32_t s, int32_t e, T_STANJE_ANALIZE_S* S, int32
   }
 
   if (dodan && !kazaloClenov.Dodaj(cilj, enota, e)) return razveljavi();
+  c.KonecEnot = KonecEnotKopije(c);
   cleni[cilj] = c;
   ++izmeneClenov;
   ++dodanihClenov;

@@ -16,8 +16,6 @@ using namespace tabela_clenov;
 
 namespace {
 
-// References in one alternatives reference of the search.
-constexpr int32_t NAJVEC_SKLICEV = 30;
 // Pool bytes of the scratch references kept and put back around a node loop.
 constexpr int32_t SHRANJENIH_BAJTOV = 1000;
 
@@ -66,21 +64,6 @@ bool DovoljenoVAvtomatu(const T_VOZLISCE_ANALIZE& v, uint8_t stanje) {
   return false;
 }
 
-// What the alternatives reference of the search counts as equivalent to the
-// entry it names.
-struct T_ENAKOVREDNOST {
-  int32_t konec;        // the sentence end
-  bool razred1;         // class-1 entries may be taken (no member, no question word yet)
-};
-
-bool Enakovreden(const T_CLEN_ANALIZE& k, const T_CLEN_ANALIZE& t, const void* x) {
-  const T_ENAKOVREDNOST& e = *static_cast<const T_ENAKOVREDNOST*>(x);
-  // The fields that most often differ first: the alternatives scan asks
-  // this of every later entry of the unit.
-  return k.Konec == t.Konec && k.Razred == t.Razred && k.Stopnja != STOPNJA_CLENA_UMAKNJEN && k.Konec <= e.konec &&
-         (k.Razred != 1 || e.razred1) && (k.Oznake & CLEN_ZDRUZLJIV) && IstoUjemanje(CrkeUjemanja(k), CrkeUjemanja(t));
-}
-
 }  // namespace
 
 void PrAnaliza1::ClaniPolozaja(int32_t s, int32_t p, T_STANJE_ANALIZE* K) {
@@ -94,7 +77,9 @@ void PrAnaliza1::ClaniPolozaja(int32_t s, int32_t p, T_STANJE_ANALIZE* K) {
   if (h < 0 || h >= meje::POLOZAJEV) return;
   const int32_t zamik = (K->Zastavice2 & 0x40) ? 1 : 0;
   const bool poZacetku = !(K->Zastavice2 & 0x80) || p >= poved.Zacetek + zamik;
-  const T_ENAKOVREDNOST enakovrednost{poved.Konec, K->SteviloDelov == 0 && K->Vprasalnica == 0};
+  // Class-1 entries may be taken while the clause has no member and no
+  // question word yet.
+  const bool razred1 = K->SteviloDelov == 0 && K->Vprasalnica == 0;
 
   // Scratch entry 0 and the pool bytes of its reference are put back when
   // the node loop ends, so that an outer search keeps its own reference.
@@ -130,7 +115,7 @@ void PrAnaliza1::ClaniPolozaja(int32_t s, int32_t p, T_STANJE_ANALIZE* K) {
             std::memcpy(shranjeniBajti, &nizi[1], SHRANJENIH_BAJTOV);
             shranjeno = true;
           }
-          ZgradiSklicAlternativ(t, NAJVEC_SKLICEV, INT32_MAX, Enakovreden, &enakovrednost);
+          SklicAlternativIskanja(t, razred1);
           podano = 0;
         }
         K->Ocena = o + cleni[t].Ocena;

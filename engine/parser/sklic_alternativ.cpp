@@ -25,7 +25,50 @@ int32_t ZapisiSklic(char* r, const char* predpona, int32_t n) {
   return static_cast<int32_t>(konec - r);
 }
 
+// References in one alternatives reference of the clause search.
+constexpr int32_t NAJVEC_SKLICEV = 30;
+
+// What the alternatives reference of the clause search counts as equivalent
+// to the entry it names.
+struct T_ENAKOVREDNOST {
+  int32_t konec;  // the sentence end
+  bool razred1;   // class-1 entries may be taken
+};
+
+bool Enakovreden(const T_CLEN_ANALIZE& k, const T_CLEN_ANALIZE& t, const void* x) {
+  const T_ENAKOVREDNOST& e = *static_cast<const T_ENAKOVREDNOST*>(x);
+  // The fields that most often differ first: the alternatives scan asks
+  // this of every later entry of the unit.
+  return k.Konec == t.Konec && k.Razred == t.Razred && k.Stopnja != STOPNJA_CLENA_UMAKNJEN && k.Konec <= e.konec &&
+         (k.Razred != 1 || e.razred1) && (k.Oznake & CLEN_ZDRUZLJIV) && IstoUjemanje(CrkeUjemanja(k), CrkeUjemanja(t));
+}
+
 }  // namespace
+
+void PrAnaliza1::SklicAlternativIskanja(int32_t t, bool razred1) {
+  const int32_t n = static_cast<int32_t>(std::min<int64_t>(steviloClenov, cleni.kapaciteta));
+  if (t < 0 || t >= n) return;
+  if (skliciIskanja.size() < static_cast<size_t>(n)) skliciIskanja.resize(static_cast<size_t>(n));
+  T_SKLIC_ISKANJA& z = skliciIskanja[static_cast<size_t>(t)];
+  if (z.izmena == izmeneClenov && z.n == n && z.konec == poved.Konec && z.razred1 == razred1) {
+    // What the build leaves besides the bytes: entry t in scratch entry 0
+    // and the side index read up to n.
+    cleni[0] = cleni[t];
+    cleni[0].OdmikNiza = ZACETEK_SKLICA;
+    cleni[0].OdprtihOklepajev = 0;
+    std::memcpy(&nizi[ZACETEK_SKLICA], z.niz.data(), z.niz.size());
+    kazaloClenov.Uskladi(cleni.p, n);
+    return;
+  }
+  const T_ENAKOVREDNOST enakovrednost{poved.Konec, razred1};
+  ZgradiSklicAlternativ(t, NAJVEC_SKLICEV, INT32_MAX, Enakovreden, &enakovrednost);
+  const char* r = &nizi[ZACETEK_SKLICA];
+  z.niz.assign(r, std::strlen(r) + 1);
+  z.izmena = izmeneClenov;
+  z.n = n;
+  z.konec = poved.Konec;
+  z.razred1 = razred1;
+}
 
 int32_t PrAnaliza1::ZgradiSklicAlternativ(int32_t t, int32_t najvecSklicev, int32_t najvecKorakov,
                                           bool (*enakovreden)(const T_CLEN_ANALIZE&, const T_CLEN_ANALIZE&,
@@ -85,7 +128,9 @@ PrAnaliza1::T_NALOZENE_ENOTE PrAnaliza1::NaloziEnoteClena(int32_t t, int32_t p) 
   // of entry t afterwards is copied first.
   const T_CLEN_ANALIZE& c = cleni[t];
   T_NALOZENE_ENOTE n{c.Zacetek, c.Konec, std::min(c.KonecRazpona, meje::POLOZAJEV), p, 0};
-  if (c.Zacetek >= 0 && n.razpon > c.Zacetek && n.razpon - c.Zacetek <= uporabljenoKopij - c.OdmikTabele) {
+  const bool celBlok =
+      c.Zacetek >= 0 && n.razpon > c.Zacetek && n.razpon - c.Zacetek <= uporabljenoKopij - c.OdmikTabele;
+  if (celBlok) {
     // Whole blocks: the search loads an entry's tables for every entry it
     // tries, over spans of up to the whole sentence.
     const int32_t z = c.Zacetek;
@@ -101,8 +146,33 @@ PrAnaliza1::T_NALOZENE_ENOTE PrAnaliza1::NaloziEnoteClena(int32_t t, int32_t p) 
     }
   }
   const int32_t konec = poved.Konec;
+  // The search loads entries many times over: after a whole-block load the
+  // walk from the entry's start is the one DodajClen made on the copies.
+  if (celBlok && p == c.Zacetek && c.KonecEnot > p) {
+    if (p < konec) n.N = std::min(c.KonecEnot, konec);
+    return n;
+  }
   for (int32_t k = 0; k < c.SteviloEnot && n.N < konec; ++k) n.N = std::min(n.N + BesedEnote(n.N), konec);
   return n;
+}
+
+int32_t PrAnaliza1::KonecEnotKopije(const T_CLEN_ANALIZE& c) const {
+  // BesedEnote over the copies: every position on the way and its unit must
+  // be inside them, or the sentence's own tables would decide the step.
+  const int32_t z = c.Zacetek, razpon = std::min(c.KonecRazpona, meje::POLOZAJEV);
+  if (z < 0 || razpon <= z || c.OdmikTabele <= 0 || int64_t{c.OdmikTabele} + (razpon - z) > uporabljenoKopij)
+    return 0;
+  const int32_t* vozlisca = &izbranaVozliscaKopij[c.OdmikTabele];
+  const int32_t* enote = &enoteKopij[c.OdmikTabele];
+  int32_t q = z;
+  for (int32_t k = 0; k < c.SteviloEnot; ++k) {
+    if (q >= razpon) return 0;
+    const int32_t u = enote[q - z];
+    if (u < z || u >= razpon) return 0;
+    const T_VOZLISCE_ANALIZE* v = VozlisceRazclenitve(vozlisca[u - z]);
+    q += v && v->SteviloBesed > 1 ? v->SteviloBesed : 1;
+  }
+  return q;
 }
 
 bool PrAnaliza1::T_NALOZENE_ENOTE::Predaj(const PrAnaliza1& a, int32_t p) const {

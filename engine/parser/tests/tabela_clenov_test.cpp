@@ -423,6 +423,24 @@ TEST(DodajClen, PartTablesAreCopiedAndWalked) {
   EXPECT_EQ(c.SteviloEnot, 3);  // word 0, the two-word node, word 3
   EXPECT_EQ(a.izbranaVozliscaKopij[c.OdmikTabele + 1], 0);
   EXPECT_EQ(a.enoteKopij[c.OdmikTabele + 2], 1);
+  // The walk is made once on the copies; loading the entry hands on the
+  // position after its units, cut at the sentence end. An entry without
+  // that walk (written by hand) walks the loaded sentence to the same place.
+  EXPECT_EQ(c.KonecEnot, 4);
+  a.cleni[2] = c;
+  a.cleni[2].KonecEnot = 0;
+  a.steviloClenov = 3;
+  for (const int32_t konec : {5, 4, 3, 0}) {
+    a.poved.Konec = konec;
+    for (const int32_t t : {1, 2}) {
+      const PrAnaliza1::T_NALOZENE_ENOTE n = a.NaloziEnoteClena(t, 0);
+      EXPECT_EQ(n.N, std::min(4, konec)) << t << " to " << konec;
+      a.ObnoviEnoteClena(n);
+      EXPECT_EQ(a.poved.EnotaPolozaja[2], 2);
+    }
+  }
+  a.poved.Konec = 5;
+  a.steviloClenov = 2;
   // A part the builders do not know is not stored.
   EXPECT_EQ(a.DodajClen(0, 4, s.get(), 0, 7, -1, 0, 0), 0);
   EXPECT_EQ(a.steviloClenov, 2);
@@ -922,6 +940,51 @@ TEST(ZgradiSklicAlternativ, KeyChainAndScanNameTheSameEntries) {
   a.steviloClenov = 14;
   a.ZgradiSklicAlternativ(10, 30, INT32_MAX, VsakEnakovreden, nullptr);
   EXPECT_EQ(a.Niz(0), "(-#10#11)");
+}
+
+// The clause search's reference is the one ZgradiSklicAlternativ builds
+// with its equivalence, asked again the same bytes, and it follows every
+// change the chart reports (a write, a new entry) and the sentence end.
+TEST(SklicAlternativIskanja, FollowsTheChartAndTheSentenceEnd) {
+  testna::Zbirka z;
+  Tabela a(&z);
+  struct T_VNOS {
+    uint8_t razred;
+    const char* crke;
+  };
+  const std::vector<T_VNOS> vnosi = {{0, "mer"}, {0, "mer"}, {0, "met"}, {1, "mer"}, {1, "mer"}};
+  int32_t i = 1;
+  for (const T_VNOS& v : vnosi) {
+    T_CLEN_ANALIZE& c = a.cleni[i++];
+    c = T_CLEN_ANALIZE{};
+    c.Zacetek = c.Enota = 1;
+    c.Konec = c.KonecRazpona = 3;
+    c.Razred = v.razred;
+    c.Oznake = CLEN_ZDRUZLJIV;
+    std::memcpy(c.Crke1, v.crke, 3);
+  }
+  a.steviloClenov = i;
+  a.poved.Konec = 10;
+  auto sklic = [&](int32_t t, bool razred1) {
+    a.SklicAlternativIskanja(t, razred1);
+    EXPECT_EQ(a.cleni[0].Razred, a.cleni[t].Razred);
+    EXPECT_EQ(a.cleni[0].OdmikNiza, tabela_clenov::ZACETEK_SKLICA);
+    return a.Niz(0);
+  };
+  EXPECT_EQ(sklic(1, true), "(-#1#2)");
+  EXPECT_EQ(sklic(4, true), "(-#4#5)");
+  EXPECT_EQ(sklic(4, false), "(-#4)");
+  EXPECT_EQ(sklic(1, true), "(-#1#2)");
+  // A write that the chart counts.
+  std::memcpy(a.cleni[3].Crke1, "mer", 3);
+  ++a.izmeneClenov;
+  EXPECT_EQ(sklic(1, true), "(-#1#2#3)");
+  // A new entry, then a sentence end before the entries' end.
+  a.cleni[i] = a.cleni[1];
+  a.steviloClenov = i + 1;
+  EXPECT_EQ(sklic(1, true), "(-#1#2#3#6)");
+  a.poved.Konec = 2;
+  EXPECT_EQ(sklic(1, true), "(-#1)");
 }
 
 }  // namespace
