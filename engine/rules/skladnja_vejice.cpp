@@ -162,10 +162,12 @@ void RSkladnja::PoUvodu(const char* v) {
   }
   // 2. Only in the paragraph's first sentence.
   if (stavek_ != p_.prviStavekOdstavka || (c != zacetek && Je(c - 1, "pravi"))) return;
-  // 3. and 4. Words that open a clause or stand as a sentence adverb.
+  // 3. and 4. Words that open a clause or stand as a sentence adverb, and
+  // the adversative conjunctions, which a comma always precedes ("V EU, pa
+  // tudi v Nemčiji, se to izvaja").
   const char* const potem[] = {"!&laquo;", "!&quot;", "!,", "da", "kateri", "katere", "katera", "katero",
                                "katerih", "kar", "kako", "kak&scaron;ne", "kakr&scaron;ne", "kakr&scaron;ni",
-                               "recimo", "zato", nullptr};
+                               "recimo", "zato", "pa", "ampak", "temve&ccaron;", "vendar", "toda", nullptr};
   if (JeEna(c + 1, potem) || (Je(zacetek, "kar") && Je(zacetek + 1, "se"))) return;
   if (VrinjenoPorocanje(c + 1)) return;
   const char* const prej[] = {"dobro", "preprosto", "edino", "previdno", "skratka", "mimogrede", "kakorkoli", "vse",

@@ -158,6 +158,12 @@ TEST(Skladnja, CommaRules) {
        "*(-POV:(-STAg---------------:(-PDOv:(-PZV:[0],[1])),(-LOCyv:[2]),(0PVD:[3]),(-LOCkt:[4])))",
        "",
        {{0, "Pkozei"}, {1, "Sozei"}}},
+      // An adversative conjunction after the comma: the comma is required.
+      {"V tem primeru , pa tudi v drugem , računamo povprečje .",
+       "*(-POV:(-STAg---------------:(-PDOv:(-PZV:[0],[1],[2])),(-LOCyv:[3]),(-CLE:[4]),(-CLE:[5]),(-PDO:(-PZV:[6],[7])),"
+       "(-LOCyv:[8]),(0PVD:[9]),(2PR4:[10]),(-LOCkt:[11])))",
+       "",
+       {{0, "Dpem"}, {4, "Vpe"}}},
       {"Na primer , računamo povprečje .",
        "*(-POV:(-STAg---------------:(-PDOv:(-PZV:[0],[1])),(-LOCyv:[2]),(0PVD:[3]),(2PR4:[4]),(-LOCkt:[5])))", ""},
   };
