@@ -7,6 +7,7 @@
 #include "engine/parser/analiza1.h"
 #include "engine/parser/notacija.h"
 #include "engine/parser/ocena_stavka.h"
+#include "engine/parser/rodilniski_osebek.h"
 
 namespace ocena_stavka {
 
@@ -66,6 +67,14 @@ bool VstopnaPravila(PrAnaliza1& a, T_OCENA_STAVKA& o) {
       if (vez != nullptr && strnlen(vez, 8) == 8) o.Atribut(1) = vez[7];
     }
     if (o.Atribut(4) == 'v') o.popravek = SestejOceni(o.popravek, -1000000);
+  }
+  // A genitive subject stands only with a negated "biti" ("Denarja ni",
+  // "Ljudi ni bilo") and no predicative in the nominative; an infinitive
+  // there is the subject itself ("Tega ni mogoce reci": the genitive is its
+  // object).
+  if (k.Lastnosti & RODILNISKI_OSEBEK) {
+    const bool biti = k.ImaOkvir1 && k.Okvir1 != nullptr && k.Okvir1->drugaVrednost == a.idPomoznika;
+    if (!(k.Lastnosti & 0x10000) || !biti || (k.Lastnosti & DOPOLNILO_POVEDKOVNIK) || Ima(k, "(-GND")) return false;
   }
   // E7, E8.
   if ((k.Lastnosti & 0x1000) && (k.Glagol == 0 || (k.Glagol & 0x10))) return false;

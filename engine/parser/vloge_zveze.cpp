@@ -73,6 +73,12 @@ int32_t R::VlogeZveze(bool drugi) {
       if (izid != NAPREJ) return izid;
     }
   }
+  // A genitive may be the subject of a negated "biti" ("Denarja ni"); the
+  // final clause check keeps it only there.
+  if (c == 'r' && !prenos && !drugi) {
+    izid = VlogaOsebka();
+    if (izid != NAPREJ) return izid;
+  }
   if ((c == 'r' && (!prenos || drugi)) || c == 0 || c == '-') {
     izid = VlogaRodilnika(drugi);
     if (izid != NAPREJ) return izid;

@@ -11,6 +11,7 @@
 #include "engine/parser/avtomat_stavka.h"
 #include "engine/parser/notacija.h"
 #include "engine/parser/oznaka.h"
+#include "engine/parser/rodilniski_osebek.h"
 #include "engine/parser/skupine.h"
 
 namespace {
@@ -143,6 +144,33 @@ bool ZaimekZaSamostalnik(const PrAnaliza1& a, const T_CLEN_ANALIZE& c, const cha
   return false;
 }
 
+// A genitive subject ("Denarja ni", "Ljudi ni bilo"): the predicate stays
+// in the third person singular neuter, whatever the noun is.
+int32_t RodilniskiOsebek(R& r) {
+  const T_STANJE_ANALIZE& k = *r.kandidat;
+  if (r.a->kodaJezika != KODA_SL || avtomat::VAvtomatu(k.StanjeAvtomata) || Zaimek(r.Opis()[3])) return R::NAPREJ;
+  T_STANJE_ANALIZE& s = *r.Kopiraj();
+  r.KorakCrk();
+  if (!r.a->KorakZaporedja(&s)) return R::KONEC;
+  if (r.c->Oznaka == '*') s.Vprasalnica = 0;
+  ++s.SteviloDelov;
+  s.Osebek = r.VrstaOsebka();
+  s.Lastnosti |= RODILNISKI_OSEBEK;
+  char d[12];
+  std::memcpy(d, r.Opis(), sizeof d);
+  d[0] = 's';
+  d[1] = 'e';
+  d[2] = 'i';
+  d[3] = 't';
+  d[6] = d[7] = '-';
+  if (!PrAnaliza1::UjemanjePovedka(&s, d) || (s.Glagol != 0 && s.Osebek != 4) ||
+      !PrAnaliza1::ZdruziLastnosti(s.Opis2, d, 12))
+    return R::NAPREJ;
+  if (!r.Zapisi("(-OSB:")) return R::KONEC;
+  KoncajOsebek(r);
+  return R::NAPREJ;
+}
+
 }  // namespace
 
 bool R::ZaimenskiOsebek() const {
@@ -153,6 +181,8 @@ bool R::ZaimenskiOsebek() const {
 int32_t R::VlogaOsebka() {
   const T_STANJE_ANALIZE& k = *kandidat;
   if (k.Osebek != 0 || (k.Lastnosti & 0x400) || Blokira(k.Pricakovanje)) return NAPREJ;
+  const bool rodilnik = SklonZveze() == 'r' && !(k.Lastnosti & 0x100);
+  if (rodilnik) return RodilniskiOsebek(*this);
   T_STANJE_ANALIZE& s = *Kopiraj();
   KorakCrk();
   const char sklon = SklonZveze();

@@ -13,6 +13,7 @@
 #include "engine/parser/avtomat_stavka.h"
 #include "engine/parser/notacija.h"
 #include "engine/parser/odvisni_zacetek.h"
+#include "engine/parser/rodilniski_osebek.h"
 
 namespace {
 
@@ -73,9 +74,11 @@ bool Podrejen(const T_STANJE_ANALIZE& k) { return (k.Lastnosti & L40) != 0; }
 // ")" with each open subject letter closed, scored from its own score by
 // `prilagodi` (given the work text and the candidate's string) and stored by
 // the evaluator in agreement mode. 2, whatever the evaluator answers; 0 when
-// the candidate's length is not a length it can have.
+// the candidate's length is not a length it can have, or when it holds a
+// genitive subject, which stands only beside its negated "biti".
 template <class F>
 int32_t PredajDopolnilo(PrAnaliza1& a, T_STANJE_ANALIZE* k, const char* niz, F prilagodi) {
+  if (k->Lastnosti & RODILNISKI_OSEBEK) return 0;
   constexpr size_t kOvoj = sizeof kOznakaDopolnila - 1;
   char delo[kOvoj + T_STANJE_ANALIZE::NAJDALJSI_NIZ + 2];
   const size_t n = std::strlen(niz);

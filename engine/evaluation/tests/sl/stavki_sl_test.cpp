@@ -41,6 +41,18 @@ const std::vector<Stavek> kStavki = {
     {"Otroci so pomagali babici.", "Otroci=OSB pomagali=PVD babici=PR3", ""},
     {"Janez je dal Metki knjigo.", "Janez=OSB dal=PVD Metki=PR3 knjigo=PR4", ""},
     {"Ne vidim hiše.", "vidim=PVD hiše=PR2", ""},
+    // A negated "biti" takes its subject in the genitive; not so a verb of
+    // its own, an infinitive's object, nor a quantity group without the
+    // negation.
+    {"Denarja ni.", "Denarja=OSB ni=PVD", ""},
+    {"A jih ni?", "jih=OSB ni=PVD", ""},
+    {"Ni ga doma.", "Ni=PVD ga=OSB", ""},
+    {"Ljudi ni bilo.", "Ljudi=OSB bilo=PVD", ""},
+    {"Janeza ne bo doma.", "Janeza=OSB bo=PVD", ""},
+    {"Tam ni bilo nobenega človeka.", "bilo=PVD nobenega=OSB človeka=OSB", ""},
+    {"Tega ni mogoče reči.", "Tega=PR2 reči=PVD", ""},
+    {"Janeza ni videl.", "Janeza=PR2 videl=PVD", ""},
+    {"Na trgu je bilo nekaj ljudi.", "bilo=PVD nekaj=OSB ljudi=OSB", ""},
     // The predicative after a copula, and a prepositional complement.
     {"Luanda je prestolnica Angole.", "Luanda=OSB je=PVD prestolnica=PR1 Angole=PR1", ""},
     {"Janez je postal predsednik.", "Janez=OSB postal=PVD predsednik=PR1", ""},
