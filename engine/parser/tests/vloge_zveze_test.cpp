@@ -16,6 +16,7 @@
 
 #include "engine/parser/analiza1.h"
 #include "engine/parser/avtomat_stavka.h"
+#include "engine/parser/rodilniski_osebek.h"
 #include "tests/support/testna_analiza.h"
 
 namespace {
@@ -177,16 +178,18 @@ TEST_F(VlogeZveze, EachRoleTakesOrRefusesTheGroup) {
       {"state without a predicative", "me-", [](S& s, C&, A&) { s.StanjeAvtomata = avtomat::ZACETNO; }, {}},
       {"object state", "me-", [](S& s, C&, A&) { s.StanjeAvtomata = 3; },
        {"(-PR1:", "(-PR2:", "(-PR3:"}},
-      // Objects by case.
-      {"genitive", "mer", nic, {"(-PR2:"}},
-      {"genitive after a genitive", "mer", [](S& s, C&, A&) { s.Lastnosti = 0x2; }, {}},
+      // Objects by case; a genitive is also the subject of a negated "biti",
+      // which the final clause check tells.
+      {"genitive", "mer", nic, {"(-OSB:", "(-PR2:"}},
+      {"genitive after a subject", "mer", [](S& s, C&, A&) { s.Osebek = 1; }, {"(-PR2:"}},
+      {"genitive after a genitive", "mer", [](S& s, C&, A&) { s.Lastnosti = 0x2; }, {"(-OSB:"}},
       {"second genitive of a complement", "mer", [](S& s, C&, A&) { s.Lastnosti = 0x2; s.Dopolnilo1 = 'n'; },
-       {"(-PR2:"}},
-      {"genitive the valency excludes", "mer", [](S& s, C&, A&) { s.Dovoljeno = 0xA; }, {}},
+       {"(-OSB:", "(-PR2:"}},
+      {"genitive the valency excludes", "mer", [](S& s, C&, A&) { s.Dovoljeno = 0xA; }, {"(-OSB:"}},
       {"a predicative after an object ends", "me-", [](S& s, C&, A&) { s.Lastnosti = 0x8; }, {"(-OSB:"}},
       {"a genitive of a participle ends", "me-",
        [](S& s, C&, A&) { s.Osebek = 1; s.Dovoljeno = 0x3; s.Deleznik = 2; }, {}},
-      {"genitive in a relative clause", "mer", [](S& s, C&, A&) { s.Lastnosti = 0x20; }, {}},
+      {"genitive in a relative clause", "mer", [](S& s, C&, A&) { s.Lastnosti = 0x20; }, {"(-OSB:"}},
       {"dative", "med", nic, {"(-PR3:"}},
       {"dative twice", "med", [](S& s, C&, A&) { s.Lastnosti = 0x4; }, {}},
       {"accusative", "met", nic, {"(-PR4:"}},
@@ -204,7 +207,7 @@ TEST_F(VlogeZveze, EachRoleTakesOrRefusesTheGroup) {
       {"second object", "met", [](S& s, C& c, A&) { s.OznakaZaprtja = 't'; c.ZastaviceBesede = 0x1002; },
        {"(*PR4:", "(-PR4:"}},
       {"second object of another case", "mer",
-       [](S& s, C& c, A&) { s.OznakaZaprtja = 't'; c.ZastaviceBesede = 0x1002; }, {"(-PR2:"}},
+       [](S& s, C& c, A&) { s.OznakaZaprtja = 't'; c.ZastaviceBesede = 0x1002; }, {"(-OSB:", "(-PR2:"}},
       {"second object not first", "met", [](S& s, C&, A&) { s.OznakaZaprtja = 't'; }, {"(-PR4:"}},
       {"second object feminine", "zet",
        [](S& s, C& c, A&) { s.OznakaZaprtja = 't'; c.ZastaviceBesede = 0x1002; }, {"(-PR4:"}},
@@ -264,6 +267,23 @@ TEST_F(VlogeZveze, FieldsEachRoleLeaves) {
   // The candidate itself is not changed.
   EXPECT_EQ(k.SteviloDelov, 0);
   EXPECT_EQ(k.Lastnosti, 0u);
+}
+
+// A genitive subject carries its bit for the final clause check and agrees
+// as a third person singular neuter, whatever its noun is: a predicate in
+// the plural refuses it.
+TEST_F(VlogeZveze, GenitiveSubjectAgreesAsNeuterSingular) {
+  const int32_t n = Clen("(-SFR:x)", [](T_CLEN_ANALIZE& c) { Crke(c, "mmr"); });
+  Vloge(n);
+  ASSERT_EQ(Nizi().size(), 2u);
+  const T_STANJE_ANALIZE& s = a.nadaljevanja[0].s;
+  EXPECT_EQ(s.Lastnosti & RODILNISKI_OSEBEK, RODILNISKI_OSEBEK);
+  EXPECT_EQ(std::string(s.Opis2, 4), "seit");
+  SetUp();
+  a.nadaljevanja.clear();
+  k.Opis1[1] = 'm';
+  Vloge(Clen("(-SFR:x)", [](T_CLEN_ANALIZE& c) { Crke(c, "mmr"); }));
+  EXPECT_EQ(Nizi(), std::vector<std::string>{Z("(-PR2:(-SFR:x))")});
 }
 
 TEST_F(VlogeZveze, SecondObjectIsNotCounted) {
