@@ -31,6 +31,8 @@ constexpr uint8_t VRSTA_DRUGEGA_DELA = 37;
 // Flag word values and bits the rules test.
 constexpr uint16_t W_ZAPRTA_SKUPINA = 0x803;
 constexpr uint16_t W_STAVEK = 3;
+// Phrase flag: the open modifier group's conjunctions so far are commas.
+constexpr uint8_t B_NIZ_Z_VEJICAMI = 0x80;
 
 constexpr int64_t NAGRADA_PARA = 100000;
 constexpr int64_t NAGRADA_NITI = 900000000;
@@ -248,15 +250,22 @@ class RVeznik {
     return true;
   }
 
-  // Rule 7: inside an open modifier group; no bracket is closed.
+  // Rule 7: inside an open modifier group; no bracket is closed. Modifiers
+  // listed with commas take a further comma or a closing conjunction after
+  // the next modifier ("velike, lepe in rdece"); after a conjunction word
+  // the group takes no further one.
   bool VPrilastku() {
     if (d(D_RABA) != 'a') return false;
     if (d(D_ZAPIS) == 's') s_->Ocena -= 100000000;
-    if ((s_->ZastavicaB & 0x08) || s_->Vrsta == 8 || !PreizkusPara()) return false;
+    uint8_t& b = s_->ZastavicaB;
+    const bool seznam = (b & B_NIZ_Z_VEJICAMI) && v_.Enota > 0 && !a_.JeBeseda(v_.Enota - 1, "!,");
+    if (((b & 0x08) && !seznam) || s_->Vrsta == 8 || !PreizkusPara()) return false;
     char locilo;
     if (!LociloVSkupini(&locilo) || !Oznaka(locilo) || !Znak(')')) return false;
     BonusNiti();
     ZastaviceClanka();
+    const bool vejica = d(D_PAR) == '-' && a_.JeBeseda(v_.Enota, "!,");
+    b = static_cast<uint8_t>(vejica ? b | B_NIZ_Z_VEJICAMI : b & ~B_NIZ_Z_VEJICAMI);
     return true;
   }
 

@@ -371,4 +371,43 @@ TEST_F(VeznikiTest, CoordinationInsideOpenGroups) {
   }
 }
 
+// Modifiers listed with commas: a comma or a conjunction word joins a
+// further modifier while the group's conjunctions so far are commas, and
+// only after a modifier; after a conjunction word nothing more joins.
+TEST(VeznikiSeznamTest, ModifiersListedWithCommasTakeAFurtherConjunctionAfterAModifier) {
+  testna::Zbirka zbirka;
+  zbirka.Oznaka("Vp");
+  // "a , b , in c in d"
+  Analiza a(&zbirka, {B("a", {{1, "Sommei"}}), B(",", {{1, "Vp"}}), B("b", {{1, "Sommei"}}), B(",", {{1, "Vp"}}),
+                      B("in", {{G_IN, "Vp"}}), B("c", {{1, "Sommei"}}), B("in", {{G_IN, "Vp"}}),
+                      B("d", {{1, "Sommei"}})});
+  struct Primer {
+    const char* opis;
+    int32_t p;
+    uint8_t zB;
+    bool sprejet;
+    uint8_t novaZB;
+  } primeri[] = {
+      {"first comma", 1, 0x04, true, 0x9c},
+      {"a further comma after a modifier", 3, 0x9c, true, 0x9c},
+      {"closing word after a modifier", 6, 0x9c, true, 0x1c},
+      {"word right after a comma", 4, 0x9c, false, 0},
+      {"comma after a conjunction word", 3, 0x1c, false, 0},
+      {"word after a conjunction word", 6, 0x1c, false, 0},
+  };
+  for (const Primer& p : primeri) {
+    SCOPED_TRACE(p.opis);
+    const int32_t f = a.Vozlisce(p.p, Priredni());
+    Stanje s = NovoStanje("(-A:(-B:[0])", 1);
+    s->ZastaviceZakljucka = ZAKLJUCEK_OVOJ;
+    s->ZastaviceBesede = 0x0002;
+    s->Vrsta = 10;
+    s->ZastavicaB = p.zB;
+    ASSERT_EQ(a.VstaviVEZ(f, s.get()), p.sprejet ? 1 : 0);
+    if (p.sprejet) {
+      EXPECT_EQ(s->ZastavicaB, p.novaZB);
+    }
+  }
+}
+
 }  // namespace

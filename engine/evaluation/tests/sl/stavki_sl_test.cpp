@@ -89,6 +89,16 @@ const std::vector<Stavek> kStavki = {
     {"Pravi kot je oster.", "Pravi=OSB kot=OSB", ""},
     {"Janez je šel v šolo.", "Janez=OSB šel=PVD v=PDO šolo=PDO", ""},
     {"Živimo v zelo lepi veliki hiši.", "Živimo=PVD v=PDO zelo=PDO lepi=PDO veliki=PDO hiši=PDO", ""},
+    // Modifiers listed with commas, closed by a conjunction or not, in front
+    // of their noun: one member with it, also beside a subject noun and
+    // before the verb.
+    {"Janez ima velike, lepe in rdeče cvetove.", "Janez=OSB velike=PR4 lepe=PR4 rdeče=PR4 cvetove=PR4", ""},
+    {"Janez ima velik, lep in rdeč cvet.", "Janez=OSB velik=PR4 lep=PR4 rdeč=PR4 cvet=PR4", ""},
+    {"Janez ima lepe, nove, modre cvetove.", "Janez=OSB lepe=PR4 nove=PR4 modre=PR4 cvetove=PR4", ""},
+    {"Velike, lepe in rdeče cvetove ima Janez.", "Velike=PR4 rdeče=PR4 cvetove=PR4 Janez=OSB", ""},
+    {"Kupil je rdeče, modre in zelene avtomobile.", "Kupil=PVD rdeče=PR4 zelene=PR4 avtomobile=PR4", ""},
+    {"Uporablja zdravila rastlinskega, mineralnega ali živalskega izvora.",
+     "zdravila=PR4 rastlinskega=PR4 mineralnega=PR4 živalskega=PR4 izvora=PR4", ""},
     // The reflexive dative "si" of a verb whose record has no "si": the
     // free dative of the one who benefits, also with a verb of no record.
     {"Janez si je naredil pas.", "Janez=OSB si=PVD naredil=PVD pas=PR4", ""},
