@@ -198,6 +198,8 @@ const std::vector<Stavek> kStavki = {
     {"Janez je začel izdajati revijo.", "Janez=OSB začel=PVD izdajati=PVD revijo=PR4", ""},
     {"Janez poskusi označiti besedilo.", "Janez=OSB poskusi=PVD označiti=PVD besedilo=PR4", ""},
     {"Janez je pozabil označiti besedilo.", "Janez=OSB pozabil=PVD označiti=PVD besedilo=PR4", ""},
+    {"Kaj hočeš narediti?", "Kaj=PR4 hočeš=PVD narediti=PVD", ""},
+    {"Hoče ga označiti.", "Hoče=PVD ga=PR4 označiti=PVD", ""},
     // A verb of saying after the quotation it reports takes it as what it
     // says; "dodati" still takes a plain object.
     {"»Pridem jutri,« je dodal Janez.", "dodal=PVD Janez=OSB", ""},
