@@ -68,6 +68,7 @@ bool ROkvirStavka::Prehod() {
   const char* privzeto = "---------";
   std::memset(prehod.uporabe, 0, sizeof prehod.uporabe);
   std::memset(prehod.vloge, 0, sizeof prehod.vloge);
+  std::memset(prehod.nedolocniku, 0, sizeof prehod.nedolocniku);
   std::memcpy(prehod.clan, privzeto, DOLZINA_LASTNOSTI);
   prehod.drugiStavek = prehod.odpiranja = prehod.pdo = prehod.caka = 0;
   int32_t p = 0;

@@ -34,11 +34,17 @@ bool JeClenskaGlava(const char* m, int32_t d, bool zGOV) {
 ROkvirStavka::Izid ROkvirStavka::NajdiMesto(int32_t p, int32_t vrsta, int32_t zastavice, bool prvi, bool prekoPZV) {
   const T_VEZAVEGESLA& okv = Okvir();
   const int32_t n = StMest();
+  const int32_t nedolocnik = MestoNedolocnika(vrsta, zastavice);
+  bool pusceno = false;
   for (int32_t i = 0; i < n; ++i) {
     if (prehod.uporabe[i] != 0) continue;
     const T_MESTO s = Mesto(okv, i);
     const int32_t naslednja = VrstaMesta(okv, i + 1);
     if (s.vrsta != vrsta && !SprejmeVrsto(s.vrsta, s.zastavice, naslednja, vrsta, zastavice)) continue;
+    if (nedolocnik >= 0 && s.id == 0 && (s.zastavice & (MESTO_NEOBVEZNO | MESTO_NEOBVEZNO2)) != 0) {
+      pusceno = true;
+      continue;
+    }
     int32_t j = i;
     const char* m = o_->W + p;
     const int32_t d = DolzinaClana(p);
@@ -50,11 +56,37 @@ ROkvirStavka::Izid ROkvirStavka::NajdiMesto(int32_t p, int32_t vrsta, int32_t za
     if (u > 0) return Izid::NAPREJ;
   }
   if (Med(vrsta, LEKS, LEKS_A, LEKS_J, LEKS_C, LEKS_N, LEKS_K, PDO_VPRASAJ, PDO_KLIC)) return Izid::NAPREJ;
+  if (pusceno) {
+    // Unmarked, the member stays in W for the infinitive's pass.
+    ++prehod.nedolocniku[nedolocnik];
+    return Izid::NAPREJ;
+  }
   if (prehod.pricakovanaOblika != 0 && o_->V <= 1) {
     prehod.caka = 1;
     return Izid::NAPREJ;
   }
   return ProstiDajalnik(p, vrsta) ? Izid::NAPREJ : Izid::ZAVRNI;
+}
+
+// In the first pass of a clause with an infinitive complement, the slot of
+// the infinitive's frame that the member would fill when the main verb's
+// slot for it is optional: an obligatory plain object slot of the next
+// frame, past its subject, that accepts the member and that no member left
+// earlier in this pass holds ("hoče označiti besedilo": hoteti's "DA?"
+// leaves "besedilo" to the obligatory "PR4" of označiti, in either order);
+// -1 none.
+int32_t ROkvirStavka::MestoNedolocnika(int32_t vrsta, int32_t zastavice) const {
+  if (o_->V != 0 || k_->Dopolnilo1 == 0 || k_->ImaOkvir2 == 0 || k_->Okvir2 == nullptr || k_->Okvir2 == k_->Okvir1 ||
+      !Med(vrsta, PREDMET2, PREDMET3, PREDMET4, PRD, PRI))
+    return -1;
+  const T_VEZAVEGESLA& f = *k_->Okvir2;
+  for (int32_t i = 1; i < SteviloMest(f); ++i) {
+    const T_MESTO s = Mesto(f, i);
+    if (s.id != 0 || (s.zastavice & (MESTO_NEOBVEZNO | MESTO_NEOBVEZNO2 | MESTO_IZKLJUCENO)) != 0) continue;
+    if (prehod.nedolocniku[i] != 0) continue;
+    if (s.vrsta == vrsta || SprejmeVrsto(s.vrsta, s.zastavice, VrstaMesta(f, i + 1), vrsta, zastavice)) return i;
+  }
+  return -1;
 }
 
 // A personal pronoun in the dative that no slot took, in a clause whose

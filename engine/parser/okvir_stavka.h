@@ -146,6 +146,7 @@ struct T_PREHOD_OKVIRJA {
   int32_t pdo = 0;                    // '-'-marked PDO members
   int32_t caka = 0;                   // a member found no slot while a form is expected
   int32_t pricakovanaOblika = 0;      // the expected-form mark
+  int32_t nedolocniku[okvir::MEST] = {};  // members left to each slot of the infinitive's frame
 };
 
 class ROkvirStavka {
@@ -194,6 +195,7 @@ class ROkvirStavka {
   Izid LeksikalnoB(int32_t* p, bool* ujemanje);
   Izid Clenek(int32_t p);
   Izid NajdiMesto(int32_t p, int32_t vrsta, int32_t zastavice, bool prvi, bool prekoPZV);
+  int32_t MestoNedolocnika(int32_t vrsta, int32_t zastavice) const;
   Izid Oceni(int32_t p, int32_t mesto, int32_t vrsta, int32_t zastavice, bool prvi);
   int32_t VprasalnaBeseda(const char* odv, int32_t n) const;
   bool ProstiDajalnik(int32_t p, int32_t vrsta);

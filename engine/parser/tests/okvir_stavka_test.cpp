@@ -625,6 +625,45 @@ TEST_F(OkvirStavka, SecondFrameAfterTheSplit) {
   EXPECT_FALSE(Preveri());
 }
 
+TEST_F(OkvirStavka, InfinitivesObligatoryObjectPassesTheOptionalSlotBy) {
+  // The infinitive's obligatory object slot takes one member of its kind
+  // however the members stand; the governing verb's optional slot keeps a
+  // second one, and takes the one member when the infinitive's slot is
+  // optional too.
+  struct Primer {
+    const char* besedilo;
+    uint32_t nedolocnikov;
+    const char* vR;
+    const char* vW;
+  };
+  const Primer primeri[] = {
+      {"(-OSB:(-ZBR:())),(-PVD:(-GNDx:{1}[3])),(-PR4:(-ZBR:[4]))", 0, nullptr, "(2PR4:(-ZBR:[4]))"},
+      {"(-OSB:(-ZBR:())),(-PR4:(-ZBR:[2])),(-PVD:(-GNDx:{1}[3]))", 0, nullptr, "(2PR4:(-ZBR:[2]))"},
+      {"(-OSB:(-ZBR:())),(-PR4:(-ZBR:[2])),(-PVD:(-GNDx:{1}[3])),(-PR4:(-ZBR:[4]))", 0, "(7PR4:(-ZBR:[4]))",
+       "(2PR4:(-ZBR:[2]))"},
+      {"(-OSB:(-ZBR:())),(-PVD:(-GNDx:{1}[3])),(-PR4:(-ZBR:[4]))", NEOBV, "(7PR4:(-ZBR:[4]))", nullptr},
+  };
+  for (const Primer& p : primeri) {
+    SCOPED_TRACE(p.besedilo);
+    SetUp();
+    okvirji[0] = Okvir({{1, 1}, {6, 14}, {7, 5, NEOBV}});
+    okvirji[1] = Okvir({{1, 1, NEOBV}, {2, 5, p.nedolocnikov}});
+    k.ImaOkvir2 = 1;
+    k.Zahteva1 = 'x';
+    k.Dopolnilo1 = 'x';
+    Besedilo(p.besedilo);
+    ASSERT_TRUE(Preveri());
+    EXPECT_EQ(o.V, 1);
+    if (p.vR != nullptr) {
+      EXPECT_NE(std::strstr(R, p.vR), nullptr) << R;
+    }
+    if (p.vW != nullptr) {
+      EXPECT_NE(std::strstr(W, p.vW), nullptr) << W;
+    }
+    EXPECT_EQ(std::strstr(W, "7PR4"), nullptr) << W;
+  }
+}
+
 // --- frame preparation ---
 
 TEST_F(OkvirStavka, FrameAgainstLabelRefusals) {

@@ -212,6 +212,16 @@ const std::vector<Stavek> kStavki = {
      "Država=OSB mora=PVD slediti=PVD smernicam=PR3 in=VEZ omogočiti=PVD regulacijo=PR4", ""},
     {"Vlada namerava poenostaviti postopek in skrajšati čas.", "Vlada=OSB postopek=PR4 skrajšati=PVD čas=PR4", ""},
     {"Moram delati in počivati.", "Moram=PVD delati=PVD in=VEZ počivati=PVD", ""},
+    // The object an infinitive requires is its own, in either order, where
+    // the verb that governs the infinitive could take one only optionally.
+    {"Janez hoče označiti besedilo.", "Janez=OSB hoče=PVD označiti=PVD besedilo=PR4", ""},
+    {"Janez hoče besedilo označiti.", "Janez=OSB hoče=PVD besedilo=PR4 označiti=PVD", ""},
+    {"Hočem označiti besedilo.", "Hočem=PVD označiti=PVD besedilo=PR4", ""},
+    {"Janez je začel izdajati revijo.", "Janez=OSB začel=PVD izdajati=PVD revijo=PR4", ""},
+    {"Janez poskusi označiti besedilo.", "Janez=OSB poskusi=PVD označiti=PVD besedilo=PR4", ""},
+    {"Janez je pozabil označiti besedilo.", "Janez=OSB pozabil=PVD označiti=PVD besedilo=PR4", ""},
+    {"Kaj hočeš narediti?", "Kaj=PR4 hočeš=PVD narediti=PVD", ""},
+    {"Hoče ga označiti.", "Hoče=PVD ga=PR4 označiti=PVD", ""},
     // A verb of saying after the quotation it reports takes it as what it
     // says; "dodati" still takes a plain object.
     {"»Pridem jutri,« je dodal Janez.", "dodal=PVD Janez=OSB", ""},
