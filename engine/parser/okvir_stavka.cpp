@@ -476,8 +476,9 @@ bool ROkvirStavka::PreveriPrehod() {
     const T_MESTO m = Mesto(okv, i);
     if ((m.zastavice & (MESTO_NEOBVEZNO | MESTO_NEOBVEZNO2)) != 0 || prehod.uporabe[i] != 0) continue;
     if (m.vrsta == PRI && PredlogPredmetaZaseden(okv, m.vloga)) continue;
-    const bool v = Atribut(4) == 'v' || NadaljujePrekinjeni();
-    if (m.vloga != 0 && Med<int32_t>(m.vrsta, 5, 8, 28, 29, 30, 31, 39) && (v || o_->WIma("PDOk:") || o_->WIma("PDO?:"))) {
+    const bool predmet = m.vloga != 0 && Med<int32_t>(m.vrsta, 5, 8, 28, 29, 30, 31, 39);
+    const bool v = predmet && (Atribut(4) == 'v' || NadaljujePrekinjeni());
+    if (predmet && (v || o_->WIma("PDOk:") || o_->WIma("PDO?:"))) {
       char skupina[sizeof notacija::kIzpuscenPredmet4];
       std::memcpy(skupina, Parameter(13) ? notacija::kIzpuscenPredmet4 : notacija::kIzpuscenPredmetD, sizeof skupina);
       skupina[2] = CrkaVloge(m.vloga);

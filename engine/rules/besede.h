@@ -79,6 +79,15 @@ inline const char* Oznaka(PrZbirka* zbirka, const TOznakaBesede* b) {
 inline const char* OznakaPrvega(PrZbirka* zbirka, const PrPodatkiBesedila* p, int32_t i) {
   return Oznaka(zbirka, Branje(p, i, 0));
 }
+// Whether some valid reading of word w passes the test (given its tag).
+template <typename Pogoj>
+bool KateroBranje(PrZbirka* zbirka, const PrPodatkiBesedila* p, int32_t w, Pogoj&& pogoj) {
+  for (int32_t r = 0; r < SteviloBranj(p, w); ++r) {
+    const TOznakaBesede* x = Branje(p, w, r);
+    if (x && static_cast<int32_t>(x->idOznake) >= 0 && pogoj(Oznaka(zbirka, x))) return true;
+  }
+  return false;
+}
 // The analysis text of sentence s ("" when it has none or s lies outside
 // the record).
 inline const char* AnalizaStavka(const PrPodatkiBesedila* p, int32_t s) {

@@ -88,6 +88,10 @@ class RSkladnja {
   bool JeEna(int32_t w, const char* const* seznam) const;
   // The tag of word w's first reading ("" without one).
   const char* Oznaka(int32_t w) const;
+  // Whether a reading of word w has a tag the test accepts (the parse may
+  // have chosen another reading).
+  template <class F>
+  bool KateroBranje(int32_t w, F&& test) const;
   // Records an error on the sentence.
   void Napaka(int32_t koda, int32_t raven, int32_t prva, int32_t stevilo, int32_t vrsta,
               const char* predlog = nullptr);
@@ -115,6 +119,8 @@ class RSkladnja {
   // The tag is a clause's verb form: finite, imperative, conditional or an
   // l-participle.
   static bool OsebnaOblika(const char* t);
+  // The tag is a noun or an adjective in the nominative.
+  static bool Imenovalnik(const char* t);
   // A reading of a word from od to konec - 1 is one (the parse may have
   // chosen another reading of a verb form).
   bool ImaOsebnoObliko(int32_t od, int32_t konec) const;

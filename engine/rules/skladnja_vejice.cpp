@@ -22,6 +22,15 @@ const char* const kLocilaPred[] = {"!,", "!;", "!-", "!&ndash;", "!&mdash;", nul
 
 }  // namespace
 
+template <class F>
+bool RSkladnja::KateroBranje(int32_t w, F&& test) const {
+  return besede::KateroBranje(p_.zbirka, analiza_, w, test);
+}
+
+bool RSkladnja::Imenovalnik(const char* t) {
+  return (t[0] == 'S' && Znak(t, 4) == 'i') || (t[0] == 'P' && Znak(t, 5) == 'i');
+}
+
 // 111, 112, 113: a clause inserted after a coordinating conjunction.
 void RSkladnja::VejicaPoVezniku() {
   const char* vez = Najdi(a_, "(-VEZpv-:");
@@ -135,12 +144,7 @@ bool RSkladnja::VrinjenoPorocanje(int32_t w) const {
                                  "opozarja", "ugotavlja", "poro&ccaron;a", "pi&scaron;ejo", "pravijo", "menijo",
                                  "trdijo", "poudarjajo", "dodajajo", "opozarjajo", "poro&ccaron;ajo", nullptr};
   if (!JeEna(w, glagoli) || !BesedaPovedi(w + 1)) return false;
-  bool imenovalnik = false;
-  for (int32_t r = 0; r < besede::SteviloBranj(analiza_, w + 1) && !imenovalnik; ++r) {
-    const char* o = besede::Oznaka(p_.zbirka, besede::Branje(analiza_, w + 1, r));
-    imenovalnik = (o[0] == 'S' && Znak(o, 4) == 'i') || (o[0] == 'P' && Znak(o, 5) == 'i');
-  }
-  if (!imenovalnik) return false;
+  if (!KateroBranje(w + 1, Imenovalnik)) return false;
   // The closing comma may end the clause that the parse gives.
   for (int32_t k = w + 2; BesedaKosa(k) && !Je(k, "!.") && !Je(k, "!?") && !Je(k, "!!"); ++k)
     if (Je(k, "!,")) return true;
@@ -198,14 +202,7 @@ void RSkladnja::PoUvodu(const char* v) {
     const char sklon = t[0] == 'S' ? Znak(t, 4) : t[0] == 'P' ? Znak(t, 5) : 0;
     if (sklon == 'i') return;
     bool imenovalnik = c > zacetek;
-    for (int32_t w = zacetek; w < c && imenovalnik; ++w) {
-      bool ima = false;
-      for (int32_t r = 0; r < besede::SteviloBranj(analiza_, w) && !ima; ++r) {
-        const char* o = besede::Oznaka(p_.zbirka, besede::Branje(analiza_, w, r));
-        ima = (o[0] == 'S' && Znak(o, 4) == 'i') || (o[0] == 'P' && Znak(o, 5) == 'i');
-      }
-      imenovalnik = ima;
-    }
+    for (int32_t w = zacetek; w < c && imenovalnik; ++w) imenovalnik = KateroBranje(w, Imenovalnik);
     if (imenovalnik) return;
   }
   for (int32_t w = zacetek; w < c; ++w)
@@ -324,8 +321,7 @@ bool RSkladnja::OsebnaOblika(const char* t) {
 
 bool RSkladnja::ImaOsebnoObliko(int32_t od, int32_t konec) const {
   for (int32_t w = od; w < konec; ++w)
-    for (int32_t r = 0; r < besede::SteviloBranj(analiza_, w); ++r)
-      if (OsebnaOblika(besede::Oznaka(p_.zbirka, besede::Branje(analiza_, w, r)))) return true;
+    if (KateroBranje(w, OsebnaOblika)) return true;
   return false;
 }
 
@@ -351,11 +347,7 @@ bool RSkladnja::ZapiraOdvisniStavek(int32_t c) const {
   while (BesedaPovedi(j) && !Vejica(j)) --j;
   if (!Vejica(j)) return false;
   auto branje = [&](int32_t w, char c0, char c1) {
-    for (int32_t r = 0; BesedaPovedi(w) && r < besede::SteviloBranj(analiza_, w); ++r) {
-      const char* t = besede::Oznaka(p_.zbirka, besede::Branje(analiza_, w, r));
-      if (t[0] == c0 && (c1 == 0 || t[1] == c1)) return true;
-    }
-    return false;
+    return BesedaPovedi(w) && KateroBranje(w, [&](const char* t) { return t[0] == c0 && (c1 == 0 || t[1] == c1); });
   };
   auto odpira = [&](int32_t w) { return branje(w, 'V', 'd') || branje(w, 'Z', 'z'); };
   return (odpira(j + 1) || (branje(j + 1, 'D', 0) && odpira(j + 2))) && ImaOsebnoObliko(j + 1, c);

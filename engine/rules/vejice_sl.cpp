@@ -23,16 +23,6 @@ bool ZacneSSicnikom(const char* t) {
   return false;
 }
 
-// Whether some valid reading of word w passes the test.
-template <typename Pogoj>
-bool KateroBranje(PrZbirka* zbirka, const PrPodatkiBesedila* p, int32_t w, Pogoj&& pogoj) {
-  for (int32_t r = 0; r < besede::SteviloBranj(p, w); ++r) {
-    const TOznakaBesede* x = besede::Branje(p, w, r);
-    if (x && static_cast<int32_t>(x->idOznake) >= 0 && pogoj(besede::Oznaka(zbirka, x))) return true;
-  }
-  return false;
-}
-
 // The outer clause's predicate inside a relative clause, found from the
 // words alone: after the connective ("ki", "kateri", or a preposition with
 // "kateri") and a verb of the relative clause's own, a finite form of the
@@ -45,7 +35,7 @@ bool KateroBranje(PrZbirka* zbirka, const PrPodatkiBesedila* p, int32_t w, Pogoj
 // clitic ("sem" the adverb) is no sure auxiliary. -1 when there is none.
 int32_t PovedekZaOdnosnimPoBesedah(PrZbirka* zbirka, const char* besedilo, const PrPodatkiBesedila* p,
                                    int32_t prva, int32_t konec) {
-  auto branje = [&](int32_t w, auto&& pogoj) { return KateroBranje(zbirka, p, w, pogoj); };
+  auto branje = [&](int32_t w, auto&& pogoj) { return besede::KateroBranje(zbirka, p, w, pogoj); };
   auto odnosni = [&](int32_t w) {
     return besede::Je(besedilo, p, w, "ki") ||
            branje(w, [](const char* t) { return t[0] == 'Z' && (t[1] == 'z' || t[1] == 'v'); });
