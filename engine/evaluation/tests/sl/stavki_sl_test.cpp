@@ -99,6 +99,11 @@ const std::vector<Stavek> kStavki = {
     {"Kupil je rdeče, modre in zelene avtomobile.", "Kupil=PVD rdeče=PR4 zelene=PR4 avtomobile=PR4", ""},
     {"Uporablja zdravila rastlinskega, mineralnega ali živalskega izvora.",
      "zdravila=PR4 rastlinskega=PR4 mineralnega=PR4 živalskega=PR4 izvora=PR4", ""},
+    // "pa" after the first member is the clause particle: a noun phrase
+    // may follow it before the verb.
+    {"Janez pa knjigo bere.", "Janez=OSB knjigo=PR4 bere=PVD", ""},
+    {"Knjigo pa Janez bere.", "Knjigo=PR4 Janez=OSB bere=PVD", ""},
+    {"Cvetovi pa tega nastavka nimajo.", "Cvetovi=OSB nastavka=PR2 nimajo=PVD", ""},
     // The reflexive dative "si" of a verb whose record has no "si": the
     // free dative of the one who benefits, also with a verb of no record.
     {"Janez si je naredil pas.", "Janez=OSB si=PVD naredil=PVD pas=PR4", ""},
