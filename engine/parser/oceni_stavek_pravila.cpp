@@ -1,6 +1,7 @@
 // The first rules of the final clause check, on the candidate's own string:
 // the entry rules, the mode M from label attribute 7, the consistency of the
 // complements, and the order of members around verbal groups.
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -30,6 +31,54 @@ bool ImaPredloznoZvezo(const char* t) {
   for (const char* p = t; (p = std::strstr(p, "PDO")) != nullptr; p += 3) {
     if (p - t < 2 || p[-2] != '(' || p[3] == 0 || p[4] != ':' || p[5] != '(' || p[6] == 0) continue;
     if (std::strncmp(p + 7, "PZV:", 4) == 0) return true;
+  }
+  return false;
+}
+
+// Adverbs of quantity that leave the quantified noun in the genitive as the
+// subject wherever it stands in the clause ("Veliko je novih hiš", "Ljudi
+// je prišlo malo").
+constexpr const char* kKolicinskiPrislovi[] = {"veliko", "ve&ccaron;", "najve&ccaron;", "malo",    "manj",
+                                               "najmanj", "dosti",     "precej",          "mnogo",   "ogromno",
+                                               "toliko",  "koliko",    "preve&ccaron;",   "premalo"};
+
+// The first word "[p]" at or after t within n characters, -1 when none.
+int32_t PrvaBeseda(const char* t, int32_t n) {
+  const char* z = static_cast<const char*>(std::memchr(t, notacija::ODPRI_BESEDE, static_cast<size_t>(n)));
+  if (z == nullptr) return -1;
+  int32_t w = 0, i = 1;
+  for (; z + i < t + n && z[i] >= '0' && z[i] <= '9' && w < 100000; ++i) w = w * 10 + (z[i] - '0');
+  return i == 1 || z + i >= t + n || z[i] != notacija::ZAPRI_BESEDE ? -1 : w;
+}
+
+// A free adverb or particle of the clause is one word of quantity, apart
+// from the genitive subject: a one-word adverb member "(-PDO-:(-PRF:(-PRS"
+// or a particle "(-CLE:" whose word is in the list and does not stand right
+// before the subject's first word (there the two are one quantity group,
+// "Veliko ljudi je prišlo", which the noun-phrase rules build).
+bool ImaKolicinskiPrislov(PrAnaliza1& a, const T_STANJE_ANALIZE& k) {
+  const int32_t n = static_cast<int32_t>(std::min<uint64_t>(k.Dolzina, T_STANJE_ANALIZE::NAJDALJSI_NIZ));
+  // The subject's content, a stored constituent's text in place of a
+  // reference to it.
+  int32_t prvaOsebka = -1;
+  if (const char* osebek = strstr(k.Niz, "OSB:(")) {
+    const char* vsebina = nullptr;
+    if (a.RazresiSklicClena(osebek + 4, &vsebina) >= 0 && vsebina != nullptr)
+      prvaOsebka = vsebina == osebek + 4 ? PrvaBeseda(vsebina, n - static_cast<int32_t>(vsebina - k.Niz))
+                                         : PrvaBeseda(vsebina, static_cast<int32_t>(std::strlen(vsebina)));
+  }
+  for (const char* glava : {"(-PDO-:(-PRF:(-PRS", "(-CLE:"}) {
+    const size_t odmik = glava[2] == 'P' ? std::strlen("(-PDO-:(-PRF:") : 0;
+    for (const char* p = k.Niz; (p = strstr(p, glava)) != nullptr; ++p) {
+      const char* list = p + odmik;
+      notacija::T_PREBRANO_VOZLISCE v;
+      const int32_t d = notacija::PreberiVozlisce(list, n - static_cast<int32_t>(list - k.Niz), &v);
+      if (d < 0 || !v.besede.Je()) continue;
+      const int32_t w = PrvaBeseda(list + v.besede.zacetek, v.besede.dolzina);
+      if (w < 0 || w + 1 == prvaOsebka) continue;
+      for (const char* beseda : kKolicinskiPrislovi)
+        if (a.JeBeseda(w, beseda)) return true;
+    }
   }
   return false;
 }
@@ -69,12 +118,14 @@ bool VstopnaPravila(PrAnaliza1& a, T_OCENA_STAVKA& o) {
     if (o.Atribut(4) == 'v') o.popravek = SestejOceni(o.popravek, -1000000);
   }
   // A genitive subject stands only with a negated "biti" ("Denarja ni",
-  // "Ljudi ni bilo") and no predicative in the nominative; an infinitive
-  // there is the subject itself ("Tega ni mogoce reci": the genitive is its
-  // object).
+  // "Ljudi ni bilo") or beside a free adverb of quantity ("Veliko je novih
+  // hiš", "Ljudi je prišlo malo"), and with no predicative in the
+  // nominative; an infinitive there is the subject itself ("Tega ni mogoce
+  // reci": the genitive is its object).
   if (k.Lastnosti & RODILNISKI_OSEBEK) {
+    if ((k.Lastnosti & DOPOLNILO_POVEDKOVNIK) || Ima(k, "(-GND")) return false;
     const bool biti = k.ImaOkvir1 && k.Okvir1 != nullptr && k.Okvir1->drugaVrednost == a.idPomoznika;
-    if (!(k.Lastnosti & 0x10000) || !biti || (k.Lastnosti & DOPOLNILO_POVEDKOVNIK) || Ima(k, "(-GND")) return false;
+    if (!((k.Lastnosti & 0x10000) && biti) && !ImaKolicinskiPrislov(a, k)) return false;
   }
   // E7, E8.
   if ((k.Lastnosti & 0x1000) && (k.Glagol == 0 || (k.Glagol & 0x10))) return false;

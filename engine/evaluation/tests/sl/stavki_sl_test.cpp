@@ -53,6 +53,13 @@ const std::vector<Stavek> kStavki = {
     {"Tega ni mogoče reči.", "Tega=PR2 reči=PVD", ""},
     {"Janeza ni videl.", "Janeza=PR2 videl=PVD", ""},
     {"Na trgu je bilo nekaj ljudi.", "bilo=PVD nekaj=OSB ljudi=OSB", ""},
+    // A free adverb of quantity leaves the quantified noun in the genitive
+    // as the subject, wherever both stand; a verb that does not agree keeps
+    // the genitive an object.
+    {"Veliko je novih hiš.", "je=PVD novih=OSB hiš=OSB", ""},
+    {"Ljudi je prišlo malo.", "Ljudi=OSB prišlo=PVD", ""},
+    {"Vode je bilo preveč.", "Vode=OSB bilo=PVD", ""},
+    {"Knjige je veliko bral.", "Knjige=PR4 bral=PVD", ""},
     // The predicative after a copula, and a prepositional complement.
     {"Luanda je prestolnica Angole.", "Luanda=OSB je=PVD prestolnica=PR1 Angole=PR1", ""},
     {"Janez je postal predsednik.", "Janez=OSB postal=PVD predsednik=PR1", ""},
