@@ -111,6 +111,8 @@ const std::vector<Stavek> kStavki = {
     {"Janez pa knjigo bere.", "Janez=OSB knjigo=PR4 bere=PVD", ""},
     {"Knjigo pa Janez bere.", "Knjigo=PR4 Janez=OSB bere=PVD", ""},
     {"Cvetovi pa tega nastavka nimajo.", "Cvetovi=OSB nastavka=PR2 nimajo=PVD", ""},
+    // "moški" is the noun (a man) and the adjective (male).
+    {"Moški pevci pa tega ne vedo.", "Moški=OSB pevci=OSB vedo=PVD", ""},
     // The reflexive dative "si" of a verb whose record has no "si": the
     // free dative of the one who benefits, also with a verb of no record.
     {"Janez si je naredil pas.", "Janez=OSB si=PVD naredil=PVD pas=PR4", ""},
