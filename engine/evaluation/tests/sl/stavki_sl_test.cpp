@@ -383,6 +383,8 @@ const std::vector<Stavek> kStavki = {
     // A general or indefinite pronoun stands for a noun after a preposition,
     // and stays the modifier of a noun of its case after it.
     {"To velja za vse.", "To=OSB velja=PVD za=PDO vse=PDO", ""},
+    {"Z vsemi ostalimi se strinjam.", "strinjam=PVD", ""},
+    {"Pri vseh ostalih je tako.", "je=PVD", ""},
     {"Govoril je z obema.", "Govoril=PVD z=PDO obema=PDO", ""},
     {"Za vse ljudi velja isto.", "Za=PDO vse=PDO ljudi=PDO velja=PVD", ""},
     // Not on yet.
