@@ -111,6 +111,11 @@ const std::vector<Stavek> kStavki = {
     {"Janez pa knjigo bere.", "Janez=OSB knjigo=PR4 bere=PVD", ""},
     {"Knjigo pa Janez bere.", "Knjigo=PR4 Janez=OSB bere=PVD", ""},
     {"Cvetovi pa tega nastavka nimajo.", "Cvetovi=OSB nastavka=PR2 nimajo=PVD", ""},
+    // Titles and initials in front of a name.
+    {"Prišel je dr. Janez Novak.", "Prišel=PVD Janez=OSB Novak=OSB", ""},
+    {"Srečal sem dr. Novaka in mag. Kovača.", "Srečal=PVD Novaka=PR4 Kovača=PR4", ""},
+    {"Prišel je prof. dr. Janez Novak.", "Prišel=PVD Novak=OSB", ""},
+    {"J. Novak je prišel.", "Novak=OSB prišel=PVD", ""},
     // "moški" is the noun (a man) and the adjective (male).
     {"Moški pevci pa tega ne vedo.", "Moški=OSB pevci=OSB vedo=PVD", ""},
     // The reflexive dative "si" of a verb whose record has no "si": the
