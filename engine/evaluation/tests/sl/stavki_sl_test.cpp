@@ -111,6 +111,8 @@ const std::vector<Stavek> kStavki = {
     {"Janez pa knjigo bere.", "Janez=OSB knjigo=PR4 bere=PVD", ""},
     {"Knjigo pa Janez bere.", "Knjigo=PR4 Janez=OSB bere=PVD", ""},
     {"Cvetovi pa tega nastavka nimajo.", "Cvetovi=OSB nastavka=PR2 nimajo=PVD", ""},
+    // "uspeti" takes the dative of the one who succeeds.
+    {"Janezu to ni uspelo.", "Janezu=PR3 to=OSB uspelo=PVD", ""},
     // Titles and initials in front of a name.
     {"Prišel je dr. Janez Novak.", "Prišel=PVD Janez=OSB Novak=OSB", ""},
     {"Srečal sem dr. Novaka in mag. Kovača.", "Srečal=PVD Novaka=PR4 Kovača=PR4", ""},
