@@ -113,6 +113,8 @@ const std::vector<Stavek> kStavki = {
     {"Cvetovi pa tega nastavka nimajo.", "Cvetovi=OSB nastavka=PR2 nimajo=PVD", ""},
     // "uspeti" takes the dative of the one who succeeds.
     {"Janezu to ni uspelo.", "Janezu=PR3 to=OSB uspelo=PVD", ""},
+    // "več kot" between a preposition and a number.
+    {"V več kot sto državah je prepovedano.", "V=PDO državah=PDO je=PVD", ""},
     // Titles and initials in front of a name.
     {"Prišel je dr. Janez Novak.", "Prišel=PVD Janez=OSB Novak=OSB", ""},
     {"Srečal sem dr. Novaka in mag. Kovača.", "Srečal=PVD Novaka=PR4 Kovača=PR4", ""},
