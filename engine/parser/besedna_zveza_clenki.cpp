@@ -10,6 +10,9 @@ namespace {
 constexpr uint16_t W_ZAKLJUCENA = 0x0002;  // a noun-like group is complete
 constexpr uint16_t W_BREZ_LOCILA = 0x0008;  // the unit's "," follows it instead of preceding it
 constexpr uint16_t W_ODVISNA = 0x0010;      // the head asks for a dependent
+// Kind of a state that passed over its first node: kept though it holds
+// nothing, and continued as kind 0.
+constexpr uint8_t VRSTA_PRESKOCENO = 30;
 
 // Closing flags 0x01 with the wrapper flag 0x10 and 0x40.
 constexpr uint8_t ZAKLJUCEK_CLEN = ZAKLJUCEK_OVOJ | ZAKLJUCEK_VSTAVI_10;
@@ -87,7 +90,14 @@ int32_t PrAnaliza1::VstaviCLE(int32_t f, T_STANJE_ANALIZE_S* s) {
   }
   if (!DelecSmeVstopiti(*s, d16)) return 0;
   if (d16 == 'b') {
-    // Marks the phrase as opened; nothing is written.
+    if (s->Dolzina == 0 && s->ZastaviceZakljucka == 0 && !JeBeseda(v.Enota, "!(") && !JeBeseda(v.Enota, "!)")) {
+      // A quotation mark before anything of the phrase: passed over as if
+      // the phrase began after it, so that a head may follow at once (the
+      // object of a preposition: iz »Ljubljane«).
+      s->Vrsta = VRSTA_PRESKOCENO;
+      return 1;
+    }
+    // A bracket marks the phrase as opened; nothing is written.
     s->ZastaviceZakljucka |= ZAKLJUCEK_ODPRT;
     s->ZastaviceBesede = 1;
     s->ZastavicaA = 1;

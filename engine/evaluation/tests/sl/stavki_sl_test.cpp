@@ -273,6 +273,11 @@ const std::vector<Stavek> kStavki = {
     {"Informacija je prišla iz zelo »zanesljivih« virov.", "Informacija=OSB prišla=PVD iz=PDO zanesljivih=PDO virov=PDO", ""},
     {"Janez je prišel iz (lastnega) labirinta.", "Janez=OSB prišel=PVD iz=PDO lastnega=PDO labirinta=PDO", ""},
     {"Posoda (v ozadju) je velika.", "Posoda=OSB v=OSB ozadju=OSB je=PVD", ""},
+    // A quotation mark that opens the object of a preposition stands
+    // where nothing has been built yet: the phrase starts after it.
+    {"Janez je prišel iz »Ljubljane«.", "Janez=OSB prišel=PVD iz=PDO Ljubljane=PDO", ""},
+    {"Metka je sedela na »stolu« pred hišo.", "Metka=OSB sedela=PVD stolu=PDO hišo=PDO", ""},
+    {"Ljudje govorijo o \"hitri\" glasbi.", "Ljudje=OSB govorijo=PVD hitri=PDO glasbi=PDO", ""},
     // A pronoun that stands for a noun is the subject in the nominative, of
     // the third person: "kaj" before a verb of the second person is not (it
     // heads the accusative object).
