@@ -278,6 +278,12 @@ const std::vector<Stavek> kStavki = {
     {"Janez je prišel iz »Ljubljane«.", "Janez=OSB prišel=PVD iz=PDO Ljubljane=PDO", ""},
     {"Metka je sedela na »stolu« pred hišo.", "Metka=OSB sedela=PVD stolu=PDO hišo=PDO", ""},
     {"Ljudje govorijo o \"hitri\" glasbi.", "Ljudje=OSB govorijo=PVD hitri=PDO glasbi=PDO", ""},
+    // A place or a date before a dash at the sentence start (a dateline)
+    // stands apart as a heading; the clause after the dash has its own
+    // subject.
+    {"Celje - Brat je prišel domov.", "Brat=OSB prišel=PVD", ""},
+    {"KRANJ - Jutri bo v mestu tekmovanje.", "bo=PVD mestu=PDO tekmovanje=OSB", ""},
+    {"Nova Gorica – Včeraj so delavci odprli novo cesto.", "delavci=OSB odprli=PVD cesto=PR4", ""},
     // A pronoun that stands for a noun is the subject in the nominative, of
     // the third person: "kaj" before a verb of the second person is not (it
     // heads the accusative object).
