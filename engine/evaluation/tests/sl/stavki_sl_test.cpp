@@ -281,6 +281,9 @@ const std::vector<Stavek> kStavki = {
     {"Ljudje govorijo o \"hitri\" glasbi.", "Ljudje=OSB govorijo=PVD hitri=PDO glasbi=PDO", ""},
     {"Brat je prišel iz (Ljubljane).", "Brat=OSB prišel=PVD iz=PDO Ljubljane=PDO", ""},
     {"Oče je šel v (tudi) novo trgovino.", "Oče=OSB šel=PVD novo=PDO trgovino=PDO", ""},
+    // "kot" before a preposition at the start of a bracket makes one
+    // group with it, as it does right after a word.
+    {"Zanima se za glasbo (kot za umetnost).", "Zanima=PVD glasbo=PDO kot=PDO umetnost=PDO", ""},
     // A place or a date before a dash at the sentence start (a dateline)
     // stands apart as a heading; the clause after the dash has its own
     // subject.
