@@ -349,7 +349,8 @@ void PrAnaliza1::IzlociDopolnilneDele(uint8_t* oznake) {
     const bool predOdnosnim = d.Konec != konec && PredOdnosnimStavkom(d.Konec);
     // A verbless part at the sentence start before a dash: a dateline or a
     // heading ("Celje - Od petka ...").
-    const bool naslov = d.Zacetek == zacetek && (NaslovPredDvopicjem(s) || (d.Konec > d.Zacetek && LocenPomisljaj(*this, d.Konec)));
+    const bool naslov =
+        d.Zacetek == zacetek && (NaslovPredDvopicjem(s) || (d.Konec > d.Zacetek && LocenPomisljaj(*this, d.Konec)));
     if (!(Vsebuje(t, "MED") || (Vsebuje(t, "ZVA") && d.Zacetek == zacetek))) {
       const bool pdo = notacija::ZnakNiza(t, 2) == 'P' && std::strncmp(t + 2, "PDOc", 4) == 0;
       if (d.Konec != konec && !(pdo && d.Zacetek == zacetek) && !predOdnosnim && !naslov) oznake[s] = DEL_IZLOCEN;
