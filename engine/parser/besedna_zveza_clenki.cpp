@@ -10,6 +10,9 @@ namespace {
 constexpr uint16_t W_ZAKLJUCENA = 0x0002;  // a noun-like group is complete
 constexpr uint16_t W_BREZ_LOCILA = 0x0008;  // the unit's "," follows it instead of preceding it
 constexpr uint16_t W_ODVISNA = 0x0010;      // the head asks for a dependent
+// Kind of a state that passed over its first node: kept though it holds
+// nothing, and continued as kind 0.
+constexpr uint8_t VRSTA_PRESKOCENO = 30;
 
 // Closing flags 0x01 with the wrapper flag 0x10 and 0x40.
 constexpr uint8_t ZAKLJUCEK_CLEN = ZAKLJUCEK_OVOJ | ZAKLJUCEK_VSTAVI_10;
@@ -28,6 +31,15 @@ bool ClenSmeVstopiti(PrAnaliza1& a, const T_STANJE_ANALIZE_S& s) {
   if (f != 1 && f != 9) return false;
   if ((A & 0x04) || (B & 0x04)) return false;
   return !((w & 0x0004) && !(w & W_BREZ_LOCILA));
+}
+
+// Whether the word before p has a live preposition reading.
+bool PredlogPred(PrAnaliza1& a, int32_t p) {
+  for (int32_t r = 0, k = p > 0 ? a.SteviloBranj(p - 1) : 0; r < k; ++r) {
+    const TOznakaBesede* b = a.Branje(p - 1, r);
+    if (b != nullptr && PrAnaliza1::Zivo(*b) && oznaka::Crka(a.Oznaka(*b), 0) == 'D') return true;
+  }
+  return false;
 }
 
 bool DelecSmeVstopiti(const T_STANJE_ANALIZE_S& s, char d16) {
@@ -87,7 +99,16 @@ int32_t PrAnaliza1::VstaviCLE(int32_t f, T_STANJE_ANALIZE_S* s) {
   }
   if (!DelecSmeVstopiti(*s, d16)) return 0;
   if (d16 == 'b') {
-    // Marks the phrase as opened; nothing is written.
+    const bool oklepaj = JeBeseda(v.Enota, "!(") || JeBeseda(v.Enota, "!)");
+    if (s->Dolzina == 0 && s->ZastaviceZakljucka == 0 && (!oklepaj || PredlogPred(*this, v.Enota))) {
+      // A quotation mark before anything of the phrase, or a bracket right
+      // after a preposition: passed over as if the phrase began after it,
+      // so that a head may follow at once (the object of a preposition: iz
+      // »Ljubljane«, iz (Ljubljane)).
+      s->Vrsta = VRSTA_PRESKOCENO;
+      return 1;
+    }
+    // A bracket marks the phrase as opened; nothing is written.
     s->ZastaviceZakljucka |= ZAKLJUCEK_ODPRT;
     s->ZastaviceBesede = 1;
     s->ZastavicaA = 1;

@@ -105,9 +105,10 @@ void RCiscenje::VeznikZaBesedo(int32_t c) {
 void RCiscenje::CleniZaLocili() {
   if (jezik != KODA_SL && jezik != KODA_DE) return;
   // A conjunction reading marked 'k' (a weak comma candidate) fits only
-  // after a word: after punctuation it goes, unless the clause goes on.
+  // after a word: after punctuation it goes, unless the clause goes on or
+  // a bracket opens an aside that the reading begins ("(kot z injekcijo)").
   for (int32_t c = 0; c < n; ++c) {
-    if (!Beseda(c) || a.Beseda(c - 1) <= 0 || Beseda(c - 1) || NadaljujeZaLocilom(c)) continue;
+    if (!Beseda(c) || a.Beseda(c - 1) <= 0 || Beseda(c - 1) || NadaljujeZaLocilom(c) || Je(c - 1, "!(")) continue;
     for (int32_t r = 0, k = Branj(c); r < k; ++r)
       if (Zivo(c, r) && Crka(c, r, 0) == 'V' && Crka(c, r, oznaka::NACIN_BRANJA) == 'k') OdstraniBranje(c, r);
   }

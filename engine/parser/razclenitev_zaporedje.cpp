@@ -28,6 +28,16 @@ bool Vsebuje(const char* t, const char* s) { return std::strstr(t, s) != nullptr
 // A text with the label of a complement clause holds these below it.
 bool ImaPovezavoLOCz(const char* t) { return Vsebuje(t, "(-LOCz") || Vsebuje(t, "(-VEZpv-"); }
 
+// A dash with a blank on either side at word p ("Celje - Od petka"), not
+// one that joins two words or numbers ("40&ndash;50").
+bool LocenPomisljaj(PrAnaliza1& a, int32_t p) {
+  if (p < 1 || !(a.JeBeseda(p, "!-") || a.JeBeseda(p, "!&ndash;") || a.JeBeseda(p, "!&mdash;"))) return false;
+  const char* t = a.BesediloBesede(p);
+  const char* prej = a.BesediloBesede(p - 1);
+  const char* potem = a.BesediloBesede(p + 1);
+  return t > prej + a.DolzinaBesede(p - 1) && (a.DolzinaBesede(p + 1) == 0 || potem > t + a.DolzinaBesede(p));
+}
+
 // The score of a part that counts for duplicates and sequences: an "A" label
 // of kind "o" weighs less.
 int64_t UcinkovitaOcena(const T_DEL_POVEDI& d, const char* t) {
@@ -337,7 +347,10 @@ void PrAnaliza1::IzlociDopolnilneDele(uint8_t* oznake) {
     }
     const bool celaPoved = d.Zacetek == zacetek && d.Konec == konec;
     const bool predOdnosnim = d.Konec != konec && PredOdnosnimStavkom(d.Konec);
-    const bool naslov = d.Zacetek == zacetek && NaslovPredDvopicjem(s);
+    // A verbless part at the sentence start before a dash: a dateline or a
+    // heading ("Celje - Od petka ...").
+    const bool naslov =
+        d.Zacetek == zacetek && (NaslovPredDvopicjem(s) || (d.Konec > d.Zacetek && LocenPomisljaj(*this, d.Konec)));
     if (!(Vsebuje(t, "MED") || (Vsebuje(t, "ZVA") && d.Zacetek == zacetek))) {
       const bool pdo = notacija::ZnakNiza(t, 2) == 'P' && std::strncmp(t + 2, "PDOc", 4) == 0;
       if (d.Konec != konec && !(pdo && d.Zacetek == zacetek) && !predOdnosnim && !naslov) oznake[s] = DEL_IZLOCEN;

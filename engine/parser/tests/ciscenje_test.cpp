@@ -439,6 +439,9 @@ TEST(Ciscenje, PunctuationRules) {
       {"a weak comma candidate after punctuation", {B("x"), L(","), B("ko", {{1, Z18("Vd", 'k')}, {2, "Rn"}})},
        "- - 01"},
       {"after an ellipsis", {B("x"), L("..."), B("ko", {{1, Z18("Vd", 'k')}, {2, "Rn"}})}, "- - 11"},
+      {"at the start of a bracket", {B("x"), L("("), B("kot", {{1, Z18("Vd", 'k')}, {2, "Rn"}})}, "- - 11"},
+      {"after a closing bracket's comma", {B("x"), L(")"), L(","), B("kot", {{1, Z18("Vd", 'k')}, {2, "Rn"}})},
+       "- - - 01"},
   });
   Preveri({{"not in English", {B("x"), B("on", {{1, "Dp"}, {2, "Rn"}}), L(".")}, "- 11 -"}}, KODA_EN);
   // A quotation mark that opens or closes ("„", "«") with a blank before

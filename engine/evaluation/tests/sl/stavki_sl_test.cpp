@@ -296,6 +296,23 @@ const std::vector<Stavek> kStavki = {
     {"Informacija je prišla iz zelo »zanesljivih« virov.", "Informacija=OSB prišla=PVD iz=PDO zanesljivih=PDO virov=PDO", ""},
     {"Janez je prišel iz (lastnega) labirinta.", "Janez=OSB prišel=PVD iz=PDO lastnega=PDO labirinta=PDO", ""},
     {"Posoda (v ozadju) je velika.", "Posoda=OSB v=OSB ozadju=OSB je=PVD", ""},
+    // A quotation mark that opens the object of a preposition, and a
+    // bracket right after the preposition, stand where nothing has been
+    // built yet: the phrase starts after them.
+    {"Janez je prišel iz »Ljubljane«.", "Janez=OSB prišel=PVD iz=PDO Ljubljane=PDO", ""},
+    {"Metka je sedela na »stolu« pred hišo.", "Metka=OSB sedela=PVD stolu=PDO hišo=PDO", ""},
+    {"Ljudje govorijo o \"hitri\" glasbi.", "Ljudje=OSB govorijo=PVD hitri=PDO glasbi=PDO", ""},
+    {"Brat je prišel iz (Ljubljane).", "Brat=OSB prišel=PVD iz=PDO Ljubljane=PDO", ""},
+    {"Oče je šel v (tudi) novo trgovino.", "Oče=OSB šel=PVD novo=PDO trgovino=PDO", ""},
+    // "kot" before a preposition at the start of a bracket makes one
+    // group with it, as it does right after a word.
+    {"Zanima se za glasbo (kot za umetnost).", "Zanima=PVD glasbo=PDO kot=PDO umetnost=PDO", ""},
+    // A place or a date before a dash at the sentence start (a dateline)
+    // stands apart as a heading; the clause after the dash has its own
+    // subject.
+    {"Celje - Brat je prišel domov.", "Brat=OSB prišel=PVD", ""},
+    {"KRANJ - Jutri bo v mestu tekmovanje.", "bo=PVD mestu=PDO tekmovanje=OSB", ""},
+    {"Nova Gorica – Včeraj so delavci odprli novo cesto.", "delavci=OSB odprli=PVD cesto=PR4", ""},
     // A pronoun that stands for a noun is the subject in the nominative, of
     // the third person: "kaj" before a verb of the second person is not (it
     // heads the accusative object).
