@@ -261,6 +261,12 @@ const std::vector<Stavek> kStavki = {
     // "recimo" (for instance) as a free particle of the clause.
     {"Janez je recimo poskusil.", "Janez=OSB poskusil=PVD recimo=CLE", ""},
     {"Vedel sem recimo.", "Vedel=PVD recimo=CLE", ""},
+    // A modal particle or an interjection set off by a comma, at the
+    // clause's start or inside it, is a free particle of the clause.
+    {"Seveda, pridem jutri.", "Seveda=CLE pridem=PVD", ""},
+    {"Žal, tega ne vem.", "Žal=CLE tega=PR2 vem=PVD", ""},
+    {"Oh, to je lepo.", "Oh=CLE to=OSB je=PVD", ""},
+    {"Janez je, žal, zbolel.", "Janez=OSB žal=CLE zbolel=PVD", ""},
     // A clause particle before a bare noun group: the group keeps its role
     // (an object, the predicative, the subject); a particle that also reads
     // as a conjunction ("da") still opens its clause.
