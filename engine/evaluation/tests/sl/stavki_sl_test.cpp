@@ -237,6 +237,13 @@ const std::vector<Stavek> kStavki = {
     // The verb of permission with its infinitive, also in a relative clause.
     {"Otroci ne smejo piti vode.", "Otroci=OSB smejo=PVD piti=PVD vode=PR2", ""},
     {"To so vrata, ki jih otroci ne smejo odpirati.", "vrata=PR1 ki=VEZ jih=PR2 otroci=OSB smejo=PVD odpirati=PVD", ""},
+    // A verb of trying with its infinitive, and verbs of succeeding with
+    // the dative of the one who succeeds.
+    {"Skušali smo najti rešitev.", "Skušali=PVD najti=PVD rešitev=PR4", ""},
+    {"Bratu je uspelo priti pravočasno.", "Bratu=PR3 uspelo=PVD priti=PVD", ""},
+    {"Takšni poskusi mu vedno uspevajo.", "poskusi=OSB mu=PR3 uspevajo=PVD", ""},
+    {"Sosedje želijo ostati v vasi.", "Sosedje=OSB želijo=PVD ostati=PVD vasi=PDO",
+     "\"želeti\" has no valency record (docs/VALENCY.md), so it takes no infinitive"},
     // A focus particle in front of the phrase it bears on ("že", "zlasti"),
     // also as the whole verbless piece after a comma.
     {"Stroški so znašali že petino.", "Stroški=OSB znašali=PVD že=PR4 petino=PR4", ""},
