@@ -242,6 +242,8 @@ const std::vector<Stavek> kStavki = {
     {"Skušali smo najti rešitev.", "Skušali=PVD najti=PVD rešitev=PR4", ""},
     {"Bratu je uspelo priti pravočasno.", "Bratu=PR3 uspelo=PVD priti=PVD", ""},
     {"Takšni poskusi mu vedno uspevajo.", "poskusi=OSB mu=PR3 uspevajo=PVD", ""},
+    // "soditi" with the dative of the one tried.
+    {"Tem ljudem bodo sodili v Haagu.", "ljudem=PR3 sodili=PVD Haagu=PDO", ""},
     {"Sosedje želijo ostati v vasi.", "Sosedje=OSB želijo=PVD ostati=PVD vasi=PDO",
      "\"želeti\" has no valency record (docs/VALENCY.md), so it takes no infinitive"},
     // A focus particle in front of the phrase it bears on ("že", "zlasti"),
