@@ -276,6 +276,9 @@ const std::vector<Stavek> kStavki = {
     {"Žal, tega ne vem.", "Žal=CLE tega=PR2 vem=PVD", ""},
     {"Oh, to je lepo.", "Oh=CLE to=OSB je=PVD", ""},
     {"Janez je, žal, zbolel.", "Janez=OSB žal=CLE zbolel=PVD", ""},
+    // "na primer" written out stands as "npr." does, in front of an
+    // apposition of the subject, not as a prepositional phrase.
+    {"Drugi zdravniki, na primer kirurgi, so prišli.", "zdravniki=OSB primer=OSB kirurgi=OSB prišli=PVD", ""},
     // A clause particle before a bare noun group: the group keeps its role
     // (an object, the predicative, the subject); a particle that also reads
     // as a conjunction ("da") still opens its clause.
