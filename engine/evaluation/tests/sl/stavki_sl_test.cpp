@@ -260,6 +260,15 @@ const std::vector<Stavek> kStavki = {
     // The verb of permission with its infinitive, also in a relative clause.
     {"Otroci ne smejo piti vode.", "Otroci=OSB smejo=PVD piti=PVD vode=PR2", ""},
     {"To so vrata, ki jih otroci ne smejo odpirati.", "vrata=PR1 ki=VEZ jih=PR2 otroci=OSB smejo=PVD odpirati=PVD", ""},
+    // A verb of trying with its infinitive, and verbs of succeeding with
+    // the dative of the one who succeeds.
+    {"Skušali smo najti rešitev.", "Skušali=PVD najti=PVD rešitev=PR4", ""},
+    {"Bratu je uspelo priti pravočasno.", "Bratu=PR3 uspelo=PVD priti=PVD", ""},
+    {"Takšni poskusi mu vedno uspevajo.", "poskusi=OSB mu=PR3 uspevajo=PVD", ""},
+    // "soditi" with the dative of the one tried.
+    {"Tem ljudem bodo sodili v Haagu.", "ljudem=PR3 sodili=PVD Haagu=PDO", ""},
+    {"Sosedje želijo ostati v vasi.", "Sosedje=OSB želijo=PVD ostati=PVD vasi=PDO",
+     "\"želeti\" has no valency record (docs/VALENCY.md), so it takes no infinitive"},
     // A focus particle in front of the phrase it bears on ("že", "zlasti"),
     // also as the whole verbless piece after a comma.
     {"Stroški so znašali že petino.", "Stroški=OSB znašali=PVD že=PR4 petino=PR4", ""},
@@ -284,6 +293,15 @@ const std::vector<Stavek> kStavki = {
     // "recimo" (for instance) as a free particle of the clause.
     {"Janez je recimo poskusil.", "Janez=OSB poskusil=PVD recimo=CLE", ""},
     {"Vedel sem recimo.", "Vedel=PVD recimo=CLE", ""},
+    // A modal particle or an interjection set off by a comma, at the
+    // clause's start or inside it, is a free particle of the clause.
+    {"Seveda, pridem jutri.", "Seveda=CLE pridem=PVD", ""},
+    {"Žal, tega ne vem.", "Žal=CLE tega=PR2 vem=PVD", ""},
+    {"Oh, to je lepo.", "Oh=CLE to=OSB je=PVD", ""},
+    {"Janez je, žal, zbolel.", "Janez=OSB žal=CLE zbolel=PVD", ""},
+    // "na primer" written out stands as "npr." does, in front of an
+    // apposition of the subject, not as a prepositional phrase.
+    {"Drugi zdravniki, na primer kirurgi, so prišli.", "zdravniki=OSB primer=OSB kirurgi=OSB prišli=PVD", ""},
     // A clause particle before a bare noun group: the group keeps its role
     // (an object, the predicative, the subject); a particle that also reads
     // as a conjunction ("da") still opens its clause.
