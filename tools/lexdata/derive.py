@@ -72,7 +72,9 @@ the lemma they are made from, the others like the model named):
 - a noun whose ending settles its paradigm (-ost, -anje, -enje, -izem,
   -stvo, -išče, -ščina, -ija: poslušnost, izčrpavanje, nihilizem), its
   lemma and one more form in use, inflected like možnost, pisanje,
-  turizem, bogastvo, izhodišče, slovenščina, kategorija.
+  turizem, bogastvo, izhodišče, slovenščina, kategorija, ulica, and the
+  verbal nouns in -tje and instruments in -alnik, -ilnik (zavzetje,
+  brusilnik), inflected like obdobje and hladilnik.
 
 A model must be an imported lemma (the import copies no other): --listed
 names our lists (extension.tsv, induced.tsv, ...) whose lemmas are not.
@@ -120,11 +122,15 @@ _ADJECTIVES = (("sk", 0, "i", "slovenski"), ("šk", 0, "i", "slovenski"), ("čk"
                ("ljiv", 0, "", "zanesljiv"), ("čn", 1, "en", "pomemben"), ("tn", 1, "en", "pomemben"),
                ("ln", 1, "en", "pomemben"), ("vn", 1, "en", "pomemben"), ("dn", 1, "en", "pomemben"))
 # Nouns known by their ending alone (-ost like možnost, -anje and -enje
-# like pisanje, -izem, -stvo, -išče, -ščina, -ija): the ending, the model,
-# the endings of its forms and those of which one must be in use. Shorter
-# lemmas are as often pieces of longer words (nost, vanje).
+# like pisanje, -izem, -stvo, -išče, -ščina, -ija, -ica, the verbal nouns
+# in -tje like obdobje, the instruments in -alnik, -ilnik like hladilnik):
+# the ending, the model, the endings of its forms and those of which one
+# must be in use. Shorter lemmas are as often pieces of longer words (nost,
+# vanje). Nouns in -nik, -ček at large name persons as often as things,
+# whose accusatives differ, and are left out.
 # A feminine in -ija needs a form no masculine in -ij has (kolokvij,
-# kolokvija, kolokvije): -ijo, -ijam, -ijah, -ijami.
+# kolokvija, kolokvije): -ijo, -ijam, -ijah, -ijami; so does one in -ica
+# (stric, strica: a masculine's forms).
 _ENDING_NOUNS = (("ost", "možnost", ("ost", "osti", "ostjo", "ostma", "ostmi", "ostih", "ostim"), ()),
                  ("anje", "pisanje", ("anje", "anja", "anju", "anjem", "anjema", "anjih"), ()),
                  ("enje", "pisanje", ("enje", "enja", "enju", "enjem", "enjema", "enjih"), ()),
@@ -133,7 +139,14 @@ _ENDING_NOUNS = (("ost", "možnost", ("ost", "osti", "ostjo", "ostma", "ostmi", 
                  ("išče", "izhodišče", ("išče", "išča", "išču", "iščem", "išč", "iščih", "iščema"), ()),
                  ("ščina", "slovenščina", ("ščina", "ščine", "ščini", "ščino"), ()),
                  ("ija", "kategorija", ("ija", "ije", "iji", "ijo", "ijam", "ijah", "ijami"),
-                  ("ijo", "ijam", "ijah", "ijami")))
+                  ("ijo", "ijam", "ijah", "ijami")),
+                 ("ica", "ulica", ("ica", "ice", "ici", "ico", "icam", "icah", "icami"),
+                  ("icam", "icah", "icami")),
+                 ("tje", "obdobje", ("tje", "tja", "tju", "tjem", "tij", "tjih", "tjema"), ()),
+                 ("alnik", "hladilnik", ("alnik", "alnika", "alniku", "alnikom", "alniki", "alnikov", "alnike",
+                                         "alnikih"), ()),
+                 ("ilnik", "hladilnik", ("ilnik", "ilnika", "ilniku", "ilnikom", "ilniki", "ilnikov", "ilnike",
+                                         "ilnikih"), ()))
 _ENDING_NOUN_LEAST = 7
 _LETTERS = "abcčdefghijklmnoprsštuvzž"
 # Endings of the adjectives' stem that no noun or verb has before an
