@@ -72,7 +72,12 @@ the lemma they are made from, the others like the model named):
 - a noun whose ending settles its paradigm (-ost, -anje, -enje, -izem,
   -stvo, -išče, -ščina, -ija: poslušnost, izčrpavanje, nihilizem), its
   lemma and one more form in use, inflected like možnost, pisanje,
-  turizem, bogastvo, izhodišče, slovenščina, kategorija.
+  turizem, bogastvo, izhodišče, slovenščina, kategorija, ulica, and the
+  verbal nouns in -tje and instruments in -alnik, -ilnik (zavzetje,
+  brusilnik), inflected like obdobje and hladilnik;
+- the diminutive in -ček, -iček of a masculine noun (stroj: strojček, grm:
+  grmiček), inflected like dogodek, or like deček when the noun names only
+  a being (angel: angelček).
 
 A model must be an imported lemma (the import copies no other): --listed
 names our lists (extension.tsv, induced.tsv, ...) whose lemmas are not.
@@ -105,13 +110,18 @@ import grow  # noqa: E402
 _MIN = {"ne": 2, "prefix": 2, "ost": 2, "nje": 2, "itev": 2, "adjective": 4, "possessive": 2, "participle": 2,
         "irati": 4, "feminine": 3, "imperfective": 2, "compound": 2, "passive": 2, "relational": 2,
         "denominal": 2, "name possessive": 2, "ljiv": 2, "participle verb": 3,
-        "suffix adjective": 3, "ending noun": 2}
+        "suffix adjective": 3, "ending noun": 2, "diminutive": 2}
 _POSSESSIVE_ENDINGS = ("", "a", "o", "e", "i", "ega", "emu", "em", "im", "ih", "imi", "ima")
 _ADJECTIVE_ONLY = ("ega", "emu", "imi", "ima")
 _NJE_ENDINGS = ("e", "a", "u", "em", "ema", "i", "", "ih")
 # Nouns in -itev (rešitev, rešitve) after the stem and its v.
 _ITEV_ENDINGS = ("e", "i", "ijo", "ama", "am", "ah", "ami")
 _ITEV_MODEL = "rešitev"
+# Diminutives in -ček, -iček of a masculine noun (zavoj: zavojček, grm:
+# grmiček), inflected like dogodek or, when the noun names only a being
+# (every accusative of it is its genitive), like deček.
+_DIMINUTIVE_ENDINGS = ("ček", "čka", "čku", "čkom", "čki", "čkov", "čke", "čkih", "čkoma")
+_DIMINUTIVE_MODELS = ("dogodek", "deček")
 _LJIV_MODEL = "zanesljiv"
 # Adjectives known by their endings alone: how the stem before the endings
 # ends, how many letters of it go and what comes after in the lemma (the
@@ -120,11 +130,15 @@ _ADJECTIVES = (("sk", 0, "i", "slovenski"), ("šk", 0, "i", "slovenski"), ("čk"
                ("ljiv", 0, "", "zanesljiv"), ("čn", 1, "en", "pomemben"), ("tn", 1, "en", "pomemben"),
                ("ln", 1, "en", "pomemben"), ("vn", 1, "en", "pomemben"), ("dn", 1, "en", "pomemben"))
 # Nouns known by their ending alone (-ost like možnost, -anje and -enje
-# like pisanje, -izem, -stvo, -išče, -ščina, -ija): the ending, the model,
-# the endings of its forms and those of which one must be in use. Shorter
-# lemmas are as often pieces of longer words (nost, vanje).
+# like pisanje, -izem, -stvo, -išče, -ščina, -ija, -ica, the verbal nouns
+# in -tje like obdobje, the instruments in -alnik, -ilnik like hladilnik):
+# the ending, the model, the endings of its forms and those of which one
+# must be in use. Shorter lemmas are as often pieces of longer words (nost,
+# vanje). Nouns in -nik, -ček at large name persons as often as things,
+# whose accusatives differ, and are left out.
 # A feminine in -ija needs a form no masculine in -ij has (kolokvij,
-# kolokvija, kolokvije): -ijo, -ijam, -ijah, -ijami.
+# kolokvija, kolokvije): -ijo, -ijam, -ijah, -ijami; so does one in -ica
+# (stric, strica: a masculine's forms).
 _ENDING_NOUNS = (("ost", "možnost", ("ost", "osti", "ostjo", "ostma", "ostmi", "ostih", "ostim"), ()),
                  ("anje", "pisanje", ("anje", "anja", "anju", "anjem", "anjema", "anjih"), ()),
                  ("enje", "pisanje", ("enje", "enja", "enju", "enjem", "enjema", "enjih"), ()),
@@ -133,7 +147,14 @@ _ENDING_NOUNS = (("ost", "možnost", ("ost", "osti", "ostjo", "ostma", "ostmi", 
                  ("išče", "izhodišče", ("išče", "išča", "išču", "iščem", "išč", "iščih", "iščema"), ()),
                  ("ščina", "slovenščina", ("ščina", "ščine", "ščini", "ščino"), ()),
                  ("ija", "kategorija", ("ija", "ije", "iji", "ijo", "ijam", "ijah", "ijami"),
-                  ("ijo", "ijam", "ijah", "ijami")))
+                  ("ijo", "ijam", "ijah", "ijami")),
+                 ("ica", "ulica", ("ica", "ice", "ici", "ico", "icam", "icah", "icami"),
+                  ("icam", "icah", "icami")),
+                 ("tje", "obdobje", ("tje", "tja", "tju", "tjem", "tij", "tjih", "tjema"), ()),
+                 ("alnik", "hladilnik", ("alnik", "alnika", "alniku", "alnikom", "alniki", "alnikov", "alnike",
+                                         "alnikih"), ()),
+                 ("ilnik", "hladilnik", ("ilnik", "ilnika", "ilniku", "ilnikom", "ilniki", "ilnikov", "ilnike",
+                                         "ilnikih"), ()))
 _ENDING_NOUN_LEAST = 7
 _LETTERS = "abcčdefghijklmnoprsštuvzž"
 # Endings of the adjectives' stem that no noun or verb has before an
@@ -698,6 +719,20 @@ def propose(entries, known, seen, listed=frozenset()):
             continue  # puranje, puranjega: an adjective's forms
         gender = next((t[2] for _, t, g in entries[model + "+S"] if g and len(t) > 2), "-")
         offer(w, "S", gender, model, {stem + e for e in endings}, "ending noun")
+    # Diminutives of masculine nouns: the base's animacy chooses the model.
+    for entry, lines in entries.items():
+        base, cls = entry.rsplit("+", 1)
+        if cls != "S" or not base.isalpha() or not base.islower() or len(base) < 3 or \
+                not any(len(t) > 2 and t[2] == "m" for _, t, _ in lines):
+            continue
+        accusatives = [t for _, t, _ in lines if t.startswith("Somet")]
+        animate = bool(accusatives) and all(t[7:8] == "d" for t in accusatives)  # sod, soda: a thing too
+        model = _DIMINUTIVE_MODELS[animate]
+        if model + "+S" not in entries:
+            continue
+        for link in ("", "i"):
+            stem = base + link
+            offer(stem + "ček", "S", "m", model, {stem + e for e in _DIMINUTIVE_ENDINGS}, "diminutive")
     # Adjectives of the endings that make only adjectives (-ičen, -alen,
     # -iven, -ozen, -ijski, -ski with an oblique form): three of their forms
     # in use, the genitive not needed.

@@ -513,20 +513,22 @@ def _list_lines(path, fields):
 
 def acronym_readings(path):
     """Acronyms: `acronym <TAB> gender <TAB> endings`. The acronym itself is
-    read in the six singular cases unchanged; a masculine one also has the
-    forms Slovenian writes with a hyphen, by its endings ("ja", "a", both
-    as "ja,a", or "-" for none)."""
+    read in the six singular cases unchanged, or in the six plural cases
+    when the gender is followed by "m" (a plural name: "zm" for ZDA, "ZDA
+    so"); a masculine singular one also has the forms Slovenian writes with
+    a hyphen, by its endings ("ja", "a", both as "ja,a", or "-" for none)."""
     rows = []
     for number, (acronym, gender, endings) in _list_lines(path, 3):
-        if gender not in ("m", "z", "s") or not acronym:
+        gender, plural = gender[:1], gender[1:]
+        if gender not in ("m", "z", "s") or plural not in ("", "m") or not acronym:
             raise MappingError(f"{path}:{number}: bad gender or empty acronym")
         entry, flags = f"{acronym}+S", _flags(acronym)
         for case in _CASES:
-            rows.append(_row(acronym, entry, _noun_tag("d", gender, "e", case), flags))
+            rows.append(_row(acronym, entry, _noun_tag("d", gender, plural or "e", case), flags))
         if endings == "-":
             continue
         for kind in endings.split(","):
-            if kind not in _HYPHEN_ENDINGS or gender != "m":
+            if kind not in _HYPHEN_ENDINGS or gender != "m" or plural:
                 raise MappingError(f"{path}:{number}: bad endings {kind}")
             for num, case, ending in _HYPHEN_ENDINGS[kind]:
                 rows.append(_row(f"{acronym}-{ending}", entry, _noun_tag("d", gender, num, case), flags))

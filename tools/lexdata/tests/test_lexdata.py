@@ -398,7 +398,7 @@ class Import(unittest.TestCase):
 
     def test_acronyms_names_and_letters(self):
         lines, report = self.run_import(
-            acronyms="# acronym\tgender\tendings\nPDF\tm\tja,a\nPIN\tm\ta\nEU\tz\t-\n",
+            acronyms="# acronym\tgender\tendings\nPDF\tm\tja,a\nPIN\tm\ta\nEU\tz\t-\nZDA\tzm\t-\n",
             names="Linux\tm\tLinux,Linuxa,Linuxu,Linux,Linuxu,Linuxom\nLibreOffice\tm\t-\nmacOS\tm\t-\n"
                   "mesto\ts\t-\n",
             letters="v\nV\nq\nQ\n")
@@ -410,6 +410,8 @@ class Import(unittest.TestCase):
             ("PDF-jev", "PDF+S", "Sdmmr---m", "fl=2"),
             ("PIN-om", "PIN+S", "Sdmeo---e", "fl=2"),
             ("EU", "EU+S", "Sdzet---e", "fl=2"),
+            ("ZDA", "ZDA+S", "Sdzmi---m", "fl=2"),
+            ("ZDA", "ZDA+S", "Sdzmm---m", "fl=2"),
             ("Linuxu", "Linux+S", "Sdmem---e", "fl=1"),
             ("Linux", "Linux+S", "Sdmet--ne", "fl=1"),
             ("LibreOffice", "LibreOffice+S", "Sdmeo---e", "fl=4"),
@@ -426,6 +428,7 @@ class Import(unittest.TestCase):
         # small letter that is a word keeps its own readings; a listed name
         # that is already an entry is reported and left alone.
         self.assertFalse([l for l in lines if l[0] in ("PIN-ja", "EU-ja") or l[1] == "v+O" or
+                          (l[1] == "ZDA+S" and l[2][3] != "m") or
                           (l[1] == "mesto+S" and l[2].startswith("Sd"))])
         self.assertIn("mesto+S is already an entry", report)
         # An uninflected name: every case, number and gender, its own
@@ -436,7 +439,8 @@ class Import(unittest.TestCase):
 
     def test_bad_list_lines_stop_the_import(self):
         for lists in ({"names": "Linux\tm\tLinux,Linuxa\n"}, {"names": "Linux\tx\t-\n"},
-                      {"acronyms": "EU\tz\tja\n"}, {"acronyms": "PDF\tm\tjem\n"}, {"letters": "ab\n"}):
+                      {"acronyms": "EU\tz\tja\n"}, {"acronyms": "PDF\tm\tjem\n"},
+                      {"acronyms": "ZDA\tzd\t-\n"}, {"acronyms": "ZAE\tmm\tja\n"}, {"letters": "ab\n"}):
             with self.subTest(lists=lists):
                 _, report = self.run_import(fails=True, **lists)
                 self.assertIn(".txt:1:", report)
