@@ -43,8 +43,11 @@ int32_t ROkvirStavka::DolzinaClana(int32_t p) const {
   // every member it passes.
   constexpr int32_t kapaciteta = ocena_stavka::KAPACITETA_W;
   const char* w = o_->W;
+  if (p == izmerjeniClen_ && w != nullptr) return izmerjenaDolzina_;
   if (w == nullptr || p < 0 || p >= kapaciteta || std::memchr(w, 0, static_cast<size_t>(p) + 1) != nullptr) return 0;
-  return DolzinaVozliscaVBesedilu(w + p, kapaciteta - p);
+  izmerjenaDolzina_ = DolzinaVozliscaVBesedilu(w + p, kapaciteta - p);
+  izmerjeniClen_ = p;
+  return izmerjenaDolzina_;
 }
 
 void ROkvirStavka::Oznaci(int32_t p, char oznacevalec) {
@@ -65,6 +68,7 @@ bool ROkvirStavka::ProstoMestoVrste(int32_t v) const {
 }
 
 bool ROkvirStavka::Prehod() {
+  PrepisanW();
   const char* privzeto = "---------";
   std::memset(prehod.uporabe, 0, sizeof prehod.uporabe);
   std::memset(prehod.vloge, 0, sizeof prehod.vloge);

@@ -156,6 +156,7 @@ bool ROkvirStavka::ZdruziPredlozni(int32_t z, int32_t skupina, int32_t vez, int3
   t += notacija::VSTAVLJEN;
   t.append(m + c2 + 2, static_cast<size_t>(d2 - 2));
   t += "))))";  // the DSF, the SFR, the PZV, the member
+  PrepisanW();
   return Zamenjaj(o_->W, ocena_stavka::KAPACITETA_W, z, d, t.data(), static_cast<int32_t>(t.size()));
 }
 
@@ -219,5 +220,6 @@ bool ROkvirStavka::PrepisiY(int32_t z) {
     i = konec;
   }
   const std::string t = Uredi(m, d, std::move(e));
+  PrepisanW();
   return Zamenjaj(o_->W, ocena_stavka::KAPACITETA_W, z, d, t.data(), static_cast<int32_t>(t.size()));
 }

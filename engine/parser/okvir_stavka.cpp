@@ -482,6 +482,7 @@ bool ROkvirStavka::PreveriPrehod() {
       char skupina[sizeof notacija::kIzpuscenPredmet4];
       std::memcpy(skupina, Parameter(13) ? notacija::kIzpuscenPredmet4 : notacija::kIzpuscenPredmetD, sizeof skupina);
       skupina[2] = CrkaVloge(m.vloga);
+      PrepisanW();
       if (!o_->DodajW(o_->W[0] == 0 ? skupina + 1 : skupina)) return false;
       o_->popravek -= v ? 1000000 : 500000;
       if (!o_->WIma("PDOk:")) {
@@ -544,6 +545,7 @@ bool ROkvirStavka::LociDrugiStavek() {
 // belong to the clause around the dependent one) move behind the label in R;
 // the dependent clause stays in W for the next pass.
 bool ROkvirStavka::PremakniClaneVR() {
+  PrepisanW();
   char* w = o_->W;
   const int32_t n = DolzinaW();
   const bool p2 = Parameter(2);

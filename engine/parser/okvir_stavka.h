@@ -217,6 +217,9 @@ class ROkvirStavka {
   // Helpers over W and the candidate.
   int32_t DolzinaW() const;
   int32_t DolzinaClana(int32_t p) const;
+  // W was rewritten beyond its marker letters (text moved, replaced or
+  // appended): member lengths measured before no longer hold.
+  void PrepisanW() { izmerjeniClen_ = -1; }
   void Oznaci(int32_t p, char oznacevalec);
   void Vloga(int32_t p, int32_t mesto);
   bool Parameter(int32_t k) const;
@@ -231,4 +234,9 @@ class ROkvirStavka {
   T_VEZAVEGESLA* prvi_ = nullptr;  // the candidate's frame pointers at the start
   T_VEZAVEGESLA* drugi_ = nullptr;
   T_VEZAVEGESLA* tretji_ = nullptr;
+  // The member DolzinaClana measured last and its length: the walk asks for
+  // one member's length many times (its row, each slot it tries, its end).
+  // The rows' letter rewrites keep every bracket, so only PrepisanW clears it.
+  mutable int32_t izmerjeniClen_ = -1;
+  mutable int32_t izmerjenaDolzina_ = 0;
 };

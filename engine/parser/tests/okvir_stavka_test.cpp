@@ -346,6 +346,33 @@ TEST_F(OkvirStavka, PredicateComplementRewrite) {
   }
 }
 
+// The walk goes on after a member that a row rewrote (longer than it was
+// measured): the member after it still takes its slot.
+TEST_F(OkvirStavka, MemberAfterARewrittenMemberTakesItsSlot) {
+  struct Primer {
+    const char* besedilo;
+    Mesto prvo;
+    const char* po;
+  } const primeri[] = {
+      {"(-PDOa:(-PZV:(-PRE:{1f}[3]),(-#12)),(-VEZo:[6]),(-PZV:(-PRE:{1f}[7]),(-#13))),(-OSB:(-ZBR:()))",
+       {4, 13, NEOBV, 0x1f},
+       "(+PDOa:(+PZV:(*PRE:{1f}[3]),(4SFR:(-DSF:(n#12)),(-VEZo:[6]),(-DSF:(n#13))))),(1OSB:(-ZBR:()))"},
+      {"(-PDOy:(-PRF:(-PRSo:1a[4]))),(-OSB:(-ZBR:()))",
+       {5, 11, NEOBV | okvir::MESTO_LEKS_Y},
+       "(5POD:(-PFR:(-DPF:(-PRVo:1a[4])))),(1OSB:(-ZBR:()))"},
+  };
+  for (const auto& p : primeri) {
+    SCOPED_TRACE(p.besedilo);
+    SetUp();
+    okvirji[0] = Okvir({p.prvo, {1, 1, NEOBV}});
+    Besedilo(p.besedilo);
+    ROkvirStavka r(&a, &o);
+    ASSERT_TRUE(r.Prehod());
+    EXPECT_STREQ(W, p.po);
+    EXPECT_EQ(r.prehod.vloge[1], 1);
+  }
+}
+
 TEST_F(OkvirStavka, GnpAtTheOpeningPositionOpensNothing) {
   okvirji[0] = Okvir({{2, 14, NEOBV}});
   Besedilo("(-PVD:(-GNPx:[1])),(-PVD:(-GNDx:{1}[3]))");
