@@ -133,6 +133,10 @@ const std::vector<Stavek> kStavki = {
     {"Janez mu je uničil avto.", "Janez=OSB mu=PR3 uničil=PVD avto=PR4", ""},
     {"Najdimo ji lonček.", "Najdimo=PVD ji=PR3 lonček=PR4", ""},
     {"Ko ji umre sin, joka.", "ji=PR3 umre=PVD sin=OSB", ""},
+    // The impersonal "uspeti" also without its infinitive, and with a noun
+    // in the dative before an infinitive with its object.
+    {"Mu je uspelo?", "Mu=PR3 uspelo=PVD", ""},
+    {"Sestri je uspelo odpreti vrata.", "Sestri=PR3 uspelo=PVD odpreti=PVD vrata=PR4", ""},
     // Countries and regions whose locative is an adjectival neuter.
     {"Dolgo je živel na Japonskem.", "živel=PVD na=PDO Japonskem=PDO", ""},
     {"Na Hrvaškem so volitve.", "Na=PDO Hrvaškem=PDO volitve=OSB", ""},
