@@ -417,11 +417,18 @@ const std::vector<Stavek> kStavki = {
     {"Pri vseh ostalih je tako.", "je=PVD", ""},
     {"Govoril je z obema.", "Govoril=PVD z=PDO obema=PDO", ""},
     {"Za vse ljudi velja isto.", "Za=PDO vse=PDO ljudi=PDO velja=PVD", ""},
+    // A present participle with its "se" in front of its noun: the "se" is
+    // a word of the phrase, not the clause's reflexive.
+    {"Pomagamo razvijajočim se državam.", "Pomagamo=PVD razvijajočim=PR3 se=PR3 državam=PR3", ""},
+    {"To so razvijajoče se države.", "To=OSB razvijajoče=PR1 se=PR1 države=PR1", ""},
+    {"Razvijajoče se države so revne.", "Razvijajoče=OSB se=OSB države=OSB so=PVD", ""},
     // Not on yet.
     {"Tako Janez kot Metka sta prišla.", "Janez=OSB Metka=OSB prišla=PVD",
      "a coordination by a two-part conjunction gets no dual or plural number"},
     {"Mlajši plodovi so okusnejši od starejših.", "plodovi=OSB so=PVD od=CLE starejših=CLE",
      "\"plodovi\" also reads as an adjective, and \"mlajši plodovi\" as a verbless member of two adjectives"},
+    {"Opazujemo spreminjajoče se razmere.", "Opazujemo=PVD spreminjajoče=PR4 se=PR4 razmere=PR4",
+     "the clause's reflexive \"se\" with \"razmere\" as its subject scores above the phrase as the object"},
     {"Janez ima 5 knjig.", "Janez=OSB ima=PVD 5=PR4 knjig=PR4",
      "a number in figures with its noun is read as an amount, an adverbial (PDO)"},
 };
