@@ -410,6 +410,10 @@ const std::vector<Stavek> kStavki = {
     // but not where a noun of the adjective's case follows.
     {"Prireditev je namenjena za starejše.", "Prireditev=OSB za=CLE starejše=CLE", ""},
     {"Janez se razlikuje od drugih ljudi.", "Janez=OSB razlikuje=PVD od=PDO drugih=PDO ljudi=PDO", ""},
+    // So is a possessive pronoun, the reflexive "svoj" too.
+    {"Njihov ritem se ne ujema z našim.", "ritem=OSB ujema=PVD z=CLE našim=CLE", ""},
+    {"Vedno je bil pri svojih.", "bil=PVD pri=CLE svojih=CLE", ""},
+    {"Prišel je z našim avtom.", "Prišel=PVD z=PDO našim=PDO avtom=PDO", ""},
     // A general or indefinite pronoun stands for a noun after a preposition,
     // and stays the modifier of a noun of its case after it.
     {"To velja za vse.", "To=OSB velja=PVD za=PDO vse=PDO", ""},
