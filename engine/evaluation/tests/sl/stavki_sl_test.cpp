@@ -137,6 +137,14 @@ const std::vector<Stavek> kStavki = {
     // in the dative before an infinitive with its object.
     {"Mu je uspelo?", "Mu=PR3 uspelo=PVD", ""},
     {"Sestri je uspelo odpreti vrata.", "Sestri=PR3 uspelo=PVD odpreti=PVD vrata=PR4", ""},
+    // A cardinal word with a noun of time is an adverbial beside the object,
+    // not a second object nor the subject; a noun of another kind stays the
+    // object.
+    {"Janez je bral knjigo dve uri.", "Janez=OSB knjigo=PR4 dve=CLE uri=CLE", ""},
+    {"Pismo je napisal tri dni pozneje.", "Pismo=PR4 napisal=PVD tri=CLE dni=CLE", ""},
+    {"Testo pustimo počivati dvajset minut.", "Testo=PR4 dvajset=CLE minut=CLE", ""},
+    {"Pet let pozneje je hišo prodal.", "Pet=CLE let=CLE hišo=PR4 prodal=PVD", ""},
+    {"Kupil je dve hiši.", "Kupil=PVD dve=PR4 hiši=PR4", ""},
     // Countries and regions whose locative is an adjectival neuter.
     {"Dolgo je živel na Japonskem.", "živel=PVD na=PDO Japonskem=PDO", ""},
     {"Na Hrvaškem so volitve.", "Na=PDO Hrvaškem=PDO volitve=OSB", ""},
