@@ -247,6 +247,11 @@ const std::vector<Stavek> kStavki = {
      "Država=OSB mora=PVD slediti=PVD smernicam=PR3 in=VEZ omogočiti=PVD regulacijo=PR4", ""},
     {"Vlada namerava poenostaviti postopek in skrajšati čas.", "Vlada=OSB postopek=PR4 skrajšati=PVD čas=PR4", ""},
     {"Moram delati in počivati.", "Moram=PVD delati=PVD in=VEZ počivati=PVD", ""},
+    // It shares the object of the infinitive before it too, a reflexive
+    // "se" as well, where its own verb requires one.
+    {"Pravila moramo poznati in upoštevati.", "Pravila=PR4 moramo=PVD poznati=PVD in=VEZ upoštevati=PVD", ""},
+    {"Janez jo mora prebrati in upoštevati.", "Janez=OSB jo=PR4 prebrati=PVD in=VEZ upoštevati=PVD", ""},
+    {"Janez se mora učiti in razvijati.", "Janez=OSB mora=PVD učiti=PVD in=VEZ razvijati=PVD", ""},
     // The object an infinitive requires is its own, in either order, where
     // the verb that governs the infinitive could take one only optionally.
     {"Janez hoče označiti besedilo.", "Janez=OSB hoče=PVD označiti=PVD besedilo=PR4", ""},
