@@ -287,6 +287,9 @@ const std::vector<Stavek> kStavki = {
     {"Prišel je seveda Janez.", "Prišel=PVD seveda=CLE Janez=OSB", ""},
     {"Metka ima hišo, nima pa seveda avta.", "hišo=PR4 nima=PVD pa=CLE seveda=CLE avta=PR2", ""},
     {"Vem, da ima Janez seveda knjigo.", "da=VEZ ima=PVD Janez=OSB knjigo=PR4", ""},
+    // The "pa" of "ali pa" before the noun phrase of the clause it opens.
+    {"Jabolka operemo ali pa lupino olupimo.", "Jabolka=PR4 operemo=PVD ali=VEZ pa=CLE lupino=PR4 olupimo=PVD", ""},
+    {"Janez pride ali pa Metka pride.", "Janez=OSB ali=VEZ pa=CLE Metka=OSB pride=PVD", ""},
     // Reflexive verbs with a genitive object in both aspects, and
     // "držati se česa", also in a clause of their own after a comma.
     {"Udeleževali so se tekem, ki jih je organiziral klub.", "Udeleževali=PVD tekem=PR2 ki=VEZ jih=PR4 klub=OSB", ""},
