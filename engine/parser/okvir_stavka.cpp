@@ -465,8 +465,19 @@ bool ROkvirStavka::NadaljujePrekinjeni() const {
   return false;
 }
 
+// Whether the clause is an infinitive after a coordinating conjunction that
+// shares the verb governing the infinitive before it (Slovenian, participle
+// kind 5, which only that clause gets): it shares that infinitive's object
+// too ("Pravila moramo poznati in upostevati", "Janez se mora uciti in
+// razvijati").
+bool ROkvirStavka::PriredniNedolocnik() const {
+  constexpr uint8_t PRIREDNI_NEDOLOCNIK = 5;
+  return a_->kodaJezika == KODA_SL && k_->Deleznik == PRIREDNI_NEDOLOCNIK;
+}
+
 // What the pass left. Each slot taken at most once; an obligatory slot
-// left empty becomes an elided object where it may, else refuses; an
+// left empty becomes an elided object where it may (an object the clause
+// shares or continues), else refuses; an
 // obligatory prepositional object is filled by the member that took the
 // slot of its preposition.
 bool ROkvirStavka::PreveriPrehod() {
@@ -477,7 +488,7 @@ bool ROkvirStavka::PreveriPrehod() {
     if ((m.zastavice & (MESTO_NEOBVEZNO | MESTO_NEOBVEZNO2)) != 0 || prehod.uporabe[i] != 0) continue;
     if (m.vrsta == PRI && PredlogPredmetaZaseden(okv, m.vloga)) continue;
     const bool predmet = m.vloga != 0 && Med<int32_t>(m.vrsta, 5, 8, 28, 29, 30, 31, 39);
-    const bool v = predmet && (Atribut(4) == 'v' || NadaljujePrekinjeni());
+    const bool v = predmet && (Atribut(4) == 'v' || NadaljujePrekinjeni() || PriredniNedolocnik());
     if (predmet && (v || o_->WIma("PDOk:") || o_->WIma("PDO?:"))) {
       char skupina[sizeof notacija::kIzpuscenPredmet4];
       std::memcpy(skupina, Parameter(13) ? notacija::kIzpuscenPredmet4 : notacija::kIzpuscenPredmetD, sizeof skupina);

@@ -227,6 +227,7 @@ class ROkvirStavka {
   int32_t StMest() const;
   bool ProstoMestoVrste(int32_t v) const;
   bool NadaljujePrekinjeni() const;
+  bool PriredniNedolocnik() const;
 
   PrAnaliza1* a_;
   T_OCENA_STAVKA* o_;

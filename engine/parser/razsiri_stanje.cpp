@@ -218,14 +218,16 @@ int32_t PrAnaliza1::RazsiriStanje(int32_t polozaj, T_STANJE_ANALIZE* kandidat, i
       // ljudje ...", "zamegli ali razostri sliko"), "naj", and "ne" or "ne
       // pa", the negation of a contrast piece (", ne pa avta"). "pa" after
       // a member is the clause particle, not a conjunction: "pa" never joins
-      // two bare noun groups ("Janez pa knjigo bere").
+      // two bare noun groups ("Janez pa knjigo bere"); so is the "pa" of "ali
+      // pa" opening a clause ("ali pa vino dobro premesamo").
       const auto je = [this, prvaBeseda](int32_t nazaj, const char* beseda) {
         return prvaBeseda >= nazaj && JeBeseda(prvaBeseda - nazaj, beseda) != 0;
       };
       bool drugaBeseda = je(1, "pa") && je(2, "ne");
       for (const char* b : {"da", "ali", "naj", "ne"}) drugaBeseda = drugaBeseda || je(1, b);
       const bool poClenku = kodaJezika == KODA_SL && kandidat->Polozaj == 0x41 && !drugaBeseda && c.Zacetek > 0 &&
-                            (!ImaZivoBranje(c.Zacetek - 1, "V") || (je(1, "pa") && kandidat->SteviloDelov > 0));
+                            (!ImaZivoBranje(c.Zacetek - 1, "V") ||
+                             (je(1, "pa") && (kandidat->SteviloDelov > 0 || je(2, "ali"))));
       const bool naprej = (e == 0 && celotna && ((w & BESEDA_PRVA) || poClenku)) ||
                           (e == 14 && celotna && ((w & BESEDA_PRVA) || std::strstr(besedilo, "(-SAZkes")));
       if (!naprej) return 0;

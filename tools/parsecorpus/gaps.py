@@ -12,6 +12,11 @@ next comma, semicolon, colon, bracket or quotation mark), and prints the
 count of each cause, with EXAMPLES sentences of each when given (the marked
 place shown as "|||").
 
+A sentence whose chart made no sentence part at all has no marked place: no
+clause candidate from any clause start reached its clause's end. It is
+counted by whether the treebank gives it a finite verb ("no parts: ..."), so
+that verbless headings and bylines stand apart from clauses that fail.
+
 The causes are coarse on purpose: they say which part of the grammar to look
 at (commas and conjunctions, punctuation pairs, the clause itself), not why
 the clause failed inside.
@@ -29,16 +34,20 @@ PIECE_END = {',', ';', ':', '(', ')', '"', '»', '«', '„', '“', '”', '-',
 
 
 def sentences(path):
-    parse, text, tokens = None, '', []
+    """(parse, text, tokens, parts) per sentence; parts None without a chart line."""
+    parse, text, tokens, parts = None, '', [], None
     with open(path, encoding='utf-8') as f:
         for line in f:
             line = line.rstrip('\n')
             if not line:
                 if tokens:
-                    yield parse, text, tokens
-                parse, text, tokens = None, '', []
+                    yield parse, text, tokens, parts
+                parse, text, tokens, parts = None, '', [], None
                 continue
-            if line.startswith('# parse = '):
+            chart = re.match(r'# chart = .* (\d+) parts$', line)
+            if chart:
+                parts = int(chart.group(1))
+            elif line.startswith('# parse = '):
                 parse = line[10:]
             elif line.startswith('# text = '):
                 text = line[9:]
@@ -69,10 +78,13 @@ def verbs(piece):
     return finite, infinitive, subject
 
 
-def cause(tokens):
+def cause(tokens, parts=None):
     marked = [i for i, t in enumerate(tokens) if 'Reach=Yes' in t[9].split('|')]
+    if not marked and parts == 0:
+        finite, _, _ = verbs(tokens)
+        return 'no parts: a clause with a finite verb' if finite else 'no parts: a piece without a finite verb'
     if not marked:
-        return 'no place marked (no parts, chains reach the end, or tokens not aligned)'
+        return 'no place marked (chains reach the end, or tokens not aligned)'
     i = marked[0]
     form = tokens[i][1]
     low = form.lower()
@@ -130,11 +142,11 @@ def main():
     counts = collections.Counter()
     shown = collections.defaultdict(list)
     total = 0
-    for parse, text, tokens in sentences(sys.argv[1]):
+    for parse, text, tokens, parts in sentences(sys.argv[1]):
         total += 1
         if parse == 'complete':
             continue
-        c = cause(tokens)
+        c = cause(tokens, parts)
         counts[c] += 1
         if len(shown[c]) < examples:
             words = [('||| ' if 'Reach=Yes' in t[9].split('|') else '') + t[1] for t in tokens]

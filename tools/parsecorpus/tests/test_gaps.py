@@ -58,6 +58,18 @@ class Causes(unittest.TestCase):
             with self.subTest(opis=opis):
                 self.assertTrue(gaps.cause(zetoni(opis)).startswith(vzrok), gaps.cause(zetoni(opis)))
 
+    def test_a_sentence_without_parts_is_told_by_its_verb(self):
+        # No place is marked where the chart made no part at all.
+        primeri = [
+            ('Janez/PROPN/nsubj je/AUX/aux/%s prišel/VERB/root/%s ./PUNCT/punct' % (FIN, PART),
+             'no parts: a clause with a finite verb'),
+            ('Gospod/NOUN/root minister/NOUN/appos !/PUNCT/punct', 'no parts: a piece without a finite verb'),
+        ]
+        for opis, vzrok in primeri:
+            with self.subTest(opis=opis):
+                self.assertEqual(gaps.cause(zetoni(opis), 0), vzrok)
+                self.assertTrue(gaps.cause(zetoni(opis), 3).startswith('no place marked'))
+
     def test_only_sentences_without_a_complete_parse_are_counted(self):
         def poved(stanje, opis):
             vrstice = ['# text = x', '# parse = ' + stanje] + ['\t'.join(z) for z in zetoni(opis)]

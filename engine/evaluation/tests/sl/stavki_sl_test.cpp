@@ -133,6 +133,18 @@ const std::vector<Stavek> kStavki = {
     {"Janez mu je uničil avto.", "Janez=OSB mu=PR3 uničil=PVD avto=PR4", ""},
     {"Najdimo ji lonček.", "Najdimo=PVD ji=PR3 lonček=PR4", ""},
     {"Ko ji umre sin, joka.", "ji=PR3 umre=PVD sin=OSB", ""},
+    // The impersonal "uspeti" also without its infinitive, and with a noun
+    // in the dative before an infinitive with its object.
+    {"Mu je uspelo?", "Mu=PR3 uspelo=PVD", ""},
+    {"Sestri je uspelo odpreti vrata.", "Sestri=PR3 uspelo=PVD odpreti=PVD vrata=PR4", ""},
+    // A cardinal word with a noun of time is an adverbial beside the object,
+    // not a second object nor the subject; a noun of another kind stays the
+    // object.
+    {"Janez je bral knjigo dve uri.", "Janez=OSB knjigo=PR4 dve=CLE uri=CLE", ""},
+    {"Pismo je napisal tri dni pozneje.", "Pismo=PR4 napisal=PVD tri=CLE dni=CLE", ""},
+    {"Testo pustimo počivati dvajset minut.", "Testo=PR4 dvajset=CLE minut=CLE", ""},
+    {"Pet let pozneje je hišo prodal.", "Pet=CLE let=CLE hišo=PR4 prodal=PVD", ""},
+    {"Kupil je dve hiši.", "Kupil=PVD dve=PR4 hiši=PR4", ""},
     // Countries and regions whose locative is an adjectival neuter.
     {"Dolgo je živel na Japonskem.", "živel=PVD na=PDO Japonskem=PDO", ""},
     {"Na Hrvaškem so volitve.", "Na=PDO Hrvaškem=PDO volitve=OSB", ""},
@@ -235,6 +247,11 @@ const std::vector<Stavek> kStavki = {
      "Država=OSB mora=PVD slediti=PVD smernicam=PR3 in=VEZ omogočiti=PVD regulacijo=PR4", ""},
     {"Vlada namerava poenostaviti postopek in skrajšati čas.", "Vlada=OSB postopek=PR4 skrajšati=PVD čas=PR4", ""},
     {"Moram delati in počivati.", "Moram=PVD delati=PVD in=VEZ počivati=PVD", ""},
+    // It shares the object of the infinitive before it too, a reflexive
+    // "se" as well, where its own verb requires one.
+    {"Pravila moramo poznati in upoštevati.", "Pravila=PR4 moramo=PVD poznati=PVD in=VEZ upoštevati=PVD", ""},
+    {"Janez jo mora prebrati in upoštevati.", "Janez=OSB jo=PR4 prebrati=PVD in=VEZ upoštevati=PVD", ""},
+    {"Janez se mora učiti in razvijati.", "Janez=OSB mora=PVD učiti=PVD in=VEZ razvijati=PVD", ""},
     // The object an infinitive requires is its own, in either order, where
     // the verb that governs the infinitive could take one only optionally.
     {"Janez hoče označiti besedilo.", "Janez=OSB hoče=PVD označiti=PVD besedilo=PR4", ""},
@@ -279,6 +296,9 @@ const std::vector<Stavek> kStavki = {
     {"Prišel je seveda Janez.", "Prišel=PVD seveda=CLE Janez=OSB", ""},
     {"Metka ima hišo, nima pa seveda avta.", "hišo=PR4 nima=PVD pa=CLE seveda=CLE avta=PR2", ""},
     {"Vem, da ima Janez seveda knjigo.", "da=VEZ ima=PVD Janez=OSB knjigo=PR4", ""},
+    // The "pa" of "ali pa" before the noun phrase of the clause it opens.
+    {"Jabolka operemo ali pa lupino olupimo.", "Jabolka=PR4 operemo=PVD ali=VEZ pa=CLE lupino=PR4 olupimo=PVD", ""},
+    {"Janez pride ali pa Metka pride.", "Janez=OSB ali=VEZ pa=CLE Metka=OSB pride=PVD", ""},
     // Reflexive verbs with a genitive object in both aspects, and
     // "držati se česa", also in a clause of their own after a comma.
     {"Udeleževali so se tekem, ki jih je organiziral klub.", "Udeleževali=PVD tekem=PR2 ki=VEZ jih=PR4 klub=OSB", ""},
@@ -424,6 +444,10 @@ const std::vector<Stavek> kStavki = {
     // but not where a noun of the adjective's case follows.
     {"Prireditev je namenjena za starejše.", "Prireditev=OSB za=CLE starejše=CLE", ""},
     {"Janez se razlikuje od drugih ljudi.", "Janez=OSB razlikuje=PVD od=PDO drugih=PDO ljudi=PDO", ""},
+    // So is a possessive pronoun, the reflexive "svoj" too.
+    {"Njihov ritem se ne ujema z našim.", "ritem=OSB ujema=PVD z=CLE našim=CLE", ""},
+    {"Vedno je bil pri svojih.", "bil=PVD pri=CLE svojih=CLE", ""},
+    {"Prišel je z našim avtom.", "Prišel=PVD z=PDO našim=PDO avtom=PDO", ""},
     // A general or indefinite pronoun stands for a noun after a preposition,
     // and stays the modifier of a noun of its case after it.
     {"To velja za vse.", "To=OSB velja=PVD za=PDO vse=PDO", ""},
@@ -431,11 +455,18 @@ const std::vector<Stavek> kStavki = {
     {"Pri vseh ostalih je tako.", "je=PVD", ""},
     {"Govoril je z obema.", "Govoril=PVD z=PDO obema=PDO", ""},
     {"Za vse ljudi velja isto.", "Za=PDO vse=PDO ljudi=PDO velja=PVD", ""},
+    // A present participle with its "se" in front of its noun: the "se" is
+    // a word of the phrase, not the clause's reflexive.
+    {"Pomagamo razvijajočim se državam.", "Pomagamo=PVD razvijajočim=PR3 se=PR3 državam=PR3", ""},
+    {"To so razvijajoče se države.", "To=OSB razvijajoče=PR1 se=PR1 države=PR1", ""},
+    {"Razvijajoče se države so revne.", "Razvijajoče=OSB se=OSB države=OSB so=PVD", ""},
     // Not on yet.
     {"Tako Janez kot Metka sta prišla.", "Janez=OSB Metka=OSB prišla=PVD",
      "a coordination by a two-part conjunction gets no dual or plural number"},
     {"Mlajši plodovi so okusnejši od starejših.", "plodovi=OSB so=PVD od=CLE starejših=CLE",
      "\"plodovi\" also reads as an adjective, and \"mlajši plodovi\" as a verbless member of two adjectives"},
+    {"Opazujemo spreminjajoče se razmere.", "Opazujemo=PVD spreminjajoče=PR4 se=PR4 razmere=PR4",
+     "the clause's reflexive \"se\" with \"razmere\" as its subject scores above the phrase as the object"},
     {"Janez ima 5 knjig.", "Janez=OSB ima=PVD 5=PR4 knjig=PR4",
      "a number in figures with its noun is read as an amount, an adverbial (PDO)"},
 };
