@@ -6,9 +6,11 @@ hitreje) and its superlative with naj- (najpreprosteje). The adverb's lemma
 is the adjective's neuter singular nominative (preprosto). The source has
 the adverbs of some such adjectives with their comparison, of others
 without it or not at all; the missing comparative and superlative are made
-here. Only the source's own adjectives count, and of them only those
-whose superlative is naj- before the comparative (najtočnejši): a listed
-adjective takes its comparison from its model, and the source gives some
+here. Only the source's own adjectives count and the listed ones of the
+qualitative endings -ičen, -ljiv, -iven (listed_qualitative), and of them
+only those whose superlative is naj- before the comparative (najtočnejši):
+a listed adjective of another ending takes its comparison from its model
+whatever it is, and the source gives some
 relational adjectives (krizen, referenčen) a comparison whose superlative
 is the comparative again, which marks it as no real one. Adjectives of
 purpose made from verbs (prehranjevalen, omejevalen, brusilen) are
@@ -20,6 +22,20 @@ from collections import defaultdict
 
 
 _RELATIONAL = ("valen", "ilen")
+
+# Endings of listed adjectives that are qualitative (kaotičen, pesimističen,
+# berljiv, sramežljiv, destruktiven, impresiven): their neuter is also the
+# adverb (kaotično, berljivo). The adjectives of our lists take their
+# comparison from their model whatever they are, so only these endings let
+# a listed adjective have its adverb made; relational ones in -ski, -ni,
+# -ten (kriten, morebiten) and participles in -en, -an stay without.
+_QUALITATIVE = ("ičen", "ljiv", "iven")
+
+
+def listed_qualitative(rows):
+    """The rows (form, entry, tag, generated) of listed adjectives whose
+    lemma ends in a qualitative ending, for comparative_adverb_rows."""
+    return [r for r in rows if r[1].endswith("+P") and r[1][:-2].endswith(_QUALITATIVE)]
 
 
 def _adjective_forms(rows):

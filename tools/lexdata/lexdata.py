@@ -44,7 +44,7 @@ import sys
 from collections import OrderedDict, defaultdict
 
 import att
-from adverbs import comparative_adverb_rows
+from adverbs import comparative_adverb_rows, listed_qualitative
 from mend import mend
 from participles import participle_rows
 from units import build_units
@@ -904,8 +904,8 @@ def main():
     extension.extend(present_participles(entries, extension, owned))
     source_rows = [(form, entry, tag, gen)
                    for entry, lines in entries.items() for (form, tag), (_, gen) in lines.items()]
-    adverbs = comparative_adverb_rows(
-        source_rows, source_rows + [(row[0], row[1], row[2], "gen=0" not in row[3:]) for row in extension])
+    extension_rows = [(row[0], row[1], row[2], "gen=0" not in row[3:]) for row in extension]
+    adverbs = comparative_adverb_rows(source_rows + listed_qualitative(extension_rows), source_rows + extension_rows)
     print(f"lexdata: comparative adverbs in -eje {len(adverbs)}", file=sys.stderr)
     extension.extend(adverbs)
     extension.extend(verbal_nouns(entries, extension, supplement + last))

@@ -588,6 +588,15 @@ class ComparativeAdverbs(unittest.TestCase):
             ["sveže", "sveže+R", "Rno"], ["svežeje", "sveže+R", "Rnp"], ["najsvežeje", "sveže+R", "Rns"],
             ["zapleteneje", "zapleteno+R", "Rnp"], ["najzapleteneje", "zapleteno+R", "Rns"]]))
 
+    def test_listed_adjectives_of_qualitative_endings_only(self):
+        listed = (self.adjective("kaotičen", "kaotično", "kaotičnejši", "najkaotičnejši")
+                  + self.adjective("berljiv", "berljivo", "berljivejši", "najberljivejši")
+                  # relational ones with a model's comparison
+                  + self.adjective("kriten", "kritno", "kritnejši", "najkritnejši")
+                  + self.adjective("morebiten", "morebitno", "morebitnejši", "najmorebitnejši"))
+        made = adverbs.comparative_adverb_rows(adverbs.listed_qualitative(listed), listed)
+        self.assertEqual(sorted(r[0] for r in made if r[2] == "Rno"), ["berljivo", "kaotično"])
+
 
 class VerbalNouns(unittest.TestCase):
     def test_nouns_in_anje_of_imperfective_verbs_in_ati(self):
