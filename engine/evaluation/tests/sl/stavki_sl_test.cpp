@@ -115,6 +115,9 @@ const std::vector<Stavek> kStavki = {
     {"Janezu to ni uspelo.", "Janezu=PR3 to=OSB uspelo=PVD", ""},
     // "več kot" between a preposition and a number.
     {"V več kot sto državah je prepovedano.", "V=PDO državah=PDO je=PVD", ""},
+    // "vendarle" and "zraven" are also adverbs.
+    {"Vendarle je prišel.", "prišel=PVD", ""},
+    {"Zraven je stala hiša.", "stala=PVD hiša=OSB", ""},
     // Titles and initials in front of a name.
     {"Prišel je dr. Janez Novak.", "Prišel=PVD Janez=OSB Novak=OSB", ""},
     {"Srečal sem dr. Novaka in mag. Kovača.", "Srečal=PVD Novaka=PR4 Kovača=PR4", ""},
