@@ -115,6 +115,8 @@ const std::vector<Stavek> kStavki = {
     {"Janezu to ni uspelo.", "Janezu=PR3 to=OSB uspelo=PVD", ""},
     // "več kot" between a preposition and a number.
     {"V več kot sto državah je prepovedano.", "V=PDO državah=PDO je=PVD", ""},
+    // "glede" is a preposition with the genitive.
+    {"Pogovarjali so se glede razloga za vstop.", "Pogovarjali=PVD glede=PDO razloga=PDO", ""},
     // "vendarle" and "zraven" are also adverbs.
     {"Vendarle je prišel.", "prišel=PVD", ""},
     {"Zraven je stala hiša.", "stala=PVD hiša=OSB", ""},
