@@ -117,9 +117,10 @@ const std::vector<Stavek> kStavki = {
     {"V več kot sto državah je prepovedano.", "V=PDO državah=PDO je=PVD", ""},
     // "glede" is a preposition with the genitive.
     {"Pogovarjali so se glede razloga za vstop.", "Pogovarjali=PVD glede=PDO razloga=PDO", ""},
-    // "vendarle" and "zraven" are also adverbs.
+    // "vendarle", "zraven" and "poleti" are also adverbs.
     {"Vendarle je prišel.", "prišel=PVD", ""},
     {"Zraven je stala hiša.", "stala=PVD hiša=OSB", ""},
+    {"Poleti je bilo vroče.", "Poleti=CLE bilo=PVD", ""},
     // Titles and initials in front of a name.
     {"Prišel je dr. Janez Novak.", "Prišel=PVD Janez=OSB Novak=OSB", ""},
     {"Srečal sem dr. Novaka in mag. Kovača.", "Srečal=PVD Novaka=PR4 Kovača=PR4", ""},
