@@ -115,6 +115,9 @@ const std::vector<Stavek> kStavki = {
     {"Janezu to ni uspelo.", "Janezu=PR3 to=OSB uspelo=PVD", ""},
     // "več kot" between a preposition and a number.
     {"V več kot sto državah je prepovedano.", "V=PDO državah=PDO je=PVD", ""},
+    // A result in figures is a free adverb.
+    {"Zmagali so s 3:1.", "Zmagali=PVD", ""},
+    {"Tekma se je končala 2:2.", "Tekma=OSB končala=PVD", ""},
     // "glede" is a preposition with the genitive.
     {"Pogovarjali so se glede razloga za vstop.", "Pogovarjali=PVD glede=PDO razloga=PDO", ""},
     // "vendarle", "zraven" and "poleti" are also adverbs.
