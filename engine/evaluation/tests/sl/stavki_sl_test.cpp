@@ -115,6 +115,8 @@ const std::vector<Stavek> kStavki = {
     {"Janezu to ni uspelo.", "Janezu=PR3 to=OSB uspelo=PVD", ""},
     // "več kot" between a preposition and a number.
     {"V več kot sto državah je prepovedano.", "V=PDO državah=PDO je=PVD", ""},
+    // The per cent sign after a number is passed over.
+    {"Cene so se zvišale za 40 %.", "Cene=OSB zvišale=PVD za=PDO", ""},
     // A result in figures is a free adverb.
     {"Zmagali so s 3:1.", "Zmagali=PVD", ""},
     {"Tekma se je končala 2:2.", "Tekma=OSB končala=PVD", ""},
