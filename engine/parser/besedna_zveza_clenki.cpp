@@ -33,15 +33,6 @@ bool ClenSmeVstopiti(PrAnaliza1& a, const T_STANJE_ANALIZE_S& s) {
   return !((w & 0x0004) && !(w & W_BREZ_LOCILA));
 }
 
-// Whether the word before p has a live preposition reading.
-bool PredlogPred(PrAnaliza1& a, int32_t p) {
-  for (int32_t r = 0, k = p > 0 ? a.SteviloBranj(p - 1) : 0; r < k; ++r) {
-    const TOznakaBesede* b = a.Branje(p - 1, r);
-    if (b != nullptr && PrAnaliza1::Zivo(*b) && oznaka::Crka(a.Oznaka(*b), 0) == 'D') return true;
-  }
-  return false;
-}
-
 bool DelecSmeVstopiti(const T_STANJE_ANALIZE_S& s, char d16) {
   const uint8_t f = s.ZastaviceZakljucka, A = s.ZastavicaA, B = s.ZastavicaB;
   const uint16_t w = s.ZastaviceBesede;
@@ -100,7 +91,7 @@ int32_t PrAnaliza1::VstaviCLE(int32_t f, T_STANJE_ANALIZE_S* s) {
   if (!DelecSmeVstopiti(*s, d16)) return 0;
   if (d16 == 'b') {
     const bool oklepaj = JeBeseda(v.Enota, "!(") || JeBeseda(v.Enota, "!)");
-    if (s->Dolzina == 0 && s->ZastaviceZakljucka == 0 && (!oklepaj || PredlogPred(*this, v.Enota))) {
+    if (s->Dolzina == 0 && s->ZastaviceZakljucka == 0 && (!oklepaj || (v.Enota > 0 && ImaZivoBranje(v.Enota - 1, "D")))) {
       // A quotation mark before anything of the phrase, or a bracket right
       // after a preposition: passed over as if the phrase began after it,
       // so that a head may follow at once (the object of a preposition: iz

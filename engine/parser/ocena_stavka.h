@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "engine/lexicon/zbirka.h"
 #include "engine/parser/meje.h"
@@ -64,6 +65,10 @@ inline bool Dodaj(char* cilj, int32_t kapaciteta, const char* t, int32_t n) {
 inline bool Dodaj(char* cilj, int32_t kapaciteta, const char* t) {
   return Dodaj(cilj, kapaciteta, t, static_cast<int32_t>(strlen(t)));
 }
+
+// The word position of a "[p]" group at t[i] ('['), -1 when there is none
+// there (a copy's "[/]", a malformed group).
+int32_t BesedaNa(std::string_view t, size_t i);
 
 // One node of a bracketed text, read only inside its own extent: characters
 // outside [0, n) read as 0, so rules can test fixed offsets of short nodes.

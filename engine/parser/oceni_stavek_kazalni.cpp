@@ -27,16 +27,14 @@
 
 namespace ocena_stavka {
 
-namespace {
-
-// The word position of a "[p]" group at t[i] ('['), -1 when there is none
-// there (a copy's "[/]", a malformed group).
 int32_t BesedaNa(std::string_view t, size_t i) {
   int32_t v = 0;
   size_t j = i + 1;
   for (; j < t.size() && t[j] >= '0' && t[j] <= '9' && v < 100000; ++j) v = v * 10 + (t[j] - '0');
   return j == i + 1 || j >= t.size() || t[j] != ']' ? -1 : v;
 }
+
+namespace {
 
 // The word positions "[p]" of a text, in order; false when one is malformed.
 template <typename F>

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <string_view>
 
 #include "engine/parser/analiza1.h"
 #include "engine/parser/notacija.h"
@@ -44,11 +45,9 @@ constexpr const char* kKolicinskiPrislovi[] = {"veliko", "ve&ccaron;", "najve&cc
 
 // The first word "[p]" at or after t within n characters, -1 when none.
 int32_t PrvaBeseda(const char* t, int32_t n) {
-  const char* z = static_cast<const char*>(std::memchr(t, notacija::ODPRI_BESEDE, static_cast<size_t>(n)));
-  if (z == nullptr) return -1;
-  int32_t w = 0, i = 1;
-  for (; z + i < t + n && z[i] >= '0' && z[i] <= '9' && w < 100000; ++i) w = w * 10 + (z[i] - '0');
-  return i == 1 || z + i >= t + n || z[i] != notacija::ZAPRI_BESEDE ? -1 : w;
+  const std::string_view v(t, static_cast<size_t>(n));
+  const size_t z = v.find(notacija::ODPRI_BESEDE);
+  return z == std::string_view::npos ? -1 : BesedaNa(v, z);
 }
 
 // A free adverb or particle of the clause is one word of quantity, apart
@@ -67,10 +66,15 @@ bool ImaKolicinskiPrislov(PrAnaliza1& a, const T_STANJE_ANALIZE& k) {
       prvaOsebka = vsebina == osebek + 4 ? PrvaBeseda(vsebina, n - static_cast<int32_t>(vsebina - k.Niz))
                                          : PrvaBeseda(vsebina, static_cast<int32_t>(std::strlen(vsebina)));
   }
-  for (const char* glava : {"(-PDO-:(-PRF:(-PRS", "(-CLE:"}) {
-    const size_t odmik = glava[2] == 'P' ? std::strlen("(-PDO-:(-PRF:") : 0;
-    for (const char* p = k.Niz; (p = strstr(p, glava)) != nullptr; ++p) {
-      const char* list = p + odmik;
+  // The member heads and where the one-word leaf starts in each.
+  struct T_GLAVA {
+    const char* besedilo;
+    size_t list;
+  };
+  static constexpr T_GLAVA kGlave[] = {{"(-PDO-:(-PRF:(-PRS", sizeof "(-PDO-:(-PRF:" - 1}, {"(-CLE:", 0}};
+  for (const T_GLAVA& glava : kGlave) {
+    for (const char* p = k.Niz; (p = strstr(p, glava.besedilo)) != nullptr; ++p) {
+      const char* list = p + glava.list;
       notacija::T_PREBRANO_VOZLISCE v;
       const int32_t d = notacija::PreberiVozlisce(list, n - static_cast<int32_t>(list - k.Niz), &v);
       if (d < 0 || !v.besede.Je()) continue;
