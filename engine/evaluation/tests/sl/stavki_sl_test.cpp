@@ -466,6 +466,12 @@ const std::vector<Stavek> kStavki = {
     {"Pri vseh ostalih je tako.", "je=PVD", ""},
     {"Govoril je z obema.", "Govoril=PVD z=PDO obema=PDO", ""},
     {"Za vse ljudi velja isto.", "Za=PDO vse=PDO ljudi=PDO velja=PVD", ""},
+    // An adjective in the genitive plural stands for a noun: the genitive
+    // of quantity, an attribute, an object; not where its noun follows.
+    {"Večina navzočih je podprla predlog.", "Večina=OSB navzočih=OSB podprla=PVD predlog=PR4", ""},
+    {"Nekaj prisotnih je odšlo.", "Nekaj=OSB prisotnih=OSB odšlo=PVD", ""},
+    {"Janez je poslušal glas navzočih.", "Janez=OSB glas=PR4 navzočih=PR4", ""},
+    {"Janez je kupil nekaj novih knjig.", "Janez=OSB nekaj=PR4 novih=PR4 knjig=PR4", ""},
     // A present participle with its "se" in front of its noun: the "se" is
     // a word of the phrase, not the clause's reflexive.
     {"Pomagamo razvijajočim se državam.", "Pomagamo=PVD razvijajočim=PR3 se=PR3 državam=PR3", ""},
