@@ -541,7 +541,30 @@ def wrong_aspect(raw, touched):
     return out
 
 
-_RULES = (split_aspects, wrong_aspect, infinitives, foreign_paradigm, dual_accusative, oblique_cases, locative_eh,
+# Lemmas the source spells wrongly, with the right spelling: the j of
+# življenje is kept in its adjectives (doživljenjski), and the t of Atlantik
+# in its adjective (severnoatlantski); the adverbs alike.
+_RESPELT_LEMMAS = {"doživljenski": "doživljenjski", "doživljensko": "doživljenjsko",
+                   "severnoatlanski": "severnoatlantski", "severnoatlansko": "severnoatlantsko"}
+
+
+def respelt_lemmas(raw, touched):
+    """The listed lemmas and every form on their stem are respelt: the
+    wrong spelling is a misspelling the checker must report."""
+    out = []
+    for surface, key, cls, tags, gen in raw:
+        right = _RESPELT_LEMMAS.get(key[0])
+        if right is not None:
+            touched["lemma spelt wrongly"].add(key[0])
+            wrong_stem, right_stem = key[0][:-1], right[:-1]
+            if surface.startswith(wrong_stem):
+                surface = right_stem + surface[len(wrong_stem):]
+            key = (right,) + tuple(key[1:])
+        out.append((surface, key, cls, tags, gen))
+    return out
+
+
+_RULES = (respelt_lemmas, split_aspects, wrong_aspect, infinitives, foreign_paradigm, dual_accusative, oblique_cases, locative_eh,
           feminine_locative, no_feminine, split_genders, plural_neuter, i_present, wrong_present, present_from,
           present_vowel, labial_present, second_plural, neuter_genitive, masculine_accusative)
 

@@ -183,6 +183,9 @@ FAULTY = [
         ("hitrejšga", "hiter<adj><comp><nt><sg><gen><ind>"),
         ("hitrejšemu", "hiter<adj><comp><m><sg><dat><ind>"),
         ("hitrejšemu", "hiter<adj><comp><nt><sg><dat><ind>"),
+        ("doživljenski", "doživljenski<adj><m><sg><nom><ind>"),
+        ("doživljenskega", "doživljenski<adj><m><sg><gen><ind>"),
+        ("doživljensko", "doživljensko<adv><sint>"),
     ],
 ]
 
@@ -538,11 +541,15 @@ class Import(unittest.TestCase):
             ("drugačnega", "drugačen+Z", "Zn-met----p"),
             ("presojen", "presojen+P", "Pkometn-n"),
             ("presojeni", "presojen+P", "Pkomeid"),
+            # A lemma the source misspells is respelt with all its forms.
+            ("doživljenjskega", "doživljenjski+P", "Pvomer"),
+            ("doživljenjsko", "doživljenjsko+R", "Rno"),
         ]
         for case in cases:
             self.assertIn(case, lines)
         junk = {"drugač", "presojenen", "stolpa", "konceh", "ležam", "ležljem", "smejim", "oddem", "zarasem", "pim",
-                "piš", "izti", "peć", "presžem", "presgel", "grebtem", "grebtel", "kopem", "kopejo"}
+                "piš", "izti", "peć", "presžem", "presgel", "grebtem", "grebtel", "kopem", "kopejo", "doživljenski",
+                "doživljenskega", "doživljensko"}
         self.assertFalse([l for l in lines if l[0] in junk])
         self.assertFalse([l for l in lines if l[0] == "ležaj" and l[1] != "ležaj+S"])
         self.assertFalse([l for l in lines if l[1] == "pilot+S" and l[0].startswith("pilotk")])
