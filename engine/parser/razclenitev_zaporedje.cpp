@@ -140,6 +140,15 @@ void UmakniBrezglagolskeDele(PrAnaliza1& a) {
   }
 }
 
+// An agreement letter that is set, and two letters that do not clash (one
+// of them unset, or both the same).
+bool Nastavljena(char c) { return c != 0 && c != '-'; }
+bool Skladni(char x, char y) { return !Nastavljena(x) || !Nastavljena(y) || x == y; }
+
+// The start of a subject piece, and of a verbless piece after a comma.
+constexpr char kOsebek[] = "(-STC:(-OSB:";
+constexpr char kVrinjeniDel[] = "(-STC:(-LOCzv:";
+
 // The subject of a verbless first piece must agree with the verb after the
 // dependent clause that interrupts its main clause: "Pismo, ki ga je
 // napisal, je poslal." has no neuter subject for "je poslal", so the piece
@@ -170,9 +179,6 @@ void PodrediNeskladneOsebke(PrAnaliza1& a) {
     for (const auto& [l, z] : ponudbe)
       if (l == d.Povezava1) nadaljevanja.push_back({z, d.Stanje.Opis1});
   }
-  auto nastavljena = [](char c) { return c != 0 && c != '-'; };
-  auto skladni = [&](char x, char y) { return !nastavljena(x) || !nastavljena(y) || x == y; };
-  constexpr char kOsebek[] = "(-STC:(-OSB:";
   for (int32_t s = 0; s < a.steviloDelov; ++s) {
     T_DEL_POVEDI& d = a.deli[s];
     if (d.Zacetek < 0 || std::strncmp(a.BesediloDela(s), kOsebek, sizeof kOsebek - 1) != 0) continue;
@@ -180,7 +186,7 @@ void PodrediNeskladneOsebke(PrAnaliza1& a) {
     for (const T_NADALJEVANJE& n : nadaljevanja) {
       if (n.zacetek != d.Konec) continue;
       najdeno = true;
-      ujema = ujema || (skladni(d.Stanje.Opis1[0], n.opis[0]) && skladni(d.Stanje.Opis1[1], n.opis[1]));
+      ujema = ujema || (Skladni(d.Stanje.Opis1[0], n.opis[0]) && Skladni(d.Stanje.Opis1[1], n.opis[1]));
     }
     if (!najdeno || ujema) continue;
     int64_t druga = NAJMANJ;
@@ -206,12 +212,8 @@ void PodrediNeskladneOsebke(PrAnaliza1& a) {
 std::vector<uint8_t> VrinjeniDoloci(PrAnaliza1& a) {
   std::vector<uint8_t> ostane(static_cast<size_t>(std::max(a.steviloDelov, 0)), 0);
   if (a.kodaJezika != KODA_SL) return ostane;
-  static constexpr char kDel[] = "(-STC:(-LOCzv:";
-  constexpr char kOsebek[] = "(-STC:(-OSB:";
-  auto nastavljena = [](char c) { return c != 0 && c != '-'; };
-  auto skladni = [&](char x, char y) { return !nastavljena(x) || !nastavljena(y) || x == y; };
   // Gender, number and case all set.
-  auto polno = [&](const char* o) { return nastavljena(o[0]) && nastavljena(o[1]) && nastavljena(o[2]); };
+  auto polno = [](const char* o) { return Nastavljena(o[0]) && Nastavljena(o[1]) && Nastavljena(o[2]); };
   auto odPolozaja = [&](int32_t p, auto&& f) {
     if (p < 0 || p >= meje::CELIC_TABELE) return;
     for (int32_t s = a.tabela[p]; s < a.steviloDelov && a.deli[s].Zacetek == p; ++s) f(s);
@@ -219,7 +221,7 @@ std::vector<uint8_t> VrinjeniDoloci(PrAnaliza1& a) {
   // After the leading comma only "PDO" members and particles ("zgrajena
   // lani"), at least one "PDO".
   auto samoDoloci = [](const char* t) {
-    if (std::strncmp(t, kDel, sizeof kDel - 1) != 0) return false;
+    if (std::strncmp(t, kVrinjeniDel, sizeof kVrinjeniDel - 1) != 0) return false;
     t += 6;
     t += std::min<size_t>(static_cast<size_t>(std::max(VrniDolzinoVozlisca(t, 0), 0)), std::strlen(t));
     bool dolocilo = false;
@@ -244,7 +246,7 @@ std::vector<uint8_t> VrinjeniDoloci(PrAnaliza1& a) {
       const T_DEL_POVEDI& ds = a.deli[s];
       const char* ts = a.BesediloDela(s);
       if (ds.Konec != dv.Zacetek || ds.Zacetek < 0 || !BrezglagolskiDel(ts) ||
-          std::strncmp(ts, kDel, sizeof kDel - 1) == 0)
+          std::strncmp(ts, kVrinjeniDel, sizeof kVrinjeniDel - 1) == 0)
         continue;
       // The head's letters: the subject's agreement, else the object's.
       const char* glava = polno(ds.Stanje.Opis2) ? ds.Stanje.Opis2 : ds.Stanje.Opis3;
@@ -256,7 +258,7 @@ std::vector<uint8_t> VrinjeniDoloci(PrAnaliza1& a) {
         const char* tk = a.BesediloDela(k);
         if (notacija::ZnakNiza(tk, 4) != 'A' || notacija::ZnakNiza(tk, 5) == 'r') return;
         const char* ok = a.deli[k].Stanje.Opis1;
-        if (!osebek || (skladni(ov[0], ok[0]) && skladni(ov[1], ok[1]))) stavek = true;
+        if (!osebek || (Skladni(ov[0], ok[0]) && Skladni(ov[1], ok[1]))) stavek = true;
       });
       if (!stavek) continue;
       ostane[static_cast<size_t>(s)] = 1;

@@ -547,6 +547,18 @@ TEST_F(StavkiSL, VerbOfSayingTakesTheQuotationAfterItsColon) {
   }
 }
 
+// A participle phrase between commas that agrees neither with the first
+// piece's head nor, for a subject, with the predicate after it joins no
+// sequence: the sentence keeps no complete analysis.
+TEST_F(StavkiSL, AnInsertedPhraseThatDoesNotAgreeJoinsNothing) {
+  for (const char* besedilo : {"Človeku, rojen v Kranju, je prišel.", "Človek, rojen v Kranju, je prišla."}) {
+    SCOPED_TRACE(besedilo);
+    Analiziraj(besedilo);
+    const std::string zaporedje = Zaporedje();
+    EXPECT_TRUE(zaporedje.empty() || zaporedje == "?") << zaporedje;
+  }
+}
+
 TEST_F(StavkiSL, DISABLED_PendingSentences) {
   for (const Stavek& s : kStavki)
     if (*s.caka != 0) Preveri(s);
