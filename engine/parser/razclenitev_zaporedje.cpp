@@ -140,6 +140,15 @@ void UmakniBrezglagolskeDele(PrAnaliza1& a) {
   }
 }
 
+// An agreement letter that is set, and two letters that do not clash (one
+// of them unset, or both the same).
+bool Nastavljena(char c) { return c != 0 && c != '-'; }
+bool Skladni(char x, char y) { return !Nastavljena(x) || !Nastavljena(y) || x == y; }
+
+// The start of a subject piece, and of a verbless piece after a comma.
+constexpr char kOsebek[] = "(-STC:(-OSB:";
+constexpr char kVrinjeniDel[] = "(-STC:(-LOCzv:";
+
 // The subject of a verbless first piece must agree with the verb after the
 // dependent clause that interrupts its main clause: "Pismo, ki ga je
 // napisal, je poslal." has no neuter subject for "je poslal", so the piece
@@ -170,9 +179,6 @@ void PodrediNeskladneOsebke(PrAnaliza1& a) {
     for (const auto& [l, z] : ponudbe)
       if (l == d.Povezava1) nadaljevanja.push_back({z, d.Stanje.Opis1});
   }
-  auto nastavljena = [](char c) { return c != 0 && c != '-'; };
-  auto skladni = [&](char x, char y) { return !nastavljena(x) || !nastavljena(y) || x == y; };
-  constexpr char kOsebek[] = "(-STC:(-OSB:";
   for (int32_t s = 0; s < a.steviloDelov; ++s) {
     T_DEL_POVEDI& d = a.deli[s];
     if (d.Zacetek < 0 || std::strncmp(a.BesediloDela(s), kOsebek, sizeof kOsebek - 1) != 0) continue;
@@ -180,7 +186,7 @@ void PodrediNeskladneOsebke(PrAnaliza1& a) {
     for (const T_NADALJEVANJE& n : nadaljevanja) {
       if (n.zacetek != d.Konec) continue;
       najdeno = true;
-      ujema = ujema || (skladni(d.Stanje.Opis1[0], n.opis[0]) && skladni(d.Stanje.Opis1[1], n.opis[1]));
+      ujema = ujema || (Skladni(d.Stanje.Opis1[0], n.opis[0]) && Skladni(d.Stanje.Opis1[1], n.opis[1]));
     }
     if (!najdeno || ujema) continue;
     int64_t druga = NAJMANJ;
@@ -193,6 +199,73 @@ void PodrediNeskladneOsebke(PrAnaliza1& a) {
     }
     if (druga != NAJMANJ && d.Ocena >= druga) d.Ocena = druga - 1;
   }
+}
+
+// A participle or adjective phrase between commas that interrupts a main
+// clause after its first members: "Clovek, rojen v Kranju, je prisel.",
+// "Knjigo, napisano lani, je prodal." The parts are a verbless first piece,
+// the piece between the commas (only "PDO" members after its comma) and a
+// clause at the second comma; the piece agrees with the first piece's head
+// in gender, number and case (all set), and a subject first piece also with
+// the clause's predicate. Both verbless pieces are marked to stay, as the
+// first members before an inserted relative clause do.
+std::vector<uint8_t> VrinjeniDoloci(PrAnaliza1& a) {
+  std::vector<uint8_t> ostane(static_cast<size_t>(std::max(a.steviloDelov, 0)), 0);
+  if (a.kodaJezika != KODA_SL) return ostane;
+  // Gender, number and case all set.
+  auto polno = [](const char* o) { return Nastavljena(o[0]) && Nastavljena(o[1]) && Nastavljena(o[2]); };
+  auto odPolozaja = [&](int32_t p, auto&& f) {
+    if (p < 0 || p >= meje::CELIC_TABELE) return;
+    for (int32_t s = a.tabela[p]; s < a.steviloDelov && a.deli[s].Zacetek == p; ++s) f(s);
+  };
+  // After the leading comma only "PDO" members and particles ("zgrajena
+  // lani"), at least one "PDO".
+  auto samoDoloci = [](const char* t) {
+    if (std::strncmp(t, kVrinjeniDel, sizeof kVrinjeniDel - 1) != 0) return false;
+    t += 6;
+    t += std::min<size_t>(static_cast<size_t>(std::max(VrniDolzinoVozlisca(t, 0), 0)), std::strlen(t));
+    bool dolocilo = false;
+    while (t[0] == ',' && t[1] == '(' && t[2] != 0) {
+      ++t;
+      const bool pdo = std::strncmp(t + 2, "PDO", 3) == 0;
+      if (!pdo && std::strncmp(t + 2, "CLE", 3) != 0) return false;
+      const int32_t n = VrniDolzinoVozlisca(t, 0);
+      if (n <= 0) return false;
+      t += std::min<size_t>(static_cast<size_t>(n), std::strlen(t));
+      dolocilo = dolocilo || pdo;
+    }
+    return dolocilo && t[0] == ')' && t[1] == 0;
+  };
+  for (int32_t v = 0; v < a.steviloDelov; ++v) {
+    const T_DEL_POVEDI& dv = a.deli[v];
+    if (dv.Zacetek < 1 || !a.JeBeseda(dv.Zacetek, "!,") || !a.JeBeseda(dv.Konec, "!,") || !samoDoloci(a.BesediloDela(v)))
+      continue;
+    const char* ov = dv.Stanje.Opis1;
+    if (!polno(ov)) continue;
+    for (int32_t s = 0; s < a.steviloDelov; ++s) {
+      const T_DEL_POVEDI& ds = a.deli[s];
+      const char* ts = a.BesediloDela(s);
+      if (ds.Konec != dv.Zacetek || ds.Zacetek < 0 || !BrezglagolskiDel(ts) ||
+          std::strncmp(ts, kVrinjeniDel, sizeof kVrinjeniDel - 1) == 0)
+        continue;
+      // The head's letters: the subject's agreement, else the object's.
+      const char* glava = polno(ds.Stanje.Opis2) ? ds.Stanje.Opis2 : ds.Stanje.Opis3;
+      if (std::memcmp(glava, ov, 3) != 0)
+        continue;
+      const bool osebek = std::strncmp(ts, kOsebek, sizeof kOsebek - 1) == 0;
+      bool stavek = false;
+      odPolozaja(dv.Konec, [&](int32_t k) {
+        const char* tk = a.BesediloDela(k);
+        if (notacija::ZnakNiza(tk, 4) != 'A' || notacija::ZnakNiza(tk, 5) == 'r') return;
+        const char* ok = a.deli[k].Stanje.Opis1;
+        if (!osebek || (Skladni(ov[0], ok[0]) && Skladni(ov[1], ok[1]))) stavek = true;
+      });
+      if (!stavek) continue;
+      ostane[static_cast<size_t>(s)] = 1;
+      ostane[static_cast<size_t>(v)] = 1;
+    }
+  }
+  return ostane;
 }
 
 }  // namespace
@@ -325,10 +398,12 @@ bool PrAnaliza1::NaslovPredDvopicjem(int32_t s) {
 }
 
 // Complement clauses ("(-STC") that cannot stand where they are; one that a
-// relative clause with a continuation follows stays, and so does a heading
-// before a colon at the sentence start.
+// relative clause with a continuation follows stays, so do the first piece
+// and an agreeing participle or adjective phrase between commas after it
+// (VrinjeniDoloci), and a heading before a colon at the sentence start.
 void PrAnaliza1::IzlociDopolnilneDele(uint8_t* oznake) {
   const int32_t zacetek = poved.Zacetek, konec = poved.Konec;
+  const std::vector<uint8_t> vrinjeni = VrinjeniDoloci(*this);
   for (int32_t s = 0; s < steviloDelov; ++s) {
     const T_DEL_POVEDI& d = deli[s];
     const char* b = BesediloDela(s);
@@ -346,7 +421,7 @@ void PrAnaliza1::IzlociDopolnilneDele(uint8_t* oznake) {
       t += std::min<size_t>(static_cast<size_t>(n) + 1, std::strlen(t));
     }
     const bool celaPoved = d.Zacetek == zacetek && d.Konec == konec;
-    const bool predOdnosnim = d.Konec != konec && PredOdnosnimStavkom(d.Konec);
+    const bool predOdnosnim = (d.Konec != konec && PredOdnosnimStavkom(d.Konec)) || vrinjeni[static_cast<size_t>(s)];
     // A verbless part at the sentence start before a dash: a dateline or a
     // heading ("Celje - Od petka ...").
     const bool naslov =

@@ -191,6 +191,13 @@ const std::vector<Stavek> kStavki = {
     {"O tem, kar je rekel, ne vem nič.", "O=PDO tem=PDO rekel=PVD vem=PVD", ""},
     {"Tistega, ki pride prvi, nagradimo.", "Tistega=PR4 ki=VEZ pride=PVD nagradimo=PVD", ""},
     {"Ko je prišel domov, je zaspal.", "Ko=VEZ prišel=PVD zaspal=PVD", ""},
+    // A participle or adjective phrase between commas after the subject or
+    // the object, agreeing with it, in place of the relative clause.
+    {"Mož, utrujen od dela, je zaspal.", "Mož=OSB utrujen=PDO dela=PDO zaspal=PVD", ""},
+    {"Hiše, zgrajene pred vojno, so se podrle.", "Hiše=OSB zgrajene=PDO vojno=PDO podrle=PVD", ""},
+    {"Učiteljica, zadovoljna z uspehom, je pohvalila učence.",
+     "Učiteljica=OSB zadovoljna=PDO uspehom=PDO pohvalila=PVD učence=PR4", ""},
+    {"Sliko, naslikano pred leti, je prodala sestra.", "Sliko=PR4 naslikano=PDO prodala=PVD sestra=OSB", ""},
     // A relative clause opened by a preposition and "kateri": the pair is a
     // member of its own clause.
     {"To je hiša, v kateri živim.", "hiša=PR1 v=PDO kateri=PDO živim=PVD", ""},
@@ -543,6 +550,18 @@ TEST_F(StavkiSL, VerbOfSayingTakesTheQuotationAfterItsColon) {
     ASSERT_GT(izhod->analizaStavka[0], 0);
     EXPECT_NE(std::string(izhod->VrniNiz(izhod->analizaStavka[0])).find("GOV:(-ZBR:())"), std::string::npos)
         << izhod->VrniNiz(izhod->analizaStavka[0]);
+  }
+}
+
+// A participle phrase between commas that agrees neither with the first
+// piece's head nor, for a subject, with the predicate after it joins no
+// sequence: the sentence keeps no complete analysis.
+TEST_F(StavkiSL, AnInsertedPhraseThatDoesNotAgreeJoinsNothing) {
+  for (const char* besedilo : {"Človeku, rojen v Kranju, je prišel.", "Človek, rojen v Kranju, je prišla."}) {
+    SCOPED_TRACE(besedilo);
+    Analiziraj(besedilo);
+    const std::string zaporedje = Zaporedje();
+    EXPECT_TRUE(zaporedje.empty() || zaporedje == "?") << zaporedje;
   }
 }
 
