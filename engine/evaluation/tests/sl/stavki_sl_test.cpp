@@ -213,6 +213,10 @@ const std::vector<Stavek> kStavki = {
     {"Veliko ljudi je prišlo.", "Veliko=OSB ljudi=OSB prišlo=PVD", ""},
     {"Na trgu je bilo nekaj ljudi.", "Na=PDO trgu=PDO bilo=PVD nekaj=OSB ljudi=OSB", ""},
     {"Janez ima dovolj denarja.", "Janez=OSB ima=PVD dovolj=PR4 denarja=PR4", ""},
+    // An adjective in the genitive standing for a noun after a word of
+    // quantity; a negated verb takes it as its genitive object.
+    {"Metka je pri sosedih videla nekaj lepega.", "Metka=OSB videla=PVD nekaj=PR4 lepega=PR4", ""},
+    {"Janez ni povedal nič novega.", "Janez=OSB povedal=PVD novega=PR2", ""},
     {"Janez bere in Metka piše.", "Janez=OSB in=VEZ Metka=OSB piše=PVD", ""},
     // Questions.
     {"Kaj bere Janez?", "bere=PVD Janez=OSB", ""},
@@ -301,6 +305,11 @@ const std::vector<Stavek> kStavki = {
     // also as the whole verbless piece after a comma.
     {"Stroški so znašali že petino.", "Stroški=OSB znašali=PVD že=PR4 petino=PR4", ""},
     {"Kupil sem jabolka, zlasti hruške.", "Kupil=PVD jabolka=PR4 zlasti=PR4 hruške=PR4", ""},
+    // "razen" in front of a prepositional phrase, and "kot tudi" before the
+    // preposition of the second half of "tako ... kot tudi".
+    {"Sneg pada povsod razen na jugu.", "Sneg=OSB pada=PVD razen=PDO na=PDO jugu=PDO", ""},
+    {"Trgovina je odprta vsak dan razen v nedeljo.", "Trgovina=OSB je=PVD razen=PDO nedeljo=PDO", ""},
+    {"Živijo tako v mestu kot tudi na vasi.", "Živijo=PVD mestu=PDO tudi=PDO vasi=PDO", ""},
     // A noun phrase after a clause particle ("seveda", "pa"), also in a
     // clause of its own after a comma or after "da".
     {"Janez ima seveda knjigo.", "Janez=OSB ima=PVD seveda=CLE knjigo=PR4", ""},
