@@ -217,6 +217,10 @@ const std::vector<Stavek> kStavki = {
     // quantity; a negated verb takes it as its genitive object.
     {"Metka je pri sosedih videla nekaj lepega.", "Metka=OSB videla=PVD nekaj=PR4 lepega=PR4", ""},
     {"Janez ni povedal nič novega.", "Janez=OSB povedal=PVD novega=PR2", ""},
+    // An adjective in the genitive plural standing for a noun, the
+    // dependent of the noun before it, in that noun's role.
+    {"Število obolelih je lani upadlo.", "Število=OSB obolelih=OSB upadlo=PVD", ""},
+    {"Župan je prebral seznam nagrajenih.", "Župan=OSB prebral=PVD seznam=PR4 nagrajenih=PR4", ""},
     {"Janez bere in Metka piše.", "Janez=OSB in=VEZ Metka=OSB piše=PVD", ""},
     // Questions.
     {"Kaj bere Janez?", "bere=PVD Janez=OSB", ""},
