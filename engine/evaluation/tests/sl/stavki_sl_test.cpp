@@ -148,6 +148,14 @@ const std::vector<Stavek> kStavki = {
     // in the dative before an infinitive with its object.
     {"Mu je uspelo?", "Mu=PR3 uspelo=PVD", ""},
     {"Sestri je uspelo odpreti vrata.", "Sestri=PR3 uspelo=PVD odpreti=PVD vrata=PR4", ""},
+    // The impersonal "ljubiti se" with the dative and an infinitive; with a
+    // subject of its own the verb keeps its object.
+    {"Danes se mi ne ljubi brati.", "mi=PR3 ljubi=PVD brati=PVD", ""},
+    {"Janez ljubi Metko.", "Janez=OSB ljubi=PVD Metko=PR4", ""},
+    // A noun of time with "kasneje", "pozneje" or "prej" is an adverbial,
+    // not the subject or an object.
+    {"Teden kasneje so ga izpustili.", "Teden=CLE kasneje=CLE ga=PR4 izpustili=PVD", ""},
+    {"Metka je pismo odprla dan pozneje.", "Metka=OSB pismo=PR4 odprla=PVD dan=CLE", ""},
     // A cardinal word with a noun of time is an adverbial beside the object,
     // not a second object nor the subject; a noun of another kind stays the
     // object.
@@ -467,6 +475,7 @@ const std::vector<Stavek> kStavki = {
     // A preposition with an adjective standing for a noun is a free adverb,
     // but not where a noun of the adjective's case follows.
     {"Prireditev je namenjena za starejše.", "Prireditev=OSB za=CLE starejše=CLE", ""},
+    {"Prireditev je namenjena za zelo mlade.", "Prireditev=OSB za=CLE zelo=CLE mlade=CLE", ""},
     {"Janez se razlikuje od drugih ljudi.", "Janez=OSB razlikuje=PVD od=PDO drugih=PDO ljudi=PDO", ""},
     // So is a possessive pronoun, the reflexive "svoj" too.
     {"Njihov ritem se ne ujema z našim.", "ritem=OSB ujema=PVD z=CLE našim=CLE", ""},
