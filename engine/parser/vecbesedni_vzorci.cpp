@@ -52,6 +52,7 @@ constexpr int32_t ATRIBUT_1 = 15;  // sort of head, conjunction or punctuation
 constexpr int32_t ATRIBUT_2 = 16;
 constexpr int32_t ATRIBUT_3 = 17;
 constexpr int32_t ATRIBUT_6 = 20;
+constexpr int32_t ATRIBUT_8 = 22;
 
 // A node of a word standing for a noun takes this letter at ATRIBUT_3 and
 // its case at SKLON_OPISA: a general or indefinite pronoun as a noun head
@@ -59,6 +60,29 @@ constexpr int32_t ATRIBUT_6 = 20;
 // adjective ("od starejših", "za starejše").
 constexpr char SAMOSTALNISKA_RABA = 'n';
 constexpr int32_t SKLON_OPISA = 5;
+
+// A noun head that takes one of these letters at ATRIBUT_8 stands only
+// right after a word of its kind: an adjective standing for a noun in the
+// genitive singular after a word of quantity ("nekaj slabega", "nič
+// posebnega", "kaj novega"), in the genitive plural after a noun, as its
+// dependent ("število obolelih", "seznam nastopajočih"). Anywhere else such
+// genitive nodes only multiplied the readings of every adjective without its
+// noun (treebank dev parse time about +15 % for the singular alone).
+constexpr char PO_KOLICINI = 'k';
+constexpr char PO_SAMOSTALNIKU = 's';
+constexpr const char* kBesedeKolicine[] = {"nekaj",  "ni&ccaron;", "ni&ccaron;esar", "kaj",   "marsikaj",
+                                           "veliko", "malo",       "ve&ccaron;",      "manj",  "dosti",
+                                           "precej", "mnogo",      "toliko",          "koliko"};
+
+// Whether the word at p lets a node with the letter `po` at ATRIBUT_8 follow.
+bool PredhodnikDovoli(PrAnaliza1& a, char po, int32_t p) {
+  if (po != PO_KOLICINI && po != PO_SAMOSTALNIKU) return true;
+  if (p < 0) return false;
+  if (po == PO_SAMOSTALNIKU) return a.ImaZivoBranje(p, "S");
+  for (const char* beseda : kBesedeKolicine)
+    if (a.JeBeseda(p, beseda)) return true;
+  return false;
+}
 
 // Letter i of a descriptor, 0 past its end.
 char Crka(const char* opis, int32_t i) {
@@ -248,6 +272,7 @@ bool PrAnaliza1::ZakljuciVecbesedniVzorec(int32_t vzorec, const T_POT_VZORCA& po
     if (ImaImenskoBranje(*this, konec, sklon, true)) return true;
     if (JeKategorija(opis, "CLK") && ImaImenskoBranje(*this, konec - 1, sklon, false)) return true;
   }
+  if (JeKategorija(opis, "JED") && !PredhodnikDovoli(*this, Crka(opis, ATRIBUT_8), zacetek - 1)) return true;
   T_VOZLISCE_ANALIZE& z = vozlisca[steviloVozlisc];
   std::memset(&z, 0, sizeof z);
   std::memcpy(z.Opis, opis, sizeof z.Opis);

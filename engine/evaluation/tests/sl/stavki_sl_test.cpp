@@ -148,6 +148,14 @@ const std::vector<Stavek> kStavki = {
     // in the dative before an infinitive with its object.
     {"Mu je uspelo?", "Mu=PR3 uspelo=PVD", ""},
     {"Sestri je uspelo odpreti vrata.", "Sestri=PR3 uspelo=PVD odpreti=PVD vrata=PR4", ""},
+    // The impersonal "ljubiti se" with the dative and an infinitive; with a
+    // subject of its own the verb keeps its object.
+    {"Danes se mi ne ljubi brati.", "mi=PR3 ljubi=PVD brati=PVD", ""},
+    {"Janez ljubi Metko.", "Janez=OSB ljubi=PVD Metko=PR4", ""},
+    // A noun of time with "kasneje", "pozneje" or "prej" is an adverbial,
+    // not the subject or an object.
+    {"Teden kasneje so ga izpustili.", "Teden=CLE kasneje=CLE ga=PR4 izpustili=PVD", ""},
+    {"Metka je pismo odprla dan pozneje.", "Metka=OSB pismo=PR4 odprla=PVD dan=CLE", ""},
     // A cardinal word with a noun of time is an adverbial beside the object,
     // not a second object nor the subject; a noun of another kind stays the
     // object.
@@ -220,6 +228,14 @@ const std::vector<Stavek> kStavki = {
     {"Veliko ljudi je prišlo.", "Veliko=OSB ljudi=OSB prišlo=PVD", ""},
     {"Na trgu je bilo nekaj ljudi.", "Na=PDO trgu=PDO bilo=PVD nekaj=OSB ljudi=OSB", ""},
     {"Janez ima dovolj denarja.", "Janez=OSB ima=PVD dovolj=PR4 denarja=PR4", ""},
+    // An adjective in the genitive standing for a noun after a word of
+    // quantity; a negated verb takes it as its genitive object.
+    {"Metka je pri sosedih videla nekaj lepega.", "Metka=OSB videla=PVD nekaj=PR4 lepega=PR4", ""},
+    {"Janez ni povedal nič novega.", "Janez=OSB povedal=PVD novega=PR2", ""},
+    // An adjective in the genitive plural standing for a noun, the
+    // dependent of the noun before it, in that noun's role.
+    {"Število obolelih je lani upadlo.", "Število=OSB obolelih=OSB upadlo=PVD", ""},
+    {"Župan je prebral seznam nagrajenih.", "Župan=OSB prebral=PVD seznam=PR4 nagrajenih=PR4", ""},
     {"Janez bere in Metka piše.", "Janez=OSB in=VEZ Metka=OSB piše=PVD", ""},
     // Questions.
     {"Kaj bere Janez?", "bere=PVD Janez=OSB", ""},
@@ -308,6 +324,11 @@ const std::vector<Stavek> kStavki = {
     // also as the whole verbless piece after a comma.
     {"Stroški so znašali že petino.", "Stroški=OSB znašali=PVD že=PR4 petino=PR4", ""},
     {"Kupil sem jabolka, zlasti hruške.", "Kupil=PVD jabolka=PR4 zlasti=PR4 hruške=PR4", ""},
+    // "razen" in front of a prepositional phrase, and "kot tudi" before the
+    // preposition of the second half of "tako ... kot tudi".
+    {"Sneg pada povsod razen na jugu.", "Sneg=OSB pada=PVD razen=PDO na=PDO jugu=PDO", ""},
+    {"Trgovina je odprta vsak dan razen v nedeljo.", "Trgovina=OSB je=PVD razen=PDO nedeljo=PDO", ""},
+    {"Živijo tako v mestu kot tudi na vasi.", "Živijo=PVD mestu=PDO tudi=PDO vasi=PDO", ""},
     // A noun phrase after a clause particle ("seveda", "pa"), also in a
     // clause of its own after a comma or after "da".
     {"Janez ima seveda knjigo.", "Janez=OSB ima=PVD seveda=CLE knjigo=PR4", ""},
@@ -461,6 +482,7 @@ const std::vector<Stavek> kStavki = {
     // A preposition with an adjective standing for a noun is a free adverb,
     // but not where a noun of the adjective's case follows.
     {"Prireditev je namenjena za starejše.", "Prireditev=OSB za=CLE starejše=CLE", ""},
+    {"Prireditev je namenjena za zelo mlade.", "Prireditev=OSB za=CLE zelo=CLE mlade=CLE", ""},
     {"Janez se razlikuje od drugih ljudi.", "Janez=OSB razlikuje=PVD od=PDO drugih=PDO ljudi=PDO", ""},
     // So is a possessive pronoun, the reflexive "svoj" too.
     {"Njihov ritem se ne ujema z našim.", "ritem=OSB ujema=PVD z=CLE našim=CLE", ""},
