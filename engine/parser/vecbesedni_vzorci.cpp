@@ -61,24 +61,20 @@ constexpr int32_t ATRIBUT_8 = 22;
 constexpr char SAMOSTALNISKA_RABA = 'n';
 constexpr int32_t SKLON_OPISA = 5;
 
-// A noun head that takes one of these letters at ATRIBUT_8 stands only
-// right after a word of its kind: an adjective standing for a noun in the
-// genitive singular after a word of quantity ("nekaj slabega", "nič
-// posebnega", "kaj novega"), in the genitive plural after a noun, as its
-// dependent ("število obolelih", "seznam nastopajočih"). Anywhere else such
-// genitive nodes only multiplied the readings of every adjective without its
-// noun (treebank dev parse time about +15 % for the singular alone).
+// A noun head that takes this letter at ATRIBUT_8 stands only right after a
+// word of quantity: an adjective standing for a noun in the genitive
+// singular ("nekaj slabega", "nič posebnega", "kaj novega"). Anywhere else
+// such genitive nodes only multiplied the readings of every adjective
+// without its noun (treebank dev parse time about +15 %).
 constexpr char PO_KOLICINI = 'k';
-constexpr char PO_SAMOSTALNIKU = 's';
 constexpr const char* kBesedeKolicine[] = {"nekaj",  "ni&ccaron;", "ni&ccaron;esar", "kaj",   "marsikaj",
                                            "veliko", "malo",       "ve&ccaron;",      "manj",  "dosti",
                                            "precej", "mnogo",      "toliko",          "koliko"};
 
 // Whether the word at p lets a node with the letter `po` at ATRIBUT_8 follow.
 bool PredhodnikDovoli(PrAnaliza1& a, char po, int32_t p) {
-  if (po != PO_KOLICINI && po != PO_SAMOSTALNIKU) return true;
+  if (po != PO_KOLICINI) return true;
   if (p < 0) return false;
-  if (po == PO_SAMOSTALNIKU) return a.ImaZivoBranje(p, "S");
   for (const char* beseda : kBesedeKolicine)
     if (a.JeBeseda(p, beseda)) return true;
   return false;
