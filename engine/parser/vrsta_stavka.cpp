@@ -61,6 +61,10 @@ int32_t Pojavitev(const char* t, const char* iskano) {
 
 bool JeKodaEnFr(int32_t koda) { return koda == KODA_EN || koda == KODA_FR; }
 
+// A conditional or a concessive conjunction opens a negated piece without a
+// verb after a comma: "ce ne danes", "ceprav ne zlahka", "cetudi ne takoj".
+bool BrezglagolskiVeznik(const char* niz) { return Vsebuje(niz, "VEZodg") || Vsebuje(niz, "VEZodp"); }
+
 // Members(n): n members, or n + 1 with feature 0x10000 and neither a GPO
 // head nor a finite verb kind.
 bool Clenov(const T_STANJE_ANALIZE& k, int32_t n) {
@@ -205,11 +209,12 @@ int32_t PrAnaliza1::DolociVrstoStavkaSplosno(T_STANJE_ANALIZE* k) {
     Dodaj(&k->Ocena, k->Ocena < 0 ? -800000000 : -10000000);
     return OceniStavek(k, o.t, 0);
   }
-  // R3: one member with feature 0x10000, no subject or verb, conjunction "d".
+  // R3: one member with feature 0x10000, no subject or verb, a conditional
+  // or concessive conjunction "d".
   if (k->SteviloDelov == 1 && l10000 && k->Nacin == 0 && k->VrstaGlagola == 0 && k->Osebek == 0 &&
       k->Veznik == VEZNIK_D && !podrejen) {
     T_OZNAKA_STAVKA o(kOznakaVeznika);
-    if (!Vsebuje(niz, "VEZodg")) return 0;
+    if (!BrezglagolskiVeznik(niz)) return 0;
     o.OznaciLastnost10000(*k);
     Dodaj(&k->Ocena, -10000000);
     return OceniStavek(k, o.t, 0);

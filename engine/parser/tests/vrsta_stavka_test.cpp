@@ -179,6 +179,18 @@ TEST_F(VrstaStavka, LabelsByRule) {
                     k.Lastnosti = 0x10000;
                   })}),
        1, "(-STAg-nbp---n-------:"},
+      {"R3 with a concessive conjunction", vse({niz("(-VEZodp:x)"), polje([](auto& k) {
+                                                 k.SteviloDelov = 1;
+                                                 k.Veznik = 100;
+                                                 k.Lastnosti = 0x10000;
+                                               })}),
+       1, "(-STAg-nbp---n-------:"},
+      {"R3 with a causal conjunction", vse({niz("(-VEZodv:x)"), polje([](auto& k) {
+                                             k.SteviloDelov = 1;
+                                             k.Veznik = 100;
+                                             k.Lastnosti = 0x10000;
+                                           })}),
+       0, ""},
       {"R4", vse({niz("(0PVD:(-GPRx)"), polje([](auto& k) {
                     k.SteviloDelov = 1;
                     k.Veznik = 100;

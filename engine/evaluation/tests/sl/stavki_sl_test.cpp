@@ -285,6 +285,11 @@ const std::vector<Stavek> kStavki = {
     {"Ministrstvo dodeljuje številke operaterjem, ne pa lokalnim skupnostim.", "operaterjem=PR3 skupnostim=PR3", ""},
     {"Ministrstvo ne dodeljuje številk skupnostim, pač pa operaterjem.", "pač=VEZ pa=VEZ operaterjem=PR3", ""},
     {"Janez je kupil hišo, ne pa avta.", "Janez=OSB hišo=PR4 ne=PVD pa=PVD", ""},
+    // A negated verbless piece opened by a conditional or concessive
+    // conjunction after a comma.
+    {"Zmagali so, čeprav ne zlahka.", "Zmagali=PVD čeprav=VEZ ne=PVD", ""},
+    {"Uspelo mu je, četudi ne takoj.", "Uspelo=PVD mu=PR3 četudi=VEZ ne=PVD", ""},
+    {"Pridi jutri, če ne danes.", "Pridi=PVD če=VEZ ne=PVD", ""},
     // The verb of permission with its infinitive, also in a relative clause.
     {"Otroci ne smejo piti vode.", "Otroci=OSB smejo=PVD piti=PVD vode=PR2", ""},
     {"To so vrata, ki jih otroci ne smejo odpirati.", "vrata=PR1 ki=VEZ jih=PR2 otroci=OSB smejo=PVD odpirati=PVD", ""},
