@@ -11,6 +11,7 @@
 #include "engine/lexicon/nastavitve.h"
 #include "engine/parser/analiza1.h"
 #include "engine/parser/avtomat_stavka.h"
+#include "engine/parser/meje.h"
 #include "engine/parser/notacija.h"
 #include "engine/parser/odvisni_zacetek.h"
 #include "engine/parser/rodilniski_osebek.h"
@@ -60,6 +61,22 @@ int32_t Pojavitev(const char* t, const char* iskano) {
 }
 
 bool JeKodaEnFr(int32_t koda) { return koda == KODA_EN || koda == KODA_FR; }
+
+// A conditional or a concessive conjunction opens a negated piece without a
+// verb after a comma: "ce ne danes", "ceprav ne zlahka", "cetudi ne takoj".
+bool BrezglagolskiVeznik(const char* niz) { return Vsebuje(niz, "VEZodg") || Vsebuje(niz, "VEZodp"); }
+
+// Whether the string opens with a comma at position p ("(-LOCzv:[p])")
+// and the word at p + 2, after the piece's first word, is the particle "pa".
+bool PaPoPrvemClenu(PrAnaliza1& a, const char* niz) {
+  constexpr char kVejica[] = "(-LOCzv:[";
+  if (!ZacneZ(niz, kVejica)) return false;
+  const char* z = niz + sizeof kVejica - 1;
+  if (!JeStevkaOznacevalca(*z)) return false;
+  int32_t p = 0;
+  for (; JeStevkaOznacevalca(*z) && p < meje::POLOZAJEV; ++z) p = p * 10 + (*z - '0');
+  return *z == ']' && p + 2 < meje::POLOZAJEV && a.JeBeseda(p + 2, "pa") != 0;
+}
 
 // Members(n): n members, or n + 1 with feature 0x10000 and neither a GPO
 // head nor a finite verb kind.
@@ -205,11 +222,12 @@ int32_t PrAnaliza1::DolociVrstoStavkaSplosno(T_STANJE_ANALIZE* k) {
     Dodaj(&k->Ocena, k->Ocena < 0 ? -800000000 : -10000000);
     return OceniStavek(k, o.t, 0);
   }
-  // R3: one member with feature 0x10000, no subject or verb, conjunction "d".
+  // R3: one member with feature 0x10000, no subject or verb, a conditional
+  // or concessive conjunction "d".
   if (k->SteviloDelov == 1 && l10000 && k->Nacin == 0 && k->VrstaGlagola == 0 && k->Osebek == 0 &&
       k->Veznik == VEZNIK_D && !podrejen) {
     T_OZNAKA_STAVKA o(kOznakaVeznika);
-    if (!Vsebuje(niz, "VEZodg")) return 0;
+    if (!BrezglagolskiVeznik(niz)) return 0;
     o.OznaciLastnost10000(*k);
     Dodaj(&k->Ocena, -10000000);
     return OceniStavek(k, o.t, 0);
@@ -259,6 +277,14 @@ int32_t PrAnaliza1::DolociVrstoStavkaSplosno(T_STANJE_ANALIZE* k) {
       brezPovedka(delo, &s);
       return s;
     });
+  }
+  // R5c: Slovenian, a piece without a verb after a comma whose first member
+  // the particle "pa" follows, with one further member: the clause before
+  // with its verb left out ("Ana je pevka, Eva pa plesalka.", "Marko je
+  // dobil jabolko, Eva pa hruško.").
+  if (kodaJezika == KODA_SL && k->SteviloDelov == 2 && k->Nacin == 0 && k->VrstaGlagola == 0 &&
+      k->Deleznik == 0 && k->Veznik == 0 && !podrejen && !Vsebuje(niz, "PVD:") && !Vsebuje(niz, "(-VPR") && PaPoPrvemClenu(*this, niz)) {
+    return PredajDopolnilo(*this, k, niz, [](const char*, int64_t s) { return SestejOceni(s, -1000000); });
   }
   // R6: one inserted member.
   if (k->SteviloDelov == 1 && (k->Lastnosti & L1000) && k->Veznik == 0 && !podrejen) {

@@ -124,6 +124,14 @@ TEST_F(VrstaStavka, LabelsByRule) {
   const auto polje = [](std::function<void(T_STANJE_ANALIZE&)> f) {
     return [f](T_STANJE_ANALIZE& k, Opazovalec&) { f(k); };
   };
+  // One verbless member with the 0x10000 mark after a conjunction "d".
+  const auto r3 = [&](const char* t) {
+    return vse({niz(t), polje([](auto& k) {
+                  k.SteviloDelov = 1;
+                  k.Veznik = 100;
+                  k.Lastnosti = 0x10000;
+                })});
+  };
   const std::vector<Primer> primeri = {
       // By the automaton's clause type; label flag 1.
       {"type 3, attribute 6 by Zastavice3, the 0x10000 mark",
@@ -173,12 +181,9 @@ TEST_F(VrstaStavka, LabelsByRule) {
                                            k.Lastnosti = 0x10000;
                                          })}),
        1, "(-STAg-nbp---n-------:"},
-      {"R3", vse({niz("(-VEZodg:x)"), polje([](auto& k) {
-                    k.SteviloDelov = 1;
-                    k.Veznik = 100;
-                    k.Lastnosti = 0x10000;
-                  })}),
-       1, "(-STAg-nbp---n-------:"},
+      {"R3", r3("(-VEZodg:x)"), 1, "(-STAg-nbp---n-------:"},
+      {"R3 with a concessive conjunction", r3("(-VEZodp:x)"), 1, "(-STAg-nbp---n-------:"},
+      {"R3 with a causal conjunction", r3("(-VEZodv:x)"), 0, ""},
       {"R4", vse({niz("(0PVD:(-GPRx)"), polje([](auto& k) {
                     k.SteviloDelov = 1;
                     k.Veznik = 100;

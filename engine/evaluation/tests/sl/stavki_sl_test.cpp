@@ -308,6 +308,16 @@ const std::vector<Stavek> kStavki = {
     {"Ministrstvo dodeljuje številke operaterjem, ne pa lokalnim skupnostim.", "operaterjem=PR3 skupnostim=PR3", ""},
     {"Ministrstvo ne dodeljuje številk skupnostim, pač pa operaterjem.", "pač=VEZ pa=VEZ operaterjem=PR3", ""},
     {"Janez je kupil hišo, ne pa avta.", "Janez=OSB hišo=PR4 ne=PVD pa=PVD", ""},
+    // A verbless piece after a comma with "pa" after its first member: the
+    // clause before with its verb left out, whose members keep their roles.
+    {"Ana je pevka, Eva pa plesalka.", "Ana=OSB je=PVD pevka=PR1 pa=CLE plesalka=PR1", ""},
+    {"Marko je dobil jabolko, Eva pa hruško.", "Marko=OSB dobil=PVD jabolko=PR4 pa=CLE hruško=PR4", ""},
+    {"Janez je učitelj, Marko pa zdravnik.", "Janez=OSB učitelj=PR1 pa=CLE zdravnik=PR1", ""},
+    // A negated verbless piece opened by a conditional or concessive
+    // conjunction after a comma.
+    {"Zmagali so, čeprav ne zlahka.", "Zmagali=PVD čeprav=VEZ ne=PVD", ""},
+    {"Uspelo mu je, četudi ne takoj.", "Uspelo=PVD mu=PR3 četudi=VEZ ne=PVD", ""},
+    {"Pridi jutri, če ne danes.", "Pridi=PVD če=VEZ ne=PVD", ""},
     // The verb of permission with its infinitive, also in a relative clause.
     {"Otroci ne smejo piti vode.", "Otroci=OSB smejo=PVD piti=PVD vode=PR2", ""},
     {"To so vrata, ki jih otroci ne smejo odpirati.", "vrata=PR1 ki=VEZ jih=PR2 otroci=OSB smejo=PVD odpirati=PVD", ""},
@@ -507,6 +517,8 @@ const std::vector<Stavek> kStavki = {
     {"To so razvijajoče se države.", "To=OSB razvijajoče=PR1 se=PR1 države=PR1", ""},
     {"Razvijajoče se države so revne.", "Razvijajoče=OSB se=OSB države=OSB so=PVD", ""},
     // Not on yet.
+    {"Prvo dozo damo jeseni, drugo pa spomladi.", "dozo=PR4 damo=PVD drugo=PR4 spomladi=PDO",
+     "the comma joins \"jeseni, drugo\" into one subject, which scores above the piece with its verb left out"},
     {"Tako Janez kot Metka sta prišla.", "Janez=OSB Metka=OSB prišla=PVD",
      "a coordination by a two-part conjunction gets no dual or plural number"},
     {"Mlajši plodovi so okusnejši od starejših.", "plodovi=OSB so=PVD od=CLE starejših=CLE",
