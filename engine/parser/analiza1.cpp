@@ -47,6 +47,9 @@ T_KODA PrAnaliza1::Analiziraj(const char* b, PrPodatkiBesedila* v, PrPodatkiBese
                          vrstaAnalize);
   delete ocenjevalnik;
   ocenjevalnik = nullptr;
+  // The memos hold texts of this call and the lexicon's answers to them.
+  spominLastnosti.Izprazni();
+  spominPosebnihLem.Izprazni();
   return rezultat;
 }
 

@@ -34,6 +34,8 @@
 #include "engine/parser/ocenjevalnik.h"
 #include "engine/parser/poved_analize.h"
 #include "engine/parser/rezultat_analize.h"
+#include "engine/parser/skupine.h"
+#include "engine/parser/spomin_nizov.h"
 #include "engine/parser/stanje_analize.h"
 #include "engine/parser/stanje_analize_s.h"
 #include "engine/parser/stavek_povedi.h"
@@ -956,6 +958,18 @@ class PrAnaliza1 : public PrAnaliza {
   // Set by the final check of a typed clause when it refuses the candidate
   // for good; the clause record of the sequence search reads it.
   int32_t zavrnjenaVrsta = 0;
+  // The group features by the group's text (through its node's end), the
+  // record handed in and the flags: they depend on nothing else but the
+  // lexicon, so the memo is emptied only at each call of Analiziraj.
+  struct T_LASTNOSTI_SKUPINE {
+    char lastnosti[DOLZINA_LASTNOSTI];
+    int32_t odgovor;
+  };
+  RSpominNizov<T_LASTNOSTI_SKUPINE> spominLastnosti{2u << 20};
+  // NajdiPosebnoLemo's answers by text: they follow the references into the
+  // chart, so they hold while izmeneClenov stays.
+  RSpominNizov<int32_t> spominPosebnihLem{1u << 20};
+  std::string kljucSpomina;  // the key being built, kept for its room
   // @@ fields: part builders
   // @@ fields: cross-clause references
   // The chain of parts the group marking is visiting, and its visits in the

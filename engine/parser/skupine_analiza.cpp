@@ -4,6 +4,9 @@
 // special-lemma test, which follows every "#n" of a text into the chart and
 // remembers each entry's answer in the entry.
 #include <cstring>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 #include <iterator>
 
 #include "engine/parser/analiza1.h"
@@ -175,6 +178,30 @@ int32_t PosebnaLemaBesedila(PrAnaliza1& a, RPosebneLeme& leme, const char* t, in
   return 0;
 }
 
+// The memo key of a group-feature question: the node's text through its
+// matching ")" (the functions read no further), the record as handed in and
+// the flags.
+void KljucLastnosti(std::string& kljuc, const char* t, const char* lastnosti,
+                    std::initializer_list<int32_t> zastavice) {
+  kljuc.assign(t, static_cast<size_t>(VrniDolzinoVozlisca(t, 0)));
+  kljuc.append(lastnosti, DOLZINA_LASTNOSTI);
+  for (const int32_t z : zastavice) kljuc.append(reinterpret_cast<const char*>(&z), sizeof z);
+}
+
+// The memo's answer to the key just built, or the function's, remembered.
+template <typename F>
+int32_t LastnostiSSpominom(PrAnaliza1& a, char* lastnosti, F&& doloci) {
+  if (const PrAnaliza1::T_LASTNOSTI_SKUPINE* v = a.spominLastnosti.Najdi(a.kljucSpomina)) {
+    std::memcpy(lastnosti, v->lastnosti, DOLZINA_LASTNOSTI);
+    return v->odgovor;
+  }
+  PrAnaliza1::T_LASTNOSTI_SKUPINE v;
+  v.odgovor = doloci();
+  std::memcpy(v.lastnosti, lastnosti, DOLZINA_LASTNOSTI);
+  a.spominLastnosti.Shrani(a.kljucSpomina, v);
+  return v.odgovor;
+}
+
 }  // namespace
 
 int32_t PrAnaliza1::DolociLastnostiSkupine(const char* vozlisce, char* lastnosti, int32_t steviloIzOznake,
@@ -183,8 +210,14 @@ int32_t PrAnaliza1::DolociLastnostiSkupine(const char* vozlisce, char* lastnosti
   bool napaka;
   const char* t = RazresiSklic(*this, vozlisce, &napaka);
   if (napaka) return -1;  // the record stays as the caller left it
-  return ::DolociLastnostiSkupine(t, lastnosti, zbirka, steviloIzOznake, vrsta, soglasno, brezIzvora,
-                                  brezSpolaOpisa);
+  if (t == nullptr || t[0] != '(')
+    return ::DolociLastnostiSkupine(t, lastnosti, zbirka, steviloIzOznake, vrsta, soglasno, brezIzvora,
+                                    brezSpolaOpisa);
+  KljucLastnosti(kljucSpomina, t, lastnosti, {0, steviloIzOznake, vrsta, soglasno, brezIzvora, brezSpolaOpisa});
+  return LastnostiSSpominom(*this, lastnosti, [&] {
+    return ::DolociLastnostiSkupine(t, lastnosti, zbirka, steviloIzOznake, vrsta, soglasno, brezIzvora,
+                                    brezSpolaOpisa);
+  });
 }
 
 int32_t PrAnaliza1::DolociLastnostiSkupineEnostavno(const char* vozlisce, char* lastnosti, int32_t steviloIzOznake,
@@ -192,11 +225,21 @@ int32_t PrAnaliza1::DolociLastnostiSkupineEnostavno(const char* vozlisce, char* 
   bool napaka;
   const char* t = RazresiSklic(*this, vozlisce, &napaka);
   if (napaka) return -1;
-  return ::DolociLastnostiSkupineEnostavno(t, lastnosti, zbirka, steviloIzOznake, brezIzvora, brezSpolaOpisa);
+  if (t == nullptr || t[0] != '(')
+    return ::DolociLastnostiSkupineEnostavno(t, lastnosti, zbirka, steviloIzOznake, brezIzvora, brezSpolaOpisa);
+  KljucLastnosti(kljucSpomina, t, lastnosti, {1, steviloIzOznake, brezIzvora, brezSpolaOpisa});
+  return LastnostiSSpominom(*this, lastnosti, [&] {
+    return ::DolociLastnostiSkupineEnostavno(t, lastnosti, zbirka, steviloIzOznake, brezIzvora, brezSpolaOpisa);
+  });
 }
 
 int32_t PrAnaliza1::NajdiPosebnoLemo(const char* besedilo) {
   if (besedilo == nullptr) return 0;
+  spominPosebnihLem.Zig(izmeneClenov);
+  const std::string_view kljuc(besedilo);
+  if (const int32_t* v = spominPosebnihLem.Najdi(kljuc)) return *v;
   RPosebneLeme leme(zbirka);
-  return PosebnaLemaBesedila(*this, leme, besedilo, 0);
+  const int32_t r = PosebnaLemaBesedila(*this, leme, besedilo, 0);
+  spominPosebnihLem.Shrani(kljuc, r);
+  return r;
 }

@@ -312,6 +312,7 @@ class SkupineSklici : public ::testing::Test {
     a->cleni[n].OdmikNiza = a->uporabljenoNizov;
     std::memcpy(&a->nizi[a->uporabljenoNizov], t.c_str(), t.size() + 1);
     a->uporabljenoNizov += static_cast<int32_t>(t.size()) + 1;
+    ++a->izmeneClenov;  // as every write of the chart raises it
     return n;
   }
   int32_t Lema(const std::string& t) { return a->NajdiPosebnoLemo(ZOznakami(zbirka, t).c_str()); }
@@ -418,6 +419,46 @@ TEST_F(SkupineSklici, SpecialLemmaFollowsReferencesAndRemembersTheAnswer) {
   EXPECT_EQ(Lema("(*PVD:(-#" + std::to_string(z) + "))"), 0);
   // References that name no entry count as none.
   EXPECT_EQ(Lema("(-#0),(-#" + std::to_string(a->steviloClenov) + "),(-#99999999999999)"), 0);
+}
+
+TEST_F(SkupineSklici, RememberedAnswersFollowTheChart) {
+  // The special lemma of a text is remembered while the chart stays; a write
+  // of the chart (the count of its changes) makes the text be read again.
+  const int32_t n = Clen("(-GGL:{1;55}[0]");
+  const std::string t = "(-STA:(-#" + std::to_string(n) + "))";
+  EXPECT_EQ(Lema(t), 0);
+  std::memcpy(&a->nizi[a->cleni[n].OdmikNiza + 9], "88", 2);
+  a->cleni[n].PosebnaLema = 0;
+  EXPECT_EQ(Lema(t), 0);  // the chart's change count has not moved
+  ++a->izmeneClenov;
+  EXPECT_EQ(Lema(t), 2);
+
+  // Group features are remembered by the node's text, the record handed in
+  // and the flags: the same node under another record or flag is a question
+  // of its own, and what follows the node is no part of it.
+  const std::string g = ZOznakami(zbirka, Sfr("(-SAMe:{1;10,20}[0]<Sozei--n>)"));
+  const struct {
+    std::string besedilo;
+    const char* zapis;
+    int32_t soglasno;
+  } primeri[] = {
+      {g, "---------", 0}, {g, "------n--", 1}, {g, "---------", 1}, {g, "------d--", 1},
+      {g, "---------", 0}, {g + ",(-PVD:[1])", "---------", 0}, {g + ",(-PVD:[1])", "------n--", 1},
+  };
+  for (const auto& p : primeri) {
+    char l[DOLZINA_LASTNOSTI + 1], sam[DOLZINA_LASTNOSTI + 1];
+    std::strcpy(l, p.zapis);
+    std::strcpy(sam, p.zapis);
+    const int32_t r = ::DolociLastnostiSkupine(p.besedilo.c_str(), sam, &zbirka, 0, 0, p.soglasno, 0, 0);
+    EXPECT_EQ(a->DolociLastnostiSkupine(p.besedilo.c_str(), l, 0, 0, p.soglasno, 0, 0), r);
+    EXPECT_STREQ(l, sam) << p.zapis << " " << p.soglasno;
+  }
+  // The records the cases above give differ, so a replayed answer of
+  // another case would show.
+  char l1[DOLZINA_LASTNOSTI + 1] = "---------", l2[DOLZINA_LASTNOSTI + 1] = "------n--";
+  a->DolociLastnostiSkupine(g.c_str(), l1, 0, 0, 0, 0, 0);
+  a->DolociLastnostiSkupine(g.c_str(), l2, 0, 0, 1, 0, 0);
+  EXPECT_STRNE(l1, l2);
 }
 
 TEST_F(SkupineSklici, SpecialLemmaSurvivesSelfReferenceAndDeepChains) {
