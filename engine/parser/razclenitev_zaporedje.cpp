@@ -14,6 +14,7 @@
 #include "engine/parser/analiza1.h"
 #include "engine/parser/glagol_dela.h"
 #include "engine/parser/notacija.h"
+#include "engine/parser/vozlisca_dela.h"
 #include "engine/records/vozlisca.h"
 
 namespace {
@@ -148,6 +149,8 @@ bool Skladni(char x, char y) { return !Nastavljena(x) || !Nastavljena(y) || x ==
 // The start of a subject piece, and of a verbless piece after a comma.
 constexpr char kOsebek[] = "(-STC:(-OSB:";
 constexpr char kVrinjeniDel[] = "(-STC:(-LOCzv:";
+// A prepositional phrase as a verbless piece ("K sosedu").
+constexpr char kPredloznaZveza[] = "(-STC:(-PDO-:(-PZV:(-PRE:";
 
 // The subject of a verbless first piece must agree with the verb after the
 // dependent clause that interrupts its main clause: "Pismo, ki ga je
@@ -206,8 +209,9 @@ void PodrediNeskladneOsebke(PrAnaliza1& a) {
 // "Knjigo, napisano lani, je prodal." The parts are a verbless first piece,
 // the piece between the commas (only "PDO" members after its comma) and a
 // clause at the second comma; the piece agrees with the first piece's head
-// in gender, number and case (all set), and a subject first piece also with
-// the clause's predicate. Both verbless pieces are marked to stay, as the
+// (for a prepositional phrase its last noun: "Z ocetom, utrujenim od dela,
+// smo sli domov.") in gender, number and case (all set), and a subject
+// first piece also with the clause's predicate. Both verbless pieces are marked to stay, as the
 // first members before an inserted relative clause do.
 std::vector<uint8_t> VrinjeniDoloci(PrAnaliza1& a) {
   std::vector<uint8_t> ostane(static_cast<size_t>(std::max(a.steviloDelov, 0)), 0);
@@ -248,10 +252,20 @@ std::vector<uint8_t> VrinjeniDoloci(PrAnaliza1& a) {
       if (ds.Konec != dv.Zacetek || ds.Zacetek < 0 || !BrezglagolskiDel(ts) ||
           std::strncmp(ts, kVrinjeniDel, sizeof kVrinjeniDel - 1) == 0)
         continue;
-      // The head's letters: the subject's agreement, else the object's.
-      const char* glava = polno(ds.Stanje.Opis2) ? ds.Stanje.Opis2 : ds.Stanje.Opis3;
-      if (std::memcmp(glava, ov, 3) != 0)
-        continue;
+      // The head's letters: the subject's agreement, else the object's,
+      // else, in a prepositional phrase, those of its last noun ("K sosedu,
+      // potrebnemu pomoci, ...").
+      char glava[3] = {};
+      if (polno(ds.Stanje.Opis2) || polno(ds.Stanje.Opis3)) {
+        std::memcpy(glava, polno(ds.Stanje.Opis2) ? ds.Stanje.Opis2 : ds.Stanje.Opis3, 3);
+      } else if (std::strncmp(ts, kPredloznaZveza, sizeof kPredloznaZveza - 1) == 0) {
+        ZaVozliscaDela(a, s, [&](int32_t, const T_VOZLISCE_ANALIZE& n) {
+          // A noun, or the head group of a noun phrase.
+          if (std::strncmp(n.Opis, "SAM", 3) != 0 && std::strncmp(n.Opis, "JED", 3) != 0) return;
+          for (int32_t i = 0; i < 3; ++i) glava[i] = PrAnaliza1::CrkaVozlisca(n, 4 + i);
+        });
+      }
+      if (std::memcmp(glava, ov, 3) != 0) continue;
       const bool osebek = std::strncmp(ts, kOsebek, sizeof kOsebek - 1) == 0;
       bool stavek = false;
       odPolozaja(dv.Konec, [&](int32_t k) {
