@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "engine/parser/analiza1.h"
+#include "engine/parser/glagol_dela.h"
 #include "engine/parser/notacija.h"
 #include "engine/records/vozlisca.h"
 
@@ -154,13 +156,16 @@ int32_t PrAnaliza1::DopolniDele(int32_t prviDel, int32_t doDela, int32_t enkrat)
       }
     }
 
-    // Continuations of the new keys at the clause that starts at their end.
+    // Continuations of the new keys at the clause that starts at their end,
+    // and, in Slovenian, at the clause after a participle or adjective
+    // phrase between commas there that agrees with the key's subject
+    // ("Vceraj je Janez, utrujen od dela, zaspal."): parts that start
+    // earlier were built first, so such a piece is already there.
     const int32_t prej = steviloDelov;
-    for (int32_t k = noviKljuci; k < steviloKljucev; ++k) {
-      const T_KLJUC_NADALJEVANJA& K = kljuci[k];
-      if (K.v || K.konec < 0 || K.konec >= meje::POLOZAJEV || poved.StevilkaStavka[K.konec] == 0) continue;
-      const int32_t stavek = poved.StevilkaStavka[K.konec] - 1;
-      if (stavek >= steviloStavkov) continue;
+    auto nadaljuj = [&](const T_KLJUC_NADALJEVANJA& K, int32_t polozaj) {
+      if (polozaj < 0 || polozaj >= meje::POLOZAJEV || poved.StevilkaStavka[polozaj] == 0) return;
+      const int32_t stavek = poved.StevilkaStavka[polozaj] - 1;
+      if (stavek >= steviloStavkov) return;
       for (int32_t nacin = 1; nacin <= (enkrat ? 1 : 2); ++nacin) {
         poved.Zacetek = stavki[stavek].Zacetek;
         poved.MocnoOdprt = stavki[stavek].MocnoOdprt;
@@ -172,7 +177,24 @@ int32_t PrAnaliza1::DopolniDele(int32_t prviDel, int32_t doDela, int32_t enkrat)
         ZgradiDele(nacin, stavek, 1, 0, K.nacin, K.dolocilo, K.povratni, K.vrstaGlagola,
                    nacin == 1 ? besedilo(K.tocka) : nullptr, 0, besedilo(K.osebek), K.povezava);
       }
-      if (PrekiniRazclenitev()) break;
+    };
+    for (int32_t k = noviKljuci; k < steviloKljucev && !PrekiniRazclenitev(); ++k) {
+      const T_KLJUC_NADALJEVANJA K = kljuci[k];
+      if (K.v || K.konec < 0) continue;
+      nadaljuj(K, K.konec);
+      if (kodaJezika != KODA_SL || K.osebek < 0 || K.konec >= meje::CELIC_TABELE || !JeBeseda(K.konec, "!,")) continue;
+      std::vector<int32_t> konci;
+      for (int32_t d = 0; d < prej; ++d) {
+        const T_DEL_POVEDI& del = deli[d];
+        if (del.Zacetek != K.konec || !JeBeseda(del.Konec, "!,") || !VrinjeniDolociloDel(BesediloDela(d)) ||
+            std::find(konci.begin(), konci.end(), del.Konec) != konci.end())
+          continue;
+        // Gender and number set, the subject's case: the nominative.
+        const bool spol = K.opis[0] != 0 && K.opis[0] != '-' && K.opis[1] != 0 && K.opis[1] != '-';
+        if (spol && K.opis[2] == 'i' && std::memcmp(del.Stanje.Opis1, K.opis, 3) == 0)
+          konci.push_back(del.Konec);
+      }
+      for (const int32_t konec : konci) nadaljuj(K, konec);
     }
     if (prekinjeno) break;
     od = prej;

@@ -31,6 +31,23 @@ bool BrezglagolskiDel(const char* t) {
          std::strchr(t, notacija::SKLIC_DELA) == nullptr;
 }
 
+bool VrinjeniDolociloDel(const char* t) {
+  if (!notacija::ZacneZ(t, kVrinjeniDel)) return false;
+  t += 6;
+  t += std::min<size_t>(static_cast<size_t>(std::max(VrniDolzinoVozlisca(t, 0), 0)), std::strlen(t));
+  bool dolocilo = false;
+  while (t[0] == ',' && t[1] == '(' && t[2] != 0) {
+    ++t;
+    const bool pdo = std::strncmp(t + 2, "PDO", 3) == 0;
+    if (!pdo && std::strncmp(t + 2, "CLE", 3) != 0) return false;
+    const int32_t n = VrniDolzinoVozlisca(t, 0);
+    if (n <= 0) return false;
+    t += std::min<size_t>(static_cast<size_t>(n), std::strlen(t));
+    dolocilo = dolocilo || pdo;
+  }
+  return dolocilo && t[0] == ')' && t[1] == 0;
+}
+
 T_GLAGOL_Z_OSEBKOM GlagolZOsebkom(PrAnaliza1& a, const char* t) {
   namespace nt = notacija;
   T_GLAGOL_Z_OSEBKOM g;

@@ -21,6 +21,13 @@ struct T_GLAGOL_Z_OSEBKOM {
 // reference below it (its words are all phrases of its own).
 bool BrezglagolskiDel(const char* t);
 
+// The start of a verbless piece after a comma.
+constexpr char kVrinjeniDel[] = "(-STC:(-LOCzv:";
+// A participle or adjective phrase after a comma: a verbless piece with
+// only "PDO" members and particles after its comma ("zgrajena lani"), at
+// least one "PDO".
+bool VrinjeniDolociloDel(const char* t);
+
 // The verb and subject words of a clause label's text: a predicate member
 // headed by a finite verb (the main verb or the auxiliary of a compound
 // form), and a subject member that is neither the one the final check

@@ -14,6 +14,7 @@
 #include "engine/parser/analiza1.h"
 #include "engine/parser/glagol_dela.h"
 #include "engine/parser/notacija.h"
+#include "engine/parser/vozlisca_dela.h"
 #include "engine/records/vozlisca.h"
 
 namespace {
@@ -145,9 +146,10 @@ void UmakniBrezglagolskeDele(PrAnaliza1& a) {
 bool Nastavljena(char c) { return c != 0 && c != '-'; }
 bool Skladni(char x, char y) { return !Nastavljena(x) || !Nastavljena(y) || x == y; }
 
-// The start of a subject piece, and of a verbless piece after a comma.
+// The start of a subject piece.
 constexpr char kOsebek[] = "(-STC:(-OSB:";
-constexpr char kVrinjeniDel[] = "(-STC:(-LOCzv:";
+// A prepositional phrase as a verbless piece ("K sosedu").
+constexpr char kPredloznaZveza[] = "(-STC:(-PDO-:(-PZV:(-PRE:";
 
 // The subject of a verbless first piece must agree with the verb after the
 // dependent clause that interrupts its main clause: "Pismo, ki ga je
@@ -206,8 +208,9 @@ void PodrediNeskladneOsebke(PrAnaliza1& a) {
 // "Knjigo, napisano lani, je prodal." The parts are a verbless first piece,
 // the piece between the commas (only "PDO" members after its comma) and a
 // clause at the second comma; the piece agrees with the first piece's head
-// in gender, number and case (all set), and a subject first piece also with
-// the clause's predicate. Both verbless pieces are marked to stay, as the
+// (for a prepositional phrase its last noun: "Z ocetom, utrujenim od dela,
+// smo sli domov.") in gender, number and case (all set), and a subject
+// first piece also with the clause's predicate. Both verbless pieces are marked to stay, as the
 // first members before an inserted relative clause do.
 std::vector<uint8_t> VrinjeniDoloci(PrAnaliza1& a) {
   std::vector<uint8_t> ostane(static_cast<size_t>(std::max(a.steviloDelov, 0)), 0);
@@ -218,40 +221,46 @@ std::vector<uint8_t> VrinjeniDoloci(PrAnaliza1& a) {
     if (p < 0 || p >= meje::CELIC_TABELE) return;
     for (int32_t s = a.tabela[p]; s < a.steviloDelov && a.deli[s].Zacetek == p; ++s) f(s);
   };
-  // After the leading comma only "PDO" members and particles ("zgrajena
-  // lani"), at least one "PDO".
-  auto samoDoloci = [](const char* t) {
-    if (std::strncmp(t, kVrinjeniDel, sizeof kVrinjeniDel - 1) != 0) return false;
-    t += 6;
-    t += std::min<size_t>(static_cast<size_t>(std::max(VrniDolzinoVozlisca(t, 0), 0)), std::strlen(t));
-    bool dolocilo = false;
-    while (t[0] == ',' && t[1] == '(' && t[2] != 0) {
-      ++t;
-      const bool pdo = std::strncmp(t + 2, "PDO", 3) == 0;
-      if (!pdo && std::strncmp(t + 2, "CLE", 3) != 0) return false;
-      const int32_t n = VrniDolzinoVozlisca(t, 0);
-      if (n <= 0) return false;
-      t += std::min<size_t>(static_cast<size_t>(n), std::strlen(t));
-      dolocilo = dolocilo || pdo;
-    }
-    return dolocilo && t[0] == ')' && t[1] == 0;
-  };
   for (int32_t v = 0; v < a.steviloDelov; ++v) {
     const T_DEL_POVEDI& dv = a.deli[v];
-    if (dv.Zacetek < 1 || !a.JeBeseda(dv.Zacetek, "!,") || !a.JeBeseda(dv.Konec, "!,") || !samoDoloci(a.BesediloDela(v)))
+    if (dv.Zacetek < 1 || !a.JeBeseda(dv.Zacetek, "!,") || !a.JeBeseda(dv.Konec, "!,") ||
+        !VrinjeniDolociloDel(a.BesediloDela(v)))
       continue;
     const char* ov = dv.Stanje.Opis1;
     if (!polno(ov)) continue;
+    // Inside a clause: the clause part before the piece offers the link that
+    // a continuation after it asks for (DopolniDele made it for an agreeing
+    // piece: "Vceraj je Janez, utrujen od dela, zaspal.").
+    for (int32_t s = 0; s < a.steviloDelov && !ostane[static_cast<size_t>(v)]; ++s) {
+      const T_DEL_POVEDI& ds = a.deli[s];
+      if (ds.Konec != dv.Zacetek || ds.Zacetek < 0 || notacija::ZnakNiza(a.BesediloDela(s), 4) != 'A') continue;
+      for (const int32_t l : {ds.Povezava1, ds.Povezava2}) {
+        if (l >= 0) continue;
+        odPolozaja(dv.Konec, [&](int32_t k) {
+          if (a.deli[k].Povezava1 == -l) ostane[static_cast<size_t>(v)] = 1;
+        });
+      }
+    }
     for (int32_t s = 0; s < a.steviloDelov; ++s) {
       const T_DEL_POVEDI& ds = a.deli[s];
       const char* ts = a.BesediloDela(s);
       if (ds.Konec != dv.Zacetek || ds.Zacetek < 0 || !BrezglagolskiDel(ts) ||
-          std::strncmp(ts, kVrinjeniDel, sizeof kVrinjeniDel - 1) == 0)
+          notacija::ZacneZ(ts, kVrinjeniDel))
         continue;
-      // The head's letters: the subject's agreement, else the object's.
-      const char* glava = polno(ds.Stanje.Opis2) ? ds.Stanje.Opis2 : ds.Stanje.Opis3;
-      if (std::memcmp(glava, ov, 3) != 0)
-        continue;
+      // The head's letters: the subject's agreement, else the object's,
+      // else, in a prepositional phrase, those of its last noun ("K sosedu,
+      // potrebnemu pomoci, ...").
+      char glava[3] = {};
+      if (polno(ds.Stanje.Opis2) || polno(ds.Stanje.Opis3)) {
+        std::memcpy(glava, polno(ds.Stanje.Opis2) ? ds.Stanje.Opis2 : ds.Stanje.Opis3, 3);
+      } else if (std::strncmp(ts, kPredloznaZveza, sizeof kPredloznaZveza - 1) == 0) {
+        ZaVozliscaDela(a, s, [&](int32_t, const T_VOZLISCE_ANALIZE& n) {
+          // A noun, or the head group of a noun phrase.
+          if (std::strncmp(n.Opis, "SAM", 3) != 0 && std::strncmp(n.Opis, "JED", 3) != 0) return;
+          for (int32_t i = 0; i < 3; ++i) glava[i] = PrAnaliza1::CrkaVozlisca(n, 4 + i);
+        });
+      }
+      if (std::memcmp(glava, ov, 3) != 0) continue;
       const bool osebek = std::strncmp(ts, kOsebek, sizeof kOsebek - 1) == 0;
       bool stavek = false;
       odPolozaja(dv.Konec, [&](int32_t k) {

@@ -206,6 +206,17 @@ const std::vector<Stavek> kStavki = {
     {"Učiteljica, zadovoljna z uspehom, je pohvalila učence.",
      "Učiteljica=OSB zadovoljna=PDO uspehom=PDO pohvalila=PVD učence=PR4", ""},
     {"Sliko, naslikano pred leti, je prodala sestra.", "Sliko=PR4 naslikano=PDO prodala=PVD sestra=OSB", ""},
+    // The same after a prepositional phrase, agreeing with its noun.
+    {"Z očetom, utrujenim od dela, smo šli domov.", "Z=PDO očetom=PDO utrujenim=PDO dela=PDO šli=PVD", ""},
+    {"Na mizi, pokriti s prtom, je stala vaza.", "Na=PDO mizi=PDO pokriti=PDO prtom=PDO stala=PVD vaza=OSB", ""},
+    {"V hišah, zgrajenih pred vojno, živijo starejši ljudje.",
+     "V=PDO hišah=PDO zgrajenih=PDO vojno=PDO živijo=PVD ljudje=OSB", ""},
+    // The same inside a clause, after its subject, agreeing with it: the
+    // clause goes on after the second comma.
+    {"Včeraj je Janez, utrujen od dela, zaspal.", "Janez=OSB utrujen=PDO dela=PDO zaspal=PVD", ""},
+    {"Včeraj je soseda, utrujena od poti, hitro zaspala.", "soseda=OSB utrujena=PDO poti=PDO zaspala=PVD", ""},
+    {"Zjutraj je Janez, ves prestrašen, poklical policijo.",
+     "Janez=OSB prestrašen=PDO poklical=PVD policijo=PR4", ""},
     // A relative clause opened by a preposition and "kateri": the pair is a
     // member of its own clause.
     {"To je hiša, v kateri živim.", "hiša=PR1 v=PDO kateri=PDO živim=PVD", ""},
@@ -591,7 +602,9 @@ TEST_F(StavkiSL, VerbOfSayingTakesTheQuotationAfterItsColon) {
 // piece's head nor, for a subject, with the predicate after it joins no
 // sequence: the sentence keeps no complete analysis.
 TEST_F(StavkiSL, AnInsertedPhraseThatDoesNotAgreeJoinsNothing) {
-  for (const char* besedilo : {"Človeku, rojen v Kranju, je prišel.", "Človek, rojen v Kranju, je prišla."}) {
+  for (const char* besedilo : {"Človeku, rojen v Kranju, je prišel.", "Človek, rojen v Kranju, je prišla.",
+                                "Z očetom, utrujeno od dela, smo šli domov.",
+                                "Včeraj je Janez, utrujena od dela, zaspal."}) {
     SCOPED_TRACE(besedilo);
     Analiziraj(besedilo);
     const std::string zaporedje = Zaporedje();
