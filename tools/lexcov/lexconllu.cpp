@@ -1,7 +1,12 @@
 // lexconllu: the lexicon measured on a CoNLL-U treebank of edited prose.
 //
 //   lexconllu [--typos N] [--seed S] [--top T] [--floor PERCENT]
-//             [--typo-floors FLAGGED,FIRST] DATA_FOLDER FILE.conllu
+//             [--typo-floors FLAGGED,FIRST] [--sentence-ms MS] DATA_FOLDER FILE.conllu
+//
+// --sentence-ms gives one sentence's parse that much time, as checkcorpus
+// does (the service gives it 250 ms): a typo's suggestion follows the
+// parse, so with a time no sentence needs the figures no longer depend on
+// the machine's speed or load.
 //
 // Word tokens are the gold tokens written in letters only (punctuation,
 // numbers in digits and tokens with a hyphen or digit are left out). It
@@ -43,8 +48,8 @@
 
 #include "engine/interface/ltx.h"
 #include "platform/codepage.h"
-#include "service/izbira_preverjanja.h"
 #include "tests/support/besedilo_utf8.h"
+#include "tools/checkcorpus/preverjalnik_servisa.h"
 #include "tools/lexcov/drevesnica.h"
 #include "tools/lexcov/pokritost.h"
 
@@ -67,57 +72,32 @@ struct Zadetek {
   std::string predlog;
 };
 
-// The engine's checker as the web service sets it up.
+// The engine's checker as the web service sets it up, reduced to its
+// spelling matches.
 class Preverjalnik {
  public:
-  ~Preverjalnik() {
-    if (odprt_) {
-      rezultati_.Sprosti();
-      LTXSprostiModul(pravopisnik_);
-    }
-    if (vzpostavljen_) LTXZakljuci();
-  }
-
-  bool Odpri(std::string mapa) {
-    if (mapa.empty() || mapa.back() != '/') mapa += '/';
-    const std::u16string m = Utf8VU16(mapa);
-    if (LTXVzpostavi(nullptr, m.c_str(), nullptr, nullptr, 1) < 0) return false;
-    vzpostavljen_ = true;
-    if (LTXOdpriPravopisnik(&pravopisnik_, &JEZIKOVNIPAR_SLSL) < 0 || !pravopisnik_) return false;
-    odprt_ = true;
-    LTXNastaviNacin(pravopisnik_, 1);
-    uint8_t stikala[STEVILO_VRST_NAPAK];
-    NastaviStikala(stikala, false, nullptr, 0, nullptr, 0);
-    LTXNastaviIzkljucenaPravila(pravopisnik_, stikala, STEVILO_VRST_NAPAK);
-    rezultati_.Vzpostavi();
-    return true;
-  }
+  bool Odpri(const std::string& mapa, uint32_t casPovediMs) { return servis_.Odpri(mapa, casPovediMs); }
 
   // The spelling matches of one paragraph; `besed` gains its words.
   std::vector<Zadetek> Preveri(const std::u16string& t, uint64_t* besed) {
     std::vector<Zadetek> zadetki;
-    T_LTXODSTAVEK odstavek;
-    odstavek.besedilo = t.c_str();
-    odstavek.konec = t.size();
-    rezultati_.Pocisti();
-    LTXPonastaviKontekst(pravopisnik_);
-    if (JeNapaka(LTXPreveriOdstavek(pravopisnik_, &rezultati_, &odstavek))) {
+    if (JeNapaka(servis_.Preveri(t))) {
       ++neuspelih;
       return zadetki;
     }
-    for (uint64_t b = 0; b < rezultati_.steviloBesed; ++b)
-      if (!(rezultati_.besede[b].zastavice & BESEDA_ZNAK)) ++*besed;
-    for (uint64_t e = 0; e < rezultati_.steviloNapak; ++e) {
-      const T_LTXREZNAPAKA& n = rezultati_.napake[e];
+    const T_LTXREZULTATI& r = servis_.rezultati;
+    *besed += servis_.Besed();
+    for (uint64_t e = 0; e < r.steviloNapak; ++e) {
+      const T_LTXREZNAPAKA& n = r.napake[e];
       if ((n.vrstaNapake != 21 && n.vrstaNapake != 75) || n.prvaBeseda >= n.konecBesed ||
-          n.konecBesed > rezultati_.steviloBesed)
+          n.konecBesed > r.steviloBesed)
         continue;
-      Zadetek z{rezultati_.besede[n.prvaBeseda].zacetek, rezultati_.besede[n.konecBesed - 1].konec, {}};
+      Zadetek z{r.besede[n.prvaBeseda].zacetek, r.besede[n.konecBesed - 1].konec, {}};
       z.konec = std::min<uint64_t>(std::max(z.konec, z.zacetek), t.size());
-      if (n.predlog && n.predlog < rezultati_.dolzinaPredlogov) {
-        const char16_t* p = rezultati_.predlogi + n.predlog;
+      if (n.predlog && n.predlog < r.dolzinaPredlogov) {
+        const char16_t* p = r.predlogi + n.predlog;
         size_t m = 0;
-        while (n.predlog + m < rezultati_.dolzinaPredlogov && p[m]) ++m;
+        while (n.predlog + m < r.dolzinaPredlogov && p[m]) ++m;
         z.predlog = VUtf8(p, m);
       }
       zadetki.push_back(std::move(z));
@@ -128,9 +108,7 @@ class Preverjalnik {
   uint64_t neuspelih = 0;
 
  private:
-  RLTXPravopisnik* pravopisnik_ = nullptr;
-  T_LTXREZULTATI rezultati_;
-  bool vzpostavljen_ = false, odprt_ = false;
+  RPreverjalnikServisa servis_;
 };
 
 // A word token of the treebank: its sentence, its index there and where it
@@ -160,7 +138,7 @@ std::string BrezPomena(const std::string& lema) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  uint32_t tipkarskih = 500, seme = 1, najvec = 0;
+  uint32_t tipkarskih = 500, seme = 1, najvec = 0, casPovediMs = 0;
   double prag = 0, pragOznacenih = 0, pragPopravljenih = 0;
   std::vector<std::string> argumenti;
   for (int i = 1; i < argc; ++i) {
@@ -168,6 +146,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--typos") == 0 && vrednost) tipkarskih = uint32_t(std::strtoul(argv[++i], nullptr, 10));
     else if (std::strcmp(argv[i], "--seed") == 0 && vrednost) seme = uint32_t(std::strtoul(argv[++i], nullptr, 10));
     else if (std::strcmp(argv[i], "--top") == 0 && vrednost) najvec = uint32_t(std::strtoul(argv[++i], nullptr, 10));
+    else if (std::strcmp(argv[i], "--sentence-ms") == 0 && vrednost)
+      casPovediMs = uint32_t(std::strtoul(argv[++i], nullptr, 10));
     else if (std::strcmp(argv[i], "--floor") == 0 && vrednost) prag = std::atof(argv[++i]);
     else if (std::strcmp(argv[i], "--typo-floors") == 0 && vrednost &&
              std::sscanf(argv[i + 1], "%lf,%lf", &pragOznacenih, &pragPopravljenih) == 2) ++i;
@@ -186,7 +166,7 @@ int main(int argc, char** argv) {
   const std::vector<lexcov::ZlataPoved> povedi = lexcov::PreberiConllu(f);
   lexcov::Leksikon leksikon(argumenti[0]);
   Preverjalnik preverjalnik;
-  if (!leksikon.ok() || !preverjalnik.Odpri(argumenti[0])) {
+  if (!leksikon.ok() || !preverjalnik.Odpri(argumenti[0], casPovediMs)) {
     std::fprintf(stderr, "lexconllu: the lexicon data file in %s did not load\n", argumenti[0].c_str());
     return 1;
   }

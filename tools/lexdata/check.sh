@@ -48,7 +48,11 @@ fi
 treebank="${TAVRIN_TREEBANK:-/work/shared/data/ud-ssj/sl_ssj-ud-dev.conllu}"
 if [ -n "$lexconllu" ] && [ -f "$treebank" ]; then
   echo "typos: a fixed draw (seed $TYPO_SEED), the same words and typos for every lexicon that knows them"
-  "$lexconllu" --top 20 --floor "$TREEBANK_FLOOR" --typo-floors "$TYPO_FLOORS" --seed "$TYPO_SEED" "$work" "$treebank"
+  # A minute for each sentence's parse, far above what any needs: a typo's
+  # suggestion follows the parse, and the service's 250 ms made the figure
+  # move by a typo or two with the machine's load.
+  "$lexconllu" --top 20 --floor "$TREEBANK_FLOOR" --typo-floors "$TYPO_FLOORS" --seed "$TYPO_SEED" \
+      --sentence-ms 60000 "$work" "$treebank"
 else
   echo "check: no treebank $treebank or no lexconllu; treebank not measured"
 fi
