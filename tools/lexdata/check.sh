@@ -48,11 +48,12 @@ fi
 treebank="${TAVRIN_TREEBANK:-/work/shared/data/ud-ssj/sl_ssj-ud-dev.conllu}"
 if [ -n "$lexconllu" ] && [ -f "$treebank" ]; then
   echo "typos: a fixed draw (seed $TYPO_SEED), the same words and typos for every lexicon that knows them"
-  # A minute for each sentence's parse, far above what any needs: a typo's
-  # suggestion follows the parse, and the service's 250 ms made the figure
-  # move by a typo or two with the machine's load.
+  # The service's parse time of a sentence (250 ms): a typo's suggestion
+  # follows the parse, so on a loaded machine the figure may move by a typo
+  # or two; the measure by hand takes --sentence-ms 60000 for figures that
+  # do not (under the sanitizers that costs this test three minutes).
   "$lexconllu" --top 20 --floor "$TREEBANK_FLOOR" --typo-floors "$TYPO_FLOORS" --seed "$TYPO_SEED" \
-      --sentence-ms 60000 "$work" "$treebank"
+      "$work" "$treebank"
 else
   echo "check: no treebank $treebank or no lexconllu; treebank not measured"
 fi
