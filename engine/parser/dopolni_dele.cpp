@@ -182,17 +182,19 @@ int32_t PrAnaliza1::DopolniDele(int32_t prviDel, int32_t doDela, int32_t enkrat)
       const T_KLJUC_NADALJEVANJA K = kljuci[k];
       if (K.v || K.konec < 0) continue;
       nadaljuj(K, K.konec);
-      if (kodaJezika != KODA_SL || K.osebek < 0 || K.konec >= meje::CELIC_TABELE || !JeBeseda(K.konec, "!,")) continue;
+      // The key's subject: gender and number set, the nominative.
+      const bool osebek = K.opis[0] != 0 && K.opis[0] != '-' && K.opis[1] != 0 && K.opis[1] != '-' && K.opis[2] == 'i';
+      if (kodaJezika != KODA_SL || K.osebek < 0 || !osebek || K.konec >= meje::CELIC_TABELE ||
+          !JeBeseda(K.konec, "!,"))
+        continue;
       std::vector<int32_t> konci;
       for (int32_t d = 0; d < prej; ++d) {
         const T_DEL_POVEDI& del = deli[d];
-        if (del.Zacetek != K.konec || !JeBeseda(del.Konec, "!,") || !VrinjeniDolociloDel(BesediloDela(d)) ||
-            std::find(konci.begin(), konci.end(), del.Konec) != konci.end())
+        if (del.Zacetek != K.konec || !JeBeseda(del.Konec, "!,") ||
+            std::find(konci.begin(), konci.end(), del.Konec) != konci.end() ||
+            std::memcmp(del.Stanje.Opis1, K.opis, 3) != 0 || !VrinjeniDolociloDel(BesediloDela(d)))
           continue;
-        // Gender and number set, the subject's case: the nominative.
-        const bool spol = K.opis[0] != 0 && K.opis[0] != '-' && K.opis[1] != 0 && K.opis[1] != '-';
-        if (spol && K.opis[2] == 'i' && std::memcmp(del.Stanje.Opis1, K.opis, 3) == 0)
-          konci.push_back(del.Konec);
+        konci.push_back(del.Konec);
       }
       for (const int32_t konec : konci) nadaljuj(K, konec);
     }
